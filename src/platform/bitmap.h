@@ -1,0 +1,29 @@
+// Pictures in memory, and the codecs for the ones that are downloaded.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvel::platform {
+
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba{};  // rows from the top, alpha not premultiplied
+
+    bool operator==(const Bitmap&) const = default;
+};
+
+// A few bytes can claim a huge picture, so the size is checked before any pixel is decoded.
+inline constexpr int kMaxImageSide = 4096;
+
+// PNG or JPEG. None for anything else, for a damaged picture and for one that is too large.
+std::optional<Bitmap> DecodeImage(std::string_view bytes, int maxSide = kMaxImageSide);
+
+// Throws when the bitmap is empty or its bytes do not fit its size.
+std::string EncodePng(const Bitmap& bitmap);
+
+}  // namespace korvel::platform

@@ -1,0 +1,33 @@
+// What the game knows of the device it runs on.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+namespace korvel::platform {
+
+enum class Os { Android, IOS };
+
+struct TimeZone {
+    std::chrono::seconds baseUtcOffset{};
+    std::string daylightName = "UTC";
+    std::string displayName = "(UTC) UTC";
+    std::string id = "UTC";
+    std::string standardName = "UTC";
+    bool observesDaylightSaving = false;
+};
+
+struct Device {
+    Os platform = Os::Android;
+    std::string id{};
+    TimeZone timeZone{};
+    std::string dataFolder{};
+};
+
+// Creates the folder. Each data folder is a device of its own, whose id is made once and kept there.
+Device DesktopDevice(const std::string& dataFolder);
+
+// The user's folder for this application's data.
+std::string DefaultDataFolder();
+
+}  // namespace korvel::platform

@@ -1,0 +1,21 @@
+// Opens web pages and store pages outside the game.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace korvel::platform {
+
+class Links {
+public:
+    virtual ~Links() = default;
+    // False when the link is refused or nothing opens it.
+    virtual bool Open(const std::string& url) = 0;
+};
+
+// Links come from servers, so only web and store addresses pass: no file, no script, no arbitrary handler.
+bool IsOpenableLink(const std::string& url);
+
+std::unique_ptr<Links> DesktopLinks();
+
+}  // namespace korvel::platform

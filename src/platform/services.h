@@ -1,0 +1,33 @@
+// Everything the game asks of the phone. Each service is a small interface, so tests hand in their own.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/analytics.h"
+#include "platform/credentials.h"
+#include "platform/device.h"
+#include "platform/http.h"
+#include "platform/links.h"
+#include "platform/pinger.h"
+#include "platform/preferences.h"
+#include "platform/social_sign_in.h"
+
+namespace korvel::platform {
+
+struct Services {
+    Device device;
+    std::unique_ptr<Preferences> preferences;
+    std::unique_ptr<Credentials> credentials;
+    std::unique_ptr<Http> http;
+    std::unique_ptr<Pinger> pinger;
+    std::unique_ptr<Links> links;
+    std::unique_ptr<SocialSignIn> socialSignIn;
+    std::unique_ptr<Analytics> analytics;
+};
+
+// Leaves `socialSignIn` empty: its desktop form is a dialog, which the application hands in.
+// Throws when the data folder cannot be written.
+Services DesktopServices(const std::string& dataFolder);
+
+}  // namespace korvel::platform

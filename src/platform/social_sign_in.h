@@ -1,0 +1,26 @@
+// The phone's own player identity.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/pending.h"
+
+namespace korvel::platform {
+
+enum class SignInResult { Succeeded, Failed, Cancelled };
+
+struct SocialUser {
+    std::string id{};
+    bool authenticated = false;
+};
+
+class SocialSignIn {
+public:
+    virtual ~SocialSignIn() = default;
+    virtual SocialUser LocalUser() const = 0;
+    // After a success LocalUser() is authenticated. The service may never answer: the caller keeps the time.
+    virtual Pending Authenticate(std::function<void(SignInResult)> done) = 0;
+};
+
+}  // namespace korvel::platform

@@ -1,0 +1,163 @@
+// The phone's services for tests: kept in memory, and answering only when the test advances their clock.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/services.h"
+#include "platform/text.h"
+
+namespace korvel::platform {
+
+// Answers that fall due on virtual time, each dropped with its handle.
+class FakeCalls {
+public:
+    // An answer that is asked for during a step waits for the next one.
+    void Advance(double seconds) {
+        _now += seconds;
+        const auto firstLater = _calls.upper_bound(_now + 1e-9);
+        const Calls due(_calls.begin(), firstLater);
+        _calls.erase(_calls.begin(), firstLater);
+        for (const auto& [time, call] : due) {
+            if (const auto answer = call.lock()) (*answer)();
+        }
+    }
+
+protected:
+    Pending After(double seconds, std::function<void()> answer) {
+        auto call = std::make_shared<std::function<void()>>(std::move(answer));
+        _calls.emplace(_now + seconds, call);
+        return Pending(std::move(call));
+    }
+
+private:
+    using Calls = std::multimap<double, std::weak_ptr<std::function<void()>>>;
+    Calls _calls;
+    double _now = 0;
+};
+
+struct FakeHttp : Http, FakeCalls {
+    std::function<HttpResponse(HttpRequest)> responder;  // without one, no host answers
+    double latency = 0.05;                               // seconds; beyond a request's time-out, it times out
+    std::vector<HttpRequest> requests;
+
+    Pending Get(HttpRequest request, std::function<void(HttpResponse)> done) override {
+        requests.push_back(request);
+        if (const double timeOut = request.timeOut.count(); timeOut > 0 && latency > timeOut) {
+            return After(timeOut, [done] { done({.error = kHttpTimedOut}); });
+        }
+        return After(latency, [this, request, done] {
+            HttpResponse response = responder ? responder(request) : HttpResponse{.error = "Connection refused"};
+            if (response.body.size() > request.maxBytes) response = {.error = "The response is too large"};
+            if (!response.Ok() && response.error.empty()) response.error = "HTTP " + std::to_string(response.status);
+            done(std::move(response));
+        });
+    }
+};
+
+struct FakePinger : Pinger, FakeCalls {
+    RoundTrip roundTrip = std::chrono::milliseconds(40);  // none fails after five seconds
+    std::vector<std::string> hosts;
+
+    Pending Ping(const std::string& host, std::function<void(RoundTrip)> done) override {
+        hosts.push_back(host);
+        const std::chrono::duration<double> wait = roundTrip.value_or(std::chrono::seconds(5));
+        return After(wait.count(), [done, answer = roundTrip] { done(answer); });
+    }
+};
+
+struct FakeSocialSignIn : SocialSignIn, FakeCalls {
+    std::optional<SignInResult> result = SignInResult::Failed;  // none never answers
+    std::string id = "social-1";
+    double latency = 0.2;
+    bool authenticated = false;
+    int attempts = 0;
+
+    SocialUser LocalUser() const override { return {authenticated ? id : "", authenticated}; }
+
+    Pending Authenticate(std::function<void(SignInResult)> done) override {
+        ++attempts;
+        if (!result) return {};
+        return After(latency, [this, done, answer = *result] {
+            authenticated = answer == SignInResult::Succeeded;
+            done(answer);
+        });
+    }
+};
+
+struct FakeCredentials : Credentials {
+    std::map<std::string, std::string> entries;
+
+    std::string Read(const std::string& name) override { return entries.contains(name) ? entries.at(name) : ""; }
+    void Write(const std::string& name, const std::string& secret) override { entries[name] = secret; }
+    void Delete(const std::string& name) override { entries.erase(name); }
+};
+
+struct FakeLinks : Links {
+    std::vector<std::string> opened;
+
+    bool Open(const std::string& url) override {
+        if (!IsOpenableLink(url)) return false;
+        opened.push_back(url);
+        return true;
+    }
+};
+
+struct FakeAnalytics : Analytics, FakeCalls {
+    std::vector<std::string> events;  // fields joined by ':', as in "design:show_scores_btn"
+    TrackingConsent consent = TrackingConsent::Authorized;
+    int consentRequests = 0;
+
+    Pending RequestTrackingConsent(std::function<void(TrackingConsent)> done) override {
+        ++consentRequests;
+        return After(0, [this, done] { done(consent); });
+    }
+    Pending Initialize(std::function<void()> ready) override { return After(0, std::move(ready)); }
+    void Record(const std::vector<std::string>& fields) override { events.push_back(Join(fields, ":")); }
+};
+
+// The test's view of the fakes in a Services, which owns them.
+struct FakeServices {
+    // Preferences lie in the data folder, so they outlive a restart; without a folder they stay in memory.
+    explicit FakeServices(Services& services, const std::string& dataFolder = {})
+        : credentials(Install<FakeCredentials>(services.credentials)),
+          http(Install<FakeHttp>(services.http)),
+          pinger(Install<FakePinger>(services.pinger)),
+          links(Install<FakeLinks>(services.links)),
+          socialSignIn(Install<FakeSocialSignIn>(services.socialSignIn)),
+          analytics(Install<FakeAnalytics>(services.analytics)) {
+        services.device = {.id = "test-device", .dataFolder = dataFolder};
+        services.preferences = dataFolder.empty()
+                                   ? std::make_unique<Preferences>()
+                                   : std::make_unique<Preferences>(JoinPath(dataFolder, "preferences.json"));
+    }
+
+    void Advance(double seconds) {
+        http.Advance(seconds);
+        pinger.Advance(seconds);
+        socialSignIn.Advance(seconds);
+        analytics.Advance(seconds);
+    }
+
+    FakeCredentials& credentials;
+    FakeHttp& http;
+    FakePinger& pinger;
+    FakeLinks& links;
+    FakeSocialSignIn& socialSignIn;
+    FakeAnalytics& analytics;
+
+private:
+    template <class Fake, class Service>
+    static Fake& Install(std::unique_ptr<Service>& slot) {
+        slot = std::make_unique<Fake>();
+        return static_cast<Fake&>(*slot);
+    }
+};
+
+}  // namespace korvel::platform
