@@ -1,0 +1,74 @@
+// The game's one sound player. Its operations are static and do nothing while no manager lives, so a caller need not
+// ask.
+#pragma once
+
+#include <string_view>
+
+namespace korvel {
+
+class BaseSoundManager {
+public:
+    // The player's switches in the preferences: 1 is on, 0 is off.
+    static constexpr auto kMusicToggle = "music_Toggle";
+    static constexpr auto kSfxToggle = "sfx_Toggle";
+    static constexpr auto kLocalNotifToggle = "local_Notif_Toggle";
+
+    static void MuteSFX();
+    static void UnMuteSFX();
+    static void MuteMusic();
+    static void UnMuteMusic();
+
+    static void PlayRandomBGMusic();
+    static void StopBGMusic();
+    static void ChangeBGMusic();
+    static void PlayFindMatchMusic();
+    static void DecreaseBGVolumeForSpinner();
+    static void IncreaseBGVolumeForSpinner();
+    static void PlayStartCorvaneMusicSound();
+    static void StopCorvaneMusicSound();
+
+    static void PlaySimpleClickSound() { Play(Pool::Main, "click"); }
+    static void PlaySimpleBackSound() { Play(Pool::Main, "back"); }
+    static void PlayBuyCoinClickSound() { Play(Pool::Main, "buy_coins"); }
+    static void PlayBuyThingsClickSound() { Play(Pool::Main, "buy"); }
+    static void PlayVsSound() { Play(Pool::Main, "versus"); }
+    static void PlayTickSound() { Play(Pool::Main, "tick"); }
+    static void PlayFoundPlayerSound() { Play(Pool::Main, "found_player"); }
+    static void PlayWhooshSound() { Play(Pool::Main, "whoosh"); }
+    static void PlayHakemSound() { Play(Pool::Main, "hakem"); }
+    static void PlayCoinLoseSound() { Play(Pool::Main, "coin_lose"); }
+    static void PlayCoinLowSound() { Play(Pool::Main, "coin_low"); }
+    static void PlayCoinMassSound() { Play(Pool::Main, "coin_mass"); }
+    static void PlayCameraTakeSound() { Play(Pool::Main, "shutter"); }
+    static void PlayJoinedPlayerSound() { Play(Pool::Main, "joined"); }
+    static void PlayLoginSound() { Play(Pool::Main, "login"); }
+    static void PlayBoomSound();
+
+    static void PlayGetRoundSound() { Play(Pool::Table, "round_collect"); }
+    static void PlayRoundSlideSound() { Play(Pool::Table, "round_slide"); }
+    static void PlayRoundWinSound() { Play(Pool::Table, "round_win"); }
+    static void PlayRoundLoseSound() { Play(Pool::Table, "round_lose"); }
+    static void PlayGetCoinSound() { Play(Pool::Table, "prize"); }
+    static void PlayCollectCardsSound() { Play(Pool::Table, "collect_cards"); }
+    static void PlayWinResultSound() { Play(Pool::Table, "game_win"); }
+    static void PlayMoneyBonusSound() { Play(Pool::Table, "prize"); }
+    static void PlayTrumpDustSound() { Play(Pool::Table, "trump_dust"); }
+    static void PlayTrumpIceSound() { Play(Pool::Table, "trump_ice"); }
+    static void PlayTrumpFireSound() { Play(Pool::Table, "trump_fire"); }
+    static void PlayHitSound() { Play(Pool::Table, "hit"); }
+    static void PlayWinAudioCheerSound() { Play(Pool::Table, "cheer"); }
+    static void PlayJokerSound();
+    // -1 picks one of the first four clips.
+    static void PlayCardSound(int index = -1);
+
+    static void PlayTarvoSound() { Play(Pool::Single, "tarvo"); }
+    static void PlayTurnSound() { Play(Pool::Single, "turn"); }
+    static void PlayLoseSound() { Play(Pool::Single, "game_lose"); }
+
+private:
+    enum class Pool { Main, Table, Single };
+
+    static void Play(Pool pool, std::string_view clip);
+};
+
+}  // namespace korvel
