@@ -1,0 +1,40 @@
+// A network inside the process, on virtual time, that can be made slow or broken. A seed repeats a run exactly.
+#pragma once
+
+#include <cstdint>
+
+#include "realtime/transport.h"
+
+namespace korvel::realtime {
+
+// Every host name reaches it; only the port tells servers apart.
+class MemoryNetwork final : public Transport {
+public:
+    explicit MemoryNetwork(std::uint32_t seed = 1);
+    ~MemoryNetwork() override;
+
+    // Moves the clock and gives every server its turns. Clients are pumped by their owners.
+    void Advance(Seconds time);
+    void Advance(double seconds) { Advance(Seconds(seconds)); }
+
+    // Each frame takes a random time between the two, and never overtakes another. None at first.
+    void SetDelay(Seconds least, Seconds most);
+    // Nothing arrives, and no connection opens, for so long; then everything does.
+    void Stall(Seconds time);
+    // Breaks every connection and loses what is on its way. New connections are refused for `outage`.
+    void Cut(Seconds outage = {});
+    // Going offline is a cut that lasts until the network is set online again.
+    void SetOnline(bool online);
+    bool IsOnline() const;
+
+    Seconds Now() const override;
+    std::unique_ptr<Link> Connect(const std::string& host, int port) override;
+    std::unique_ptr<Listener> Listen(int port, std::function<void()> step) override;
+
+    struct World;
+
+private:
+    std::shared_ptr<World> _world;
+};
+
+}  // namespace korvel::realtime

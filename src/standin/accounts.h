@@ -1,0 +1,77 @@
+// The players' accounts and wallets, kept in one file.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "realtime/data_object.h"
+
+namespace korvel::standin {
+
+// An account's id, from 1000. It names a player across logins.
+using PlayerId = int;
+
+struct Account {
+    PlayerId id = 0;
+    std::string passwordHash;
+    std::string deviceId;
+    std::string googleId;
+    std::string appleId;
+
+    std::string name;
+    bool shouldChangeName = true;
+    int changeNameCount = 0;
+    int avatarCode = 0;
+    int cardPackCode = 0;
+
+    int coin = 0;
+    int ticket = 0;
+    int score = 0;
+    int dailyScore = 0;
+    int weeklyScore = 0;
+    int xp = 0;
+    int level = 1;
+    int matchCount = 0;
+    int winCount = 0;
+
+    // Unix seconds.
+    int startOfSubscription = 0;
+    int endOfSubscription = 0;
+    double dailyRewardTime = 0;
+
+    // Also books the level that the experience reaches.
+    void AddXp(int amount);
+};
+
+class Accounts {
+public:
+    // With no folder nothing is stored. Throws when the file is there but cannot be read, so that it is not
+    // overwritten.
+    Accounts(const std::filesystem::path& folder, int passwordRounds);
+
+    // References stay good until that account is removed.
+    Account& Create();
+    Account* Find(PlayerId id);
+    // Throws when there is no such account.
+    Account& At(PlayerId id) { return _accounts.at(id); }
+    std::vector<Account*> All();
+    void Remove(PlayerId id);
+
+    // Only the hash is kept, so a password is told once, and recovering an account replaces it.
+    std::string IssuePassword(Account& account) const;
+    static bool CheckPassword(const Account& account, std::string_view password);
+
+    // Call after changing an account.
+    void Save() const;
+
+private:
+    std::filesystem::path _file;
+    int _passwordRounds;
+    PlayerId _nextId = 1000;
+    std::map<PlayerId, Account> _accounts;
+};
+
+}  // namespace korvel::standin
