@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/device.h"
+#include "platform/keychain.h"
+
 namespace korvel::platform {
 
 class Credentials {
@@ -16,7 +19,8 @@ public:
     virtual void Delete(const std::string& name) = 0;
 };
 
-// The desktop's secret service, or an owner-only file in the data folder where none answers.
-std::unique_ptr<Credentials> DesktopCredentials(const std::string& dataFolder);
+// Keeps each device's secrets in the keychain; without one, or while it does not answer, in an owner-only file in the
+// data folder. Only this call ever waits, briefly, and only when the keychain holds something.
+std::unique_ptr<Credentials> DesktopCredentials(const Device& device, std::unique_ptr<Keychain> keychain);
 
 }  // namespace korvel::platform

@@ -30,6 +30,7 @@ struct HttpResponse {
 };
 
 inline constexpr auto kHttpTimedOut = "Request timeout";
+inline constexpr auto kHttpTooLarge = "The response is too large";
 
 class Http {
 public:

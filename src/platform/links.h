@@ -13,7 +13,7 @@ public:
     virtual bool Open(const std::string& url) = 0;
 };
 
-// Links come from servers, so only web and store addresses pass: no file, no script, no arbitrary handler.
+// Links come from servers, so only web, store and text-message addresses pass: no file, no script, no other handler.
 bool IsOpenableLink(const std::string& url);
 
 std::unique_ptr<Links> DesktopLinks();

@@ -1,6 +1,7 @@
 // The handle of an asynchronous call, and the rules that every such call keeps.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -21,5 +22,8 @@ public:
 private:
     std::shared_ptr<void> _call;
 };
+
+// For a service that knows its answer at once: delivers it from the event loop.
+Pending AnswerSoon(std::function<void()> answer);
 
 }  // namespace korvel::platform

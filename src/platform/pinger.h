@@ -17,7 +17,7 @@ using RoundTrip = std::optional<std::chrono::milliseconds>;
 class Pinger {
 public:
     virtual ~Pinger() = default;
-    // `host` is a name or an address.
+    // `host` is a name or an IPv4 address.
     virtual Pending Ping(const std::string& host, std::function<void(RoundTrip)> done) = 0;
 };
 

@@ -41,7 +41,6 @@ private:
     template <class T>
     T Get(std::string_view key, T fallback) const;
     void Set(std::string_view key, Value value);
-    void Load();
 
     std::string _path;
     std::map<std::string, Value, std::less<>> _values;

@@ -54,7 +54,7 @@ struct FakeHttp : Http, FakeCalls {
         }
         return After(latency, [this, request, done] {
             HttpResponse response = responder ? responder(request) : HttpResponse{.error = "Connection refused"};
-            if (response.body.size() > request.maxBytes) response = {.error = "The response is too large"};
+            if (response.body.size() > request.maxBytes) response = {.error = kHttpTooLarge};
             if (!response.Ok() && response.error.empty()) response.error = "HTTP " + std::to_string(response.status);
             done(std::move(response));
         });

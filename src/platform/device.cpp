@@ -1,0 +1,62 @@
+#include "platform/device.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QTimeZone>
+#include <QUuid>
+
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace korvel::platform {
+namespace {
+
+// Drawn from the machine where it can be, so that the id survives wiping the data, as a phone's does.
+std::string NewDeviceId(const std::string& dataFolder) {
+    QByteArray seed = QSysInfo::machineUniqueId();
+    if (seed.isEmpty()) seed = QUuid::createUuid().toByteArray();
+    seed += dataFolder.c_str();
+    return QCryptographicHash::hash(seed, QCryptographicHash::Sha256).toHex().left(32).toStdString();
+}
+
+std::string DeviceId(const std::string& dataFolder) {
+    const std::string path = JoinPath(dataFolder, "device-id");
+    std::string id = FileExists(path) ? Trim(ReadFile(path)) : "";
+    if (id.empty()) {
+        id = NewDeviceId(dataFolder);
+        WriteFile(path, id, FileAccess::OwnerOnly);
+    }
+    return id;
+}
+
+TimeZone LocalTimeZone() {
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    if (!zone.isValid()) return {};
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const auto name = [&](QTimeZone::TimeType type) {
+        return zone.displayName(type, QTimeZone::LongName, QLocale::English).toStdString();
+    };
+    const int offset = zone.standardTimeOffset(now);
+    return {.baseUtcOffset = std::chrono::seconds(offset),
+            .daylightName = name(QTimeZone::DaylightTime),
+            .displayName = "(" + QTimeZone(offset).id().toStdString() + ") " + name(QTimeZone::StandardTime),
+            .id = zone.id().toStdString(),
+            .standardName = name(QTimeZone::StandardTime),
+            .observesDaylightSaving = zone.hasDaylightTime()};
+}
+
+}  // namespace
+
+Device DesktopDevice(const std::string& dataFolder) {
+    CreateFolder(dataFolder);
+    const std::string folder = QDir(QString::fromStdString(dataFolder)).canonicalPath().toStdString();
+    return {.id = DeviceId(folder), .timeZone = LocalTimeZone(), .dataFolder = folder};
+}
+
+std::string DefaultDataFolder() {
+    return JoinPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString(), "korvel");
+}
+
+}  // namespace korvel::platform

@@ -1,0 +1,104 @@
+#include "platform/files.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include <QFile>
+#include <QSaveFile>
+#include <fmt/core.h>
+
+namespace korvel::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(std::string_view action, const std::string& path, const std::string& reason) {
+    throw FileError(fmt::format("Cannot {} {}: {}", action, path, reason));
+}
+
+template <class Operation>
+void Attempt(std::string_view action, const std::string& path, Operation operation) {
+    try {
+        operation();
+    } catch (const fs::filesystem_error& error) {
+        Fail(action, path, error.code().message());
+    }
+}
+
+}  // namespace
+
+std::string JoinPath(std::string_view folder, std::string_view name) {
+    while (name.starts_with('/')) name.remove_prefix(1);
+    return (fs::path(folder) / name).string();
+}
+
+bool IsPlainFileName(std::string_view name) {
+    using namespace std::string_view_literals;
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\\0"sv) == name.npos;
+}
+
+bool FileExists(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+bool FolderExists(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
+}
+
+std::optional<std::uint64_t> FileSize(const std::string& path) {
+    std::error_code error;
+    const std::uint64_t size = fs::file_size(path, error);
+    return error ? std::nullopt : std::optional(size);
+}
+
+std::string ReadFile(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray content = file.readAll();
+        if (file.error() == QFile::NoError) return content.toStdString();
+    }
+    Fail("read", path, file.errorString().toStdString());
+}
+
+void WriteFile(const std::string& path, std::string_view content, FileAccess access) {
+    if (const fs::path folder = fs::path(path).parent_path(); !folder.empty()) CreateFolder(folder.string());
+    QSaveFile file(QString::fromStdString(path));
+    const auto size = static_cast<qint64>(content.size());
+    // The permissions are narrowed before the first byte goes in.
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                         (access == FileAccess::Default || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) &&
+                         file.write(content.data(), size) == size && file.commit();
+    if (!written) Fail("write", path, file.errorString().toStdString());
+}
+
+void RenameFile(const std::string& from, const std::string& to) {
+    Attempt("rename", from, [&] { fs::rename(from, to); });
+}
+
+void CreateFolder(const std::string& path) {
+    Attempt("create", path, [&] { fs::create_directories(path); });
+}
+
+void RemoveFile(const std::string& path) {
+    Attempt("remove", path, [&] { fs::remove(path); });
+}
+
+void RemoveFolder(const std::string& path) {
+    Attempt("remove", path, [&] { fs::remove_all(path); });
+}
+
+std::vector<std::string> ListFiles(const std::string& folder) {
+    std::vector<std::string> names;
+    if (!FolderExists(folder)) return names;
+    Attempt("list", folder, [&] {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+        }
+    });
+    std::ranges::sort(names);
+    return names;
+}
+
+}  // namespace korvel::platform

@@ -1,0 +1,18 @@
+#include "platform/services.h"
+
+#include "platform/files.h"
+
+namespace korvel::platform {
+
+Services DesktopServices(const std::string& dataFolder) {
+    const Device device = DesktopDevice(dataFolder);
+    return {.device = device,
+            .preferences = std::make_unique<Preferences>(JoinPath(device.dataFolder, "preferences.json")),
+            .credentials = DesktopCredentials(device, DesktopKeychain()),
+            .http = DesktopHttp(),
+            .pinger = DesktopPinger(),
+            .links = DesktopLinks(),
+            .analytics = DesktopAnalytics(device.dataFolder)};
+}
+
+}  // namespace korvel::platform

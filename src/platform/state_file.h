@@ -1,0 +1,33 @@
+// The flat JSON objects in which the platform layer keeps its own state. For this layer's sources only.
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/files.h"
+#include "platform/log.h"
+
+namespace korvel::platform {
+
+// Empty when the file is missing or damaged. A damaged one is set aside, so that the next save does not destroy it.
+inline nlohmann::json ReadStateFile(const std::string& path) {
+    try {
+        if (FileExists(path)) {
+            auto state = nlohmann::json::parse(ReadFile(path), nullptr, /*allow_exceptions=*/false);
+            if (state.is_object()) return state;
+            RenameFile(path, path + ".damaged");
+            Log::Warning("{} is damaged and was set aside", path);
+        }
+    } catch (const FileError& error) {
+        Log::Error("{}", error.what());
+    }
+    return nlohmann::json::object();
+}
+
+inline void WriteStateFile(const std::string& path, const nlohmann::json& state) {
+    const std::string text = state.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
+    WriteFile(path, text, FileAccess::OwnerOnly);
+}
+
+}  // namespace korvel::platform

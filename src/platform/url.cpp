@@ -1,0 +1,23 @@
+#include "platform/url.h"
+
+#include <QUrl>
+
+namespace korvel::platform {
+
+bool IsWebUrl(std::string_view url) {
+    return NormalizeWebUrl(url).has_value();
+}
+
+std::optional<std::string> NormalizeWebUrl(std::string_view url) {
+    QUrl parsed(QString::fromUtf8(url.data(), std::ssize(url)));
+    const bool isWeb = parsed.scheme() == "http" || parsed.scheme() == "https";
+    if (!parsed.isValid() || !isWeb || parsed.host().isEmpty()) return std::nullopt;
+    if (parsed.path().isEmpty()) parsed.setPath("/");
+    return parsed.toEncoded().toStdString();
+}
+
+std::string EscapeUrlValue(std::string_view value) {
+    return QByteArray(value.data(), std::ssize(value)).toPercentEncoding().toStdString();
+}
+
+}  // namespace korvel::platform
