@@ -1,10 +1,9 @@
 #include "platform/bitmap.h"
 
-#include <stdexcept>
-
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
+#include <stdexcept>
 
 namespace korvel::platform {
 

@@ -27,7 +27,8 @@ CommandLine::CommandLine(std::vector<Option> options, int argc, const char* cons
             } else if (i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--")) {
                 value = argv[++i];
             }
-            if (value.empty()) throw UsageError(fmt::format("{} needs a value: {} {}", spelt, spelt, option->valueName));
+            if (value.empty())
+                throw UsageError(fmt::format("{} needs a value: {} {}", spelt, spelt, option->valueName));
         }
         _given[option->name] = value;
     }

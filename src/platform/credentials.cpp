@@ -1,9 +1,8 @@
 #include "platform/credentials.h"
 
-#include <map>
-
 #include <QEventLoop>
 #include <QTimer>
+#include <map>
 
 #include "platform/state_file.h"
 

@@ -1,10 +1,10 @@
 #include "platform/files.h"
 
+#include <QFile>
+#include <QSaveFile>
 #include <algorithm>
 #include <filesystem>
 
-#include <QFile>
-#include <QSaveFile>
 #include <fmt/core.h>
 
 namespace korvel::platform {

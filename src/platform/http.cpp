@@ -1,11 +1,10 @@
 #include "platform/http.h"
 
-#include <algorithm>
-
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/url.h"
 

@@ -1,6 +1,7 @@
 #include "platform/keychain.h"
 
 #include <QCoreApplication>
+
 #include <qt6keychain/keychain.h>
 
 namespace korvel::platform {
@@ -25,7 +26,8 @@ class SessionKeychain : public Keychain {
 public:
     Pending Read(const std::string& key, std::function<void(std::optional<std::string>)> done) override {
         auto* job = NewJob<QKeychain::ReadPasswordJob>(key);
-        return Start(job, [=](bool found) { done(found ? std::optional(job->textData().toStdString()) : std::nullopt); });
+        return Start(job,
+                     [=](bool found) { done(found ? std::optional(job->textData().toStdString()) : std::nullopt); });
     }
 
     Pending Write(const std::string& key, const std::string& secret, std::function<void(bool)> done) override {

@@ -1,16 +1,16 @@
 #include "platform/pinger.h"
 
+#include <QElapsedTimer>
+#include <QHostInfo>
+#include <QRandomGenerator>
+#include <QSocketNotifier>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
 #include <utility>
 
-#include <QElapsedTimer>
-#include <QHostInfo>
-#include <QRandomGenerator>
-#include <QSocketNotifier>
-#include <QTimer>
 #include <netinet/in.h>
 #include <netinet/ip_icmp.h>
 #include <sys/socket.h>
@@ -68,7 +68,8 @@ private:
         const Packet request = EchoRequest(_token);
         _socket = OpenSocket();
         _elapsed.start();
-        if (sendto(_socket, &request, sizeof request, 0, reinterpret_cast<const sockaddr*>(&target), sizeof target) < 0) {
+        if (sendto(_socket, &request, sizeof request, 0, reinterpret_cast<const sockaddr*>(&target), sizeof target) <
+            0) {
             return Finish(std::nullopt);
         }
         _readable.setSocket(_socket);

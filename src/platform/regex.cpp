@@ -1,10 +1,10 @@
 #include "platform/regex.h"
 
+#include <QDeadlineTimer>
+#include <QRegularExpression>
 #include <cctype>
 #include <chrono>
 
-#include <QDeadlineTimer>
-#include <QRegularExpression>
 #include <fmt/core.h>
 
 #include "platform/text.h"

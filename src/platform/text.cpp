@@ -1,11 +1,10 @@
 #include "platform/text.h"
 
+#include <QString>
 #include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
-
-#include <QString>
 
 namespace korvel::platform {
 namespace {

@@ -1,12 +1,14 @@
 // The entry point of every test program: no display, no sound device, nothing of the user's touched.
 
 #include <QGuiApplication>
+
 #include <gmock/gmock.h>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("ALSOFT_DRIVERS", "null");
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     testing::InitGoogleMock(&argc, argv);
     const QGuiApplication application(argc, argv);
     qputenv("QML_DISK_CACHE_PATH", (QCoreApplication::applicationDirPath() + "/qml-cache").toUtf8());
