@@ -113,8 +113,12 @@ void detail::FieldCollector::Add(std::string_view name, Value value) {
     fields.push_back({std::string(name), value});
 }
 
-int detail::IntegerKey(const std::string& key) {
-    return Json::Parse(key).AsInt();
+void detail::ParseKey(const std::string& name, Value key) {
+    ReadJson(name, key, OnNull::KeepDefault);
+}
+
+std::string detail::KeyName(Value key) {
+    return ReadText(WriteJson(key));
 }
 
 Json WriteJson(Value value) {

@@ -12,7 +12,8 @@
 //     const Ban ban = FromJson<Ban>(text);
 //
 // A field is a bool, int, std::int64_t, float, double, std::string, NullableText, Json, enumeration or record, or a
-// std::optional, std::vector or std::map (by text or int) of those. A derived record calls Base::Fields(field) first.
+// std::optional, std::vector or std::map (by text, int or enumeration) of those.
+// A derived record calls Base::Fields(field) first.
 #pragma once
 
 #include <optional>

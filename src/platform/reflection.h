@@ -105,7 +105,8 @@ struct FieldCollector {
     void Add(std::string_view name, Value value);
 };
 
-int IntegerKey(const std::string& key);
+void ParseKey(const std::string& name, Value key);
+std::string KeyName(Value key);
 
 template <class T>
 const Type& TypeOf();
@@ -159,26 +160,16 @@ constexpr void DescribeSequence(Type& type) {
 
 template <class T>
 constexpr void DescribeMap(Type& type) {
-    constexpr bool kByInteger = std::is_same_v<typename T::key_type, int>;
     type.kind = Kind::Map;
     type.element = TypeOf<typename T::mapped_type>;
-    type.add = [](void* object, const std::string& key) {
-        T& map = *static_cast<T*>(object);
-        if constexpr (kByInteger) {
-            return Value::Of(map[IntegerKey(key)]);
-        } else {
-            return Value::Of(map[key]);
-        }
+    type.add = [](void* object, const std::string& name) {
+        typename T::key_type key{};
+        ParseKey(name, Value::Of(key));
+        return Value::Of((*static_cast<T*>(object))[key]);
     };
     type.children = [](void* object) {
         FieldCollector collector;
-        for (const auto& [key, entry] : *static_cast<T*>(object)) {
-            if constexpr (kByInteger) {
-                collector(std::to_string(key), entry);
-            } else {
-                collector(key, entry);
-            }
-        }
+        for (const auto& [key, entry] : *static_cast<T*>(object)) collector(KeyName(Value::Of(key)), entry);
         return std::move(collector.fields);
     };
 }
