@@ -1,0 +1,17 @@
+// The items that the control kit is drawn with: `Picture`, `Plate` and `Backdrop` of the QML module `Korvel`.
+#pragma once
+
+#include <cstddef>
+
+namespace korvel {
+
+// Also selects the software renderer and the fonts, so it comes before the first window.
+void RegisterQuickItems();
+
+// Window pixels per unit of layout. Whatever is shown at exactly this scale is drawn pixel for pixel.
+void SetStageScale(double scale);
+
+// How many pictures have been rasterised so far, for tests and benchmarks.
+std::size_t RasterCount();
+
+}  // namespace korvel

@@ -1,0 +1,74 @@
+#include "engine/quick/picture.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QQmlInfo>
+#include <algorithm>
+
+#include "engine/quick/artwork.h"
+
+namespace korvel::quick {
+namespace {
+
+void Multiply(QImage& image, QRgb tint) {
+    const int alpha = qAlpha(tint);
+    const QRgb factor = qPremultiply(tint);
+    auto* pixels = reinterpret_cast<QRgb*>(image.bits());
+    std::for_each_n(pixels, image.width() * image.height(), [=](QRgb& pixel) {
+        if (pixel == 0) return;
+        pixel = qRgba(qRed(pixel) * qRed(factor) / 255, qGreen(pixel) * qGreen(factor) / 255,
+                      qBlue(pixel) * qBlue(factor) / 255, qAlpha(pixel) * alpha / 255);
+    });
+}
+
+// Erases afterwards what a clip would have kept out, because clips have jagged edges.
+void KeepOnly(QPainter& painter, QRectF box, qreal radius) {
+    QPainterPath outside;
+    outside.addRect(box.adjusted(-box.width(), -box.height(), box.width(), box.height()));
+    outside.addRoundedRect(box, radius, radius);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    painter.fillPath(outside, Qt::black);
+}
+
+}  // namespace
+
+Picture::Picture(QQuickItem* parent) : RasterItem(parent) {
+    connect(this, &Picture::lookChanged, this, &QQuickItem::update);
+}
+
+QString Picture::Source() const {
+    return QString::fromStdString(_sprite.Name());
+}
+
+void Picture::SetSource(const QString& name) {
+    if (name == Source()) return;
+    _sprite = Sprite(name.toStdString());
+    if (_sprite && !_sprite.Exists()) qmlWarning(this) << "no such picture: " << name;
+    update();
+    Q_EMIT sourceChanged();
+}
+
+Look Picture::CurrentLook() const {
+    if (!_sprite) return {};
+    const auto light = static_cast<float>(1 - std::clamp(_dim, 0.0, 1.0));
+    const QRgb tint =
+        QColor::fromRgbF(_tint.redF() * light, _tint.greenF() * light, _tint.blueF() * light, _tint.alphaF()).rgba();
+
+    auto paint = [sprite = _sprite, mode = _fillMode, radius = _radius, mirror = _mirror, tint](QPainter& painter,
+                                                                                                QSizeF size) {
+        const QRectF box({}, size);
+        const auto aspect = mode == Fit    ? Qt::KeepAspectRatio
+                            : mode == Crop ? Qt::KeepAspectRatioByExpanding
+                                           : Qt::IgnoreAspectRatio;
+        QRectF target({}, ArtworkSize(sprite).scaled(size, aspect));
+        target.moveCenter(box.center());
+        if (mirror) painter.setTransform(QTransform(-1, 0, 0, 1, size.width(), 0), true);
+        PaintArtwork(sprite, painter, target);
+        if (radius > 0 || mode == Crop) KeepOnly(painter, box, radius);
+        if (tint != qRgb(255, 255, 255)) Multiply(*static_cast<QImage*>(painter.device()), tint);
+    };
+    return {.key = QString::asprintf("picture %d %x %g %d ", _fillMode, tint, _radius, _mirror) + Source(),
+            .paint = std::move(paint)};
+}
+
+}  // namespace korvel::quick

@@ -1,0 +1,42 @@
+// `Picture`: shows a sprite, sharp at whatever size it reaches the screen.
+#pragma once
+
+#include "engine/quick/raster_item.h"
+#include "engine/sprite.h"
+
+namespace korvel::quick {
+
+class Picture : public RasterItem {
+    Q_OBJECT
+    Q_PROPERTY(QString source READ Source WRITE SetSource NOTIFY sourceChanged)
+    Q_PROPERTY(FillMode fillMode MEMBER _fillMode NOTIFY lookChanged)
+    Q_PROPERTY(QColor tint MEMBER _tint NOTIFY lookChanged)
+    Q_PROPERTY(qreal dim MEMBER _dim NOTIFY lookChanged)
+    Q_PROPERTY(qreal radius MEMBER _radius NOTIFY lookChanged)
+    Q_PROPERTY(bool mirror MEMBER _mirror NOTIFY lookChanged)
+
+public:
+    enum FillMode { Fit, Crop, Stretch };
+    Q_ENUM(FillMode)
+
+    explicit Picture(QQuickItem* parent = nullptr);
+
+    QString Source() const;
+    void SetSource(const QString& name);
+
+Q_SIGNALS:
+    void sourceChanged();
+    void lookChanged();
+
+private:
+    Look CurrentLook() const override;
+
+    Sprite _sprite;
+    FillMode _fillMode = Fit;
+    QColor _tint = Qt::white;  // multiplies the colours, so white art takes it as its own
+    qreal _dim = 0;
+    qreal _radius = 0;
+    bool _mirror = false;
+};
+
+}  // namespace korvel::quick

@@ -1,0 +1,173 @@
+#include "engine/quick/raster_item.h"
+
+#include <QCache>
+#include <QPainter>
+#include <QPainterPath>
+#include <QQuickWindow>
+#include <QSGRenderNode>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/quick/items.h"
+
+namespace korvel {
+namespace {
+
+constexpr qsizetype kCacheBytes = 64 << 20;
+constexpr qreal kLongestSide = 4096;
+constexpr qreal kRoundingSlack = 6;  // units of layout by which snapping to pixels may move an edge
+
+double stageScale = 1;
+std::size_t rasterCount = 0;
+
+// Pixels per unit to paint at. Other scales than the stage's go by half octaves, so that a zoom repaints rarely.
+qreal DensityFor(qreal scale, qreal stage) {
+    const qreal halfOctaves = std::ceil(2 * std::log2(scale / stage) - 0.5);
+    return stage * std::exp2(std::clamp(halfOctaves, -4.0, 4.0) / 2);
+}
+
+// The painted look, with a clear rim around it that smooths the edges when it is rotated.
+struct Raster {
+    QImage image;
+    QSize body;
+    int rim = 0;
+};
+
+Raster Rasterise(const quick::Look& look, QSizeF size, qreal density) {
+    static QCache<QString, QImage> cache(kCacheBytes);
+
+    density = std::min(density, kLongestSide / std::max(size.width(), size.height()));
+    const QSize body = (size * density).toSize().expandedTo({1, 1});
+    const int rim = look.opaque ? 0 : static_cast<int>(std::ceil(look.overhang * density)) + 1;
+    const QString key = QString::asprintf("%d %d %d %.0f ", body.width(), body.height(), rim, size.height()) + look.key;
+    if (const QImage* cached = cache.object(key)) return {*cached, body, rim};
+
+    QImage image(body + QSize(2 * rim, 2 * rim),
+                 look.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.setPen(Qt::NoPen);
+    painter.translate(rim, rim);
+    painter.scale(body.width() / size.width(), body.height() / size.height());
+    look.paint(painter, size);
+    painter.end();
+
+    ++rasterCount;
+    cache.insert(key, new QImage(image), image.sizeInBytes());
+    return {image, body, rim};
+}
+
+class RasterNode : public QSGRenderNode {
+public:
+    explicit RasterNode(QQuickWindow* window) : _window(window) {}
+
+    void Show(quick::Look look, QSizeF size, std::optional<QPainterPath> filled) {
+        if (look.key != _look.key || size != _size) _density = 0;
+        _look = std::move(look);
+        _size = size;
+        _filled = std::move(filled);
+        markDirty(DirtyMaterial);
+    }
+
+    RenderingFlags flags() const override {
+        return _look.opaque && !_filled ? BoundedRectRendering | OpaqueRendering : BoundedRectRendering;
+    }
+
+    QRectF rect() const override {
+        const qreal margin = _look.opaque ? 0 : _look.overhang + kRoundingSlack;
+        return QRectF({}, _size).adjusted(-margin, -margin, margin, margin);
+    }
+
+    void render(const RenderState* state) override {
+        const QTransform toWindow = matrix()->toTransform();
+        const qreal scale = std::max(std::hypot(toWindow.m11(), toWindow.m12()),  //
+                                     std::hypot(toWindow.m21(), toWindow.m22()));
+        if (state->clipRegion()->isEmpty() || !(scale > 0)) return;
+
+        auto& painter = *static_cast<QPainter*>(
+            _window->rendererInterface()->getResource(_window, QSGRendererInterface::PainterResource));
+        const qreal ratio = painter.device()->devicePixelRatio();
+        const qreal density = DensityFor(scale, stageScale) * ratio;
+        if (density != _density) _raster = Rasterise(_look, _size, _density = density);
+
+        painter.resetTransform();
+        painter.setClipRegion(*state->clipRegion());
+        painter.setTransform(toWindow);
+        painter.setOpacity(inheritedOpacity());
+        if (_filled) painter.setClipPath(*_filled, Qt::IntersectClip);
+
+        const QSizeF shown(_size.width() * toWindow.m11() * ratio, _size.height() * toWindow.m22() * ratio);
+        const QPoint corner(-_raster.rim, -_raster.rim);
+        if (!toWindow.isRotating() && shown.toSize() == _raster.body) {
+            painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+            painter.drawImage((toWindow.map(QPointF()) * ratio).toPoint() + corner, _raster.image);
+        } else {
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.scale(_size.width() / _raster.body.width(), _size.height() / _raster.body.height());
+            painter.drawImage(corner, _raster.image);
+        }
+    }
+
+private:
+    QQuickWindow* _window;
+    quick::Look _look;
+    QSizeF _size;
+    std::optional<QPainterPath> _filled;
+    Raster _raster;
+    qreal _density = 0;
+};
+
+QPainterPath FilledPart(QRectF box, qreal fill, bool radial, bool reversed) {
+    QPainterPath path;
+    if (radial) {
+        path.moveTo(box.center());
+        path.arcTo(box.adjusted(-box.width(), -box.height(), box.width(), box.height()), 90,
+                   (reversed ? 360 : -360) * fill);
+    } else {
+        const qreal cut = box.width() * (1 - fill);
+        path.addRect(reversed ? box.adjusted(cut, 0, 0, 0) : box.adjusted(0, 0, -cut, 0));
+    }
+    return path;
+}
+
+}  // namespace
+
+void SetStageScale(double scale) {
+    if (scale > 0) stageScale = scale;
+}
+
+std::size_t RasterCount() {
+    return rasterCount;
+}
+
+namespace quick {
+
+RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+    connect(this, &RasterItem::fillChanged, this, &QQuickItem::update);
+}
+
+QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    Look look = CurrentLook();
+    if (!look.paint || size().isEmpty() || !(_fill > 0)) {
+        delete old;
+        return nullptr;
+    }
+    std::optional<QPainterPath> filled;
+    if (_fill < 1) filled = FilledPart(boundingRect(), _fill, _fillMethod == Radial, _fillReversed);
+
+    auto* node = old ? static_cast<RasterNode*>(old) : new RasterNode(window());
+    node->Show(std::move(look), size(), std::move(filled));
+    return node;
+}
+
+void RasterItem::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size()) update();
+}
+
+}  // namespace quick
+}  // namespace korvel

@@ -1,0 +1,49 @@
+// The base of the items that are painted once into a shared cache and merely copied to the window afterwards.
+#pragma once
+
+#include <QImage>
+#include <QQuickItem>
+#include <functional>
+
+namespace korvel::quick {
+
+// How an item looks, by value: items with equal keys and sizes share their pixels.
+struct Look {
+    QString key;
+    // Paints the rectangle from (0, 0) to the item's size, in units of layout. Without it nothing is drawn.
+    std::function<void(QPainter&, QSizeF)> paint;
+    qreal overhang = 0;  // how far the painting reaches beyond the item
+    bool opaque = false;
+};
+
+// Painting waits until the item really reaches the screen, because only then is its size in pixels known, and
+// because most of a scene is hidden when it loads.
+class RasterItem : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(qreal fill MEMBER _fill NOTIFY fillChanged)
+    Q_PROPERTY(FillMethod fillMethod MEMBER _fillMethod NOTIFY fillChanged)
+    Q_PROPERTY(bool fillReversed MEMBER _fillReversed NOTIFY fillChanged)
+
+public:
+    // From the left edge, or clockwise from the top.
+    enum FillMethod { Horizontal, Radial };
+    Q_ENUM(FillMethod)
+
+    explicit RasterItem(QQuickItem* parent = nullptr);
+
+Q_SIGNALS:
+    void fillChanged();
+
+protected:
+    virtual Look CurrentLook() const = 0;
+
+private:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+
+    qreal _fill = 1;
+    FillMethod _fillMethod = Horizontal;
+    bool _fillReversed = false;
+};
+
+}  // namespace korvel::quick

@@ -1,0 +1,120 @@
+#include "engine/sprite.h"
+
+#include <QCache>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <algorithm>
+#include <unordered_map>
+
+#include <fmt/core.h>
+
+#include "engine/quick/artwork.h"
+#include "platform/assets.h"
+#include "platform/bitmap.h"
+
+namespace korvel {
+
+struct Sprite::Pixels {
+    QImage image;
+};
+
+namespace {
+
+constexpr std::string_view kArtFolder = "assets/art/";
+constexpr std::string_view kExtension = ".svg";
+
+std::string PathOf(std::string_view name) {
+    return fmt::format("{}{}{}", kArtFolder, name, kExtension);
+}
+
+// QML can only carry a name, so bitmaps are found again by theirs.
+auto& LiveBitmaps() {
+    static std::unordered_map<std::string, std::weak_ptr<const Sprite::Pixels>> bitmaps;
+    return bitmaps;
+}
+
+// Valid until the next call.
+QSvgRenderer* Drawing(const Sprite& sprite) {
+    static QCache<QString, QSvgRenderer> parsed(256);
+    const QString name = QString::fromStdString(sprite.Name());
+    if (!parsed.contains(name) && sprite.Exists()) {
+        parsed.insert(name, new QSvgRenderer(QByteArray::fromStdString(platform::ReadAsset(PathOf(sprite.Name())))));
+    }
+    return parsed.object(name);
+}
+
+// Pads each run of digits, so that the order of the keys is that of the numbers.
+std::string NaturalKey(const Sprite& sprite) {
+    std::string key;
+    for (std::string_view rest = sprite.Name(); !rest.empty();) {
+        const auto digits = std::min(rest.find_first_not_of("0123456789"), rest.size());
+        key += digits ? fmt::format("{:0>10}", rest.substr(0, digits)) : std::string(1, rest.front());
+        rest.remove_prefix(std::max<std::size_t>(digits, 1));
+    }
+    return key;
+}
+
+}  // namespace
+
+Sprite::Sprite(std::string name) : _name(std::move(name)) {
+    if (const auto live = LiveBitmaps().find(_name); live != LiveBitmaps().end()) _pixels = live->second.lock();
+}
+
+Sprite Sprite::FromBitmap(const platform::Bitmap& bitmap) {
+    static std::size_t count = 0;
+    const auto& [width, height, rgba] = bitmap;
+    if (width <= 0 || height <= 0 || rgba.size() != std::size_t{4} * width * height) return {};
+
+    const QImage view(rgba.data(), width, height, QImage::Format_RGBA8888);
+    const auto pixels = std::make_shared<const Pixels>(view.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    const std::string name = fmt::format("bitmap:{}", ++count);
+    std::erase_if(LiveBitmaps(), [](const auto& entry) { return entry.second.expired(); });
+    LiveBitmaps().emplace(name, pixels);
+    return Sprite(name);
+}
+
+std::string_view Sprite::ShortName() const {
+    return std::string_view(_name).substr(_name.rfind('/') + 1);
+}
+
+bool Sprite::Exists() const {
+    return _pixels || (!Empty() && platform::AssetExists(PathOf(_name)));
+}
+
+Sprite::Extent Sprite::Size() const {
+    const QSizeF size = quick::ArtworkSize(*this);
+    return {static_cast<float>(size.width()), static_cast<float>(size.height())};
+}
+
+Atlas LoadAtlas(std::string_view folder) {
+    const std::string prefix = fmt::format("{}{}", kArtFolder, folder);
+    Atlas atlas;
+    for (const std::string& path : platform::ListAssets(prefix)) {
+        if (!path.ends_with(kExtension) || path.rfind('/') > prefix.size()) continue;
+        atlas.emplace_back(path.substr(kArtFolder.size(), path.size() - kArtFolder.size() - kExtension.size()));
+    }
+    std::ranges::sort(atlas, {}, NaturalKey);
+    return atlas;
+}
+
+QSizeF quick::ArtworkSize(const Sprite& sprite) {
+    if (const auto* pixels = sprite.BitmapPixels()) return pixels->image.size();
+    const QSvgRenderer* drawing = Drawing(sprite);
+    return drawing ? drawing->viewBoxF().size() : QSizeF(0, 0);
+}
+
+void quick::PaintArtwork(const Sprite& sprite, QPainter& painter, const QRectF& target) {
+    if (const auto* pixels = sprite.BitmapPixels()) {
+        // The painter only interpolates, which turns a much reduced photograph into noise.
+        const QSize shown = painter.transform().mapRect(target).size().toSize();
+        const QImage& image = pixels->image;
+        const bool reduced = shown.width() < image.width() && shown.height() < image.height();
+        painter.drawImage(target,
+                          reduced ? image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : image);
+    } else if (QSvgRenderer* drawing = Drawing(sprite)) {
+        drawing->render(&painter, target);
+    }
+}
+
+}  // namespace korvel

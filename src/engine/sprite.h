@@ -1,0 +1,52 @@
+// A picture that widgets can show: shipped art, named by its path under assets/art/, or one made at run time.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvel {
+
+namespace platform {
+struct Bitmap;
+}
+
+// Cheap to make and to copy: nothing is read or drawn until the sprite reaches the screen.
+class Sprite {
+public:
+    struct Extent {
+        float width = 0;
+        float height = 0;
+
+        bool operator==(const Extent&) const = default;
+    };
+
+    Sprite() = default;
+    explicit Sprite(std::string name);  // "avatars/3", or the name of a bitmap that is still held
+
+    // The picture lives as long as a sprite or a widget holds it. A bitmap without pixels gives an empty sprite.
+    static Sprite FromBitmap(const platform::Bitmap& bitmap);
+
+    const std::string& Name() const { return _name; }
+    std::string_view ShortName() const;  // without the folders: "3"
+    bool Empty() const { return _name.empty(); }
+    explicit operator bool() const { return !Empty(); }
+    bool Exists() const;
+    Extent Size() const;
+
+    bool operator==(const Sprite& other) const { return _name == other._name; }
+
+    struct Pixels;
+    const Pixels* BitmapPixels() const { return _pixels.get(); }
+
+private:
+    std::string _name;
+    std::shared_ptr<const Pixels> _pixels;
+};
+
+// The sprites of one folder in natural order, "2" before "10".
+using Atlas = std::vector<Sprite>;
+Atlas LoadAtlas(std::string_view folder);
+
+}  // namespace korvel
