@@ -1,0 +1,112 @@
+#include "realtime/web_socket_transport.h"
+
+#include <QTimer>
+#include <QWebSocket>
+#include <QWebSocketServer>
+#include <deque>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "realtime/wire.h"
+
+namespace korvel::realtime {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Above the frame limit, so that a frame somewhat too long is refused by the protocol, which says why.
+constexpr std::size_t kMaxMessageBytes = 4 * kMaxFrameBytes;
+
+class SocketLink final : public Link {
+public:
+    explicit SocketLink(std::unique_ptr<QWebSocket> socket) : _socket(std::move(socket)) {
+        _socket->setMaxAllowedIncomingFrameSize(kMaxMessageBytes);
+        _socket->setMaxAllowedIncomingMessageSize(kMaxMessageBytes);
+        QObject::connect(_socket.get(), &QWebSocket::binaryMessageReceived, &_receiver,
+                         [this](const QByteArray& bytes) { _inbox.push_back(bytes.toStdString()); });
+        // No text message is a frame; an empty one is refused as malformed.
+        QObject::connect(_socket.get(), &QWebSocket::textMessageReceived, &_receiver,
+                         [this] { _inbox.emplace_back(); });
+    }
+
+    ~SocketLink() override {
+        if (IsOpen()) _socket->close();
+    }
+
+    State GetState() const override {
+        if (IsOpen() || !_inbox.empty()) return State::Open;
+        const auto state = _socket->state();
+        const bool isOpening = state == QAbstractSocket::HostLookupState || state == QAbstractSocket::ConnectingState;
+        return isOpening ? State::Opening : State::Closed;
+    }
+
+    void Send(std::string frame) override {
+        if (!IsOpen()) return;
+        _socket->sendBinaryMessage(QByteArray::fromStdString(frame));
+        // A goodbye at exit sees no further turn of the event loop.
+        _socket->flush();
+    }
+
+    std::optional<std::string> Receive() override {
+        if (_inbox.empty()) return std::nullopt;
+        std::string frame = std::move(_inbox.front());
+        _inbox.pop_front();
+        return frame;
+    }
+
+private:
+    bool IsOpen() const { return _socket->state() == QAbstractSocket::ConnectedState; }
+
+    std::unique_ptr<QWebSocket> _socket;
+    std::deque<std::string> _inbox;
+    // Destroyed first, so that the dying socket signals nobody.
+    QObject _receiver;
+};
+
+class SocketListener final : public Listener {
+public:
+    SocketListener(int port, std::function<void()> step) {
+        if (!_server.listen(QHostAddress::LocalHost, static_cast<quint16>(port))) {
+            throw std::runtime_error(
+                fmt::format("cannot listen on port {}: {}", port, _server.errorString().toStdString()));
+        }
+        _timer.callOnTimeout(std::move(step));
+        _timer.start(20ms);
+    }
+
+    int Port() const override { return _server.serverPort(); }
+
+    std::unique_ptr<Link> Accept() override {
+        if (!_server.hasPendingConnections()) return nullptr;
+        std::unique_ptr<QWebSocket> socket(_server.nextPendingConnection());
+        socket->setParent(nullptr);
+        return std::make_unique<SocketLink>(std::move(socket));
+    }
+
+private:
+    QWebSocketServer _server{"Korvel", QWebSocketServer::NonSecureMode};
+    QTimer _timer;
+};
+
+}  // namespace
+
+Seconds WebSocketTransport::Now() const {
+    return std::chrono::steady_clock::now() - _start;
+}
+
+std::unique_ptr<Link> WebSocketTransport::Connect(const std::string& host, int port) {
+    auto socket = std::make_unique<QWebSocket>();
+    // Built by parts: the host comes from outside and must stay a host.
+    QUrl url("ws:///");
+    url.setHost(QString::fromStdString(host), QUrl::StrictMode);
+    url.setPort(port);
+    if (url.isValid() && !url.host().isEmpty() && port > 0) socket->open(url);
+    return std::make_unique<SocketLink>(std::move(socket));
+}
+
+std::unique_ptr<Listener> WebSocketTransport::Listen(int port, std::function<void()> step) {
+    return std::make_unique<SocketListener>(port, std::move(step));
+}
+
+}  // namespace korvel::realtime
