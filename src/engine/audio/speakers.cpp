@@ -1,0 +1,166 @@
+#include <algorithm>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+
+#include "engine/audio/output.h"
+
+namespace korvel {
+namespace {
+
+class OpenAlDevice {
+public:
+    OpenAlDevice() {
+        if (!_device) return;
+        // Head-related filtering would colour sounds that have no place in space.
+        constexpr ALCint kAttributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+        _context = alcCreateContext(_device, kAttributes);
+        alcMakeContextCurrent(_context);
+    }
+    OpenAlDevice(const OpenAlDevice&) = delete;
+    OpenAlDevice& operator=(const OpenAlDevice&) = delete;
+
+    ~OpenAlDevice() {
+        if (_context) {
+            for (const auto& [channel, source] : _sources) alDeleteSources(1, &source);
+            for (const auto& [name, buffer] : _buffers) alDeleteBuffers(1, &buffer);
+            alcMakeContextCurrent(nullptr);
+            alcDestroyContext(_context);
+        }
+        if (_device) alcCloseDevice(_device);
+    }
+
+    bool IsOpen() const { return _context != nullptr; }
+    bool IsMixing() const { return _mixing; }
+
+    void Play(int channel, const Voice& voice, Seconds offset) {
+        Stop(channel);
+        ALuint& source = _sources[channel];
+        alGenSources(1, &source);
+        alSourcei(source, AL_BUFFER, static_cast<ALint>(Buffer(*voice.clip)));
+        alSourcef(source, AL_SEC_OFFSET, static_cast<float>(offset.count()));
+        Adjust(channel, voice);
+        alSourcePlay(source);
+    }
+
+    void Adjust(int channel, const Voice& voice) {
+        const auto source = _sources.find(channel);
+        if (source == _sources.end()) return;
+        alSourcef(source->second, AL_GAIN, voice.gain);
+        alSourcef(source->second, AL_PITCH, voice.pitch);
+        alSourcei(source->second, AL_LOOPING, voice.loop);
+    }
+
+    void Stop(int channel) {
+        if (const auto source = _sources.extract(channel)) alDeleteSources(1, &source.mapped());
+    }
+
+    void SetPaused(bool paused) { _paused = paused; }
+
+    void Wake() {
+        if (!_paused && HasWork()) SetMixing(true);
+    }
+
+    void SleepIfIdle() {
+        if (_paused || !HasWork()) SetMixing(false);
+    }
+
+    bool IsPaused() const { return _paused; }
+
+private:
+    // A muted one-shot still has to run out, or its rest would be heard after the next unmuting.
+    bool HasWork() const {
+        return std::ranges::any_of(_sources, [](const auto& entry) {
+            ALint state = 0, loop = 0;
+            ALfloat gain = 0;
+            alGetSourcei(entry.second, AL_SOURCE_STATE, &state);
+            alGetSourcei(entry.second, AL_LOOPING, &loop);
+            alGetSourcef(entry.second, AL_GAIN, &gain);
+            return state == AL_PLAYING && (gain > 0 || !loop);
+        });
+    }
+
+    void SetMixing(bool mixing) {
+        if (std::exchange(_mixing, mixing) != mixing) (mixing ? alcDeviceResumeSOFT : alcDevicePauseSOFT)(_device);
+    }
+
+    ALuint Buffer(const AudioClip& clip) {
+        const auto [entry, isNew] = _buffers.try_emplace(clip.name);
+        if (isNew) {
+            alGenBuffers(1, &entry->second);
+            alBufferData(entry->second, AL_FORMAT_MONO16, clip.samples.data(),
+                         static_cast<ALsizei>(clip.samples.size() * sizeof(std::int16_t)), clip.rate);
+        }
+        return entry->second;
+    }
+
+    ALCdevice* _device = alcOpenDevice(nullptr);
+    ALCcontext* _context = nullptr;
+    std::map<int, ALuint> _sources;
+    std::map<std::string, ALuint> _buffers;
+    bool _mixing = true, _paused = false;
+};
+
+class Speakers final : public AudioOutput {
+public:
+    void Play(int channel, const Voice& voice, Seconds offset) override {
+        Post([=](OpenAlDevice& device) { device.Play(channel, voice, offset); });
+    }
+    void Adjust(int channel, const Voice& voice) override {
+        Post([=](OpenAlDevice& device) { device.Adjust(channel, voice); });
+    }
+    void Stop(int channel) override {
+        Post([=](OpenAlDevice& device) { device.Stop(channel); });
+    }
+    void SetPaused(bool paused) override {
+        Post([=](OpenAlDevice& device) { device.SetPaused(paused); });
+    }
+
+private:
+    using Command = std::function<void(OpenAlDevice&)>;
+
+    // Long enough that the device is not stopped and started between two cards.
+    static constexpr auto kIdleTime = 3s;
+
+    void Post(Command command) {
+        const std::scoped_lock lock(_mutex);
+        _commands.push_back(std::move(command));
+        _posted.notify_one();
+    }
+
+    std::vector<Command> AwaitCommands(const std::stop_token& stop, bool mayTimeOut) {
+        std::unique_lock lock(_mutex);
+        const auto any = [this] { return !_commands.empty(); };
+        mayTimeOut ? _posted.wait_for(lock, stop, kIdleTime, any) : _posted.wait(lock, stop, any);
+        return std::exchange(_commands, {});
+    }
+
+    void Serve(const std::stop_token& stop) {
+        OpenAlDevice device;
+        while (!stop.stop_requested()) {
+            const auto commands = AwaitCommands(stop, device.IsOpen() && device.IsMixing());
+            if (!device.IsOpen()) continue;
+            for (const auto& command : commands) command(device);
+            commands.empty() || device.IsPaused() ? device.SleepIfIdle() : device.Wake();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable_any _posted;
+    std::vector<Command> _commands;
+    std::jthread _thread{[this](const std::stop_token& stop) { Serve(stop); }};
+};
+
+}  // namespace
+
+std::unique_ptr<AudioOutput> OpenSpeakers() {
+    return std::make_unique<Speakers>();
+}
+
+}  // namespace korvel
