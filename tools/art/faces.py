@@ -8,8 +8,8 @@ from svg import around, at, box, circle, dark, document, light, line, linear, li
 RANKS = "2 3 4 5 6 7 8 9 10 J Q K A".split()
 
 
-def _pairs(*rows):
-    return [(x, y) for y in rows for x in (-35, 35)]
+def _pairs(*rows, spread=34):
+    return [(x, y) for y in rows for x in (-spread, spread)]
 
 
 # The pips' scale and places; they keep clear of the strip that a fanned hand shows.
@@ -21,8 +21,8 @@ PIPS = {
     "6": (0.55, _pairs(-106, 0, 106)),
     "7": (0.52, _pairs(-112, 0, 112) + [(0, -56)]),
     "8": (0.52, _pairs(-112, 0, 112) + [(0, -56), (0, 56)]),
-    "9": (0.47, _pairs(-126, -44, 44, 126) + [(0, 0)]),
-    "10": (0.46, _pairs(-128, -42, 42, 128) + [(0, -85), (0, 85)]),
+    "9": (0.45, _pairs(-126, -45, 45, 126) + [(0, 0)]),
+    "10": (0.43, _pairs(-126, -42, 42, 126, spread=31) + [(0, -84), (0, 84)]),
 }
 
 # Robe, lining and the king's, queen's and jack's hair.
@@ -44,7 +44,7 @@ def _card(index, *picture):
 
 def _index(rank, suit):
     return (at(-90, -131, line(GLYPHS[rank], SUIT_COLOURS[suit], 9.5 if rank == "10" else 10.5))
-            + at(-91, -68, pip(suit), scale=0.46))
+            + at(-91, -71, pip(suit), scale=0.46))
 
 
 def _pips(rank, suit):
@@ -106,7 +106,7 @@ def _joker(colour, cloth):
 def pictures():
     for number, suit in enumerate(SUITS):
         for offset, rank in enumerate(RANKS):
-            middle = _pips(rank, suit) if rank in PIPS else at(0, 0, _ace(suit), scale=0.92) if rank == "A" else _court(rank, suit)
+            middle = _pips(rank, suit) if rank in PIPS else at(0, 0, _ace(suit), scale=0.88) if rank == "A" else _court(rank, suit)
             yield f"cards/faces/{13 * number + offset}", _card(_index(rank, suit), middle)
         yield f"suits/{suit}", document(128, 128, at(0, 0, pip(suit), scale=1.15))
         yield f"suits/{suit}-badge", document(128, 128, circle(0, 0, 61, IVORY, GOLD, 5), at(0, 0, pip(suit), scale=0.76))
