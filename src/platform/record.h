@@ -36,6 +36,11 @@
         return ::korvel::platform::NameEnumerators<Enum>(#__VA_ARGS__, {__VA_ARGS__}); \
     }
 
+// Declares an enumeration that counts from 0 together with its names.
+#define KORVEL_NAMED_ENUM(Enum, ...) \
+    enum class Enum { __VA_ARGS__ }; \
+    KORVEL_ENUM_NAMES(Enum, __VA_ARGS__)
+
 namespace korvel::platform {
 
 // What a member that is null does to its field. An absent member always leaves the field's default.

@@ -1,0 +1,92 @@
+#include "platform/text.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/command_line.h"
+#include "platform/links.h"
+#include "platform/url.h"
+
+namespace korvel::platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Text, ConvertsBetweenEncodings) {
+    const std::string text = "\uFEFFaش€😀";
+    EXPECT_EQ(ToCodePoints(text), U"\uFEFFaش€😀");
+    EXPECT_EQ(ToUtf16(text), u"\uFEFFaش€😀");
+    EXPECT_EQ(ToUtf8(ToCodePoints(text)), text);
+    EXPECT_EQ(ToUtf8(ToUtf16(text)), text);
+    EXPECT_EQ(Length(text), 5);
+}
+
+TEST(Text, ReplacesWhatIsMalformed) {
+    // Cut short, overlong, a surrogate, beyond Unicode, a stray continuation.
+    for (const std::string bad : {"\xE2\x82", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\x80"}) {
+        EXPECT_EQ(ToCodePoints(bad), std::u32string(bad.size(), 0xFFFD));
+        EXPECT_EQ(ToCodePoints(bad + "abc").substr(bad.size()), U"abc");
+    }
+    EXPECT_EQ(ToUtf8(std::u16string{0xD83D, u'a', 0xDE00}), "\uFFFDa\uFFFD");
+}
+
+TEST(Text, TrimsSplitsReplacesAndCompares) {
+    EXPECT_EQ(Trim("\u00A0\t علی رضا\n"), "علی رضا");
+    EXPECT_EQ(Trim("  "), "");
+    EXPECT_THAT(Split("::a::::b", "::"), ElementsAre("", "a", "", "b"));
+    EXPECT_EQ(ReplaceAll("aXa", "a", "aa"), "aaXaa");
+    EXPECT_EQ(ReplaceAll("ab", "", "x"), "ab");
+    EXPECT_TRUE(EqualsIgnoreCase("ÉcoLe", "école"));
+    EXPECT_FALSE(EqualsIgnoreCase("name", "names"));
+}
+
+TEST(Text, ParsesWholeNumbersOnly) {
+    EXPECT_EQ(ParseInt("-2147483648"), INT_MIN);
+    EXPECT_EQ(ParseInt("+7"), 7);
+    EXPECT_EQ(ParseInt64("144115188075855871"), (1LL << 57) - 1);
+    EXPECT_EQ(ParseDouble("-1.5e2"), -150);
+    for (const char* bad : {"", "+", "+-1", " 1", "1 ", "1x", "1.0", "2147483648"}) EXPECT_FALSE(ParseInt(bad)) << bad;
+    for (const char* bad : {"", "nan", "inf", "1e999", "1,5"}) EXPECT_FALSE(ParseDouble(bad)) << bad;
+}
+
+TEST(Url, AcceptsOnlyWebAndStoreAddresses) {
+    EXPECT_EQ(NormalizeWebUrl("HTTPS://Example.org"), "https://example.org/");
+    EXPECT_EQ(EscapeUrlValue("a b&c=ش"), "a%20b%26c%3D%D8%B4");
+    for (const char* link : {"http://example.org/a?b=c", "market://details?id=a", "sms:?body=hi"}) {
+        EXPECT_TRUE(IsOpenableLink(link)) << link;
+    }
+    for (const char* link : {"", "example.org", "https://", "file:///etc/passwd", "/bin/sh", "javascript:x()"}) {
+        EXPECT_FALSE(IsOpenableLink(link)) << link;
+    }
+}
+
+CommandLine Parse(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "korvel");
+    return {{{"port", "N", "Listen here"}, {"data-dir", "DIR", "Keep data here"}, {"verbose", "", "Log"}},
+            static_cast<int>(arguments.size()),
+            arguments.data()};
+}
+
+TEST(CommandLine, ReadsFlagsAndValues) {
+    const CommandLine line = Parse({"--data-dir=a=b", "--port", "80", "--help"});
+    EXPECT_EQ(line.Value("data-dir"), "a=b");
+    EXPECT_EQ(line.Int("port", 0, 99), 80);
+    EXPECT_TRUE(line.Has("help"));
+    EXPECT_FALSE(line.Has("verbose"));
+    EXPECT_THAT(line.Help("korvel", ""), HasSubstr("  --port N        Listen here\n"));
+}
+
+TEST(CommandLine, NamesTheBadOption) {
+    const std::pair<std::vector<const char*>, const char*> cases[] = {
+        {{"--prot", "1"}, "unknown option '--prot'"},   {{"stray"}, "'stray'"},
+        {{"--port"}, "--port needs a value"},           {{"--data-dir", "--verbose"}, "--data-dir needs a value"},
+        {{"--verbose=no"}, "--verbose takes no value"}, {{"--port", "100"}, "from 0 to 99, not '100'"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        EXPECT_THAT([&] { Parse(arguments).Int("port", 0, 99); }, ThrowsMessage<UsageError>(HasSubstr(message)));
+    }
+}
+
+}  // namespace
+}  // namespace korvel::platform
