@@ -1,0 +1,16 @@
+// The tiled, gold-edged panel of a dialog.
+import QtQuick
+import Korvel
+
+Plate {
+    radius: 52
+    color: "#1F477F"
+    endColor: "#10274A"
+    borderColor: Theme.gold
+    borderWidth: 4
+    pattern: 0.035
+    shadow: 36
+
+    Picture { x: 14; y: parent.height - 110; width: 96; height: 96; source: "ornaments/corner" }
+    Picture { x: parent.width - 110; y: parent.height - 110; width: 96; height: 96; source: "ornaments/corner"; mirror: true }
+}

@@ -1,0 +1,22 @@
+// One entry of a list, as wide as the list. It can be tapped, and holds whatever is put in it.
+import QtQuick
+
+Tappable {
+    id: row
+
+    property bool highlighted: false
+    property bool tappable: true
+
+    width: parent ? parent.width - 2 * (parent.padding ?? 0) : 0
+    implicitHeight: 148
+
+    Panel {
+        anchors.fill: parent
+        radius: 28
+        shadow: 0
+        color: row.pressed && row.tappable ? endColor : row.highlighted ? "#1C6B7C" : "#27508A"
+        endColor: row.highlighted ? "#14495F" : "#1B3C6C"
+        borderColor: Theme.turquoise
+        borderWidth: row.highlighted ? 3 : 0
+    }
+}

@@ -1,0 +1,15 @@
+// A card of lapis that groups things, or with `sunken` a dark well.
+import QtQuick
+import Korvel
+
+Plate {
+    property bool sunken: false
+
+    radius: Theme.radius
+    color: sunken ? Theme.well : "#214679"
+    endColor: sunken ? Theme.well : "#173560"
+    borderColor: Theme.line
+    borderWidth: sunken ? 2 : 0
+    gloss: sunken ? 0 : 0.2
+    shadow: sunken ? 0 : 12
+}
