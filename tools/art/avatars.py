@@ -1,6 +1,23 @@
 """The 36 people that a player can appear as."""
 
-from motifs import BLUE, BROWN, GOLD, GREEN, INK, IVORY, LAPIS, ORANGE, PINK, PLUM, RED, TEAL, TURQUOISE, WHITE, jewel, rosette
+from motifs import (
+    BLUE,
+    BROWN,
+    GOLD,
+    GREEN,
+    INK,
+    IVORY,
+    LAPIS,
+    ORANGE,
+    PINK,
+    PLUM,
+    RED,
+    TEAL,
+    TURQUOISE,
+    WHITE,
+    jewel,
+    rosette,
+)
 from portraits import AUBURN, BLACK, CHESTNUT, DEEP, FAIR, GREY, HONEY, OLIVE, TAN, WHEAT, Look, portrait
 from svg import at, circle, dark, document, light, line, linear, lit, mirrored, path, scatter, star
 
@@ -8,12 +25,17 @@ SKY, MINT, LILAC, CORAL, SAND, SLATE = "#5AAEE8", "#68CC9E", "#A98AE0", "#F0806C
 
 TRIMS = {
     "plain": lambda c: line("M-18 56Q0 80 18 56", light(c, 0.45), 5),
-    "beads": lambda c: mirrored(scatter([(20, 61), (16, 69), (9, 75)], circle(0, 0, 3.4, IVORY))) + jewel(0, 80, 5.5, TURQUOISE),
-    "collar": lambda c: mirrored(path("M15 51L0 68L14 80L27 58Z", light(c, 0.75))) + scatter([(0, 82), (0, 96)], circle(0, 0, 2.2, IVORY)),
-    "suit": lambda c: path("M-20 55L0 108L20 55Z", WHITE) + path("M0 66L6 72L3 77L6 92L0 107L-6 92L-3 77L-6 72Z", RED)
+    "beads": lambda c: mirrored(scatter([(20, 61), (16, 69), (9, 75)], circle(0, 0, 3.4, IVORY)))
+    + jewel(0, 80, 5.5, TURQUOISE),
+    "collar": lambda c: mirrored(path("M15 51L0 68L14 80L27 58Z", light(c, 0.75)))
+    + scatter([(0, 82), (0, 96)], circle(0, 0, 2.2, IVORY)),
+    "suit": lambda c: path("M-20 55L0 108L20 55Z", WHITE)
+    + path("M0 66L6 72L3 77L6 92L0 107L-6 92L-3 77L-6 72Z", RED)
     + mirrored(path("M19 54L31 62L26 76L29 80L0 109Z", dark(c))),
-    "vest": lambda c: path("M-20 55L-14 109H14L20 55Z", IVORY) + mirrored(line("M21 58L15 106", GOLD, 4), at(38, 81, rosette(10, GOLD, IVORY))),
-    "hood": lambda c: path("M-18 46Q-42 50-36 64Q-16 82 0 78Q16 82 36 64Q42 50 18 46Z", dark(c, 0.2)) + mirrored(line("M10 79V97", IVORY, 2.5)),
+    "vest": lambda c: path("M-20 55L-14 109H14L20 55Z", IVORY)
+    + mirrored(line("M21 58L15 106", GOLD, 4), at(38, 81, rosette(10, GOLD, IVORY))),
+    "hood": lambda c: path("M-18 46Q-42 50-36 64Q-16 82 0 78Q16 82 36 64Q42 50 18 46Z", dark(c, 0.2))
+    + mirrored(line("M10 79V97", IVORY, 2.5)),
     "stripes": lambda c: line("M-48 74Q0 88 48 74M-50 89Q0 102 50 89", IVORY, 5),
 }
 
@@ -66,5 +88,9 @@ def pictures():
         figure = portrait(look, path(_SHOULDERS, lit(cloth)) + TRIMS[trim](cloth))
         drop = 14 if "crown" in look.wears else 0  # the crown needs headroom, so the king sits further back
         yield f"avatars/{code}", document(
-            256, 256, circle(0, 0, 128, linear(light(ground, 0.2), dark(ground, 0.12))), path(star(8, 122), WHITE, opacity=0.16),
-            at(0, drop - 12.8, figure, scale=1.28 - drop / 110))
+            256,
+            256,
+            circle(0, 0, 128, linear(light(ground, 0.2), dark(ground, 0.12))),
+            path(star(8, 122), WHITE, opacity=0.16),
+            at(0, drop - 12.8, figure, scale=1.28 - drop / 110),
+        )

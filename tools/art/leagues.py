@@ -3,13 +3,35 @@
 import re
 
 from gifts import tea
-from motifs import BLUE, BRONZE, BROWN, GILT, GOLD, IVORY, LAPIS, ORANGE, PLUM, RED, SILVER, TEAL, WHITE, crown, petal, sword, twinkle
-from svg import (around, at, circle, dark, document, light, line, linear, lit, mirrored, path, radial, scatter, star)
+from motifs import (
+    BLUE,
+    BRONZE,
+    BROWN,
+    GILT,
+    GOLD,
+    IVORY,
+    LAPIS,
+    ORANGE,
+    PLUM,
+    RED,
+    SILVER,
+    TEAL,
+    WHITE,
+    crown,
+    petal,
+    sword,
+    twinkle,
+)
+from svg import around, at, circle, dark, document, light, line, linear, lit, mirrored, path, radial, scatter, star
 
 
 def _cypress():
-    return (line("M0 30V50M-20 51H20", BRONZE, 6) + path("M0 40C-44 34-22-16-6-38Q2-50 14-54C6-38 50 30 0 40Z", lit("#6CCB7C"), IVORY, 2)
-            + line("M0 34V-24", "#1C6A42", 2.5) + mirrored(line("M0 28L15 15M0 13L13 0M0-2L9-12", "#1C6A42", 2.5)))
+    return (
+        line("M0 30V50M-20 51H20", BRONZE, 6)
+        + path("M0 40C-44 34-22-16-6-38Q2-50 14-54C6-38 50 30 0 40Z", lit("#6CCB7C"), IVORY, 2)
+        + line("M0 34V-24", "#1C6A42", 2.5)
+        + mirrored(line("M0 28L15 15M0 13L13 0M0-2L9-12", "#1C6A42", 2.5))
+    )
 
 
 def _target():
@@ -18,21 +40,40 @@ def _target():
 
 
 def _sunrise():
-    return (at(0, 12, scatter([(0, 0, 1, turn) for turn in range(-75, 76, 25)], petal(32, 62, 10, GOLD)), circle(0, 0, 28, linear("#FFE668", ORANGE)))
-            + path("M-52 36L-28 16L-18 24L4 2L30 28L38 22L52 36A63 63 0 0 1-52 36Z", lit("#3B2C78")) + path("M4 2L17 15L8 13L3 19L-2 13L-9 15Z", WHITE))
+    return (
+        at(
+            0,
+            12,
+            scatter([(0, 0, 1, turn) for turn in range(-75, 76, 25)], petal(32, 62, 10, GOLD)),
+            circle(0, 0, 28, linear("#FFE668", ORANGE)),
+        )
+        + path("M-52 36L-28 16L-18 24L4 2L30 28L38 22L52 36A63 63 0 0 1-52 36Z", lit("#3B2C78"))
+        + path("M4 2L17 15L8 13L3 19L-2 13L-9 15Z", WHITE)
+    )
 
 
 def _gem(colour):
-    return (path("M-26-34H26L48-8L0 48L-48-8Z", lit(colour), WHITE, 2.5) + path("M-18-8L0-34L18-8L0 48Z", light(colour, 0.4))
-            + line("M-48-8H48M-26-34L-18-8L0 48L18-8L26-34M-18-8L0-34L18-8", WHITE, 1.5) + twinkle(32, -32, 16))
+    return (
+        path("M-26-34H26L48-8L0 48L-48-8Z", lit(colour), WHITE, 2.5)
+        + path("M-18-8L0-34L18-8L0 48Z", light(colour, 0.4))
+        + line("M-48-8H48M-26-34L-18-8L0 48L18-8L26-34M-18-8L0-34L18-8", WHITE, 1.5)
+        + twinkle(32, -32, 16)
+    )
 
 
 def _emblem(metal, enamel, charge):
     shine, edge = linear(light(metal, 0.55), metal, dark(metal, 0.2)), dark(metal, 0.45)
     ribbon = path("M10 70L62 56L82 112L56 106L40 124Z", lit(enamel), metal, 3)
-    return (mirrored(ribbon) + at(0, -8, at(0, 0, path(star(8, 104), dark(metal, 0.25), edge, 2), turn=22.5), path(star(8, 116), shine, edge, 3),
-                                  around(8, petal(82, 106, 11, enamel)), circle(0, 0, 76, radial(light(enamel, 0.15), dark(enamel, 0.3)), edge, 4),
-                                  circle(0, 0, 70, "none", light(metal), 1.5), at(0, 0, charge, scale=1.04)))
+    return mirrored(ribbon) + at(
+        0,
+        -8,
+        at(0, 0, path(star(8, 104), dark(metal, 0.25), edge, 2), turn=22.5),
+        path(star(8, 116), shine, edge, 3),
+        around(8, petal(82, 106, 11, enamel)),
+        circle(0, 0, 76, radial(light(enamel, 0.15), dark(enamel, 0.3)), edge, 4),
+        circle(0, 0, 70, "none", light(metal), 1.5),
+        at(0, 0, charge, scale=1.04),
+    )
 
 
 def _greyed(picture):
@@ -40,15 +81,20 @@ def _greyed(picture):
         red, green, blue = bytes.fromhex(match[1])
         level = round(30 + 0.2 * red + 0.38 * green + 0.07 * blue)
         return f'"#{level:02X}{level + 4:02X}{level + 14:02X}"'
+
     return re.sub(r'"#([0-9A-F]{6})"', grey, picture)
 
 
 def pictures():
     emblems = [
-        (BRONZE, "#17785F", _cypress()), (SILVER, BLUE, mirrored(at(-3, 6, sword(), turn=32, scale=0.92))),
-        (GOLD, "#9A2438", at(0, 0, crown(), scale=0.92)), ("#7ADDD0", TEAL, at(0, -3, tea(), scale=0.9)),
-        ("#B9CF96", "#4A7340", _target()), ("#D9BEF5", PLUM, _sunrise()),
-        (GOLD, "#3A1024", _gem("#E8284C")), ("#DDF3FF", LAPIS, _gem("#58C8F5")),
+        (BRONZE, "#17785F", _cypress()),
+        (SILVER, BLUE, mirrored(at(-3, 6, sword(), turn=32, scale=0.92))),
+        (GOLD, "#9A2438", at(0, 0, crown(), scale=0.92)),
+        ("#7ADDD0", TEAL, at(0, -3, tea(), scale=0.9)),
+        ("#B9CF96", "#4A7340", _target()),
+        ("#D9BEF5", PLUM, _sunrise()),
+        (GOLD, "#3A1024", _gem("#E8284C")),
+        ("#DDF3FF", LAPIS, _gem("#58C8F5")),
     ]
     for number, emblem in enumerate(emblems, 1):
         picture = document(256, 256, _emblem(*emblem))

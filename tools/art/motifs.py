@@ -29,7 +29,7 @@ GLYPHS = {
     "7": "M-16-26H16Q0-2-5 26",
     "8": "M0-3C-19-6-18-26 0-26C18-26 19-6 0-3C-22 1-21 26 0 26C21 26 22 1 0-3Z",
     "9": "M-11 24C8 31 16 12 16-8C16-32-16-32-16-9C-16 10 11 11 16-6",
-    "10": "M-22-20L-15-26V26M10-26C26-26 26 26 10 26C-6 26-6-26 10-26Z",
+    "10": "M-20-21L-15-26V26M9-26C23-26 23 26 9 26C-5 26-5-26 9-26Z",
     "J": "M-2-26H11V10C11 31-14 31-15 13",
     "Q": "M0-26C23-26 23 24 0 24C-23 24-23-26 0-26ZM3 11L18 29",
     "K": "M-14-26V26M15-26L-13 5M-3-5L17 26",
@@ -51,8 +51,10 @@ def lettering(text, colour, pen=10):
     """Centred on the origin, 52 high."""
     advances = [_NARROW.get(letter, 45) for letter in text]
     left = -sum(advances) / 2
-    return "".join(at(left + sum(advances[:i]) + advances[i] / 2, 0, line(GLYPHS[letter], colour, pen))
-                   for i, letter in enumerate(text))
+    return "".join(
+        at(left + sum(advances[:i]) + advances[i] / 2, 0, line(GLYPHS[letter], colour, pen))
+        for i, letter in enumerate(text)
+    )
 
 
 def pip(suit):
@@ -71,8 +73,9 @@ def rosette(radius, colour, heart, petals=8):
 
 def boteh(fill, trim):
     """The paisley drop, 40 high."""
-    return (path("M0 20C-19 19-18-4-4-10Q4-14 0-21C16-16 21 18 0 20Z", fill, trim, 1.5)
-            + at(0, 7, rosette(8, trim, fill, 6)))
+    return path("M0 20C-19 19-18-4-4-10Q4-14 0-21C16-16 21 18 0 20Z", fill, trim, 1.5) + at(
+        0, 7, rosette(8, trim, fill, 6)
+    )
 
 
 def twinkle(x, y, radius, colour=WHITE):
@@ -80,27 +83,39 @@ def twinkle(x, y, radius, colour=WHITE):
 
 
 def jewel(x, y, radius, colour):
-    return circle(x, y, radius, lit(colour), OLD_GOLD, 1) + circle(x - radius * 0.3, y - radius * 0.35, radius * 0.28, light(colour, 0.8))
+    return circle(x, y, radius, lit(colour), OLD_GOLD, 1) + circle(
+        x - radius * 0.3, y - radius * 0.35, radius * 0.28, light(colour, 0.8)
+    )
 
 
 def bloom(colour):
     """A rose from above, 60 across."""
     edge = dark(colour)
-    return (path(scallop(5, 23, 1.65), lit(colour), edge, 1.5)
-            + at(0, 0, path(scallop(5, 15, 1.65), light(colour, 0.12), edge, 1.5), turn=36)
-            + circle(0, 0, 11, colour, edge, 1.5) + line("M0 1C-5-3 3-8 6-1C7 6-4 9-8 2", edge, 1.8))
+    return (
+        path(scallop(5, 23, 1.65), lit(colour), edge, 1.5)
+        + at(0, 0, path(scallop(5, 15, 1.65), light(colour, 0.12), edge, 1.5), turn=36)
+        + circle(0, 0, 11, colour, edge, 1.5)
+        + line("M0 1C-5-3 3-8 6-1C7 6-4 9-8 2", edge, 1.8)
+    )
 
 
 def sword():
     """A shamshir that points up, 130 long."""
-    return (path("M-5 32C-6-10-4-46 12-74C8-40 6-6 5 32Z", linear(WHITE, SILVER), "#66748C", 1.5)
-            + line("M0 34V52", BROWN, 7) + path("M-15 29Q0 35 15 29L13 37H-13Z", GILT, OLD_GOLD, 1.2) + jewel(0, 55, 5, RED))
+    return (
+        path("M-5 32C-6-10-4-46 12-74C8-40 6-6 5 32Z", linear(WHITE, SILVER), "#66748C", 1.5)
+        + line("M0 34V52", BROWN, 7)
+        + path("M-15 29Q0 35 15 29L13 37H-13Z", GILT, OLD_GOLD, 1.2)
+        + jewel(0, 55, 5, RED)
+    )
 
 
 def crown():
     """About 110 x 90."""
-    return (path("M-42 30L-52-22Q-34-16-25 0Q-8-12 0-38Q8-12 25 0Q34-16 52-22L42 30Z", GILT, OLD_GOLD, 2.5)
-            + scatter([(-52, -25), (0, -41), (52, -25)], circle(0, 0, 6.5, GILT, OLD_GOLD, 2))
-            + path("M-44 25Q0 17 44 25V40Q0 33-44 40Z", GILT, OLD_GOLD, 2.5)
-            + at(0, 4, path(star(2, 14, 0.7), lit(RED), OLD_GOLD, 1.5)) + mirrored(jewel(31, 11, 5, TURQUOISE))
-            + scatter([(-32, 30.5), (-16, 29), (0, 28.5), (16, 29), (32, 30.5)], circle(0, 0, 2.8, IVORY)))
+    return (
+        path("M-42 30L-52-22Q-34-16-25 0Q-8-12 0-38Q8-12 25 0Q34-16 52-22L42 30Z", GILT, OLD_GOLD, 2.5)
+        + scatter([(-52, -25), (0, -41), (52, -25)], circle(0, 0, 6.5, GILT, OLD_GOLD, 2))
+        + path("M-44 25Q0 17 44 25V40Q0 33-44 40Z", GILT, OLD_GOLD, 2.5)
+        + at(0, 4, path(star(2, 14, 0.7), lit(RED), OLD_GOLD, 1.5))
+        + mirrored(jewel(31, 11, 5, TURQUOISE))
+        + scatter([(-32, 30.5), (-16, 29), (0, 28.5), (16, 29), (32, 30.5)], circle(0, 0, 2.8, IVORY))
+    )

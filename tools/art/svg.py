@@ -13,7 +13,9 @@ def _text(value):
 
 
 def element(tag, *children, **attributes):
-    listed = "".join(f' {key.replace("_", "-")}="{_text(value)}"' for key, value in attributes.items() if value is not None)
+    listed = "".join(
+        f' {key.replace("_", "-")}="{_text(value)}"' for key, value in attributes.items() if value is not None
+    )
     return f"<{tag}{listed}>{''.join(children)}</{tag}>" if children else f"<{tag}{listed}/>"
 
 
@@ -35,9 +37,13 @@ def document(width, height, *children):
     """A whole file, with the origin in the middle of the picture."""
     body = at(width / 2, height / 2, *children, stroke_linecap="round", stroke_linejoin="round")
     used = _collect(body, {}).values()
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
-            f'width="{width}" height="{height}" viewBox="0 0 {width} {height}">\n'
-            + (element("defs", *used) + "\n" if used else "") + body + "\n</svg>\n")
+    return (
+        f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+        f'width="{width}" height="{height}" viewBox="0 0 {width} {height}">\n'
+        + (element("defs", *used) + "\n" if used else "")
+        + body
+        + "\n</svg>\n"
+    )
 
 
 def mix(colour, other, share):
@@ -54,8 +60,10 @@ def dark(colour, share=0.3):
 
 
 def _stops(colours, opacities):
-    return [element("stop", offset=i / (len(colours) - 1), stop_color=colour, stop_opacity=opacities and opacities[i])
-            for i, colour in enumerate(colours)]
+    return [
+        element("stop", offset=i / (len(colours) - 1), stop_color=colour, stop_opacity=opacities and opacities[i])
+        for i, colour in enumerate(colours)
+    ]
 
 
 def linear(*colours):
@@ -90,13 +98,26 @@ def ellipse(x, y, rx, ry, fill, stroke=None, width=None, **more):
 
 def box(x, y, w, h, radius, fill, stroke=None, width=None, **more):
     """A rounded rectangle about its centre."""
-    return element("rect", x=x - w / 2, y=y - h / 2, width=w, height=h, rx=radius or None, fill=fill, stroke=stroke,
-                   stroke_width=width, **more)
+    return element(
+        "rect",
+        x=x - w / 2,
+        y=y - h / 2,
+        width=w,
+        height=h,
+        rx=radius or None,
+        fill=fill,
+        stroke=stroke,
+        stroke_width=width,
+        **more,
+    )
 
 
 def _transform(x=0, y=0, scale=1, turn=0):
-    steps = [(x or y) and f"translate({_text(x)} {_text(y)})", turn and f"rotate({_text(turn)})",
-             scale != 1 and f"scale({_text(scale)})"]
+    steps = [
+        (x or y) and f"translate({_text(x)} {_text(y)})",
+        turn and f"rotate({_text(turn)})",
+        scale != 1 and f"scale({_text(scale)})",
+    ]
     return " ".join(filter(None, steps)) or None
 
 
