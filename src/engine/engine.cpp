@@ -1,0 +1,109 @@
+#include "engine/engine.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <stdexcept>
+
+#include "engine/lifecycle.h"
+#include "engine/per_run.h"
+#include "engine/quick/stage.h"
+#include "engine/random.h"
+#include "engine/scenes.h"
+
+namespace korvel {
+namespace {
+
+constexpr auto kFrameInterval = 16ms;
+
+Engine* current = nullptr;
+
+Engine& Running() {
+    if (!current) throw std::logic_error("no engine is running");
+    return *current;
+}
+
+}  // namespace
+
+platform::Services& Platform() {
+    return Running()._services;
+}
+
+platform::Preferences& Prefs() {
+    return *Platform().preferences;
+}
+
+bool BackKeyPressed() {
+    return Running()._backKeyPressed;
+}
+
+void Quit() {
+    Running()._hasQuit = true;
+}
+
+Engine::Engine(EngineSetup setup) : _services(std::move(setup.services)) {
+    if (current) throw std::logic_error("an engine is running already");
+    ResetPerRunState();
+    Random::Seed(setup.seed);
+    Time::SetUnix(setup.unixTime);
+
+    _stage = std::make_unique<Stage>(setup.display);
+    _stage->BackKey.Add(_scope, [this] { _backKeyWaiting = true; });
+    _stage->CloseRequested.Add(_scope, Quit);
+    _stage->FocusChanged.Add(_scope, [this](bool focused) { SetPaused(!focused); });
+    current = this;
+}
+
+Engine::~Engine() {
+    Lifecycle::Get().AnnounceQuit();
+    Scenes().CloseAll();
+    _stage.reset();
+    ResetPerRunState();
+    current = nullptr;
+}
+
+void Engine::Step(Seconds elapsed) {
+    Lifecycle& components = Lifecycle::Get();
+    Time::BeginFrame(elapsed);
+    _backKeyPressed = std::exchange(_backKeyWaiting, false);
+    Scenes().CarryOutChanges();
+
+    for (; _nextFixedStep <= Time::Now(); _nextFixedStep += Time::kFixedStep) {
+        components.FixedUpdate();
+        ResumeTasks(TaskPhase::FixedStep);
+        Scenes().CarryOutChanges();
+    }
+
+    components.Update();
+    _backKeyPressed = false;
+    StepTweens();
+    ResumeTasks(TaskPhase::Frame);
+    Scenes().CarryOutChanges();
+
+    components.LateUpdate();
+    ResumeTasks(TaskPhase::EndOfFrame);
+    Scenes().CarryOutChanges();
+}
+
+void Engine::RunInWindow() {
+    QEventLoop loop;
+    QTimer frames;
+    frames.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&frames, &QTimer::timeout, [&, last = std::chrono::steady_clock::now()]() mutable {
+        const auto now = std::chrono::steady_clock::now();
+        Step(now - std::exchange(last, now));
+        if (_hasQuit) loop.quit();
+    });
+
+    Scenes().CarryOutChanges();
+    _stage->Window().show();
+    frames.start(kFrameInterval);
+    loop.exec();
+}
+
+void Engine::SetPaused(bool paused) {
+    if (paused == std::exchange(_paused, paused)) return;
+    Lifecycle::Get().AnnounceFocus(!paused);
+    Lifecycle::Get().AnnouncePause(paused);
+}
+
+}  // namespace korvel

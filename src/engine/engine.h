@@ -1,0 +1,57 @@
+// The frame loop, and the owner of everything that one run of the client makes. There is one at a time.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/application.h"
+#include "engine/ref.h"
+#include "engine/time.h"
+
+namespace korvel {
+
+class Stage;
+
+struct Display {
+    std::string title;
+    int width = 0, height = 0;  // in pixels; 0 fits the screen
+    bool offScreen = false;
+};
+
+struct EngineSetup {
+    platform::Services services;
+    Display display;
+    std::uint32_t seed = 1;
+    std::chrono::milliseconds unixTime{};
+};
+
+class Engine {
+public:
+    explicit Engine(EngineSetup setup);
+    ~Engine();
+
+    // One frame: the fixed steps that are due, the frame with its tweens and tasks, then the late frame.
+    void Step(Seconds elapsed);
+
+    // Shows the window and steps on real time until the application quits.
+    void RunInWindow();
+
+    // A notice only. Frames go on, so that a match is not lost behind another window.
+    void SetPaused(bool paused);
+
+    bool HasQuit() const { return _hasQuit; }
+
+private:
+    friend platform::Services& Platform();
+    friend bool BackKeyPressed();
+    friend void Quit();
+
+    platform::Services _services;
+    std::unique_ptr<Stage> _stage;
+    Object _scope;
+    Seconds _nextFixedStep{};
+    bool _paused = false, _hasQuit = false, _backKeyWaiting = false, _backKeyPressed = false;
+};
+
+}  // namespace korvel

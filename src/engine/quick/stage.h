@@ -1,0 +1,80 @@
+// The window and the QML engine. QML sees it as the singleton `Stage` of the module `Korvel`.
+#pragma once
+
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickRenderControl>
+#include <QQuickWindow>
+#include <QTranslator>
+#include <map>
+#include <memory>
+
+#include "engine/engine.h"
+#include "engine/node.h"
+
+namespace korvel {
+
+class Stage final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool rightToLeft READ IsRightToLeft NOTIFY directionChanged)
+    Q_PROPERTY(qreal scale MEMBER _scale NOTIFY scaleChanged)
+
+public:
+    explicit Stage(const Display& display);
+    ~Stage() override;
+    static Stage& Get();
+
+    QQuickWindow& Window() const { return *_window; }
+    QQuickItem& Root() const { return *_root; }
+    Ref<Node> SceneLayer() const { return _sceneLayer; }
+    Ref<Node> KeptLayer() const { return _keptLayer; }
+
+    // Compiles a file once. Throws with the compiler's messages.
+    QQmlComponent& Prepare(std::string_view qmlFile);
+    QQuickItem& Instantiate(std::string_view qmlFile, QQuickItem& parent);
+
+    // Off screen, layouts settle and pixels are drawn only on request.
+    void Polish();
+    const QImage& Draw();
+
+    Event<> BackKey, CloseRequested;
+    Event<bool> FocusChanged;
+
+Q_SIGNALS:
+    void directionChanged();
+    void scaleChanged();
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool IsRightToLeft() const;
+    void OpenWindow(const Display& display);
+    void FitToWindow();
+
+    Object _scope;
+    std::unique_ptr<QTranslator> _translator;
+    std::unique_ptr<QQmlEngine> _qml;
+    std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> _compiled;
+    QImage _canvas;
+    std::unique_ptr<QQuickRenderControl> _renderControl;
+    std::unique_ptr<QQuickWindow> _window;
+    QQuickItem* _root = nullptr;
+    Ref<Node> _sceneLayer, _keptLayer;
+    qreal _scale = 1;
+};
+
+// Turns any Qt signal into a call, whatever its parameters.
+class SignalRelay final : public QObject {
+    Q_OBJECT
+
+public:
+    SignalRelay(QObject& sender, const QMetaMethod& signal, std::function<void()> call);
+
+private Q_SLOTS:
+    void Relay() { _call(); }
+
+private:
+    std::function<void()> _call;
+};
+
+}  // namespace korvel
