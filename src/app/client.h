@@ -1,0 +1,28 @@
+// The whole client: the engine with the game's scenes and services. It is the same in a window and in a test.
+#pragma once
+
+#include <string>
+
+#include "engine/engine.h"
+#include "realtime/transport.h"
+
+namespace korvel {
+
+struct ClientSetup {
+    EngineSetup engine;
+    realtime::Transport& transport;
+    std::string settingsJson;  // laid over the shipped settings; may be empty
+};
+
+class Client {
+public:
+    // Throws, with one line for the user, when the settings are not valid.
+    explicit Client(ClientSetup setup);
+
+    Engine& GetEngine() { return _engine; }
+
+private:
+    Engine _engine;
+};
+
+}  // namespace korvel

@@ -1,0 +1,55 @@
+#include <cstdio>
+#include <random>
+
+#include <QGuiApplication>
+
+#include "app/client.h"
+#include "platform/command_line.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "realtime/web_socket_transport.h"
+
+namespace {
+
+using namespace korvel;
+
+void Play(const platform::CommandLine& options, int argc, char** argv) {
+    Log::SetVerbose(options.Has("verbose"));
+    const auto settingsFile = options.Value("settings");
+    const std::string settings = settingsFile ? platform::ReadFile(*settingsFile) : "";
+
+    const QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName("Korvel");
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    realtime::WebSocketTransport transport;
+    Client client({
+        .engine = {.services = platform::DesktopServices(options.Value("data-dir").value_or(platform::DefaultDataFolder())),
+                   .display = {.title = "Korvel"},
+                   .seed = std::random_device()(),
+                   .unixTime = std::chrono::floor<std::chrono::milliseconds>(now)},
+        .transport = transport,
+        .settingsJson = settings,
+    });
+    client.GetEngine().RunInWindow();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    const platform::CommandLine options(
+        {
+            {"data-dir", "DIR", "keep this player's account and files in DIR"},
+            {"settings", "FILE", "lay the connection settings in FILE over the shipped ones"},
+            {"verbose", "", "keep the log on"},
+        },
+        argc, argv);
+    if (options.Has("help")) {
+        fmt::print("{}", options.Help("korvel", "The four-handed card game of bidding and tricks."));
+    } else {
+        Play(options, 1, argv);
+    }
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "korvel: {}\n", error.what());
+    return 2;
+}
