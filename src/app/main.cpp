@@ -1,7 +1,6 @@
+#include <QGuiApplication>
 #include <cstdio>
 #include <random>
-
-#include <QGuiApplication>
 
 #include "app/client.h"
 #include "platform/command_line.h"
@@ -23,7 +22,8 @@ void Play(const platform::CommandLine& options, int argc, char** argv) {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     realtime::WebSocketTransport transport;
     Client client({
-        .engine = {.services = platform::DesktopServices(options.Value("data-dir").value_or(platform::DefaultDataFolder())),
+        .engine = {.services =
+                       platform::DesktopServices(options.Value("data-dir").value_or(platform::DefaultDataFolder())),
                    .display = {.title = "Korvel"},
                    .seed = std::random_device()(),
                    .unixTime = std::chrono::floor<std::chrono::milliseconds>(now)},

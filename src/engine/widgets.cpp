@@ -129,7 +129,8 @@ Event<>& DragArea::Cancelled() const {
 
 Vec2 DragArea::Pointer() const {
     const Vec2 half = node()->Size() * 0.5f;
-    const Vec2 fromCorner = Vec2{node()->Get<float>("mouseX"), node()->Get<float>("mouseY")} * (1 / kLayoutUnitsPerWorldUnit);
+    const Vec2 fromCorner =
+        Vec2{node()->Get<float>("mouseX"), node()->Get<float>("mouseY")} * (1 / kLayoutUnitsPerWorldUnit);
     return node()->ToWorld({fromCorner.x - half.x, half.y - fromCorner.y});
 }
 

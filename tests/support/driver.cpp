@@ -1,9 +1,9 @@
 #include "support/driver.h"
 
-#include <algorithm>
-
 #include <QAbstractAnimation>
 #include <QCoreApplication>
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -110,7 +110,8 @@ void Driver::WaitUntilGone(std::string_view widget, Seconds limit) {
 }
 
 void Driver::WaitForScene(std::string_view scene, Seconds limit) {
-    if (!RunsInto([&] { return Scenes().ActiveName() == scene; }, limit)) Fail(fmt::format("\"{}\" never opened", scene));
+    if (!RunsInto([&] { return Scenes().ActiveName() == scene; }, limit))
+        Fail(fmt::format("\"{}\" never opened", scene));
     Step();
 }
 

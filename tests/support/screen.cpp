@@ -1,11 +1,10 @@
 #include "support/screen.h"
 
+#include <QCoreApplication>
+#include <QTest>
 #include <algorithm>
 #include <array>
 #include <ranges>
-
-#include <QCoreApplication>
-#include <QTest>
 
 #include "engine/quick/stage.h"
 
@@ -36,7 +35,7 @@ QList<QQuickItem*> InPaintOrder(const QQuickItem& parent) {
 void Walk(QQuickItem& item, const std::function<void(QQuickItem&)>& visit) {
     if (!item.isVisible() || item.opacity() == 0 || item.scale() == 0) return;
     visit(item);
-    for (const auto children = InPaintOrder(item); QQuickItem* child : children) Walk(*child, visit);
+    for (const auto children = InPaintOrder(item); QQuickItem * child : children) Walk(*child, visit);
 }
 
 bool LiesOnPath(const QQuickItem& item, const QStringList& path) {
@@ -124,7 +123,8 @@ void ScrollIntoView(const QQuickItem& item) {
         if (!view->inherits("QQuickFlickable")) continue;
         const QRectF place = item.mapRectToItem(view, item.boundingRect());
         const auto scroll = [view](const char* position, qreal before, qreal beyond) {
-            view->setProperty(position, view->property(position).toReal() + (before < 0 ? before : std::max(beyond, 0.0)));
+            view->setProperty(position,
+                              view->property(position).toReal() + (before < 0 ? before : std::max(beyond, 0.0)));
         };
         scroll("contentX", place.left(), place.right() - view->width());
         scroll("contentY", place.top(), place.bottom() - view->height());

@@ -1,12 +1,11 @@
 // The driver's eyes and hands: what shows in the window, what a press would hit, and real input events.
 #pragma once
 
+#include <QQuickItem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <QQuickItem>
 
 #include "engine/geometry.h"
 
