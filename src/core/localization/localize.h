@@ -47,6 +47,12 @@ inline std::string GetLocalizedString(std::string_view key, LocalizeTableName ta
     return Strings().Get(table, key, args);
 }
 
+// Of a record's two names or pictures, the one for the selected language.
+template <class T>
+const T& ByLocale(const T& persian, const T& english) {
+    return Strings().Locale() == kPersian ? persian : english;
+}
+
 // The name of the art that stands for `key` in the selected language; empty when there is none.
 inline std::string GetLocalizedAsset(std::string_view key) {
     constexpr std::string_view kTable = "sprite-assets";

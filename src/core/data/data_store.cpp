@@ -1,0 +1,34 @@
+#include "core/data/data_store.h"
+
+#include "engine/application.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/object_graph.h"
+
+namespace korvel {
+
+std::string DataStore::PathOf(std::string_view fileName) const {
+    return platform::JoinPath(platform::JoinPath(Platform().device.dataFolder, _folder), fileName);
+}
+
+void DataStore::Save(platform::Value record, std::string_view fileName) const {
+    platform::WriteFile(PathOf(fileName), platform::WriteObjectGraph(record));
+}
+
+bool DataStore::Read(platform::Value record, std::string_view fileName) const {
+    const std::string path = PathOf(fileName);
+    if (!platform::FileExists(path)) return false;
+    platform::ReadObjectGraph(platform::ReadFile(path), record);
+    return true;
+}
+
+void DataStore::ReadOrClear(platform::Value record, std::string_view fileName) const {
+    try {
+        Read(record, fileName);
+    } catch (const std::runtime_error& error) {
+        Log::Warning("Ignoring {}: {}", fileName, error.what());
+        record.type->clear(record.address);
+    }
+}
+
+}  // namespace korvel

@@ -1,0 +1,34 @@
+#include "core/market_link.h"
+
+#include <array>
+
+#include "platform/log.h"
+#include "platform/record.h"
+
+namespace korvel {
+namespace {
+
+constexpr std::array kMarketNames{"GooglePlay", "CafeBazaar", "Myket", "AppleStore"};
+
+}  // namespace
+
+MarketLink::MarketLink() {
+    for (const std::string name : kMarketNames) _marketLinks[name] = "https://korvel.example/get/" + name;
+}
+
+MarketLink::MarketLink(std::string_view marketLinks) {
+    if (marketLinks.empty()) return;
+    try {
+        _marketLinks = platform::FromJson<decltype(_marketLinks)>(marketLinks);
+    } catch (const platform::JsonError& error) {
+        Log::Warning("Using the built-in store links: {}", error.what());
+        *this = MarketLink();
+    }
+}
+
+std::string MarketLink::GetLink(Market market) const {
+    const auto found = _marketLinks.find(kMarketNames.at(static_cast<std::size_t>(market)));
+    return found == _marketLinks.end() ? "" : found->second;
+}
+
+}  // namespace korvel
