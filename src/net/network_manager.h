@@ -1,0 +1,154 @@
+// A scene's link to the server: it connects and logs in, recovers from losses, sends requests and routes the replies.
+//
+// Its definitions lie in net/manager/, one file for each phase. A feature's typed senders and reply routines are
+// declared below, in a section of the feature's own, and defined in the feature's folder.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/task.h"
+#include "net/connection/realtime_connection.h"
+#include "net/reply_routes.h"
+#include "net/server_details.h"
+
+namespace korvel {
+
+class IAddressProvider;
+struct BannedPlayerData;
+struct Coordinator;
+enum class ServerType;
+
+class NetworkManager : public Controller<NetworkManager> {
+public:
+    // Whatever is sent without a connection is dropped silently.
+    void SendRequest(std::string_view command, DataObject data = {});
+    void SendPrivateMessage(std::string_view message, int recipientUserId, DataObject data);
+    void SendPublicMessage(std::string_view message, int roomId, DataObject data);
+
+    // For its rooms and users. Null while there is none; never keep it.
+    static realtime::Client* Client() { return RealtimeConnection::instance->ClientInstance(); }
+    static std::vector<realtime::RoomPtr> GetAllCurrentRooms();
+
+    bool IsGameStarting() const { return _isGameStarting; }
+    void SetIsGameStarting(bool isStarting);
+
+    // --- The table
+
+    // --- The watched table
+
+    // --- The lobby
+
+    // --- The way to the game zone, as the loading scene follows it
+
+    Event<float> ChangeLoadingProgress;
+    Event<const IAddressProvider&> TryingAddressProvider;
+    Event<> ConnectionAttemptEnded;
+    Event<> CoordinatorAttemptFailed;  // Another attempt follows.
+    Event<> DetectConnectionProblem;   // None follows.
+    Event<const ServerDetails&> PromptServerStatus;
+    Event<> MissingAccountData;
+    Event<const DataObject&> ReceiveServerStaticData;
+    Event<const BannedPlayerData&> PlayerBanned;
+
+    static ServerType GetServerType();
+    // Any set of servers but the production one; these share a stored account of their own.
+    static bool IsTestSet();
+    static const std::string& CoordinatorZoneName();
+    static const std::string& GameZoneName();
+
+    // Goes on to the game zone, once the version status allows it.
+    void ContinueProcess();
+    // Both go on to the game zone with the account that has just been stored.
+    void OnSignupCompleted();
+    void OnCatchedLoginData();
+
+    // --- Ending and restoring the connection
+
+    // Starts over from the coordinator lookup.
+    void TryToConnectAgain();
+    // Logs in again, silently, where the last login was.
+    void ForceToConnectAndLogin();
+    // Disconnects, and the loss is handled like any other.
+    void DisconnectRealtime();
+    // Disconnects, and nothing follows.
+    void DestroyConnection();
+    void DestroyRealtimeInstance();
+    // Breaks the connection as a failing network would.
+    void TestKillConnection();
+
+    static Task<bool> CheckInternetConnection();
+
+    // The replies that concern no single feature.
+    static ReplyRoutes OwnReplyRoutes();
+
+private:
+    enum class ZoneStatus { Coordinator, Game };
+
+    // network_manager.cpp
+    void Awake() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+    void OnRealtimeEvent(const realtime::Event& event);
+
+    // manager/connect.cpp
+    void RealtimeConnectionInitialize();
+    void RenewClient();
+    void StartLookup(ZoneStatus zone);
+    Task<> ConnectThroughLookup(ZoneStatus zone);
+    void ConnectToServer(const std::string& ip, int port, const std::string& zone);
+    void ConnectToGameServer();
+    void OnConnection(bool success);
+
+    // manager/login.cpp
+    void SendLoginRequest(ZoneStatus zone);
+    void OnLogin(const DataObject& data);
+    void GetServerToConnect();
+    void OnServerDetails(const DataObject& reply);
+    void SendLogoutRequest();
+    void OnLogout();
+    void OnLoginError(const realtime::Event& event);
+    void OnJoinZone(const DataObject& reply);
+    bool IsNewUserWithoutMatches() const;
+
+    // manager/recovery.cpp
+    void StartKeepAlive();
+    Task<> SendEmptyRequest();
+    void OnConnectionFailed();
+    Task<> RetryIfOnline();
+    void GiveUpConnecting();
+    void OnConnectionLost(realtime::DisconnectReason reason);
+    void DecideWhatShouldHappen(realtime::DisconnectReason reason);
+    void OnConnectionRetry();
+    void OnConnectionResumed();
+    void StopEverythingAndShowDisconnectDialog();
+    void FinishForcedLogin();
+    Task<> GoBackToGame();
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    // manager/dispatch.cpp
+    void HandleExtensionResponse(const std::string& command, const DataObject& reply);
+
+    // manager/room_events.cpp
+    void OnRoomJoin(const realtime::RoomPtr& room);
+    void OnRoomEnter(const realtime::RoomPtr& room);
+    void OnRoomExit(const realtime::RoomPtr& room, const realtime::User& user);
+    void OnPrivateMessage(const realtime::Event& event);
+    void OnPublicMessage(const realtime::Room& room);
+
+    ZoneStatus _zoneStatus = ZoneStatus::Coordinator;
+    bool _isNewUser = false;
+    bool _isGameStarting = false;
+    bool _isForceLogin = false;
+    bool _isForceDisconnect = false;
+    bool _wasInOnPause = false;
+    int _tryConnectToServerCount = 0;  // Survives a success.
+    TaskHandle _lookup, _sendEmptyRequest, _waitForConnectionResumed;
+};
+
+}  // namespace korvel

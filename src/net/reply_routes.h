@@ -1,0 +1,68 @@
+// Tables that say which routine takes which reply of the server.
+//
+// Each feature lists its own in its folder, and app/routes.cpp joins them:
+//
+//     ReplyRoutes TableReplyRoutes() {
+//         return {
+//             {"finishRound", &NetworkManager::HandleFinishRoundResponse},
+//             {"findMatchError", [](const DataObject&) { ... }, Overlay::HideFirst},
+//         };
+//     }
+#pragma once
+
+#include <concepts>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/per_run.h"
+#include "realtime/event.h"
+
+namespace korvel {
+
+class NetworkManager;
+using realtime::DataArray;
+using realtime::DataObject;
+
+// What a reply does to the waiting overlay.
+enum class Overlay { Keep, HideFirst, HideAfter };
+
+// A reply that came without an object reads as an empty one.
+struct ReplyRoute {
+    using Routine = std::function<void(NetworkManager&, const DataObject&)>;
+
+    ReplyRoute(std::string_view command, Routine routine, Overlay overlay = Overlay::Keep)
+        : command(command), routine(std::move(routine)), overlay(overlay) {}
+
+    template <std::invocable<const DataObject&> Plain>
+    ReplyRoute(std::string_view command, Plain plain, Overlay overlay = Overlay::Keep)
+        : ReplyRoute(command, [plain](NetworkManager&, const DataObject& reply) { plain(reply); }, overlay) {}
+
+    std::string_view command;
+    Routine routine;
+    Overlay overlay;
+};
+
+// Several features may list one command; their routines run in the order of joining.
+using ReplyRoutes = std::vector<ReplyRoute>;
+
+// Takes the private messages of one kind ("sendEmoji") that carry data and reach a live table that is not silent.
+// Whether the message is for this table's room, and whether its sender matters, is for the routine to judge.
+struct MessageRoute {
+    std::string_view kind;
+    std::function<void(const realtime::Event&)> routine;
+};
+
+using MessageRoutes = std::vector<MessageRoute>;
+
+struct Routes {
+    ReplyRoutes replies;
+    MessageRoutes privateMessages;
+
+    static inline PerRun<Routes> joined;
+
+    void Join(const ReplyRoutes& more) { replies.insert(replies.end(), more.begin(), more.end()); }
+    void Join(const MessageRoutes& more) { privateMessages.insert(privateMessages.end(), more.begin(), more.end()); }
+};
+
+}  // namespace korvel

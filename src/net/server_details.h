@@ -1,0 +1,28 @@
+// The coordinator's answer to "$getServer": whether this client may play, and where.
+#pragma once
+
+#include <string>
+
+#include "realtime/data_object.h"
+
+namespace korvel {
+
+inline constexpr int NeedSoftUpdateResponseCode = -1;
+inline constexpr int NeedHardUpdateResponseCode = -2;
+inline constexpr int ClientIsUpdateResponseCode = -3;
+inline constexpr int ServerIsUnderMaintenanceResponseCode = -4;
+inline constexpr int AllServersAreFull = -5;
+
+struct ServerDetails {
+    int Status = 0;
+    std::string Message;
+    std::string Url;
+    std::string Ip;  // Empty when the answer names no server.
+    int Port = 0;
+    std::string GameZone;
+    std::string dynamicLinks;  // The JSON text of a DynamicLinkData; empty when there is none.
+
+    static ServerDetails FromReply(const realtime::DataObject& reply);
+};
+
+}  // namespace korvel
