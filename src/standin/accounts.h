@@ -1,13 +1,12 @@
 // The players' accounts and wallets, kept in one file.
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "realtime/data_object.h"
+#include "platform/record.h"
 
 namespace korvel::standin {
 
@@ -44,13 +43,17 @@ struct Account {
 
     // Also books the level that the experience reaches.
     void AddXp(int amount);
+
+    KORVEL_FIELDS(id, passwordHash, deviceId, googleId, appleId, name, shouldChangeName, changeNameCount, avatarCode,
+                  cardPackCode, coin, ticket, score, dailyScore, weeklyScore, xp, level, matchCount, winCount,
+                  startOfSubscription, endOfSubscription, dailyRewardTime)
 };
 
 class Accounts {
 public:
     // With no folder nothing is stored. Throws when the file is there but cannot be read, so that it is not
     // overwritten.
-    Accounts(const std::filesystem::path& folder, int passwordRounds);
+    Accounts(const std::string& folder, int passwordRounds);
 
     // References stay good until that account is removed.
     Account& Create();
@@ -68,7 +71,7 @@ public:
     void Save() const;
 
 private:
-    std::filesystem::path _file;
+    std::string _file;
     int _passwordRounds;
     PlayerId _nextId = 1000;
     std::map<PlayerId, Account> _accounts;

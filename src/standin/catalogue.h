@@ -41,9 +41,11 @@ struct SpeedMode {
     Seconds tarvo{};
 };
 
+// A file of data/, with `webAddress` in place of every "{web}".
+std::string ReadDataFile(std::string_view name, std::string_view webAddress = {});
+
 class Catalogue {
 public:
-    // `webAddress` replaces "{web}" in the files.
     explicit Catalogue(std::string_view webAddress);
 
     const League* FindLeague(int id) const;

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <list>
 #include <map>
@@ -41,7 +40,7 @@ struct Options {
     // Where the addresses in the login data point.
     int httpPort = 9961;
     // With none, accounts last as long as the server.
-    std::filesystem::path dataFolder;
+    std::string dataFolder;
     std::uint32_t seed = 1;
     // What "$getServer" must carry. With none, the one in data/server.json.
     std::optional<std::string> pass;
@@ -56,6 +55,7 @@ struct Request {
     PlayerId player = 0;
     std::string command;
     DataObject params;
+    int userId = 0;
     // Answers under the same command.
     std::function<void(DataObject)> Reply;
 };
@@ -78,7 +78,9 @@ public:
     int Port() const;
     const Options& GetOptions() const { return _options; }
     // Answers a GET. Takes a path or a whole address.
-    HttpResponse Http(std::string_view path) const;
+    HttpResponse Http(std::string_view address) const;
+    // "http://127.0.0.1:9961"
+    std::string WebAddress() const;
 
     // Replaces the command's handler. An error that it throws is logged and ends only that request.
     void On(std::string command, Handler handler, Zones zones = Zones::Game);
@@ -139,8 +141,8 @@ private:
     std::map<std::string, Route, std::less<>> _routes;
     std::vector<PlayerHandler> _loginHandlers;
     std::vector<PlayerHandler> _logoutHandlers;
-    std::unique_ptr<Sessions> _sessions;
     std::unique_ptr<realtime::Listener> _listener;
+    std::unique_ptr<Sessions> _sessions;
 };
 
 }  // namespace korvel::standin

@@ -1,0 +1,76 @@
+#include "standin/accounts.h"
+
+#include "platform/files.h"
+#include "standin/secrets.h"
+
+namespace korvel::standin {
+namespace {
+
+constexpr int kWelcomeCoins = 2000;
+constexpr int kWelcomeTickets = 3;
+
+struct AccountFile {
+    // Stored, so that a deleted account's id is never given out again.
+    PlayerId nextId = 0;
+    std::map<PlayerId, Account> accounts;
+    KORVEL_FIELDS(nextId, accounts)
+};
+
+// Level 2 takes 100 points, level 3 a further 200, and so on.
+int XpToLeave(int level) {
+    return 50 * level * (level + 1);
+}
+
+}  // namespace
+
+void Account::AddXp(int amount) {
+    xp += amount;
+    while (xp >= XpToLeave(level)) ++level;
+}
+
+Accounts::Accounts(const std::string& folder, int passwordRounds)
+    : _file(folder.empty() ? "" : platform::JoinPath(folder, "accounts.json")), _passwordRounds(passwordRounds) {
+    if (_file.empty() || !platform::FileExists(_file)) return;
+    auto stored = platform::TryFromJson<AccountFile>(platform::ReadFile(_file));
+    if (!stored || stored->nextId < _nextId) throw platform::FileError(_file + " is damaged");
+    _nextId = stored->nextId;
+    _accounts = std::move(stored->accounts);
+}
+
+Account& Accounts::Create() {
+    const PlayerId id = _nextId++;
+    return _accounts[id] = {
+               .id = id, .name = "Player " + std::to_string(id), .coin = kWelcomeCoins, .ticket = kWelcomeTickets};
+}
+
+Account* Accounts::Find(PlayerId id) {
+    const auto found = _accounts.find(id);
+    return found == _accounts.end() ? nullptr : &found->second;
+}
+
+std::vector<Account*> Accounts::All() {
+    std::vector<Account*> all;
+    for (auto& [id, account] : _accounts) all.push_back(&account);
+    return all;
+}
+
+void Accounts::Remove(PlayerId id) {
+    _accounts.erase(id);
+}
+
+std::string Accounts::IssuePassword(Account& account) const {
+    std::string password = RandomSecret();
+    account.passwordHash = HashPassword(password, _passwordRounds);
+    return password;
+}
+
+bool Accounts::CheckPassword(const Account& account, std::string_view password) {
+    return MatchesHash(password, account.passwordHash);
+}
+
+void Accounts::Save() const {
+    if (_file.empty()) return;
+    platform::WriteFile(_file, platform::ToJson(AccountFile{_nextId, _accounts}), platform::FileAccess::OwnerOnly);
+}
+
+}  // namespace korvel::standin

@@ -1,0 +1,158 @@
+#include "standin/login.h"
+
+#include <charconv>
+
+#include "platform/log.h"
+#include "standin/secrets.h"
+
+namespace korvel::standin {
+namespace {
+
+constexpr std::int16_t kNoSuchZone = 1;
+constexpr std::int16_t kWrongNameOrPassword = 2;
+constexpr std::int16_t kBanned = 200;
+constexpr int kAccountBan = 2;
+
+constexpr std::int64_t kDayMilliseconds = 24 * 60 * 60 * 1000;
+constexpr std::int64_t kWeekMilliseconds = 7 * kDayMilliseconds;
+// There is no shop to renew the emoji in, so they last until 2100.
+constexpr double kEmojiEndOfTime = 4'102'444'800;
+
+std::string BanText(PlayerId player, const Ban& ban) {
+    const DataObject messages{{"Messages", DataArray{DataObject{{"Language", "fa"}, {"Message", ban.reasonFa}},
+                                                     DataObject{{"Language", "en"}, {"Message", ban.reasonEn}}}}};
+    return DataObject{{"PlayerId", player},
+                      {"BanType", kAccountBan},
+                      {"ReasonData", DataObject{{"Message", messages.ToJson()}, {"IsForever", ban.until == 0}}},
+                      {"ExpirationTime", ban.until}}
+        .ToJson();
+}
+
+DataObject LoginDataOf(Server& server) {
+    const std::int64_t now = server.UnixMilliseconds();
+    const auto next = [now](std::int64_t period) { return (now / period + 1) * period; };
+    DataObject data = server.GetCatalogue().loginData;
+    data.Merge({{"serverTimeMilSec", now},
+                {"nextDailyLeaderBoardUpdate", next(kDayMilliseconds)},
+                {"nextWeeklyLeaderBoardUpdate", next(kWeekMilliseconds)},
+                {"nextVipLeaderBoardUpdate", next(kWeekMilliseconds)}});
+    return data;
+}
+
+// Every player owns what costs nothing.
+DataArray FreeItems(Server& server, std::string_view list, std::string_view idKey, std::string_view ownedKey,
+                    const DataObject& more = {}) {
+    DataArray owned;
+    for (const auto& element : server.GetCatalogue().loginData.GetArray(list)) {
+        const DataObject& item = element.AsObject();
+        if (item.GetInt("price") == 0) owned.push_back(DataObject().Put(ownedKey, item.GetInt(idKey)).Merge(more));
+    }
+    return owned;
+}
+
+DataObject ServerChoice(Server& server, const DataObject& settings, const std::string& language) {
+    const Script& script = server.GetScript();
+    const int status = static_cast<int>(script.versionStatus);
+    const DataObject& message = settings.GetObject("statusMessages").GetObject(std::to_string(status));
+    return {{"status", status},
+            {"server", DataObject{{"ip", "127.0.0.1"}, {"port", server.Port()}}},
+            {"statusMsg", message.GetString(language == "en" ? "en" : "fa")},
+            {"extraUrl", server.WebAddress() + "/store"},
+            {"targetZoneName", kGameZone},
+            {"UserRegion", script.region}};
+}
+
+}  // namespace
+
+void ServeLogin(Server& server) {
+    const auto getServer = [&server,
+                            settings = DataObject::FromJson(ReadDataFile("server.json"))](const Request& request) {
+        const std::string pass = server.GetOptions().pass.value_or(settings.GetString("pass"));
+        if (!SecretsEqual(request.params.GetString("pass"), pass)) {
+            Log::Warning("Stand-in: a client's pass is not this server's");
+            return server.GetSessions().DisconnectUser(request.userId, realtime::DisconnectReason::Unknown,
+                                                       "wrong pass");
+        }
+        request.Reply(ServerChoice(server, settings, request.params.GetString("clientLanguage")));
+    };
+    server.On("$getServer", getServer, Server::Zones::Both);
+    server.On("noneFunctionalRequest", [](const Request&) {}, Server::Zones::Both);
+    server.OnLogin([&server](PlayerId player) {
+        server.Send(player, "JoinZoneReceiveData",
+                    {{"playerData", PlayerDataOf(server, server.GetAccounts().At(player))}});
+    });
+    server.On("getPlayerCoin", [&server](const Request& request) {
+        request.Reply(WalletOf(server, server.GetAccounts().At(request.player)));
+    });
+}
+
+LoginVerdict JudgeLogin(Server& server, const DataObject& frame) {
+    const std::string& zone = frame.GetString("zone");
+    if (zone == kCoordinatorZone) return {};
+    if (zone != kGameZone) return {.errorCode = kNoSuchZone, .errorText = "no such zone"};
+
+    const std::string& name = frame.GetString("userName");
+    PlayerId id = 0;
+    std::from_chars(name.data(), name.data() + name.size(), id);
+    const Account* account = name == std::to_string(id) ? server.GetAccounts().Find(id) : nullptr;
+    if (!account || !Accounts::CheckPassword(*account, frame.GetObject("params").GetString("password"))) {
+        return {.errorCode = kWrongNameOrPassword, .errorText = "wrong name or password"};
+    }
+
+    const auto& bans = server.GetScript().bans;
+    if (const auto ban = bans.find(id);
+        ban != bans.end() && (ban->second.until == 0 || ban->second.until > server.UnixTime())) {
+        return {.errorCode = kBanned, .errorText = BanText(id, ban->second)};
+    }
+    return {.player = id, .variables = UserVariablesOf(server, *account), .data = LoginDataOf(server)};
+}
+
+DataObject PlayerDataOf(Server& server, const Account& account) {
+    const DataObject& settings = server.GetCatalogue().loginData;
+    DataObject data{{"id", account.id},
+                    {"name", account.name},
+                    {"score", account.score},
+                    {"dailyScore", account.dailyScore},
+                    {"weeklyScore", account.weeklyScore},
+                    {"vipScore", 0},
+                    {"level", account.level},
+                    {"xp", account.xp},
+                    {"avatarCode", account.avatarCode},
+                    {"cardPackCode", account.cardPackCode},
+                    {"changeNameCount", account.changeNameCount},
+                    {"matchCount", account.matchCount},
+                    {"winRate", account.matchCount > 0 ? 100 * account.winCount / account.matchCount : 0},
+                    {"blockTime", 0.0},
+                    {"invitePrefix", account.id % 26},
+                    {"inviteReward", settings.GetInt("invitingReward")},
+                    {"inviteRewardVip", settings.GetInt("invitingRewardVip")},
+                    {"isInvited", 0},
+                    {"dailyRewardStartTime", account.dailyRewardTime},
+                    {"playerAvatars", FreeItems(server, "avatarsData", "enumId", "avatarId")},
+                    {"playerCardPacks", FreeItems(server, "cardPacksData", "enumId", "cardPackId")},
+                    {"playerEmojiePacks",
+                     FreeItems(server, "emojiesPacksData", "id", "emojiPackId", {{"endOfTime", kEmojiEndOfTime}})},
+                    {"playerMessagePacks", FreeItems(server, "messagePacksData", "id", "messagePackId")}};
+    data.Merge(WalletOf(server, account));
+    return data;
+}
+
+DataObject WalletOf(const Server& server, const Account& account) {
+    return {{"coin", account.coin},
+            {"ticket", account.ticket},
+            {"isVip", server.IsVip(account) ? 1 : 0},
+            {"startOfSubscription", account.startOfSubscription},
+            {"endOfSubscription", account.endOfSubscription},
+            {"xpBoosterType", 0},
+            {"xpBoosterTime", 0.0}};
+}
+
+DataObject UserVariablesOf(const Server& server, const Account& account) {
+    return {{"id", account.id},
+            {"name", account.name},
+            {"level", account.level},
+            {"avatar", account.avatarCode},
+            {"isVip", server.IsVip(account)}};
+}
+
+}  // namespace korvel::standin

@@ -1,0 +1,62 @@
+// korvel-standin: the stand-in server on real sockets.
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <limits>
+#include <random>
+
+#include <fmt/core.h>
+
+#include "platform/assets.h"
+#include "platform/command_line.h"
+#include "realtime/web_socket_transport.h"
+#include "standin/http_listener.h"
+#include "standin/server.h"
+
+namespace {
+
+using namespace korvel;
+
+int Run(int argc, char** argv) {
+    const platform::CommandLine line(
+        {{"port", "PORT", "the game port, 9960 unless given; HTTP takes the next one"},
+         {"data-dir", "DIR", "where accounts are kept; without it they end with the server"},
+         {"seed", "N", "repeats the deals and the bots' choices"}},
+        argc, argv);
+    if (line.Has("help")) {
+        fmt::print("{}", line.Help("korvel-standin", "A server to play Korvel against, on this machine only."));
+        return 0;
+    }
+
+    standin::Options options;
+    options.port = line.Int("port", 1, 65534).value_or(options.port);
+    options.httpPort = options.port + 1;
+    options.dataFolder = line.Value("data-dir").value_or("");
+    const int seed = line.Int("seed", 0, std::numeric_limits<int>::max()).value_or(std::random_device()() / 2);
+    options.seed = seed;
+    // Not an option: a command line is there for every user of the machine to read.
+    if (qEnvironmentVariableIsSet("KORVEL_STANDIN_PASS")) options.pass = qgetenv("KORVEL_STANDIN_PASS").toStdString();
+
+    // Drawing pictures takes a GUI application, but no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+    platform::MountAssets();
+
+    realtime::WebSocketTransport transport;
+    standin::Server server(transport, options);
+    const standin::HttpListener web(options.httpPort, [&](std::string_view path) { return server.Http(path); });
+    fmt::print("korvel-standin: listening on 127.0.0.1:{} (HTTP on {}), seed {}\n", server.Port(), web.Port(), seed);
+    std::fflush(stdout);
+    return QGuiApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "korvel-standin: {}\n", error.what());
+        return dynamic_cast<const platform::UsageError*>(&error) ? 2 : 1;
+    }
+}

@@ -1,0 +1,53 @@
+// What the server's HTTP side answers.
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QUrl>
+
+#include "platform/assets.h"
+#include "standin/server.h"
+
+namespace korvel::standin {
+namespace {
+
+constexpr std::string_view kArtPrefix = "/art/";
+constexpr std::string_view kArtSuffix = ".png";
+
+// "/art/leagues/3.png" is the client's own assets/art/leagues/3.svg, so the repository needs no second set of pictures.
+HttpResponse Picture(std::string_view path) {
+    const auto name = path.substr(kArtPrefix.size(), path.size() - kArtPrefix.size() - kArtSuffix.size());
+    const std::string file = "assets/art/" + std::string(name) + ".svg";
+    if (name.find('.') != std::string_view::npos || !platform::AssetExists(file)) return {};
+
+    QSvgRenderer drawing(QByteArray::fromStdString(platform::ReadAsset(file)));
+    QImage image(drawing.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    drawing.render(&painter);
+    painter.end();
+
+    QBuffer png;
+    image.save(&png, "PNG");
+    return {.status = 200, .contentType = "image/png", .body = png.data().toStdString()};
+}
+
+}  // namespace
+
+HttpResponse Server::Http(std::string_view address) const {
+    const std::string path = QUrl(QString::fromUtf8(address.data(), std::ssize(address))).path().toStdString();
+    if (path == "/ping") return {.status = 200, .body = "ok\n"};
+    if (path == "/coordinator") {
+        return {.status = 200,
+                .contentType = "application/json",
+                .body = DataObject{{"ip", "127.0.0.1"}, {"port", Port()}}.ToJson()};
+    }
+    if (path == "/store" || path == "/support" || path == "/community") {
+        return {.status = 200, .body = "Korvel's stand-in server. A real service has its own page here.\n"};
+    }
+    if (path.starts_with(kArtPrefix) && path.ends_with(kArtSuffix)) return Picture(path);
+    return {};
+}
+
+}  // namespace korvel::standin
