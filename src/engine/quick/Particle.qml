@@ -1,0 +1,3 @@
+import Korvel
+
+Picture { objectName: "particle" }
