@@ -17,6 +17,7 @@ struct Display {
     std::string title;
     int width = 0, height = 0;  // in pixels; 0 fits the screen
     bool offScreen = false;
+    std::string icon = "logo/icon";
 };
 
 struct EngineSetup {

@@ -98,6 +98,22 @@ Atlas LoadAtlas(std::string_view folder) {
     return atlas;
 }
 
+Task<Sprite> LoadSpriteAsync(std::string name) {
+    co_await NextFrame();
+    const Sprite sprite(std::move(name));
+    co_return quick::ArtworkSize(sprite).isEmpty() ? Sprite() : sprite;
+}
+
+Task<Atlas> LoadAtlasAsync(std::string folder) {
+    constexpr std::size_t kPerFrame = 12;
+    const Atlas atlas = LoadAtlas(folder);
+    for (std::size_t i = 0; i < atlas.size(); ++i) {
+        if (i % kPerFrame == 0) co_await NextFrame();
+        Drawing(atlas[i]);
+    }
+    co_return atlas;
+}
+
 QSizeF quick::ArtworkSize(const Sprite& sprite) {
     if (const auto* pixels = sprite.BitmapPixels()) return pixels->image.size();
     const QSvgRenderer* drawing = Drawing(sprite);

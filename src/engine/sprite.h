@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/task.h"
+
 namespace korvel {
 
 namespace platform {
@@ -48,5 +50,9 @@ private:
 // The sprites of one folder in natural order, "2" before "10".
 using Atlas = std::vector<Sprite>;
 Atlas LoadAtlas(std::string_view folder);
+
+// These also read the art, a little in each frame, so that showing it later costs less. Missing art comes back empty.
+Task<Sprite> LoadSpriteAsync(std::string name);
+Task<Atlas> LoadAtlasAsync(std::string folder);
 
 }  // namespace korvel

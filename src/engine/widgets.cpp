@@ -1,5 +1,8 @@
 #include "engine/widgets.h"
 
+#include <QQuickItem>
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 #include "engine/localization.h"
@@ -60,7 +63,7 @@ void Text::SetArgument(int index, FormatArg value) const {
 }
 
 void Text::SetColor(Color color) const {
-    node()->Set("color", color);
+    node()->Set(node()->Has("textColor") ? "textColor" : "color", color);
 }
 
 Event<>& Button::Clicked() const {
@@ -69,6 +72,10 @@ Event<>& Button::Clicked() const {
 
 void Button::OnClick(Object& owner, std::function<void()> handler) const {
     Clicked().Set(owner, std::move(handler));
+}
+
+Sprite Image::GetSprite() const {
+    return Sprite(node()->Get<std::string>("source"));
 }
 
 void Image::SetSprite(const Sprite& sprite) const {
@@ -103,12 +110,28 @@ void Toggle::OnToggle(Object& owner, std::function<void(bool)> handler) const {
     node()->On("toggled").Set(owner, [toggle = *this, handler = std::move(handler)] { handler(toggle.IsOn()); });
 }
 
+void Toggle::OnChange(Object& owner, std::function<void(bool)> handler) const {
+    node()->On("checkedChanged").Add(owner, [toggle = *this, handler = std::move(handler)] { handler(toggle.IsOn()); });
+}
+
 Event<>& Input::Edited() const {
     return node()->On("edited");
 }
 
 Event<>& Input::Accepted() const {
     return node()->On("accepted");
+}
+
+Event<>& Input::EditingFinished() const {
+    return node()->On("editingFinished");
+}
+
+void Input::SetMaxLength(int characters) const {
+    node()->Set("maxLength", characters);
+}
+
+void Input::Activate() const {
+    node()->TryCall("activate");
 }
 
 Event<>& DragArea::Pressed() const {
@@ -132,6 +155,58 @@ Vec2 DragArea::Pointer() const {
     const Vec2 fromCorner =
         Vec2{node()->Get<float>("mouseX"), node()->Get<float>("mouseY")} * (1 / kLayoutUnitsPerWorldUnit);
     return node()->ToWorld({fromCorner.x - half.x, half.y - fromCorner.y});
+}
+
+void Layout::Clear() const {
+    for (const Ref<Node>& child : node()->Children()) {
+        child->SetActive(false);
+        child->Destroy();
+    }
+}
+
+void Layout::Rebuild() const {
+    node()->TryCall("forceLayout");
+}
+
+float ScrollView::Progress() const {
+    return node()->Get<float>("progress");
+}
+
+void ScrollView::SetProgress(float progress) const {
+    QMetaObject::invokeMethod(&node()->Item(), "scrollTo", Q_ARG(QVariant, std::clamp(progress, 0.f, 1.f)));
+}
+
+bool ScrollView::IsHeld() const {
+    return node()->Get<bool>("dragging");
+}
+
+Event<>& ScrollView::Scrolled() const {
+    return node()->On("progressChanged");
+}
+
+Event<>& ScrollView::DragBegan() const {
+    return node()->On("dragStarted");
+}
+
+Event<>& ScrollView::DragEnded() const {
+    return node()->On("dragEnded");
+}
+
+void CanvasGroup::SetShown(bool shown) const {
+    node()->KillTweens();
+    node()->SetInteractable(shown);
+    node()->SetAlpha(shown ? 1 : 0);
+}
+
+Tween CanvasGroup::FadeTo(bool shown, Seconds duration) const {
+    node()->KillTweens();
+    node()->SetInteractable(shown);
+    return node()->FadeTo(shown ? 1 : 0, duration);
+}
+
+void Animator::SetTrigger(std::string name) const {
+    name.at(0) = static_cast<char>(std::tolower(name.at(0)));
+    if (!node()->TryCall(name.c_str())) throw std::logic_error("\"" + node()->Name() + "\" has no trigger " + name);
 }
 
 }  // namespace korvel

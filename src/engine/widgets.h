@@ -61,6 +61,7 @@ class Image : public Widget {
 public:
     using Widget::Widget;
 
+    Sprite GetSprite() const;
     void SetSprite(const Sprite& sprite) const;
     void SetTint(Color color) const;
 
@@ -77,6 +78,9 @@ public:
     bool IsOn() const;
     void SetOn(bool on) const;
     void OnToggle(Object& owner, std::function<void(bool)> handler) const;
+
+    // Also told of changes made by the game, and of a tab that its neighbour switches off.
+    void OnChange(Object& owner, std::function<void(bool)> handler) const;
 };
 
 // `text`, and the signals `edited` and `accepted`.
@@ -86,6 +90,10 @@ public:
 
     Event<>& Edited() const;
     Event<>& Accepted() const;
+    Event<>& EditingFinished() const;
+
+    void SetMaxLength(int characters) const;  // 0 for no limit
+    void Activate() const;                    // takes the keyboard
 };
 
 // A MouseArea that follows one pointer, mouse or finger, from press to release.
@@ -100,6 +108,55 @@ public:
 
     // In the world. Valid during the events.
     Vec2 Pointer() const;
+};
+
+// A Row, Column or Grid that the game fills with copies of a template.
+class Layout : public Widget {
+public:
+    using Widget::Widget;
+
+    Ref<Node> Add(std::string_view qmlFile) const { return node()->Spawn(qmlFile); }
+
+    // The children leave the layout at once, and are destroyed at the end of the step.
+    void Clear() const;
+
+    // Places the children now, not just before the next picture.
+    void Rebuild() const;
+};
+
+class ScrollView : public Widget {
+public:
+    using Widget::Widget;
+
+    Layout Content() const { return node()->Find("content"); }
+
+    // From 0 at the start (the top, or the side on which reading begins) to 1 at the end.
+    float Progress() const;
+    void SetProgress(float progress) const;
+
+    bool IsHeld() const;
+
+    Event<>& Scrolled() const;
+    Event<>& DragBegan() const;
+    Event<>& DragEnded() const;
+};
+
+// Fades a whole subtree and switches its input.
+class CanvasGroup : public Widget {
+public:
+    using Widget::Widget;
+
+    void SetShown(bool shown) const;
+    Tween FadeTo(bool shown, Seconds duration) const;
+};
+
+// Starts the decoration that an item declares as a QML function: the trigger "FadeIn" calls `fadeIn()`.
+class Animator : public Widget {
+public:
+    using Widget::Widget;
+
+    // Throws when the item has no such function.
+    void SetTrigger(std::string name) const;
 };
 
 }  // namespace korvel

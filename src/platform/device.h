@@ -22,6 +22,7 @@ struct Device {
     std::string id{};
     TimeZone timeZone{};
     std::string dataFolder{};
+    float topInset = 0;  // the units of layout that a status bar covers
 };
 
 // Creates the folder. Each data folder is a device of its own, whose id is made once and kept there.

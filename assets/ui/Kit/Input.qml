@@ -8,6 +8,7 @@ Plate {
     property alias text: field.text
     property alias placeholder: hint.text
     property int maxLength: 0  // 0 for no limit
+    property alias textColor: field.color
     property alias readOnly: field.readOnly
     property alias horizontalAlignment: field.horizontalAlignment
     property bool password: false

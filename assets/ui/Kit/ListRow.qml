@@ -5,7 +5,6 @@ Tappable {
     id: row
 
     property bool highlighted: false
-    property bool tappable: true
 
     width: parent ? parent.width - 2 * (parent.padding ?? 0) : 0
     implicitHeight: 148
@@ -14,7 +13,7 @@ Tappable {
         anchors.fill: parent
         radius: 28
         shadow: 0
-        color: row.pressed && row.tappable ? endColor : row.highlighted ? "#1C6B7C" : "#27508A"
+        color: row.pressed ? endColor : row.highlighted ? "#1C6B7C" : "#27508A"
         endColor: row.highlighted ? "#14495F" : "#1B3C6C"
         borderColor: Theme.turquoise
         borderWidth: row.highlighted ? 3 : 0

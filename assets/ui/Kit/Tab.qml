@@ -10,9 +10,16 @@ Tappable {
     property color activeColor: Theme.kinds.gold.text
     property color inactiveColor: Theme.muted
 
+    signal toggled
+
     width: parent?.tabWidth ?? 240
     height: parent?.height ?? Theme.touch
-    onClicked: checked = true
+    onClicked: {
+        if (checked)
+            return
+        checked = true
+        toggled()
+    }
     onCheckedChanged: if (checked && parent?.select) parent.select(tab)
 
     Plate {

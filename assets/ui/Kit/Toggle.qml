@@ -9,10 +9,15 @@ Tappable {
     property string icon
     property bool checked: false
 
+    signal toggled
+
     implicitWidth: text ? 720 : track.width
     implicitHeight: Theme.touch
     opacity: enabled ? 1 : 0.45
-    onClicked: checked = !checked
+    onClicked: {
+        checked = !checked
+        toggled()
+    }
 
     Icon {
         anchors { left: parent.left; verticalCenter: parent.verticalCenter }

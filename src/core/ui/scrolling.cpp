@@ -21,11 +21,11 @@ void ScrollViewPager::Start() {
     node().Set("pageCount", _totalPages);
     _nextButton.OnClick(*this, [this] { NextPage(); });
     _prevButton.OnClick(*this, [this] { PrevPage(); });
-    _scrollRect.OnBeginDrag(*this, [this] {
+    _scrollRect.DragBegan().Add(*this, [this] {
         _turning.Kill();
         _dragStartPos = _scrollRect.Progress();
     });
-    _scrollRect.OnEndDrag(*this, [this] { OnEndDrag(); });
+    _scrollRect.DragEnded().Add(*this, [this] { OnEndDrag(); });
     GoToPage(0, false);
 }
 
@@ -51,7 +51,7 @@ void ScrollViewPager::OnEndDrag() {
 }
 
 void ScrollViewArrowHandler::Awake() {
-    _scrollRect.OnScroll(*this, [this] { OnScrollValueChanged(); });
+    _scrollRect.Scrolled().Add(*this, [this] { OnScrollValueChanged(); });
     _topArrow.OnClick(*this, [this] { ScrollToTop(); });
     _bottomArrow.OnClick(*this, [this] { ScrollToBottom(); });
 }

@@ -8,7 +8,7 @@ namespace korvel {
 // Also selects the software renderer and the fonts, so it comes before the first window.
 void RegisterQuickItems();
 
-// Window pixels per unit of layout. Whatever is shown at exactly this scale is drawn pixel for pixel.
+// Device pixels per unit of layout. Whatever is shown at exactly this scale is drawn pixel for pixel.
 void SetStageScale(double scale);
 
 // How many pictures have been rasterised so far, for tests and benchmarks.

@@ -89,7 +89,7 @@ public:
         auto& painter = *static_cast<QPainter*>(
             _window->rendererInterface()->getResource(_window, QSGRendererInterface::PainterResource));
         const qreal ratio = painter.device()->devicePixelRatio();
-        const qreal density = DensityFor(scale, stageScale) * ratio;
+        const qreal density = DensityFor(scale * ratio, stageScale);
         if (density != _density) _raster = Rasterise(_look, _size, _density = density);
 
         painter.resetTransform();

@@ -1,6 +1,8 @@
 #include "engine/quick/stage.h"
 
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPainter>
 #include <QQuickItem>
 #include <QQuickRenderTarget>
 #include <QScreen>
@@ -8,6 +10,7 @@
 #include <stdexcept>
 
 #include "engine/localization.h"
+#include "engine/quick/artwork.h"
 #include "engine/quick/items.h"
 #include "platform/assets.h"
 #include "platform/log.h"
@@ -44,6 +47,15 @@ void RegisterTypes() {
 QSize SizeThatFitsTheScreen() {
     const int height = std::min(QGuiApplication::primaryScreen()->availableSize().height() * 9 / 10, 1280) / 16 * 16;
     return {height * 9 / 16, height};
+}
+
+QIcon IconOf(const Sprite& sprite) {
+    QPixmap icon(128, 128);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    quick::PaintArtwork(sprite, painter, icon.rect());
+    painter.end();
+    return icon;
 }
 
 QUrl UrlOf(std::string_view qmlFile) {
@@ -95,6 +107,7 @@ void Stage::OpenWindow(const Display& display) {
     if (display.offScreen) _renderControl = std::make_unique<QQuickRenderControl>();
     _window = _renderControl ? std::make_unique<QQuickWindow>(_renderControl.get()) : std::make_unique<QQuickWindow>();
     _window->setTitle(QString::fromStdString(display.title));
+    if (!display.offScreen) _window->setIcon(IconOf(Sprite(display.icon)));
     _window->setColor(Qt::black);
     _window->setMinimumSize({270, 480});
     _window->resize(display.width > 0 ? QSize(display.width, display.height) : SizeThatFitsTheScreen());
