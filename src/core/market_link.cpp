@@ -1,19 +1,15 @@
 #include "core/market_link.h"
 
-#include <array>
-
 #include "platform/log.h"
 #include "platform/record.h"
 
 namespace korvel {
-namespace {
-
-constexpr std::array kMarketNames{"GooglePlay", "CafeBazaar", "Myket", "AppleStore"};
-
-}  // namespace
 
 MarketLink::MarketLink() {
-    for (const std::string name : kMarketNames) _marketLinks[name] = "https://korvel.example/get/" + name;
+    for (const auto& market : EnumeratorsOf(Market{})) {
+        const std::string name(market.name);
+        _marketLinks[name] = "https://korvel.example/get/" + name;
+    }
 }
 
 MarketLink::MarketLink(std::string_view marketLinks) {
@@ -27,7 +23,7 @@ MarketLink::MarketLink(std::string_view marketLinks) {
 }
 
 std::string MarketLink::GetLink(Market market) const {
-    const auto found = _marketLinks.find(kMarketNames.at(static_cast<std::size_t>(market)));
+    const auto found = _marketLinks.find(platform::EnumName(market));
     return found == _marketLinks.end() ? "" : found->second;
 }
 

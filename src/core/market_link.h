@@ -5,10 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/record.h"
+
 namespace korvel {
 
-// Requests carry its number; only the table of links uses the names.
-enum class Market { GooglePlay, CafeBazaar, Myket, AppleStore };
+// Requests carry its number; only the table of links and the analytics use the names.
+KORVEL_NAMED_ENUM(Market, GooglePlay, CafeBazaar, Myket, AppleStore)
 
 class MarketLink {
 public:

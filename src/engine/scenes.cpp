@@ -106,6 +106,7 @@ void SceneManager::Open(const SceneDefinition& scene) {
             if (scene.attach) scene.attach(*root);
         });
     });
+    SceneLoaded(scene.name);
 }
 
 void SceneManager::CloseScenes() {

@@ -51,6 +51,7 @@ public:
     Ref<Node> SpawnKept(std::string_view qmlFile = {});
 
     Event<> ActiveSceneChanged;
+    Event<const std::string&> SceneLoaded;  // also for an additive scene, once its components are awake
 
     // For the frame loop.
     void CarryOutChanges();

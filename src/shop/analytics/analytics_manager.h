@@ -11,8 +11,6 @@
 
 namespace korvel {
 
-struct LeagueItem;
-
 // Lives on a kept node from the first scene on. Only a group of funnel steps needs the instance.
 class AnalyticsManager : public Component {
 public:
@@ -22,7 +20,7 @@ public:
 
     static void SendGlobalEvents(GlobalEvents event);
     static void SendGlobalEvents(GlobalEvents event, std::string_view replacementFormat, std::string_view customValue);
-    static void SendGamePlayEvents(GamePlayEvents event, const LeagueItem& league);
+    static void SendGamePlayEvents(GamePlayEvents event, std::string_view leagueName);
     static void SendShopOpeningEvent(ShopUTM opener);
 
     // Once for each installation, however many matches the player has.
