@@ -14,6 +14,7 @@ namespace korvel {
 namespace {
 
 constexpr auto kFrameInterval = 16ms;
+constexpr auto kSaveInterval = 1s;
 
 Engine* current = nullptr;
 
@@ -93,6 +94,11 @@ void Engine::RunInWindow() {
         Step(now - std::exchange(last, now));
         if (_hasQuit) loop.quit();
     });
+
+    // The process may be killed at any time, and a new account must outlive that.
+    QTimer saves;
+    saves.callOnTimeout([] { Prefs().Save(); });
+    saves.start(kSaveInterval);
 
     Scenes().CarryOutChanges();
     _stage->Window().show();
