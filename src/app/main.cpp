@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/client.h"
+#include "engine/audio.h"
 #include "platform/command_line.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -30,6 +31,7 @@ void Play(const platform::CommandLine& options, int argc, char** argv) {
         .transport = transport,
         .settingsJson = settings,
     });
+    Audio().SetOutput(OpenSpeakers());
     client.GetEngine().RunInWindow();
 }
 

@@ -77,11 +77,11 @@ Seconds AudioSource::Played() const {
 template <class T>
 void AudioSource::Change(T Voice::* setting, T value) {
     if (_voice.*setting == value) return;
-    if (!IsPlaying()) _voice.clip.reset();
+    if (!IsPlaying()) Stop();
     _offset = Position();
     _since = Time::Now();
     _voice.*setting = value;
-    if (Audio()._output) Audio()._output->Adjust(_channel, _voice);
+    if (_voice.clip && Audio()._output) Audio()._output->Adjust(_channel, _voice);
 }
 
 void AudioSystem::SetPaused(bool paused) {

@@ -7,21 +7,10 @@
 #include "engine/per_run.h"
 #include "platform/assets.h"
 #include "platform/log.h"
+#include "support/heard_output.h"
 
 namespace korvel {
 namespace {
-
-struct HeardOutput : AudioOutput {
-    explicit HeardOutput(std::map<int, Voice>& voices) : voices(voices) {}
-    void Play(int channel, const Voice& voice, Seconds) override { voices[channel] = voice; }
-    void Adjust(int channel, const Voice& voice) override {
-        if (voices.contains(channel)) voices[channel] = voice;
-    }
-    void Stop(int channel) override { voices.erase(channel); }
-    void SetPaused(bool) override {}
-
-    std::map<int, Voice>& voices;
-};
 
 class AudioTest : public testing::Test {
 protected:

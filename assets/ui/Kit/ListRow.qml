@@ -10,11 +10,13 @@ Tappable {
     implicitHeight: 148
 
     Panel {
+        readonly property color shade: row.highlighted ? "#14495F" : "#1B3C6C"
+
         anchors.fill: parent
         radius: 28
         shadow: 0
-        color: row.pressed ? endColor : row.highlighted ? "#1C6B7C" : "#27508A"
-        endColor: row.highlighted ? "#14495F" : "#1B3C6C"
+        color: row.pressed ? shade : row.highlighted ? "#1C6B7C" : "#27508A"
+        endColor: shade
         borderColor: Theme.turquoise
         borderWidth: row.highlighted ? 3 : 0
     }

@@ -14,9 +14,9 @@ Panel {
         readonly property real tabWidth: width / Math.max(1, visibleChildren.length)
 
         function select(chosen) {
-            for (const tab of children) {
-                if (tab !== chosen && tab.checked)
-                    tab.checked = false
+            for (let i = 0; i < children.length; ++i) {
+                if (children[i] !== chosen && children[i].checked)
+                    children[i].checked = false
             }
         }
 

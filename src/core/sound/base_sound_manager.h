@@ -1,17 +1,27 @@
-// The game's one sound player. Its operations are static and do nothing while no manager lives, so a caller need not
-// ask.
+// The game's one sound player. Its operations are static and do nothing while none lives, so callers need not ask.
 #pragma once
 
+#include <array>
 #include <string_view>
+
+#include "engine/audio.h"
+#include "engine/component.h"
+#include "engine/task.h"
 
 namespace korvel {
 
-class BaseSoundManager {
+class BaseSoundManager : public Component {
 public:
     // The player's switches in the preferences: 1 is on, 0 is off.
     static constexpr auto kMusicToggle = "music_Toggle";
     static constexpr auto kSfxToggle = "sfx_Toggle";
     static constexpr auto kLocalNotifToggle = "local_Notif_Toggle";
+
+    // Attach it to a node that outlives the scenes. A second manager destroys its node.
+    static Ref<BaseSoundManager> GetInstance();
+
+    // For a source of the table's own, so that it obeys the effects switch. Null while no manager lives.
+    static AudioGroup* TableSfxGroup();
 
     static void MuteSFX();
     static void UnMuteSFX();
@@ -65,10 +75,47 @@ public:
     static void PlayTurnSound() { Play(Pool::Single, "turn"); }
     static void PlayLoseSound() { Play(Pool::Single, "game_lose"); }
 
+    static void LoopIt();
+    static void UnLoopIt();
+
 private:
     enum class Pool { Main, Table, Single };
 
+    // A volume that follows one of the player's switches, with its one fade.
+    struct Fader {
+        AudioGroup& group;
+        TaskHandle fade{};
+    };
+
+    void Awake() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+
     static void Play(Pool pool, std::string_view clip);
+    AudioSource& TakeSource(Pool pool);
+    void Fade(Fader& fader, float target, float speed, float margin);
+    void RunMenuMusic(Task<> routine);
+
+    Task<> PlayBgMusic();
+    Task<> ChangeMusic();
+    Task<> StopBgMusic();
+    Task<> FadeInMenuMusic(std::string_view clip);
+    Task<> FadeMenuMusic(float target, float speed, float margin);
+    Task<> RestoreVolumeAfterSpinner();
+
+    AudioMixer _mainMixer, _corvaneMixer;
+    Fader _mainSfx{_mainMixer.Sfx}, _corvaneSfx{_corvaneMixer.Sfx};
+    Fader _mainMusic{_mainMixer.BgMusic}, _corvaneMusic{_corvaneMixer.BgMusic};
+
+    std::array<AudioSource, 2> _sfxSources{AudioSource(&_mainMixer.Sfx), AudioSource(&_mainMixer.Sfx)};
+    std::array<AudioSource, 3> _corvaneSources{AudioSource(&_corvaneMixer.Sfx), AudioSource(&_corvaneMixer.Sfx),
+                                               AudioSource(&_corvaneMixer.Sfx)};
+    AudioSource _corvaneSingleSource{&_corvaneMixer.Sfx};
+    AudioSource _menuMusicSource{&_mainMixer.BgMusic}, _corvaneMusicSource{&_corvaneMixer.BgMusic};
+    std::size_t _sfxIndex = 0, _sfxIndexCorvane = 0, _bgMusicIndex = 0;
+
+    TaskHandle _menuMusic, _spinnerFade;
+    bool _isMenuMusicStopping = false;
 };
 
 }  // namespace korvel

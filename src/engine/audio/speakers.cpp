@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <condition_variable>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -8,6 +9,7 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <unistd.h>
 
 #include "engine/audio/output.h"
 
@@ -160,6 +162,8 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioOutput> OpenSpeakers() {
+    // Probing for a sound card that is not there fills the terminal with complaints. A sound server may still answer.
+    if (access("/dev/snd", F_OK) != 0) setenv("ALSOFT_DRIVERS", "-alsa,-oss,-sndio,-port,-null,", /*replace=*/0);
     return std::make_unique<Speakers>();
 }
 

@@ -1,0 +1,28 @@
+// The choice of language, as wide as what holds it. Its controller is SetActivedLanguage.
+import QtQuick
+import Kit
+
+Column {
+    id: panel
+
+    objectName: "languagePanel"
+    width: parent.width
+    spacing: Theme.gap
+
+    Row {
+        width: parent.width
+        spacing: Theme.gap
+
+        Icon { anchors.verticalCenter: parent.verticalCenter; name: "language"; color: Theme.gold }
+        Label { anchors.verticalCenter: parent.verticalCenter; text: qsTrId("language/title") }
+    }
+    // The tiles keep their sides, so that none jumps away from under the finger that chose it.
+    Row {
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
+        spacing: Theme.gap
+
+        LanguageChoice { objectName: "english"; width: (panel.width - Theme.gap) / 2; text: "English"; initials: "En" }
+        LanguageChoice { objectName: "persian"; width: (panel.width - Theme.gap) / 2; text: "فارسی"; initials: "فا" }
+    }
+}

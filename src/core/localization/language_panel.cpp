@@ -1,0 +1,86 @@
+#include "core/localization/language_panel.h"
+
+#include <algorithm>
+
+#include "core/sound/base_sound_manager.h"
+#include "core/statics.h"
+#include "engine/application.h"
+#include "engine/scenes.h"
+
+namespace korvel {
+namespace {
+
+constexpr Seconds kSwitchDelay = 0.5s;
+
+struct PreviewLanguage {
+    const char* code;
+    const char* back;
+    const char* title;
+    bool rightToLeft;
+};
+
+// In reading order and unshaped: the text renderer does the rest.
+constexpr PreviewLanguage kPreviewLanguages[] = {
+    {"en", "Back", "Language Settings Page", false},
+    {"ar", "عودة", "صفحة إعدادات اللغة", true},
+    {"es", "atrás", "Página de configuración de idioma", false},
+    {"fa", "بازگشت", "صفحه تنظیمات زبان", true},
+};
+
+}  // namespace
+
+void ChangeActiveLanguage::Awake() {
+    _toggle.OnToggle(*this, [this](bool isOn) { ChnageLanguage(isOn); });
+}
+
+void ChangeActiveLanguage::ChnageLanguage(bool isChange) {
+    if (!isChange || Strings().Locale() == _locale) return;
+    BaseSoundManager::PlaySimpleClickSound();
+    // PENDING(WaitingPanel::DisplayWaitingDialog): true
+
+    // Owned by what outlives the scene, so that a load meanwhile neither loses the choice nor strands the overlay.
+    Scenes().RunAfter(kSwitchDelay, [locale = _locale] {
+        Strings().Select(locale);
+        // PENDING(WaitingPanel::DisplayWaitingDialog): false
+    });
+}
+
+void SetActivedLanguage::Awake() {
+    _persian->Attach<ChangeActiveLanguage>(kPersian);
+    _english->Attach<ChangeActiveLanguage>(kEnglish);
+    Strings().Changed.Add(*this, &SetActivedLanguage::ChangeTogglesStatus);
+}
+
+void SetActivedLanguage::Start() {
+    const bool hidesFlags =
+        Platform().device.platform == platform::Os::IOS && Statics->UserRegion() == Region::NonNative;
+    for (const Toggle& toggle : {_persian, _english}) toggle->Find("flag")->SetActive(!hidesFlags);
+}
+
+void SetActivedLanguage::ChangeTogglesStatus() {
+    _persian.SetOn(Strings().Locale() == kPersian);
+    _english.SetOn(Strings().Locale() == kEnglish);
+}
+
+void LanguageHandler::Awake() {
+    for (const auto& language : kPreviewLanguages) {
+        Toggle(Find(language.code)).OnToggle(*this, [this](bool) { SyncWithToggles(); });
+    }
+}
+
+void LanguageHandler::SyncWithToggles() {
+    const auto* chosen = std::ranges::find_if(
+        kPreviewLanguages, [this](const PreviewLanguage& language) { return Toggle(Find(language.code)).IsOn(); });
+    const bool isChosen = chosen != std::end(kPreviewLanguages);
+    node().Set("rightToLeft", !isChosen || chosen->rightToLeft);
+    if (!isChosen) return;
+    _textBack.SetText(chosen->back);
+    _textTitle.SetText(chosen->title);
+}
+
+void TestSwitchLanguage::Start() {
+    _button->Destroy();
+    Destroy();
+}
+
+}  // namespace korvel

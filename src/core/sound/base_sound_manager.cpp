@@ -1,0 +1,220 @@
+#include "core/sound/base_sound_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/application.h"
+#include "engine/random.h"
+
+namespace korvel {
+namespace {
+
+constexpr std::array kMenuTracks{"music/menu_shur", "music/menu_mahur"};
+constexpr std::array kCardClips{"card_0", "card_1", "card_2", "card_3"};
+constexpr std::array kJokerLaughs{"joker_0", "joker_1"};
+
+constexpr float kLerpSpeed = 3;
+constexpr float kSilence = AudioGroup::kSilence;
+constexpr Seconds kCrossFadeLead = 3s;
+
+Ref<BaseSoundManager> instance;
+
+std::size_t RandomIndex(const auto& list) {
+    return Random::Range(0, static_cast<int>(list.size()));
+}
+
+float StepToward(float value, float target, float speed) {
+    return std::lerp(value, target, std::min(static_cast<float>(Time::Delta().count()) * speed, 1.f));
+}
+
+// The steps only ever approach the target, so the last `margin` decibels are taken at once.
+Task<> FadeGroup(AudioGroup* group, float target, float speed, float margin) {
+    while (std::abs(group->Decibels() - target) > margin) {
+        group->SetDecibels(StepToward(group->Decibels(), target, speed));
+        co_await NextFrame();
+    }
+    group->SetDecibels(target);
+}
+
+}  // namespace
+
+Ref<BaseSoundManager> BaseSoundManager::GetInstance() {
+    return instance;
+}
+
+AudioGroup* BaseSoundManager::TableSfxGroup() {
+    return instance ? &instance->_corvaneMixer.Sfx : nullptr;
+}
+
+void BaseSoundManager::Awake() {
+    if (instance) return node().Destroy();
+    instance = this;
+    for (const auto* key : {kMusicToggle, kSfxToggle, kLocalNotifToggle}) {
+        if (!Prefs().HasKey(key)) Prefs().SetInt(key, 1);
+    }
+    // The loading mix is silent, or a player who has switched the sound off would hear it fade away at every start.
+    for (Fader* fader : {&_mainSfx, &_corvaneSfx, &_mainMusic, &_corvaneMusic}) fader->group.SetDecibels(kSilence);
+    _menuMusicSource.SetLoop(true);
+    _corvaneMusicSource.SetLoop(true);
+}
+
+void BaseSoundManager::Start() {
+    if (instance.Get() != this) return;
+    Prefs().GetInt(kSfxToggle) == 1 ? UnMuteSFX() : MuteSFX();
+    Prefs().GetInt(kMusicToggle) == 1 ? UnMuteMusic() : MuteMusic();
+}
+
+void BaseSoundManager::OnApplicationPause(bool paused) {
+    Audio().SetPaused(paused);
+}
+
+// One-shot sounds
+
+void BaseSoundManager::Play(Pool pool, std::string_view clip) {
+    if (!instance) return;
+    UnLoopIt();
+    instance->TakeSource(pool).Play(clip);
+}
+
+AudioSource& BaseSoundManager::TakeSource(Pool pool) {
+    const auto take = [](auto& sources, std::size_t& index) -> AudioSource& {
+        return sources[std::exchange(index, (index + 1) % sources.size())];
+    };
+    if (pool == Pool::Single) return _corvaneSingleSource;
+    return pool == Pool::Main ? take(_sfxSources, _sfxIndex) : take(_corvaneSources, _sfxIndexCorvane);
+}
+
+void BaseSoundManager::PlayCardSound(int index) {
+    Play(Pool::Table, kCardClips.at(index == -1 ? RandomIndex(kCardClips) : index));
+}
+
+void BaseSoundManager::PlayJokerSound() {
+    Play(Pool::Table, kJokerLaughs[RandomIndex(kJokerLaughs)]);
+}
+
+void BaseSoundManager::PlayBoomSound() {
+    if (instance) instance->_sfxSources[instance->_sfxIndex].Play("boom");
+    PlayRandomBGMusic();
+}
+
+void BaseSoundManager::LoopIt() {
+    if (instance) instance->_sfxSources[instance->_sfxIndex].SetLoop(true);
+}
+
+void BaseSoundManager::UnLoopIt() {
+    if (instance) instance->_sfxSources[instance->_sfxIndex].SetLoop(false);
+}
+
+// The player's switches
+
+void BaseSoundManager::Fade(Fader& fader, float target, float speed, float margin) {
+    fader.fade.Stop();
+    fader.fade = Run(FadeGroup(&fader.group, target, speed, margin));
+}
+
+void BaseSoundManager::MuteSFX() {
+    if (!instance) return;
+    for (Fader* fader : {&instance->_mainSfx, &instance->_corvaneSfx}) instance->Fade(*fader, kSilence, kLerpSpeed, 1);
+}
+
+void BaseSoundManager::UnMuteSFX() {
+    if (!instance) return;
+    for (Fader* fader : {&instance->_mainSfx, &instance->_corvaneSfx}) instance->Fade(*fader, 0, kLerpSpeed, 1);
+}
+
+void BaseSoundManager::MuteMusic() {
+    if (!instance) return;
+    for (Fader* fader : {&instance->_mainMusic, &instance->_corvaneMusic}) instance->Fade(*fader, kSilence, 1, 1);
+}
+
+void BaseSoundManager::UnMuteMusic() {
+    if (!instance) return;
+    instance->Fade(instance->_mainMusic, -2, kLerpSpeed, 0.05f);
+    instance->Fade(instance->_corvaneMusic, -3, kLerpSpeed, 0.05f);
+}
+
+// Music
+
+void BaseSoundManager::PlayRandomBGMusic() {
+    if (!instance || (instance->_menuMusicSource.IsPlaying() && !instance->_isMenuMusicStopping)) return;
+    instance->_bgMusicIndex = RandomIndex(kMenuTracks);
+    instance->RunMenuMusic(instance->PlayBgMusic());
+}
+
+void BaseSoundManager::ChangeBGMusic() {
+    if (instance) instance->RunMenuMusic(instance->ChangeMusic());
+}
+
+void BaseSoundManager::StopBGMusic() {
+    if (instance) instance->RunMenuMusic(instance->StopBgMusic());
+}
+
+void BaseSoundManager::PlayFindMatchMusic() {
+    if (instance) instance->RunMenuMusic(instance->FadeInMenuMusic("music/search"));
+}
+
+void BaseSoundManager::DecreaseBGVolumeForSpinner() {
+    if (!instance) return;
+    instance->_spinnerFade.Stop();
+    instance->_spinnerFade = instance->Run(instance->FadeMenuMusic(0, 6, 0.2f));
+}
+
+void BaseSoundManager::IncreaseBGVolumeForSpinner() {
+    if (!instance) return;
+    instance->_spinnerFade.Stop();
+    instance->_spinnerFade = instance->Run(instance->RestoreVolumeAfterSpinner());
+}
+
+void BaseSoundManager::PlayStartCorvaneMusicSound() {
+    if (instance) instance->_corvaneMusicSource.Play("music/table");
+}
+
+void BaseSoundManager::StopCorvaneMusicSound() {
+    if (instance) instance->_corvaneMusicSource.Stop();
+}
+
+// The latest wish holds: a change of track that outlived a stop would bring the menu's music to the table.
+void BaseSoundManager::RunMenuMusic(Task<> routine) {
+    _menuMusic.Stop();
+    _spinnerFade.Stop();
+    _isMenuMusicStopping = false;
+    _menuMusic = Run(std::move(routine));
+}
+
+Task<> BaseSoundManager::PlayBgMusic() {
+    co_await FadeInMenuMusic(kMenuTracks[_bgMusicIndex]);
+    co_await WaitUntil([this] { return _menuMusicSource.Position() >= _menuMusicSource.Length() - kCrossFadeLead; });
+    ChangeBGMusic();
+}
+
+Task<> BaseSoundManager::ChangeMusic() {
+    co_await FadeMenuMusic(0, 5, 0.1f);
+    _bgMusicIndex = (_bgMusicIndex + 1) % kMenuTracks.size();
+    co_await PlayBgMusic();
+}
+
+Task<> BaseSoundManager::StopBgMusic() {
+    _isMenuMusicStopping = true;
+    co_await FadeMenuMusic(0, 6, 0.1f);
+    _menuMusicSource.Stop();
+}
+
+Task<> BaseSoundManager::FadeInMenuMusic(std::string_view clip) {
+    _menuMusicSource.SetVolume(0);
+    _menuMusicSource.Play(clip);
+    co_await FadeMenuMusic(1, 5, 0.01f);
+}
+
+Task<> BaseSoundManager::FadeMenuMusic(float target, float speed, float margin) {
+    while (std::abs(_menuMusicSource.Volume() - target) > margin) {
+        _menuMusicSource.SetVolume(StepToward(_menuMusicSource.Volume(), target, speed));
+        co_await NextFrame();
+    }
+}
+
+Task<> BaseSoundManager::RestoreVolumeAfterSpinner() {
+    co_await Wait(0.8s);
+    co_await FadeMenuMusic(1, 6, 0.01f);
+}
+
+}  // namespace korvel
