@@ -1,0 +1,51 @@
+import QtQuick
+
+// Where the piles lie. Each is a point: its turn, scale and z pass to its cards, which are spawned beside it.
+Item {
+    id: table
+    objectName: "tableCards"
+    anchors.fill: parent
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
+    readonly property real reach: height / 2
+    readonly property real trickY: -80
+
+    // Everything above the player's hand.
+    Item {
+        objectName: "dropZone"
+        width: table.width
+        height: table.height - 610
+    }
+
+    Item {
+        objectName: "layer"
+        anchors.centerIn: parent
+
+        Item { objectName: "hand0"; y: table.reach - 362; z: 50 }
+        Item { objectName: "hand1"; x: 505; y: 50; z: 20; rotation: 90; scale: 0.56 }
+        Item { objectName: "hand2"; y: 348 - table.reach; z: 20; scale: 0.56 }
+        Item { objectName: "hand3"; x: -505; y: 50; z: 20; rotation: -90; scale: 0.56 }
+
+        Item { objectName: "place0"; y: table.trickY + 135; z: 40; rotation: -2; scale: 1.1 }
+        Item { objectName: "place1"; x: 175; y: table.trickY; z: 40; rotation: 7; scale: 1.1 }
+        Item { objectName: "place2"; y: table.trickY - 135; z: 40; rotation: 2; scale: 1.1 }
+        Item { objectName: "place3"; x: -175; y: table.trickY; z: 40; rotation: -7; scale: 1.1 }
+
+        Item { objectName: "centre"; y: table.trickY; z: 42; scale: 1.1 }
+        Item { objectName: "ground"; y: table.trickY; z: 30; scale: 1.1 }
+        Item { objectName: "deck"; z: 35 }
+
+        // `roomy` moves a team's tricks to where they can fan out.
+        Item {
+            objectName: "won0"
+            property bool roomy
+            x: roomy ? -290 : -450; y: table.reach - 660; z: 10
+        }
+        Item {
+            objectName: "won1"
+            property bool roomy
+            x: roomy ? 290 : 450; y: table.reach - 660; z: 10
+        }
+    }
+}

@@ -1,0 +1,49 @@
+// One playing card on the table. The same 52 or 54 are dealt again for every hand.
+#pragma once
+
+#include <optional>
+
+#include "core/player_type.h"
+#include "engine/widgets.h"
+#include "table/cards/placeable.h"
+#include "table/model/card_types.h"
+
+namespace korvel {
+
+class Card : public Placeable, public CardValue {
+public:
+    explicit Card(int id);
+
+    void SetPack(const Sprite& face, const Sprite& back, Color numberColor);
+
+    void Place(const Pose& pose, Seconds duration) override;
+    bool IsFaceUp() const { return _target && _target->faceUp; }
+
+    // From PickUp to Release the card is the player's, and its pile leaves it where it is.
+    void PickUp();
+    void DragTo(Vec2 world);
+    void LayDown();
+    void Release();
+
+    void SetCardPlayability(bool canPlay);
+    void SetHighestCard(bool isHighest);
+    void ShowTrickNumber(int number);
+    void SetInHandMarker(bool shown);
+    // Releases the card and takes every mark off it.
+    void ResetCardConfig();
+
+    const DragArea& Grip() const { return _grip; }
+
+    PlayerType owner = PlayerType::None;  // The seat that it was dealt to.
+
+private:
+    void Glide(const Pose& pose, Seconds duration);
+
+    DragArea _grip = Find("grip");
+    std::optional<Pose> _target;
+    Ref<CardsPile> _restsIn;
+    Tween _move, _dimming;
+    bool _isHeld = false;
+};
+
+}  // namespace korvel

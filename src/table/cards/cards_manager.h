@@ -1,0 +1,47 @@
+// The cards' layer of a table scene (TableCards.qml): the card set and every pile that it can lie in.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/game_modes.h"
+#include "table/cards/player.h"
+#include "table/model/seats.h"
+
+namespace korvel {
+
+class CardsPileAnimator;
+class TrickCollection;
+
+class CardsManager : public Controller<CardsManager> {
+public:
+    CardsManager();
+
+    // Makes the set, once, in the player's card pack.
+    void LoadCards(GameCoreMode mode);
+
+    // Gathers every card into the deck. Returns how long the shuffle lasts.
+    Seconds ResetAllCards(bool playShuffleAnimation);
+    void MoveDeckTo(const Player& dealer);
+
+    // Empty for an id outside the set.
+    Ref<Card> CardOf(int id) const;
+    bool IsOverGround(const Card& card) const;
+
+    std::vector<Ref<Card>> Cards;  // By id.
+    Sprite SELECTED_BACK_CARD_SPRITE;
+
+    std::array<Player, kSeatCount> players;
+    Ref<CardsPile> cardsPile;   // The deck.
+    Ref<CardsPile> groundPile;  // The ground cards, and later the hakem's discards.
+    Ref<TrickCollection> tricks;
+
+private:
+    void FillCardPack(int cardPackCode);
+
+    Ref<Node> _layer = Find("layer");
+    Ref<Node> _dropZone = Find("dropZone");
+    Ref<CardsPileAnimator> _shuffler;
+};
+
+}  // namespace korvel
