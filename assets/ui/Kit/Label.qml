@@ -1,15 +1,16 @@
 // Text, never markup. Given a width it shrinks to fit, or wraps when `wrap` is set.
 import QtQuick
 
-Text {
+DirectedText {
+    property string text  // hides the one that is drawn, so that no direction mark reaches the game
     property int size: Theme.fontBody
     property bool bold: false
     property bool wrap: false
 
+    plain: text
     color: Theme.text
     font.pixelSize: size
     font.bold: bold
-    textFormat: Text.PlainText
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
     wrapMode: wrap ? Text.Wrap : Text.NoWrap

@@ -33,7 +33,7 @@ void KeepOnly(QPainter& painter, QRectF box, qreal radius) {
 }  // namespace
 
 Picture::Picture(QQuickItem* parent) : RasterItem(parent) {
-    connect(this, &Picture::lookChanged, this, &QQuickItem::update);
+    RedrawOnChange(staticMetaObject);
 }
 
 QString Picture::Source() const {
@@ -44,7 +44,6 @@ void Picture::SetSource(const QString& name) {
     if (name == Source()) return;
     _sprite = Sprite(name.toStdString());
     if (_sprite && !_sprite.Exists()) qmlWarning(this) << "no such picture: " << name;
-    update();
     Q_EMIT sourceChanged();
 }
 

@@ -9,11 +9,11 @@ namespace korvel::quick {
 class Picture : public RasterItem {
     Q_OBJECT
     Q_PROPERTY(QString source READ Source WRITE SetSource NOTIFY sourceChanged)
-    Q_PROPERTY(FillMode fillMode MEMBER _fillMode NOTIFY lookChanged)
-    Q_PROPERTY(QColor tint MEMBER _tint NOTIFY lookChanged)
-    Q_PROPERTY(qreal dim MEMBER _dim NOTIFY lookChanged)
-    Q_PROPERTY(qreal radius MEMBER _radius NOTIFY lookChanged)
-    Q_PROPERTY(bool mirror MEMBER _mirror NOTIFY lookChanged)
+    Q_PROPERTY(FillMode fillMode MEMBER _fillMode NOTIFY fillModeChanged)
+    Q_PROPERTY(QColor tint MEMBER _tint NOTIFY tintChanged)
+    Q_PROPERTY(qreal dim MEMBER _dim NOTIFY dimChanged)
+    Q_PROPERTY(qreal radius MEMBER _radius NOTIFY radiusChanged)
+    Q_PROPERTY(bool mirror MEMBER _mirror NOTIFY mirrorChanged)
 
 public:
     enum FillMode { Fit, Crop, Stretch };
@@ -26,7 +26,11 @@ public:
 
 Q_SIGNALS:
     void sourceChanged();
-    void lookChanged();
+    void fillModeChanged();
+    void tintChanged();
+    void dimChanged();
+    void radiusChanged();
+    void mirrorChanged();
 
 private:
     Look CurrentLook() const override;

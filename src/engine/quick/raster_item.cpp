@@ -1,6 +1,7 @@
 #include "engine/quick/raster_item.h"
 
 #include <QCache>
+#include <QMetaProperty>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
@@ -147,7 +148,14 @@ namespace quick {
 
 RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
-    connect(this, &RasterItem::fillChanged, this, &QQuickItem::update);
+    RedrawOnChange(staticMetaObject);
+}
+
+void RasterItem::RedrawOnChange(const QMetaObject& type) {
+    static const QMetaMethod redraw = staticMetaObject.method(staticMetaObject.indexOfSlot("update()"));
+    for (int i = type.propertyOffset(); i < type.propertyCount(); ++i) {
+        connect(this, type.property(i).notifySignal(), this, redraw);
+    }
 }
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {

@@ -21,8 +21,8 @@ struct Look {
 class RasterItem : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(qreal fill MEMBER _fill NOTIFY fillChanged)
-    Q_PROPERTY(FillMethod fillMethod MEMBER _fillMethod NOTIFY fillChanged)
-    Q_PROPERTY(bool fillReversed MEMBER _fillReversed NOTIFY fillChanged)
+    Q_PROPERTY(FillMethod fillMethod MEMBER _fillMethod NOTIFY fillMethodChanged)
+    Q_PROPERTY(bool fillReversed MEMBER _fillReversed NOTIFY fillReversedChanged)
 
 public:
     // From the left edge, or clockwise from the top.
@@ -33,9 +33,14 @@ public:
 
 Q_SIGNALS:
     void fillChanged();
+    void fillMethodChanged();
+    void fillReversedChanged();
 
 protected:
     virtual Look CurrentLook() const = 0;
+
+    // For the properties that `type` adds. Each has its own signal: with a shared one, `color: endColor` would loop.
+    void RedrawOnChange(const QMetaObject& type);
 
 private:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;

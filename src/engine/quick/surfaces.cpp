@@ -85,7 +85,7 @@ void PaintShadow(QPainter& painter, QRectF box, qreal radius, qreal reach) {
 }  // namespace
 
 Plate::Plate(QQuickItem* parent) : RasterItem(parent) {
-    connect(this, &Plate::lookChanged, this, &QQuickItem::update);
+    RedrawOnChange(staticMetaObject);
 }
 
 Look Plate::CurrentLook() const {
@@ -115,7 +115,7 @@ Look Plate::CurrentLook() const {
 }
 
 Backdrop::Backdrop(QQuickItem* parent) : RasterItem(parent) {
-    connect(this, &Backdrop::lookChanged, this, &QQuickItem::update);
+    RedrawOnChange(staticMetaObject);
 }
 
 Look Backdrop::CurrentLook() const {

@@ -8,22 +8,31 @@ namespace korvel::quick {
 // A rounded box. Its lip lies inside the item, its shadow falls outside.
 class Plate : public RasterItem {
     Q_OBJECT
-    Q_PROPERTY(qreal radius MEMBER _radius NOTIFY lookChanged)
-    Q_PROPERTY(QColor color MEMBER _color NOTIFY lookChanged)
-    Q_PROPERTY(QColor endColor MEMBER _endColor NOTIFY lookChanged)
-    Q_PROPERTY(QColor borderColor MEMBER _borderColor NOTIFY lookChanged)
-    Q_PROPERTY(qreal borderWidth MEMBER _borderWidth NOTIFY lookChanged)
-    Q_PROPERTY(qreal lip MEMBER _lip NOTIFY lookChanged)
-    Q_PROPERTY(QColor lipColor MEMBER _lipColor NOTIFY lookChanged)
-    Q_PROPERTY(qreal shadow MEMBER _shadow NOTIFY lookChanged)
-    Q_PROPERTY(qreal gloss MEMBER _gloss NOTIFY lookChanged)
-    Q_PROPERTY(qreal pattern MEMBER _pattern NOTIFY lookChanged)
+    Q_PROPERTY(qreal radius MEMBER _radius NOTIFY radiusChanged)
+    Q_PROPERTY(QColor color MEMBER _color NOTIFY colorChanged)
+    Q_PROPERTY(QColor endColor MEMBER _endColor NOTIFY endColorChanged)
+    Q_PROPERTY(QColor borderColor MEMBER _borderColor NOTIFY borderColorChanged)
+    Q_PROPERTY(qreal borderWidth MEMBER _borderWidth NOTIFY borderWidthChanged)
+    Q_PROPERTY(qreal lip MEMBER _lip NOTIFY lipChanged)
+    Q_PROPERTY(QColor lipColor MEMBER _lipColor NOTIFY lipColorChanged)
+    Q_PROPERTY(qreal shadow MEMBER _shadow NOTIFY shadowChanged)
+    Q_PROPERTY(qreal gloss MEMBER _gloss NOTIFY glossChanged)
+    Q_PROPERTY(qreal pattern MEMBER _pattern NOTIFY patternChanged)
 
 public:
     explicit Plate(QQuickItem* parent = nullptr);
 
 Q_SIGNALS:
-    void lookChanged();
+    void radiusChanged();
+    void colorChanged();
+    void endColorChanged();
+    void borderColorChanged();
+    void borderWidthChanged();
+    void lipChanged();
+    void lipColorChanged();
+    void shadowChanged();
+    void glossChanged();
+    void patternChanged();
 
 private:
     Look CurrentLook() const override;
@@ -43,16 +52,19 @@ private:
 // An opaque tiled wall, lit from a point on its middle line.
 class Backdrop : public RasterItem {
     Q_OBJECT
-    Q_PROPERTY(QColor color MEMBER _color NOTIFY lookChanged)
-    Q_PROPERTY(QColor edgeColor MEMBER _edgeColor NOTIFY lookChanged)
-    Q_PROPERTY(qreal centerY MEMBER _centerY NOTIFY lookChanged)
-    Q_PROPERTY(qreal pattern MEMBER _pattern NOTIFY lookChanged)
+    Q_PROPERTY(QColor color MEMBER _color NOTIFY colorChanged)
+    Q_PROPERTY(QColor edgeColor MEMBER _edgeColor NOTIFY edgeColorChanged)
+    Q_PROPERTY(qreal centerY MEMBER _centerY NOTIFY centerYChanged)
+    Q_PROPERTY(qreal pattern MEMBER _pattern NOTIFY patternChanged)
 
 public:
     explicit Backdrop(QQuickItem* parent = nullptr);
 
 Q_SIGNALS:
-    void lookChanged();
+    void colorChanged();
+    void edgeColorChanged();
+    void centerYChanged();
+    void patternChanged();
 
 private:
     Look CurrentLook() const override;

@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include "engine/particles.h"
+#include "engine/quick/items.h"
+#include "engine/quick/stage.h"
+#include "engine/widgets.h"
+#include "platform/bitmap.h"
+#include "support/bare_engine.h"
+
+namespace korvel {
+namespace {
+
+constexpr QRgb kBlack = 0xFF000000, kWhite = 0xFFFFFFFF;
+
+Sprite WhiteBitmap(int width = 4, int height = 4) {
+    return Sprite::FromBitmap({width, height, std::vector<std::uint8_t>(4 * width * height, 255)});
+}
+
+class PictureTest : public testing::Test, public BareEngine {
+protected:
+    QRgb PixelAt(Vec2 world) {
+        const QImage& frame = Stage::Get().Draw();
+        return frame.pixel(frame.rect().center() + (QPointF(world.x, -world.y) * frame.width() / 10.8).toPoint());
+    }
+
+    // Draws a frame, and counts what had to be painted for it.
+    std::size_t Painted() {
+        const std::size_t before = RasterCount();
+        Stage::Get().Draw();
+        return RasterCount() - before;
+    }
+
+    Ref<Node> canvas = Root()->Spawn(TestQml("engine/data/Canvas.qml"));
+    Image picture = canvas->Find("picture");
+};
+
+TEST_F(PictureTest, IsPaintedOnlyWhenSeenAndOnceForAllItsTwins) {
+    const Sprite sprite = WhiteBitmap();
+    Image(canvas->Find("twin")).SetSprite(sprite);
+    Image(canvas->Find("offStage")).SetSprite(sprite);
+    EXPECT_EQ(Painted(), 0u);
+
+    canvas->Find("twin")->SetActive(true);
+    EXPECT_EQ(Painted(), 1u);
+    picture.SetSprite(sprite);
+    EXPECT_EQ(Painted(), 0u);
+}
+
+TEST_F(PictureTest, MotionPaintsAgainOnlyWhenAZoomWouldBlur) {
+    picture.SetSprite(WhiteBitmap());
+    Painted();
+    const auto paintedDuring = [&](Tween tween) {
+        std::size_t count = 0;
+        for (; tween.IsActive(); Step()) count += Painted();
+        return count;
+    };
+    picture->RotateTo(70, 0.4s);
+    picture->FadeTo(0.5f, 0.4s);
+    picture.FillTo(0.3f, 0.4s);
+    EXPECT_EQ(paintedDuring(picture->MoveTo({2, 3}, 0.4s)), 0u);
+    EXPECT_EQ(paintedDuring(picture->ScaleTo(2, 0.6s)), 2u);
+}
+
+TEST_F(PictureTest, FillsFitsAndTints) {
+    picture.SetSprite(WhiteBitmap());
+    picture.SetFill(0.3f);
+    EXPECT_EQ(PixelAt({-1.5f, 0}), kWhite);
+    EXPECT_EQ(PixelAt({0, 0}), kBlack);
+
+    picture->Set("fillMethod", 1);
+    EXPECT_EQ(PixelAt({1, 1}), kWhite);
+    EXPECT_EQ(PixelAt({-1, 1}), kBlack);
+    EXPECT_EQ(PixelAt({1, -1}), kBlack);
+
+    picture.SetFill(1);
+    picture.SetSprite(WhiteBitmap(8, 2));
+    picture.SetTint(Color::Rgb(0xFF8000));
+    EXPECT_EQ(PixelAt({0, 0}), 0xFFFF8000);
+    EXPECT_EQ(PixelAt({0, 1}), kBlack);
+
+    picture->SetLocalPosition({0, 4});
+    EXPECT_EQ(PixelAt({0, 0}), kBlack) << "it left a trail";
+}
+
+TEST_F(PictureTest, ABitmapLivesAsLongAsItIsShown) {
+    picture.SetSprite(WhiteBitmap(6, 3));
+    const std::string name = picture.GetSprite().Name();
+    EXPECT_EQ(Sprite(name).Size(), (Sprite::Extent{6, 3}));
+    picture.SetSprite({});
+    Painted();
+    EXPECT_FALSE(Sprite(name).Exists());
+
+    EXPECT_FALSE(Sprite::FromBitmap({4, 4, {1, 2, 3}}));
+    ExpectError("no such picture");
+    picture.SetSprite(Sprite("icons/none"));
+}
+
+TEST_F(PictureTest, AnAtlasIsInNaturalOrderAlsoWhenLoadedInTheBackground) {
+    Atlas atlas;
+    Sprite missing("stale");
+    Root()->Run([](Atlas* atlas, Sprite* missing) -> Task<> {
+        *missing = co_await LoadSpriteAsync("icons/none");
+        *atlas = co_await LoadAtlasAsync("avatars");
+    }(&atlas, &missing));
+    EXPECT_TRUE(atlas.empty());
+    RunUntil([&] { return !atlas.empty(); });
+    EXPECT_EQ(atlas.at(2).ShortName(), "2");
+    EXPECT_EQ(atlas.at(10).Name(), "avatars/10");
+    EXPECT_FALSE(missing);
+}
+
+TEST_F(PictureTest, ParticlesFlyFadeAndAreUsedAgain) {
+    const Ref<Node> source = canvas->Spawn();
+    const auto sparks = source->Attach<ParticleSystem>(
+        ParticleStyle{.count = 5, .lifetime = {1, 1}, .speed = {4, 4}, .direction = {0, 0}, .gravity = 8});
+    sparks->Play();
+    RunFor(0.5s);
+    const Ref<Node> first = source->Children().at(0);
+    EXPECT_NEAR(first->LocalPosition().x, 2, 0.1);
+    EXPECT_NEAR(first->LocalPosition().y, -1, 0.1);
+    RunUntil([&] { return !sparks->IsPlaying(); }, 1s);
+    EXPECT_EQ(first->Alpha(), 0);
+
+    sparks->Play();
+    EXPECT_EQ(source->Children().size(), 5u);
+}
+
+TEST_F(PictureTest, ALoopingShowerEndsWhenItsNodeHides) {
+    const Ref<Node> source = canvas->Spawn();
+    const auto shower = source->Attach<ParticleSystem>(ParticleStyle{.count = 10, .emission = 1s, .loop = true});
+    shower->Play();
+    RunFor(10s);
+    EXPECT_TRUE(shower->IsPlaying());
+    EXPECT_LE(source->Children().size(), 12u);
+    source->SetActive(false);
+    EXPECT_FALSE(shower->IsPlaying());
+}
+
+}  // namespace
+}  // namespace korvel
