@@ -21,12 +21,17 @@ Item {
         fill: bar.fill
         fillReversed: LayoutMirroring.enabled
     }
+    Plate {
+        anchors.centerIn: parent
+        visible: label.text !== ""
+        width: label.contentWidth + bar.height * 0.6
+        height: bar.height * 0.74
+        color: Theme.well
+    }
     Label {
         id: label
         anchors.fill: parent
-        size: bar.height * 0.62
+        size: bar.height * 0.58
         bold: true
-        style: Text.Outline
-        styleColor: Theme.night
     }
 }
