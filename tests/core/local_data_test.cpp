@@ -10,7 +10,7 @@
 #include "platform/files.h"
 #include "platform/object_graph.h"
 #include "support/bare_engine.h"
-#include "support/temporary_folder.h"
+#include "support/temp_folder.h"
 
 namespace korvel {
 namespace {
@@ -23,7 +23,7 @@ namespace File = StaticDataFileName;
 
 class LocalData : public testing::Test {
 protected:
-    TemporaryFolder folder;
+    TempFolder folder;
     BareEngine engine{folder.Path()};
 };
 
@@ -78,7 +78,8 @@ TEST_F(LocalData, CatalogueRowsKeepTheirKeysAndOrder) {
     EXPECT_EQ(Stored<EmojiPackData>(File::EmojiPack),
               R"({"emojiPackItems":[{"id":1,"packName":"fa","packNameEn":"en","price":3,"time":8}]})");
     EXPECT_EQ(Stored<GiftItemData>(File::GiftItem), R"({"giftItems":[{"id":1,"giftId":9,"giftPackId":10,"price":3}]})");
-    EXPECT_EQ(Stored<GiftPackData>(File::GiftPack), R"({"giftPackItems":[{"id":1,"packName":"fa","packNameEn":"en"}]})");
+    EXPECT_EQ(Stored<GiftPackData>(File::GiftPack),
+              R"({"giftPackItems":[{"id":1,"packName":"fa","packNameEn":"en"}]})");
 }
 
 TEST_F(LocalData, ShopRowsKeepTheirKeysAndOrder) {
@@ -100,13 +101,15 @@ TEST_F(LocalData, ShopRowsKeepTheirKeysAndOrder) {
     EXPECT_EQ(Stored<TicketShopData>(File::TicketShop),
               R"({"ticketShopItems":)" + head + R"("ticket":13,)" + flags + R"(,"iconIndex":10}]})");
     EXPECT_EQ(Stored<CoinShopData>(File::CoinShop),
-              R"({"coinShopItems":)" + head + R"("coin":3,"vipCoin":4,"vipPackageType":5,"vipPackageTime":6,"label":7,)" +
-                  flags + R"(,"iconIndex":10}]})");
+              R"({"coinShopItems":)" + head +
+                  R"("coin":3,"vipCoin":4,"vipPackageType":5,"vipPackageTime":6,"label":7,)" + flags +
+                  R"(,"iconIndex":10}]})");
     EXPECT_EQ(Stored<SubscriptionShopData>(File::SubscriptionShopItem),
               R"({"subscriptionShopItems":)" + head + R"("time":11,"type":12,"label":7,)" + flags + "}]}");
     EXPECT_EQ(Stored<XpPackData>(File::XpPack),
               R"({"isXpBoosterActive":true,"xpShopItems":[{"id":1,"shopName":"fa","shopItem":"p","cost":2,)"
-              R"("gpCost":0.99,"timeDuration":11,"type":12,"label":7,)" + flags + "}]}");
+              R"("gpCost":0.99,"timeDuration":11,"type":12,"label":7,)" +
+                  flags + "}]}");
 }
 
 TEST_F(LocalData, SettingsReachStaticsButAMissingKeepAliveIntervalDoesNot) {
@@ -152,7 +155,8 @@ TEST_F(LocalData, ADamagedFileIsAnErrorOnlyToWhoeverAsksForOne) {
         platform::WriteFile(kPlayerStore.PathOf(PlayerDataFileName::Avatars), content);
         EXPECT_THROW(Store::LoadFromBinaryFile<AvatarData>(File::Avatars), platform::ObjectGraphError);
         EXPECT_TRUE(Store::LoadOrEmpty<AvatarData>(File::Avatars).avatarPrices.empty());
-        EXPECT_TRUE(PlayerDataManager::LoadFromBinaryFile<PlayerAvatars>(PlayerDataFileName::Avatars).purchasedAvatars.empty());
+        EXPECT_TRUE(
+            PlayerDataManager::LoadFromBinaryFile<PlayerAvatars>(PlayerDataFileName::Avatars).purchasedAvatars.empty());
     }
 }
 
@@ -172,7 +176,9 @@ TEST_F(LocalData, AFailedSaveLeavesTheOldFileWhole) {
 }
 
 TEST_F(LocalData, ALoginWithoutAnnouncementReplacesTheLastOne) {
-    const auto stored = [] { return OthersDataManager::LoadOrEmpty<AnnouncementData>(OthersDataFileName::Announcement); };
+    const auto stored = [] {
+        return OthersDataManager::LoadOrEmpty<AnnouncementData>(OthersDataFileName::Announcement);
+    };
     const DataObject announcement{{"id", 3}, {"buttonText", "Go"}, {"activeAnnouncement", 1}, {"activeButton", 2}};
     OthersDataManager::SaveAnnouncementData(announcement, true);
     EXPECT_EQ(ToJson(stored()), R"({"title":null,"url":null,"description":null,"acceptButtonText":"Go",)"

@@ -6,7 +6,7 @@
 #include "core/statics.h"
 #include "platform/files.h"
 #include "support/bare_engine.h"
-#include "support/temporary_folder.h"
+#include "support/temp_folder.h"
 
 namespace korvel {
 namespace {
@@ -21,7 +21,7 @@ protected:
         JoinZoneResponseHandler::SetResponseData({{"playerData", DataObject::FromJson(playerData)}});
     }
 
-    TemporaryFolder folder;
+    TempFolder folder;
     std::optional<BareEngine> engine{std::in_place, folder.Path()};
 };
 
@@ -80,7 +80,8 @@ TEST_F(PlayerProfileTest, RepliesChangeOnlyWhatTheyHold) {
     profile.ChangePlayerCardPack({});
     EXPECT_EQ(platform::ToJson(profile), platform::ToJson(PlayerProfile{.coin = 5, .ticket = 3, .cardPackCode = 2}));
 
-    for (const auto& [sent, isVip] : std::vector<std::pair<realtime::Value, bool>>{{1, true}, {2, false}, {true, true}}) {
+    for (const auto& [sent, isVip] :
+         std::vector<std::pair<realtime::Value, bool>>{{1, true}, {2, false}, {true, true}}) {
         profile.UpdatePlayerWallet({{"isVip", sent}});
         EXPECT_EQ(profile.isVip, isVip) << sent.ToJson();
     }

@@ -46,7 +46,8 @@ TEST_F(StaticsTest, MalformedStoreLinksGiveTheBuiltInOnes) {
 
 TEST_F(StaticsTest, FeatureConfigsAreKeyedByModeNames) {
     FriendsGameConfig::Load(R"({"IsGameModeActive":true,"FeatureConfigs":{"Joker":{"Korvel":{"MaxEntrance":9}}}})");
-    EXPECT_EQ(FriendsGameConfig::CONFIG->GetFeatureBasedConfig(GameCoreMode::Joker, ShuffleMode::Korvel).MaxEntrance, 9);
+    EXPECT_EQ(FriendsGameConfig::CONFIG->GetFeatureBasedConfig(GameCoreMode::Joker, ShuffleMode::Korvel).MaxEntrance,
+              9);
     FriendsGameConfig::Load("{");
     EXPECT_FALSE(FriendsGameConfig::CONFIG->IsGameModeActive);
 
@@ -64,7 +65,7 @@ TEST_F(CompetitionList, GoesStaleWithAgeAndNearTheEnd) {
         int minutesLeft, age, interval, lastMinutes;
         bool stale;
     } cases[] = {
-        {65, 3, 15, 10, false}, {11, 14, 15, 10, false}, {10, 3, 15, 10, true}, {-5, 3, 15, 10, true},
+        {65, 3, 15, 10, false}, {11, 14, 15, 10, false}, {10, 3, 15, 10, true},  {-5, 3, 15, 10, true},
         {65, 15, 15, 10, true}, {65, 62, 90, 10, true},  {65, 3, 15, 90, false}, {65, 0, 15, 0, true},
     };
     for (const auto& c : cases) {

@@ -16,7 +16,9 @@ protected:
     BareEngine engine;
 };
 
-DataObject League(int id, const char* config) { return {{"id", id}, {"entry", 100 * id}, {"config", config}}; }
+DataObject League(int id, const char* config) {
+    return {{"id", id}, {"entry", 100 * id}, {"config", config}};
+}
 
 TEST_F(Leagues, AreListedInOrderAndReplacedByTheNextLogin) {
     InitializeContainer({League(3, R"({"is_competitive":true,"order_index":2})"), League(5, "{}"),
@@ -63,18 +65,20 @@ TEST_F(Leagues, RemoteImagesGetStableIdsForThePlayersRegion) {
         "fa_image":{"MainActiveButton":{"LocalKey":"gold"},"ProfileIcon":{"Source":"URL","Version":2,
             "NativeURL":"https://cdn.example/gold.png","NonNativeURL":"https://abroad.example/gold"}}})");
     const auto withId = [](auto id) { return testing::Field(&ImageRequestData::id, id); };
-    EXPECT_THAT(config.GetPreloadRequests(), ElementsAre(withId("gold.png--921091178-2"), withId("a.png--103048841-0")));
+    EXPECT_THAT(config.GetPreloadRequests(),
+                ElementsAre(withId("gold.png--921091178-2"), withId("a.png--103048841-0")));
     Statics->SetUserRegion(Region::NonNative);
     EXPECT_THAT(config.GetPreloadRequests(), ElementsAre(withId(testing::StartsWith("gold-")), withId("")));
 }
 
 TEST_F(Leagues, OnlyACompetitiveLeagueOverridesTheTablesRules) {
     InitializeContainer({League(1, R"({"is_competitive":true})"), League(LeagueItem::FRIENDS, "{}")});
-    DataObject rules{{"leagueId", 1},           {"targetScore", 330},      {"entranceFee", 7},
-                     {"gameCoreMode", "Joker"}, {"shuffleMode", "1"}};
+    DataObject rules{
+        {"leagueId", 1}, {"targetScore", 330}, {"entranceFee", 7}, {"gameCoreMode", "Joker"}, {"shuffleMode", "1"}};
     const auto summary = [&] {
         const auto match = MatchConfig::FromDataObject(rules);
-        return std::tuple(match->isFriendMatch(), match->targetScore, match->entranceFee, match->gameCoreMode, match->shuffleMode);
+        return std::tuple(match->isFriendMatch(), match->targetScore, match->entranceFee, match->gameCoreMode,
+                          match->shuffleMode);
     };
     EXPECT_EQ(summary(), std::tuple(false, 165, 100, GameCoreMode::Standard, ShuffleMode::Normal));
     rules.Put("leagueId", LeagueItem::FRIENDS);

@@ -11,7 +11,9 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 enum class Suit { Hearts, Spades };
-constexpr std::string_view ClassNameOf(Suit) { return "Suit"; }
+constexpr std::string_view ClassNameOf(Suit) {
+    return "Suit";
+}
 
 struct Row {
     NullableText name;
@@ -52,18 +54,30 @@ struct Everything {
 };
 
 // Streams put together by hand from the standard, without our writer.
-std::string Byte(int value) { return {static_cast<char>(value)}; }
-std::string Int(int value) { return Byte(value) + Byte(value >> 8) + Byte(value >> 16) + Byte(value >> 24); }
+std::string Byte(int value) {
+    return {static_cast<char>(value)};
+}
+std::string Int(int value) {
+    return Byte(value) + Byte(value >> 8) + Byte(value >> 16) + Byte(value >> 24);
+}
 std::string Name(const std::string& text) {
     std::string length;
     int rest = static_cast<int>(text.size());
     for (; rest > 127; rest >>= 7) length += Byte(rest | 128);
     return length + Byte(rest) + text;
 }
-std::string Text(int id, const std::string& text) { return Byte(6) + Int(id) + Name(text); }
-std::string RefTo(int id) { return Byte(9) + Int(id); }
-std::string Nulls(int count) { return count < 256 ? Byte(13) + Byte(count) : Byte(14) + Int(count); }
-std::string Array(int id, int length) { return Byte(16) + Int(id) + Int(length); }
+std::string Text(int id, const std::string& text) {
+    return Byte(6) + Int(id) + Name(text);
+}
+std::string RefTo(int id) {
+    return Byte(9) + Int(id);
+}
+std::string Nulls(int count) {
+    return count < 256 ? Byte(13) + Byte(count) : Byte(14) + Int(count);
+}
+std::string Array(int id, int length) {
+    return Byte(16) + Int(id) + Int(length);
+}
 std::string Repeat(const std::string& bytes, int times) {
     std::string all;
     while (times-- > 0) all += bytes;
@@ -72,26 +86,31 @@ std::string Repeat(const std::string& bytes, int times) {
 std::string RowHead(int id, const std::string& className = "Row") {
     return Byte(5) + Int(id) + Name(className) + Int(2) + Name("name") + Name("alias") + Byte(1) + Byte(1) + Int(2);
 }
-std::string Stream(const std::string& records) { return Byte(0) + Int(1) + Int(-1) + Int(1) + Int(0) + records + Byte(11); }
+std::string Stream(const std::string& records) {
+    return Byte(0) + Int(1) + Int(-1) + Int(1) + Int(0) + records + Byte(11);
+}
 
 // A Sheet whose list takes its items from the array with id 4.
 std::string SheetOf(int size, const std::string& records, const std::string& element = "Row") {
     const std::string sheet = Byte(5) + Int(1) + Name("Sheet") + Int(2) + Name("retired") + Name("rows") + Byte(0) +
                               Byte(2) + Byte(7) + Int(2) + Byte(1) + Byte(0) + RefTo(3);
     const std::string list = Byte(4) + Int(3) + Name("System.Collections.Generic.List`1[[" + element + ", Old]]") +
-                             Int(2) + Name("_items") + Name("_size") + Byte(5) + Byte(0) + Byte(8) + RefTo(4) + Int(size);
+                             Int(2) + Name("_items") + Name("_size") + Byte(5) + Byte(0) + Byte(8) + RefTo(4) +
+                             Int(size);
     return Stream(Byte(12) + Int(2) + Name("Old") + records + list + sheet);
 }
 
 TEST(ObjectGraph, WritesTheStandardsBytes) {
-    const std::string library = Byte(12) + Int(2) + Name("Korvel, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null");
+    const std::string library =
+        Byte(12) + Int(2) + Name("Korvel, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null");
     EXPECT_EQ(ToObjectGraph(Row{"", {}}), Stream(library + RowHead(1) + Text(3, "") + Byte(10)));
     const std::string text(20'000, 'x');
     EXPECT_EQ(ToObjectGraph(text), Stream(Text(1, text)));
 }
 
-const Everything kEverything{true, 1LL << 40, 0.99f, 0.1, Suit::Spades, {1, 2}, {3}, {Suit::Spades, Suit{9}},
-                             {{"سکه", ""}, {{}, "b"}}, Row{"c", {}}, {}};
+const Everything kEverything{
+    true,         1LL << 40, 0.99f, 0.1, Suit::Spades, {1, 2}, {3}, {Suit::Spades, Suit{9}}, {{"سکه", ""}, {{}, "b"}},
+    Row{"c", {}}, {}};
 
 TEST(ObjectGraph, ReadsBackEveryKindOfField) {
     for (const Everything& record : {kEverything, Everything{}}) {

@@ -12,7 +12,8 @@
 namespace korvel {
 
 inline platform::NullableText TextOrNull(const realtime::DataObject& data, std::string_view key) {
-    return data.Get(key).IsNull() ? platform::NullableText() : data.GetString(key);
+    if (data.Get(key).IsNull()) return {};
+    return data.GetString(key);
 }
 
 // What `read` makes of each object of the array.
