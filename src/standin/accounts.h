@@ -41,12 +41,16 @@ struct Account {
     int endOfSubscription = 0;
     double dailyRewardTime = 0;
 
+    // What was bought; the rents by pack, in Unix seconds.
+    std::vector<int> messagePacks;
+    std::map<int, double> emojiPackEnds;
+
     // Also books the level that the experience reaches.
     void AddXp(int amount);
 
     KORVEL_FIELDS(id, passwordHash, deviceId, googleId, appleId, name, shouldChangeName, changeNameCount, avatarCode,
                   cardPackCode, coin, ticket, score, dailyScore, weeklyScore, xp, level, matchCount, winCount,
-                  startOfSubscription, endOfSubscription, dailyRewardTime)
+                  startOfSubscription, endOfSubscription, dailyRewardTime, messagePacks, emojiPackEnds)
 };
 
 class Accounts {

@@ -15,7 +15,7 @@ constexpr int kAccountBan = 2;
 
 constexpr std::int64_t kDayMilliseconds = 24 * 60 * 60 * 1000;
 constexpr std::int64_t kWeekMilliseconds = 7 * kDayMilliseconds;
-// There is no shop to renew the emoji in, so they last until 2100.
+// Free emoji last until 2100.
 constexpr double kEmojiEndOfTime = 4'102'444'800;
 
 std::string BanText(PlayerId player, const Ban& ban) {
@@ -47,6 +47,19 @@ DataArray FreeItems(Server& server, std::string_view list, std::string_view idKe
         const DataObject& item = element.AsObject();
         if (item.GetInt("price") == 0) owned.push_back(DataObject().Put(ownedKey, item.GetInt(idKey)).Merge(more));
     }
+    return owned;
+}
+
+DataArray MessagePacksOf(Server& server, const Account& account) {
+    DataArray owned = FreeItems(server, "messagePacksData", "id", "messagePackId");
+    for (int id : account.messagePacks) owned.push_back(DataObject{{"messagePackId", id}});
+    return owned;
+}
+
+DataArray EmojiPacksOf(Server& server, const Account& account) {
+    DataArray owned = FreeItems(server, "emojiesPacksData", "id", "emojiPackId", {{"endOfTime", kEmojiEndOfTime}});
+    for (const auto& [id, end] : account.emojiPackEnds)
+        owned.push_back(DataObject{{"emojiPackId", id}, {"endOfTime", end}});
     return owned;
 }
 
@@ -130,9 +143,8 @@ DataObject PlayerDataOf(Server& server, const Account& account) {
                     {"dailyRewardStartTime", account.dailyRewardTime},
                     {"playerAvatars", FreeItems(server, "avatarsData", "enumId", "avatarId")},
                     {"playerCardPacks", FreeItems(server, "cardPacksData", "enumId", "cardPackId")},
-                    {"playerEmojiePacks",
-                     FreeItems(server, "emojiesPacksData", "id", "emojiPackId", {{"endOfTime", kEmojiEndOfTime}})},
-                    {"playerMessagePacks", FreeItems(server, "messagePacksData", "id", "messagePackId")}};
+                    {"playerEmojiePacks", EmojiPacksOf(server, account)},
+                    {"playerMessagePacks", MessagePacksOf(server, account)}};
     data.Merge(WalletOf(server, account));
     return data;
 }

@@ -35,6 +35,7 @@ public:
     void Remove(int roomId);
     const Room* Find(int roomId) const;
     const Room* Find(std::string_view name) const;
+    bool HasSubscribers(const std::string& groupId) const { return !_subscribers.at(groupId).empty(); }
 
     // False when the room is gone or full, or the player is not logged in. Joining twice changes nothing.
     bool Join(int roomId, PlayerId player);

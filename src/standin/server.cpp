@@ -5,6 +5,8 @@
 #include "platform/log.h"
 #include "standin/account_service.h"
 #include "standin/login.h"
+#include "standin/match/matches.h"
+#include "standin/match/purchases.h"
 #include "standin/sessions.h"
 #include "standin/tutorials.h"
 
@@ -55,6 +57,8 @@ Server::Server(realtime::Transport& transport, Options options)
     ServeLogin(*this);
     ServeAccounts(*this);
     ServeTutorials(*this);
+    ServePurchases(*this);
+    _matches = std::make_unique<Matches>(*this);
 }
 
 Server::~Server() = default;

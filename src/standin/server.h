@@ -28,6 +28,8 @@
 
 namespace korvel::standin {
 
+class Matches;
+
 using realtime::DataArray;
 using realtime::DataObject;
 using realtime::IntArray;
@@ -106,6 +108,8 @@ public:
     Accounts& GetAccounts() { return _accounts; }
     Catalogue& GetCatalogue() { return _catalogue; }
     Rooms& GetRooms();
+    // Scripts and shows the tables: see match/matches.h.
+    Matches& GetMatches() { return *_matches; }
     Sessions& GetSessions() { return *_sessions; }
     std::mt19937& Random() { return _random; }
 
@@ -143,6 +147,7 @@ private:
     std::vector<PlayerHandler> _logoutHandlers;
     std::unique_ptr<realtime::Listener> _listener;
     std::unique_ptr<Sessions> _sessions;
+    std::unique_ptr<Matches> _matches;
 };
 
 }  // namespace korvel::standin

@@ -177,6 +177,12 @@ int Sessions::UserIdOf(PlayerId player) const {
     return session ? session->userId : 0;
 }
 
+bool Sessions::IsConnected(PlayerId player) const {
+    return player != 0 && std::ranges::any_of(_sessions, [player](const Session& session) {
+               return session.player == player && session.link;
+           });
+}
+
 bool Sessions::HasUser(int userId) const {
     return FindBy(_sessions, &Session::userId, userId) != nullptr;
 }

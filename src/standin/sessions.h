@@ -43,6 +43,8 @@ public:
     // 0 when the player is not logged in.
     int UserIdOf(PlayerId player) const;
     bool HasUser(int userId) const;
+    // Logged in, on a connection that is not known to be broken.
+    bool IsConnected(PlayerId player) const;
     // The player as frames describe a user.
     realtime::DataObject Describe(PlayerId player) const;
     void SetVariables(PlayerId player, const realtime::DataObject& variables);

@@ -1,5 +1,6 @@
 // The server's tables: finding one, playing at it, watching it.
 //
+//     Matches& matches = server.GetMatches();
 //     matches.script = {.seat = 2, .bidding = BotBidding::Pass, .handCount = 1};
 //     ...
 //     Card card = matches.TableOf(player)->legalCards.front();

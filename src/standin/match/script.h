@@ -49,7 +49,7 @@ enum class Phase {
 
 // Seats are server seats, and team 0 is seats 0 and 2.
 struct TableState {
-    // What "JoinSpectatorRoom" takes as "roomId" and as "gameLogId".
+    // What "JoinSpectatorRoom" takes as "roomId", or else as "gameLogId".
     int roomId = 0;
     int tableNumber = 0;
     // The account at each seat, 0 for a bot.

@@ -1,0 +1,96 @@
+#include "standin/match/setup.h"
+
+#include <algorithm>
+
+namespace korvel::standin {
+namespace {
+
+constexpr int kAvatars = 36;
+
+std::array<Occupant, kSeats> MakeBots(std::mt19937& random) {
+    std::array names = {"Arash", "Bahar",  "Darya", "Farhad", "Golnar", "Kaveh",  "Laleh", "Mitra",
+                        "Navid", "Parisa", "Ramin", "Roya",   "Shirin", "Sohrab", "Tara",  "Yasna"};
+    std::ranges::shuffle(names, random);
+    const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
+
+    std::array<Occupant, kSeats> bots;
+    for (Seat seat = 0; seat < kSeats; ++seat) {
+        const int level = 2 + below(30);
+        bots[seat] = {.name = names[seat],
+                      .level = level,
+                      .avatarCode = below(kAvatars),
+                      .score = 40 * level + below(40),
+                      .coin = 50 * (10 + below(200))};
+    }
+    return bots;
+}
+
+bool PayTickets(Server& server, const League& league, Account& account) {
+    const int cost = league.specialGamePlayTicketCost;
+    const bool paid = cost > 0 && account.ticket >= cost;
+    if (paid) account.ticket -= cost;
+    server.Send(account.id, "setSpecialGamePlayWithTicket", {{"isActive", paid}});
+    server.Send(account.id, "Wallet.OnTicketCountUpdated", {{"ticket", account.ticket}});
+    return paid;
+}
+
+Occupant Enter(Server& server, const League& league, const Entrant& entrant) {
+    Account& account = server.GetAccounts().At(entrant.player);
+    account.coin -= league.entry;
+    if (league.id != kPracticeLeague) ++account.matchCount;
+    const bool doubleScore = entrant.withTicket ? PayTickets(server, league, account) : entrant.doubleScore;
+    server.GetAccounts().Save();
+    return {.player = account.id,
+            .userId = server.UserIdOf(account.id),
+            .name = account.name,
+            .level = account.level,
+            .avatarCode = account.avatarCode,
+            .score = account.score,
+            .coin = account.coin,
+            .isVip = server.IsVip(account),
+            .doubleScore = doubleScore};
+}
+
+MatchRules RulesOf(const League& league, const MatchScript& script) {
+    return {.mode = script.mode.value_or(league.gameMode == "Joker" ? CardMode::Joker : CardMode::Standard),
+            .shuffle = script.shuffle.value_or(league.shuffleMode == "Korvel" ? Shuffle::Korvel : Shuffle::Normal),
+            .targetScore = script.targetScore.value_or(league.targetScore),
+            .deals = script.deals,
+            .dealer = script.dealer,
+            .handCount = script.handCount};
+}
+
+}  // namespace
+
+TableSetup SetUpTable(Server& server, int number, const League& league, const std::vector<Entrant>& entrants,
+                      const MatchScript& script) {
+    TableSetup setup{.number = number,
+                     .league = league,
+                     .speed = server.GetCatalogue().GetSpeedMode(league.speedMode),
+                     .silent = script.silent.value_or(league.isSilent),
+                     .rules = RulesOf(league, script),
+                     .bidding = script.bidding,
+                     .occupants = MakeBots(server.Random())};
+    Seat seat = script.seat.value_or(static_cast<Seat>(server.Random()() % kSeats));
+    for (const Entrant& entrant : entrants) {
+        setup.occupants.at(seat) = Enter(server, league, entrant);
+        seat = Next(seat);
+    }
+    return setup;
+}
+
+void BookResult(Server& server, const League& league, const Occupant& person, bool won) {
+    Account* account = server.GetAccounts().Find(person.player);
+    if (!account) return;  // deleted during the match
+
+    const int change = won ? league.scoreWin * (person.doubleScore ? 2 : 1) : -league.scoreLose;
+    for (int* score : {&account->score, &account->dailyScore, &account->weeklyScore}) {
+        *score = std::max(0, *score + change);
+    }
+    account->AddXp(won ? league.xpWin : league.xpLose);
+    if (won) account->coin += league.prize + (server.IsVip(*account) ? league.vipPrize : 0);
+    if (won && league.id != kPracticeLeague) ++account->winCount;
+    server.GetAccounts().Save();
+}
+
+}  // namespace korvel::standin
