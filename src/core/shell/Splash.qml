@@ -1,5 +1,9 @@
 import QtQuick
+import Kit
 
-Item {
-    anchors.fill: parent
+Screen {
+    Logo {
+        anchors { centerIn: parent; verticalCenterOffset: -200 }
+        width: 760
+    }
 }

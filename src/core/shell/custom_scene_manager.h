@@ -1,0 +1,47 @@
+// The navigator: opens scenes and dialogs, remembers the way back, and carries out the back action.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/scene_names.h"
+#include "engine/event.h"
+#include "engine/node.h"
+
+namespace korvel {
+
+class CustomSceneManager {
+public:
+    // Closes the open dialogs first. "Loading" instead starts afresh, a second later.
+    static void OpenScene(std::string_view sceneName);
+    static void OpenSceneWithDelay(std::string_view sceneName, Seconds delay);
+    static std::string GetActiveScene();
+
+    static void OpenDialog(Ref<Node> dialog);
+    static int GetDialogStackCount();
+    static std::string GetLastDialogName();
+
+    // The one dialog that the back action cannot close: the reconnect notice.
+    static void OpenMainDialog(Ref<Node> dialog);
+    static void BackMainDialog();
+    static bool IsShowingMainDialog();
+
+    // Closes the top dialog, else returns to the previous scene, else raises ExitRequested. Does nothing while busy.
+    static void Back();
+
+    // Closes this dialog wherever it lies in the stack, also while busy. Does nothing to one that is not open.
+    static void CloseDialog(Ref<Node> dialog);
+
+    static bool IsLoading();
+    static void SetLoading(bool isLoading);
+
+    static void CustomSceneStack(std::string_view name);
+    static void PopScene();
+    static void ClearStack();
+    static void Flush();
+
+    // The back action found nothing to go back to.
+    static Event<>& ExitRequested();
+};
+
+}  // namespace korvel

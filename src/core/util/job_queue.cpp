@@ -1,0 +1,17 @@
+#include "core/util/job_queue.h"
+
+namespace korvel {
+
+void JobQueue::AddJob(std::function<void()> action, FramePhase phase) {
+    const std::scoped_lock lock(_lock);
+    if (action) _jobs.at(static_cast<std::size_t>(phase)).push(std::move(action));
+}
+
+void JobQueue::ExecuteJobs(FramePhase phase) {
+    const std::scoped_lock lock(_lock);
+    for (auto& jobs = _jobs.at(static_cast<std::size_t>(phase)); !jobs.empty(); jobs.pop()) {
+        Guarded("a job", jobs.front());
+    }
+}
+
+}  // namespace korvel

@@ -1,0 +1,22 @@
+// Repeats an asynchronous step on a schedule.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "core/util/cancellation.h"
+#include "engine/task.h"
+
+namespace korvel::RetrySystem {
+
+struct Schedule {
+    std::vector<Seconds> intervals;
+    Seconds initialDelay{};
+    bool isEndless = false;  // the last interval repeats
+};
+
+// Runs `retryCallback` for as long as `retryCondition` holds and the schedule lasts. A cancellation ends it quietly.
+Task<> Retry(std::function<Task<>()> retryCallback, std::function<bool()> retryCondition, Schedule schedule,
+             CancellationToken token = {});
+
+}  // namespace korvel::RetrySystem

@@ -1,0 +1,59 @@
+// The driver on the whole client: real screens, on virtual time, against a stand-in server in the same process.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "app/client.h"
+#include "realtime/memory_network.h"
+#include "standin/server.h"
+#include "support/driver.h"
+#include "support/fake_services.h"
+
+namespace korvel {
+
+struct GameOptions {
+    std::uint32_t seed = 1;
+    int width = 540, height = 960;
+    std::string settingsJson;
+    platform::Os platform = platform::Os::Android;
+    std::string folder;  // for the devices' data; without one, a temporary folder
+    bool launch = true;
+};
+
+class Game : public Driver {
+public:
+    explicit Game(GameOptions options = {});
+    ~Game() override;
+
+    // Each device keeps its files, preferences and credentials from one launch to the next.
+    void Launch(const std::string& device = "phone");
+    void Close();
+    void Restart();
+
+    void StartServer();
+    void StopServer() { _server.reset(); }
+
+    GameOptions& Options() { return _options; }
+    realtime::MemoryNetwork& Network() { return _network; }
+    standin::Server& Server() { return *_server; }
+    platform::FakeServices& Fakes() { return *_fakes; }
+    Engine& GetEngine() override { return _client->GetEngine(); }
+    std::string DataFolder() const;
+
+private:
+    void AdvanceWorld(Seconds time) override;
+    platform::HttpResponse AnswerHttp(const platform::HttpRequest& request);
+    std::chrono::milliseconds UnixTime() const;
+
+    GameOptions _options;
+    std::string _folder, _device;
+    std::map<std::string, std::map<std::string, std::string>> _credentialsByDevice;
+    realtime::MemoryNetwork _network;
+    std::optional<standin::Server> _server;
+    std::optional<platform::FakeServices> _fakes;
+    std::optional<Client> _client;
+};
+
+}  // namespace korvel
