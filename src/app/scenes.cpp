@@ -1,10 +1,13 @@
 #include "app/scenes.h"
 
+#include "core/scene_names.h"
+
 namespace korvel {
 
 std::vector<SceneDefinition> GameScenes() {
     return {
-        {"Splash", "core/shell/Splash.qml", nullptr},
+        // PENDING(LoadingManager): attach Splash to the first scene once "Loading" follows it
+        {SceneNames::Splash, "core/shell/Splash.qml", nullptr},
     };
 }
 

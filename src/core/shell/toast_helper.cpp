@@ -20,7 +20,7 @@ void ShowToast(const std::string& toastMsg, bool isLong) {
     if (toastMsg.empty()) return;
     if (toastMsg == last->message && Time::Real() < last->time + (isLong ? 3.5s : 2.5s)) return;
     *last = {toastMsg, Time::Real()};
-    korvel::ShowToast(toastMsg, isLong);
+    korvel::ShowToast(toastMsg, isLong ? ToastLength::Long : ToastLength::Short);
 }
 
 void ShowLocalizedToast(std::string_view key, bool isLong, const FormatArgs& args) {

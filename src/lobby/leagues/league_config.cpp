@@ -1,6 +1,6 @@
 #include "lobby/leagues/league_config.h"
 
-#include "core/hex_color.h"
+#include "core/util/extension.h"
 #include "core/localization/localize.h"
 #include "platform/log.h"
 
@@ -8,7 +8,7 @@ namespace korvel {
 
 Color LeagueColors::GetColorByScore(int score) const {
     const auto own = TableBackgroundColorViaScore.find(score);
-    return HexToColor(own == TableBackgroundColorViaScore.end() ? TableBackgroundColor : own->second);
+    return Extension::HexToColor(own == TableBackgroundColorViaScore.end() ? TableBackgroundColor : own->second);
 }
 
 std::string EndGameFreeCoinAdSettings::getWinnerButtonTitle() const {

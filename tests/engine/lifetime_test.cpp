@@ -1,0 +1,191 @@
+// Scenes end while work is pending: nothing of a destroyed owner may run again.
+
+#include <gmock/gmock.h>
+
+#include "engine/download.h"
+#include "support/bare_engine.h"
+
+namespace korvel {
+namespace {
+
+using testing::ElementsAre;
+using Trace = std::vector<std::string>;
+
+class Tracer : public Component {
+public:
+    Tracer(Trace& trace, std::string name) : _trace(trace), _name(std::move(name)) {}
+
+private:
+    void Awake() override { Note("wakes"); }
+    void OnEnable() override { Note("enabled"); }
+    void Start() override { Note("starts"); }
+    void OnDisable() override { Note("disabled"); }
+    void OnDestroy() override { Note("destroyed"); }
+    void Note(const std::string& what) { _trace.push_back(_name + " " + what); }
+
+    Trace& _trace;
+    std::string _name;
+};
+
+class Busy : public Controller<Busy> {
+public:
+    Busy(int& calls, Event<>& event) : _calls(calls) {
+        event.Add(*this, [this] { ++_calls; });
+        Animate(*this, 10s, [this](float) { ++_calls; });
+        node().Parent()->FadeTo(0, 1s).OnComplete(*this, [this] { ++_calls; });
+        Run(Fetch());
+        RunAfter(1s, [this] { ++_calls; });
+    }
+
+private:
+    Task<> Fetch() {
+        co_await Download({.url = "http://localhost/"});
+        ++_calls;
+    }
+    void Update() override { ++_calls; }
+
+    int& _calls;
+};
+
+struct EachFrame : Component {
+    explicit EachFrame(std::function<void()> work) : work(std::move(work)) {}
+    void Update() override { work(); }
+    std::function<void()> work;
+};
+
+SceneDefinition TracedScene(const std::string& name, Trace& trace) {
+    return {name, BareEngine::TestQml("support/Bare.qml"), [&trace, name](Node& root) {
+                root.Attach<Tracer>(trace, name + "1");
+                root.Attach<Tracer>(trace, name + "2");
+            }};
+}
+
+TEST(Lifetime, NothingOfADestroyedOwnerRunsAgain) {
+    int calls = 0, requestsAnswered = 0;
+    BareEngine engine;
+    engine.Fakes().http.latency = 1;
+    engine.Fakes().http.responder = [&](const auto&) { return ++requestsAnswered, platform::HttpResponse{200}; };
+    Event<> event;
+    const auto node = engine.Root()->Spawn();
+    const auto busy = node->Attach<Busy>(calls, event);
+    engine.RunFor(0.1s);
+    ASSERT_GT(calls, 0);
+
+    node->Destroy();
+    EXPECT_TRUE(busy) << "destruction waits for the end of the step";
+    calls = 0;
+    engine.RunFor(2s);
+    event();
+
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(requestsAnswered, 0);
+    EXPECT_FALSE(node || busy || Busy::Instance());
+    EXPECT_THROW(busy->Destroy(), std::logic_error);
+}
+
+TEST(Lifetime, AnErrorInOneCallbackDoesNotStopTheFrame) {
+    int survivors = 0;
+    BareEngine engine;
+    engine.ExpectError("broken");
+    const auto fail = [] { throw std::runtime_error("broken"); };
+    const auto survive = [&] { ++survivors; };
+    Node& root = *engine.Root();
+    Event<> event;
+    for (const auto& work : {std::function<void()>(fail), std::function<void()>(survive)}) {
+        root.Attach<EachFrame>(work);
+        root.RunAfter(0s, work);
+        Animate(root, 1s, [work](float) { work(); });
+        event.Add(root, work);
+    }
+
+    event();
+    engine.Step();
+
+    EXPECT_EQ(survivors, 4);
+    EXPECT_EQ(ReportedErrorCount(), 4);
+}
+
+TEST(Lifetime, TheOldSceneIsGoneBeforeTheNewOneWakes) {
+    Trace trace;
+    BareEngine engine;
+    Scenes().Define({TracedScene("a", trace), TracedScene("b", trace)});
+    Scenes().SpawnKept()->Attach<Tracer>(trace, "kept");
+    Scenes().Load("a");
+    engine.Step();
+    trace.clear();
+
+    Scenes().Load("b");
+    engine.Step();
+
+    EXPECT_THAT(trace, ElementsAre("a2 disabled", "a2 destroyed", "a1 disabled", "a1 destroyed", "b1 wakes",
+                                   "b1 enabled", "b2 wakes", "b2 enabled", "b1 starts", "b2 starts"));
+}
+
+TEST(Lifetime, AHiddenComponentWakesButStartsOnlyWhenShown) {
+    Trace trace;
+    BareEngine engine;
+    const auto parent = engine.Root()->Spawn();
+    parent->SetActive(false);
+    parent->Spawn()->Attach<Tracer>(trace, "it");
+    engine.Step();
+    EXPECT_THAT(trace, ElementsAre("it wakes"));
+
+    for (const bool shown : {true, false, true}) {
+        parent->SetActive(shown);
+        engine.Step();
+    }
+    EXPECT_THAT(trace, ElementsAre("it wakes", "it enabled", "it starts", "it disabled", "it enabled"));
+}
+
+TEST(Scenes, AHeldLoadWaitsAndAnAdditiveSceneComesAndGoes) {
+    Trace trace;
+    BareEngine engine;
+    Scenes().Define({TracedScene("a", trace), TracedScene("b", trace)});
+    const auto load = Scenes().LoadAsync("a");
+    load->allowActivation = false;
+    engine.RunFor(1s);
+    EXPECT_EQ(Scenes().ActiveName(), "Bare");
+    EXPECT_EQ(load->progress, SceneLoad::kReadyToActivate);
+
+    load->allowActivation = true;
+    engine.RunUntil([&] { return load->isDone; });
+    Scenes().LoadAdditive("b");
+    engine.Step();
+    EXPECT_EQ(Scenes().ActiveName(), "a");
+    EXPECT_TRUE(Scenes().IsLoaded("b"));
+
+    Scenes().Unload("b");
+    engine.Step();
+    EXPECT_EQ(Scenes().LoadedCount(), 1);
+    EXPECT_EQ(trace.back(), "b1 destroyed");
+}
+
+TEST(Scenes, ALoadThatIsOvertakenIsGivenUp) {
+    Trace trace;
+    BareEngine engine;
+    Scenes().Define({TracedScene("a", trace), TracedScene("b", trace)});
+    Scenes().LoadAsync("a");
+    Scenes().Load("b");
+    engine.RunFor(1s);
+    EXPECT_EQ(Scenes().ActiveName(), "b");
+}
+
+Task<> EndOwnScene(Trace& trace) {
+    const auto held = std::make_unique<std::string>("still whole");
+    co_await NextFrame();
+    Scenes().Load("Bare");
+    trace.push_back(*held);
+    co_await NextFrame();
+    trace.push_back("outlived its scene");
+}
+
+TEST(Scenes, ATaskMayEndItsOwnScene) {
+    Trace trace;
+    BareEngine engine;
+    engine.Root()->Run(EndOwnScene(trace));
+    engine.RunFor(1s);
+    EXPECT_THAT(trace, ElementsAre("still whole"));
+}
+
+}  // namespace
+}  // namespace korvel
