@@ -59,7 +59,8 @@ TEST_F(Workbench, MouseAndFingerTapAndDrag) {
     handle.Dragged().Add(*bench, [&] { handle->SetWorldPosition(handle.Pointer()); });
     handle.Released().Add(*bench, [&] { drops.push_back(handle->WorldPosition()); });
 
-    for (const auto& [pointer, target] : {std::pair{Driver::Pointer::Mouse, Vec2{3, -4}}, {Driver::Pointer::Finger, {-2, -1}}}) {
+    for (const auto& [pointer, target] :
+         {std::pair{Driver::Pointer::Mouse, Vec2{3, -4}}, {Driver::Pointer::Finger, {-2, -1}}}) {
         engine.UsePointer(pointer);
         engine.Tap("button");
         engine.Drag(handle.node(), target);

@@ -57,9 +57,10 @@ void Game::Restart() {
 }
 
 void Game::StartServer() {
-    _server.emplace(_network, standin::Options{.seed = _options.seed,
-                                               .passwordRounds = 1,
-                                               .startTime = std::chrono::floor<std::chrono::seconds>(UnixTime()).count()});
+    _server.emplace(_network,
+                    standin::Options{.seed = _options.seed,
+                                     .passwordRounds = 1,
+                                     .startTime = std::chrono::floor<std::chrono::seconds>(UnixTime()).count()});
 }
 
 std::string Game::DataFolder() const {

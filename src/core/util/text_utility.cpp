@@ -34,7 +34,8 @@ std::string NumberCharacterConverter::ConvertToEnglishNumbers(std::string_view i
         }
     }
     std::string text = platform::ToUtf8(letters);
-    for (int digit = 0; digit <= 9; ++digit) text = platform::ReplaceAll(text, fmt::format("{}\uFE0F\u20E3", digit), "*");
+    for (int digit = 0; digit <= 9; ++digit)
+        text = platform::ReplaceAll(text, fmt::format("{}\uFE0F\u20E3", digit), "*");
     return platform::ReplaceAll(text, "\U0001F51F", "*");
 }
 

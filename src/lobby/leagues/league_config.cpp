@@ -1,7 +1,7 @@
 #include "lobby/leagues/league_config.h"
 
-#include "core/util/extension.h"
 #include "core/localization/localize.h"
+#include "core/util/extension.h"
 #include "platform/log.h"
 
 namespace korvel {

@@ -1,7 +1,7 @@
 #include "social/filter/swear_word_manager.h"
 
-#include "core/persian_text.h"
 #include "core/statics.h"
+#include "core/util/text_utility.h"
 #include "engine/application.h"
 #include "engine/per_run.h"
 #include "platform/assets.h"
@@ -37,19 +37,19 @@ void LoadDataGenerateRegex(FilterModes modes) {
 }
 
 bool IsBadString(std::string_view input, Location location) {
-    return filters->For(location).IsBad(ConvertToEnglishNumbers(input));
+    return filters->For(location).IsBad(NumberCharacterConverter::ConvertToEnglishNumbers(input));
 }
 
 std::string FilterBadWords(std::string_view input, Location location, std::string_view replacement) {
-    return filters->For(location).Filter(ConvertToEnglishNumbers(input), replacement);
+    return filters->For(location).Filter(NumberCharacterConverter::ConvertToEnglishNumbers(input), replacement);
 }
 
 bool IsPhoneNumber(std::string_view input) {
-    return filters->phoneNumbers.IsPhoneNumber(ConvertToEnglishNumbers(input));
+    return filters->phoneNumbers.IsPhoneNumber(NumberCharacterConverter::ConvertToEnglishNumbers(input));
 }
 
 std::string FilterPhoneNumbers(std::string_view input, std::string_view replacement) {
-    return filters->phoneNumbers.Filter(ConvertToEnglishNumbers(input), replacement);
+    return filters->phoneNumbers.Filter(NumberCharacterConverter::ConvertToEnglishNumbers(input), replacement);
 }
 
 }  // namespace korvel::SwearWordManager

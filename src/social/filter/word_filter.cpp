@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/persian_text.h"
+#include "core/util/extension.h"
 #include "engine/random.h"
 #include "platform/text.h"
 
@@ -21,7 +21,8 @@ std::vector<std::string> UsableWords(const std::vector<std::string>& words) {
     constexpr std::size_t kLongestWord = 200;
     std::vector<std::string> usable;
     for (const std::string& word : words) {
-        if (!platform::IsBlank(word) && platform::Length(word) <= kLongestWord) usable.push_back(FixPersianChars(word));
+        if (!platform::IsBlank(word) && platform::Length(word) <= kLongestWord)
+            usable.push_back(Extension::FixPersianChars(word));
     }
     return usable;
 }
@@ -100,7 +101,8 @@ std::string WordFilter::NewToken() const {
 }
 
 std::string WordFilter::EncodeWhitelistWord(std::string_view text) const {
-    return _whitelist.Replace(FixPersianChars(text), [this](const std::string& word) { return _tokens.at(word); });
+    return _whitelist.Replace(Extension::FixPersianChars(text),
+                              [this](const std::string& word) { return _tokens.at(word); });
 }
 
 std::string WordFilter::DecodeWhitelistWord(std::string text) const {
