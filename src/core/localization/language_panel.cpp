@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/shell/waiting_panel.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
 #include "engine/application.h"
@@ -36,12 +37,12 @@ void ChangeActiveLanguage::Awake() {
 void ChangeActiveLanguage::ChnageLanguage(bool isChange) {
     if (!isChange || Strings().Locale() == _locale) return;
     BaseSoundManager::PlaySimpleClickSound();
-    // PENDING(WaitingPanel::DisplayWaitingDialog): true
+    WaitingPanel::DisplayWaitingDialog(true);
 
     // Owned by what outlives the scene, so that a load meanwhile neither loses the choice nor strands the overlay.
     Scenes().RunAfter(kSwitchDelay, [locale = _locale] {
         Strings().Select(locale);
-        // PENDING(WaitingPanel::DisplayWaitingDialog): false
+        WaitingPanel::DisplayWaitingDialog(false);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/localization/language_panel.h"
 #include "core/localization/locale_selectors.h"
+#include "core/shell/waiting_panel.h"
 #include "core/statics.h"
 #include "support/bare_engine.h"
 
@@ -58,13 +59,16 @@ TEST(LanguagePanel, SwitchesAfterHalfASecondAndTheChoiceIsRemembered) {
     game.Root()->Spawn("core/localization/LanguagePanel.qml")->Attach<SetActivedLanguage>();
     game.Step();
     game.Tap("persian");
+    EXPECT_FALSE(WaitingPanel::IsDisplayed());
     EXPECT_TRUE(game.IsShown("persian/checkmark"));
 
     game.Tap("english");
     game.RunFor(0.4s);
     EXPECT_TRUE(game.ShowsText("زبان بازی"));
+    EXPECT_FALSE(game.CanTouch("persian"));
     game.RunFor(0.2s);
     EXPECT_TRUE(game.ShowsText("Language"));
+    EXPECT_FALSE(WaitingPanel::IsDisplayed());
     EXPECT_FALSE(game.IsShown("persian/checkmark"));
     EXPECT_EQ(Prefs().GetString("selected-locale"), "en");
 
