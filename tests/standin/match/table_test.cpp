@@ -101,6 +101,32 @@ TEST_F(Tables, ASilentHakemKeepsWhatItLaidAndHoldsNobodyUp) {
     EXPECT_TRUE(RunUntil([&] { return TableOf(guest).phase == Phase::Over; }, 20min));
 }
 
+TEST_F(Tables, AnEarlyLeadWaitsForSlowerClientsAndATimeOutForTheClock) {
+    Guest& hakem = SitDown(1);
+    Guest& slow = Arrive();
+    slow.Search(1);
+    hakem.wantsHakem = true;
+    ASSERT_TRUE(RunTo(hakem, Phase::Discarding));
+    slow.plays = false;
+    Run(5s);
+    EXPECT_EQ(TableOf(hakem).phase, Phase::Filing);
+    slow.Ask("startGameAfterDealing");
+    ASSERT_TRUE(RunUntil([&] { return hakem.lastCount == 1; }, 1s));
+
+    matches.SetPaused(TableOf(hakem).roomId, true);
+    Run(1min);
+    EXPECT_EQ(hakem.lastCount, 1);
+    matches.SetPaused(TableOf(hakem).roomId, false);
+    ASSERT_TRUE(RunUntil([&] { return hakem.lastCount > 4 && TableOf(slow).turn == slow.seat; }));
+
+    const int count = TableOf(slow).playedCardsCount;
+    Run(Seconds(slow.Last("findMatch").GetInt("turnDuration")));
+    EXPECT_EQ(TableOf(slow).playedCardsCount, count);
+    hakem.Ask("timeOut", {{"playerId", slow.seat}});
+    Run(0.3s);
+    EXPECT_EQ(TableOf(slow).playedCardsCount, count + 1);
+}
+
 TEST_F(Tables, WaitsForTheFirstGameTutorial) {
     Guest& guest = SitDown(kOnboardingLeague);
     guest.plays = false;
