@@ -1,6 +1,7 @@
 #include "app/client.h"
 
 #include "app/scenes.h"
+#include "core/data/player_profile_manager.h"
 #include "core/localization/locale_selectors.h"
 #include "core/sound/base_sound_manager.h"
 #include "shop/analytics/analytics_manager.h"
@@ -14,6 +15,7 @@ Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     services->Attach<StartupLocalSelector>();
     services->Attach<LocalSelectorByRegion>();
     services->Attach<BaseSoundManager>();
+    services->Attach<PlayerProfileManager>();
     services->Attach<AnalyticsManager>();
 
     Scenes().Define(GameScenes());

@@ -71,6 +71,20 @@ TEST_F(Leagues, RemoteImagesGetStableIdsForThePlayersRegion) {
     EXPECT_THAT(config.GetPreloadRequests(), ElementsAre(withId(testing::StartsWith("gold-")), withId("")));
 }
 
+Task<> Load(ImageAsset image, std::vector<Sprite>* sprites) {
+    sprites->push_back(co_await image.GetSpriteAsync());
+}
+
+TEST_F(Leagues, OnlyAShippedImageShowsWithoutAPreload) {
+    std::vector<Sprite> sprites;
+    for (const ImageAsset& image : {ImageAsset{.LocalKey = "leagues/2-locked"}, ImageAsset{},
+                                    ImageAsset{AssetSource::URL, "leagues/2", "https://cdn.example/gold.png", ""}}) {
+        engine.Root()->Run(Load(image, &sprites));
+    }
+    engine.Step();
+    EXPECT_THAT(sprites, ElementsAre(Sprite("leagues/2-locked"), Sprite(), Sprite()));
+}
+
 TEST_F(Leagues, OnlyACompetitiveLeagueOverridesTheTablesRules) {
     InitializeContainer({League(1, R"({"is_competitive":true})"), League(LeagueItem::FRIENDS, "{}")});
     DataObject rules{
