@@ -109,7 +109,8 @@ T GetRoomVariable(const realtime::RoomPtr& room, std::string_view key, T default
 // A buddy's variable, converting between numbers and their texts.
 template <class T>
 T GetVariableValue(const realtime::Buddy& buddy, std::string_view key) {
-    return platform::FromJson<T>(buddy.variables.Get(key).ToJson());
+    const realtime::Value& value = buddy.variables.Get(key);
+    return value.IsNull() ? T{} : platform::FromJson<T>(value.ToJson());
 }
 
 }  // namespace korvel::Extension

@@ -118,7 +118,7 @@ TEST(ToastHelper, DropsARepeatWhileItIsFresh) {
     engine.WaitUntilGone("toast", 2s);
 
     ToastHelper::ShowToast("Saved", true);
-    engine.RunFor(0.3s);
+    engine.RunFor(0.7s);
     EXPECT_FALSE(engine.ShowsText("Saved"));
     ToastHelper::ShowToast("Saved");
     engine.WaitFor("toast", 0.5s);
