@@ -1,0 +1,51 @@
+// The account that this device signs in with: its store, and the operations that create, restore, link and delete it.
+#pragma once
+
+#include <string>
+
+#include "engine/component.h"
+#include "engine/task.h"
+#include "net/account/account.h"
+
+namespace korvel {
+
+class AccountManager final : public Controller<AccountManager> {
+public:
+    // The store needs no instance, so a silent login can read it in every scene. The production servers and the test
+    // servers each have an account of their own; passwords lie in the credential storage only.
+    static Account ReadAccountData(bool testAccount);
+    static bool AccountDataExist(bool testUser) { return ValidateAccount(ReadAccountData(testUser)); }
+    static bool ValidateAccount(const Account& account) { return !account.id.empty(); }
+    // For the servers in use.
+    static void SaveSignupData(const Account& data);
+    // Every preference and both passwords.
+    static void WipeStoredData();
+
+    static bool IsSocialLinked();
+    static void MarkSocialLinked();
+
+    // A refusal is a result. Errors are TimeoutError, SignInError and whatever the request itself throws.
+    Task<AccountRespondData> GetAssociatedAccountsToDeviceId();
+    Task<Account> GetAccountBySocialId(SocialType socialType);
+    Task<bool> LinkSocialIdToAccount(SocialType socialType);
+    Task<bool> DeleteAcount();
+
+    // These store the account that they get, and then raise one of the two events.
+    Task<Account> SignUpAndCatchAccountData();
+    Task<bool> SignUpWithSocialIdAndCatchAccountData(SocialType socialType);
+    Task<bool> CatchLoginDataUsingSocial(SocialType socialType);
+    Task<bool> LoginByUserId(int id, std::string deviceId);
+
+    // The scene's NetworkManager hears both, and goes on to the game zone.
+    Event<const Account&> SignupCompleted;
+    Event<const Account&> CatchedLoginData;
+
+private:
+    void Awake() override;
+    void Restore(const Account& account);
+};
+
+// "[AccountSystem] " and the text, as a warning.
+void LogAccountWarning(std::string_view text);
+
+}  // namespace korvel
