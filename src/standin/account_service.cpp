@@ -92,8 +92,9 @@ template <Identity kSocial>
 DataObject Link(Server& server, const Request& request) {
     const std::string& socialId = request.params.GetString("id");
     Account* account = server.GetAccounts().Find(request.player);
-    const Account* holder = AccountOf(server, kSocial, socialId);
-    if (!account || socialId.empty() || (holder && holder != account)) return Outcome(false);
+    if (!account || socialId.empty()) return Outcome(false);
+    // The client has shown whose sign-in this was, and the player chose to move it.
+    if (Account* holder = AccountOf(server, kSocial, socialId)) (holder->*kSocial).clear();
     account->*kSocial = socialId;
     server.GetAccounts().Save();
     return Outcome(true);

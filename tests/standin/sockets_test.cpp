@@ -1,0 +1,76 @@
+// The server on real sockets and real time.
+
+#include <QCoreApplication>
+#include <QTcpSocket>
+
+#include "realtime/web_socket_transport.h"
+#include "realtime/wire.h"
+#include "standin/http_listener.h"
+#include "standin/peer.h"
+
+namespace korvel::standin {
+namespace {
+
+using enum EventType;
+using testing::HasSubstr;
+
+class SocketsTest : public testing::Test {
+protected:
+    void Step() {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        for (Peer& peer : peers) peer.client.ProcessEvents();
+    }
+
+    Peer& Dial(int port) {
+        return peers.emplace_back(transport, port, [this] { Step(); });
+    }
+
+    // Everything that the port says before it hangs up.
+    std::string Exchange(int port, const QByteArray& bytes) {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+        socket.write(bytes);
+        for (const Seconds end = transport.Now() + 20s; transport.Now() < end; Step()) {
+            if (socket.state() == QAbstractSocket::UnconnectedState) return socket.readAll().toStdString();
+        }
+        throw std::runtime_error("the port did not hang up");
+    }
+
+    realtime::WebSocketTransport transport;
+    Server server{transport, {.port = 0, .passwordRounds = 1}};
+    std::list<Peer> peers;
+};
+
+TEST_F(SocketsTest, APlayerLogsInResumesAndLeaves) {
+    Peer& peer = Dial(server.Port()).Connected().SignUpAndPlay("phone");
+    server.Cut(peer.id);
+    peer.Await(ConnectionResume);
+    EXPECT_EQ(peer.Ask("getPlayerCoin").GetInt("coin"), peer.playerData.GetInt("coin"));
+    server.Kick(peer.id);
+    EXPECT_EQ(peer.Await(ConnectionLost).reason, realtime::DisconnectReason::Kick);
+}
+
+TEST_F(SocketsTest, GarbageLeavesTheServerServing) {
+    Exchange(server.Port(), "\x01\xff not a handshake\r\n\r\n");
+    Peer& greedy = Dial(server.Port()).Connected();
+    greedy.client.SendExtension(std::string(realtime::kMaxFrameBytes, 'x'));
+    EXPECT_EQ(greedy.Await(ConnectionLost).errorMessage, "oversized frame");
+    EXPECT_EQ(Dial(server.Port()).Connected().SignUpAndPlay("phone").id, 1000);
+}
+
+TEST_F(SocketsTest, AClosedOrTakenPortIsReported) {
+    const int closedPort = transport.Listen(0, [] {})->Port();
+    for (const int port : {closedPort, 0, -100}) EXPECT_FALSE(Dial(port).Await(Connection).success) << port;
+    EXPECT_THROW(transport.Listen(server.Port(), [] {}), std::runtime_error);
+}
+
+TEST_F(SocketsTest, TheHttpSideAnswersGetsOnly) {
+    const HttpListener web(0, [&](std::string_view path) { return server.Http(path); });
+    EXPECT_THAT(Exchange(web.Port(), "GET /coordinator HTTP/1.1\r\n\r\n"),
+                testing::EndsWith(std::to_string(server.Port()) + "}"));
+    EXPECT_THAT(Exchange(web.Port(), "GET /none HTTP/1.1\r\n\r\n"), HasSubstr(" 404 "));
+    EXPECT_THAT(Exchange(web.Port(), "\xff\r\n\r\n"), HasSubstr(" 400 "));
+}
+
+}  // namespace
+}  // namespace korvel::standin
