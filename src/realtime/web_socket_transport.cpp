@@ -71,6 +71,7 @@ public:
             throw std::runtime_error(
                 fmt::format("cannot listen on port {}: {}", port, _server.errorString().toStdString()));
         }
+        QObject::connect(&_server, &QWebSocketServer::newConnection, [this] { Adopt(); });
         _timer.callOnTimeout(std::move(step));
         _timer.start(20ms);
     }
@@ -78,14 +79,23 @@ public:
     int Port() const override { return _server.serverPort(); }
 
     std::unique_ptr<Link> Accept() override {
-        if (!_server.hasPendingConnections()) return nullptr;
-        std::unique_ptr<QWebSocket> socket(_server.nextPendingConnection());
-        socket->setParent(nullptr);
-        return std::make_unique<SocketLink>(std::move(socket));
+        if (_backlog.empty()) return nullptr;
+        auto link = std::move(_backlog.front());
+        _backlog.pop_front();
+        return link;
     }
 
 private:
+    // At once, not at the server's next step: a socket drops the messages that nobody is listening for.
+    void Adopt() {
+        while (QWebSocket* socket = _server.nextPendingConnection()) {
+            socket->setParent(nullptr);
+            _backlog.push_back(std::make_unique<SocketLink>(std::unique_ptr<QWebSocket>(socket)));
+        }
+    }
+
     QWebSocketServer _server{"Korvel", QWebSocketServer::NonSecureMode};
+    std::deque<std::unique_ptr<Link>> _backlog;
     QTimer _timer;
 };
 

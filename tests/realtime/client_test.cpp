@@ -127,7 +127,9 @@ TEST_F(ClientTest, AListenersErrorLosesNoLaterEvent) {
 
 TEST_F(ClientTest, KeepsTheBuddyList) {
     LogIn();
-    const auto buddy = [](const char* name, bool isOnline) { return DataObject{{"name", name}, {"isOnline", isOnline}}; };
+    const auto buddy = [](const char* name, bool isOnline) {
+        return DataObject{{"name", name}, {"isOnline", isOnline}};
+    };
     Push({{"t", "buddyList"}, {"buddies", DataArray{buddy("a", false), buddy("b", false)}}});
     Push({{"t", "buddyAdd"}, {"buddy", buddy("c", false)}});
     Push({{"t", "buddyOnline"}, {"buddy", buddy("b", true)}});

@@ -1,15 +1,17 @@
 #include "realtime/wire.h"
 
+#include <QByteArray>
 #include <limits>
 #include <random>
 
-#include <QByteArray>
 #include <gmock/gmock.h>
 
 namespace korvel::realtime {
 namespace {
 
-std::string Bytes(const char* hex) { return QByteArray::fromHex(hex).toStdString(); }
+std::string Bytes(const char* hex) {
+    return QByteArray::fromHex(hex).toStdString();
+}
 
 DataObject EveryKind() {
     return {{"null", Value()},
@@ -27,16 +29,22 @@ DataObject EveryKind() {
             {"array", DataArray{1, "x", DataArray{}, DataObject{{"in", DataObject{}}}}}};
 }
 
-DataObject Nested(int depth) { return depth == 1 ? DataObject{} : DataObject{{"a", Nested(depth - 1)}}; }
+DataObject Nested(int depth) {
+    return depth == 1 ? DataObject{} : DataObject{{"a", Nested(depth - 1)}};
+}
 
-TEST(Wire, EveryKindKeepsItsType) { EXPECT_EQ(Decode(Encode(EveryKind())), EveryKind()); }
+TEST(Wire, EveryKindKeepsItsType) {
+    EXPECT_EQ(Decode(Encode(EveryKind())), EveryKind());
+}
 
 TEST(Wire, BytesAreThoseOfTheProtocolDocument) {
     EXPECT_EQ(Encode({{"t", "ext"}, {"n", std::int64_t{5}}, {"ids", IntArray{1, 2}}}),
               Bytes("a3 6174 63657874 616e d9bbc0 05 63696473 d9bba0 82 01 02"));
 }
 
-TEST(Wire, BadUtf8IsMendedByItsSender) { EXPECT_EQ(Decode(Encode({{"s", "a\xff"}})).GetString("s"), "a\uFFFD"); }
+TEST(Wire, BadUtf8IsMendedByItsSender) {
+    EXPECT_EQ(Decode(Encode({{"s", "a\xff"}})).GetString("s"), "a\uFFFD");
+}
 
 TEST(Wire, RefusesWithAReason) {
     DataObject wide;
@@ -67,7 +75,8 @@ TEST(Wire, RefusesWithAReason) {
 
 TEST(Wire, ADamagedFrameIsRefusedOrRead) {
     const std::string whole = Encode(EveryKind());
-    for (std::size_t size = 0; size < whole.size(); ++size) EXPECT_THROW(Decode(whole.substr(0, size)), DataError) << size;
+    for (std::size_t size = 0; size < whole.size(); ++size)
+        EXPECT_THROW(Decode(whole.substr(0, size)), DataError) << size;
 
     std::mt19937 random(1);
     for (int round = 0; round < 5000; ++round) {

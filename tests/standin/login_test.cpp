@@ -1,6 +1,5 @@
-#include <set>
-
 #include <QTemporaryDir>
+#include <set>
 
 #include "platform/assets.h"
 #include "platform/files.h"

@@ -159,9 +159,10 @@ TEST_F(SessionsTest, SubscribersFollowAGroupsRooms) {
 TEST_F(SessionsTest, AScriptDropsRepeatsAndDelays) {
     Peer& peer = NewPlayer();
     const auto numbered = [](int n) { return [n](const Message& message) { return message.params.GetInt("n") == n; }; };
-    server->GetScript().faults = {{.command = "echo", .when = numbered(1), .delay = 1s},
-                                  {.command = "echo", .direction = Direction::ToServer, .when = numbered(2), .copies = 0},
-                                  {.command = "echo", .when = numbered(3), .copies = 2}};
+    server->GetScript().faults = {
+        {.command = "echo", .when = numbered(1), .delay = 1s},
+        {.command = "echo", .direction = Direction::ToServer, .when = numbered(2), .copies = 0},
+        {.command = "echo", .when = numbered(3), .copies = 2}};
     for (const int n : {1, 2, 3, 2}) peer.client.SendExtension("echo", {{"n", n}});
     for (const int n : {3, 3, 2, 1}) EXPECT_EQ(peer.Await(ExtensionResponse, "echo").params.GetInt("n"), n);
 }
