@@ -1,0 +1,35 @@
+// The dialog in which the local player bids (BiddingDialog.qml). It is made when first opened.
+#pragma once
+
+#include <map>
+
+#include "core/player_type.h"
+#include "engine/widgets.h"
+
+namespace korvel {
+
+class ScoreReadingDialogController : public Component {
+public:
+    // Opening it again starts its time anew. When the time is up it closes, and nothing is chosen.
+    void ShowDialog(int maxScoreSoFar, int forceTimeout, bool passButtonIsActive);
+    void HideDialog();
+
+    // Marks a bid with the colour of the team that made it, until the marks are reset.
+    void SetScoreOwner(int score, PlayerType reader);
+    void ResetScoreOwners();
+
+    Event<int> BidChosen;
+
+private:
+    void Build();
+    void Offer(const Button& button, int score);
+    void ShowOwners();
+    Task<> CountDown(Seconds time);
+
+    Ref<Node> _dialog;
+    std::map<int, Button> _scoreButtons;
+    std::map<int, PlayerType> _owners;
+    TaskHandle _countdown;
+};
+
+}  // namespace korvel

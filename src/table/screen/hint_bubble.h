@@ -1,0 +1,35 @@
+// The line that says what the table is waiting for, and the mark for a card that may not be played.
+#pragma once
+
+#include "engine/widgets.h"
+
+namespace korvel {
+
+// The numbers choose the text.
+enum class HintMode {
+    YourTurn = 0,
+    WaitingForTarvo = 1,
+    WaitingForHand = 2,
+    WaitingForPlayers = 4,
+    Bidding = 5,
+    HakemDiscards = 6,
+};
+
+class HintBubble : public Component {
+public:
+    void Show(bool visible, HintMode mode);
+
+    // The seconds show beside the hint while it is `WaitingForPlayers`.
+    void SetCountdown(int seconds);
+
+    // The mark goes by itself.
+    void ShowNotAllowed(bool visible);
+
+private:
+    Text _hint = Find("hint");
+    Text _countdown = Find("hintTime");
+    Ref<Node> _notAllowed = Find("notAllowed");
+    TaskHandle _hideNotAllowed;
+};
+
+}  // namespace korvel

@@ -1,0 +1,57 @@
+// The screen of the live table, reached through `Statics->UiManager`: it adds the player's own controls.
+#pragma once
+
+#include "table/screen/bidding/score_reading_dialog_controller.h"
+#include "table/screen/table_screen.h"
+
+namespace korvel {
+
+class DiscardControls;
+
+class UiManager : public TableScreen {
+public:
+    UiManager();
+
+    void SetGroundBgBasedOnLeague() override;
+    void SetPlayersInfo() override;
+    void EnterTarvoPanelToScreen() override;
+    void ActiveMessegingButtons();
+
+    void SetScoreReadingPlayerTurn(PlayerType seat, int forceTimeout) override;
+    void OnReceiveScore(int score, PlayerType seat) override;
+    void SetHakemImage(PlayerType hakem) override;
+
+    // The hakem is the table controller's.
+    void OnStartHakemCardBacking(int forceTimeout);
+    void SetFinishHakemCardBackingButton(bool isActive);
+    void SetHakemCardBackingFingerTutorialActive(bool isActive);
+    void StopForceHakemCardBacking();
+
+    void SetTarvoImage(Suit suit) override;
+    void SetTurnImage(PlayerType seat) override;
+    void SetShadow(PlayerType seat) override;
+
+    void ResetGroundUi() override;
+    void EndGame(const MatchResult& result) override;
+
+    const Ref<ScoreReadingDialogController> scoreReadingDialog;
+
+private:
+    void Awake() override;
+    void Start() override;
+
+    void FinishHakemCardBacking();
+    void SetExtraFeaturesStatus();
+
+    void OnBtnLeaveGame_Click() override;
+    void OnBtnConfirmLeaveGame_Click() override;
+    void OnBtnMainMenuEndDialog_Click() override;
+
+    Ref<DiscardControls> _discard;
+    Ref<Node> _messageButton = Find("messageButton");
+    Ref<Node> _emojiButton = Find("emojiButton");
+    Ref<Node> _leaveDialog;
+    Suit _tarvo = Suit::NONE;
+};
+
+}  // namespace korvel
