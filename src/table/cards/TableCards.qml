@@ -22,7 +22,7 @@ Item {
         objectName: "layer"
         anchors.centerIn: parent
 
-        Item { objectName: "hand0"; y: table.reach - 362; z: 50 }
+        Item { objectName: "hand0"; y: table.reach - 350; z: 50 }
         Item { objectName: "hand1"; x: 505; y: 50; z: 20; rotation: 90; scale: 0.56 }
         Item { objectName: "hand2"; y: 348 - table.reach; z: 20; scale: 0.56 }
         Item { objectName: "hand3"; x: -505; y: 50; z: 20; rotation: -90; scale: 0.56 }
@@ -33,19 +33,19 @@ Item {
         Item { objectName: "place3"; x: -175; y: table.trickY; z: 40; rotation: -7; scale: 1.1 }
 
         Item { objectName: "centre"; y: table.trickY; z: 42; scale: 1.1 }
-        Item { objectName: "ground"; y: table.trickY; z: 30; scale: 1.1 }
-        Item { objectName: "deck"; z: 35 }
+        Item { objectName: "ground"; y: table.trickY; z: 30; scale: 1.3 }
+        Item { objectName: "deck"; z: 35; scale: 0.8 }
 
         // `roomy` moves a team's tricks to where they can fan out.
         Item {
             objectName: "won0"
             property bool roomy
-            x: roomy ? -290 : -450; y: table.reach - 660; z: 10
+            x: roomy ? -290 : -450; y: table.reach - 660; z: 10; scale: 1.45
         }
         Item {
             objectName: "won1"
             property bool roomy
-            x: roomy ? 290 : 450; y: table.reach - 660; z: 10
+            x: roomy ? 290 : 450; y: table.reach - 660; z: 10; scale: 1.45
         }
     }
 }

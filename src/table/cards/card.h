@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/player_type.h"
 #include "engine/widgets.h"
@@ -17,13 +18,13 @@ public:
     void SetPack(const Sprite& face, const Sprite& back, Color numberColor);
 
     void Place(const Pose& pose, Seconds duration) override;
-    bool IsFaceUp() const { return _target && _target->faceUp; }
 
     // From PickUp to Release the card is the player's, and its pile leaves it where it is.
     void PickUp();
     void DragTo(Vec2 world);
     void LayDown();
     void Release();
+    bool IsHeld() const { return _isHeld; }
 
     void SetCardPlayability(bool canPlay);
     void SetHighestCard(bool isHighest);
@@ -37,13 +38,12 @@ public:
     PlayerType owner = PlayerType::None;  // The seat that it was dealt to.
 
 private:
-    void Glide(const Pose& pose, Seconds duration);
-
     DragArea _grip = Find("grip");
     std::optional<Pose> _target;
     Ref<CardsPile> _restsIn;
-    Tween _move, _dimming;
     bool _isHeld = false;
 };
+
+std::vector<CardValue> ValuesOf(const std::vector<Ref<Card>>& cards);
 
 }  // namespace korvel

@@ -23,6 +23,7 @@ public:
     // Gathers every card into the deck. Returns how long the shuffle lasts.
     Seconds ResetAllCards(bool playShuffleAnimation);
     void MoveDeckTo(const Player& dealer);
+    void MakeRoomForWonTricks(bool roomy);
 
     // Empty for an id outside the set.
     Ref<Card> CardOf(int id) const;
@@ -30,6 +31,7 @@ public:
 
     std::vector<Ref<Card>> Cards;  // By id.
     Sprite SELECTED_BACK_CARD_SPRITE;
+    bool showsAllHands = false;  // From the next reset on.
 
     std::array<Player, kSeatCount> players;
     Ref<CardsPile> cardsPile;   // The deck.
@@ -38,6 +40,7 @@ public:
 
 private:
     void FillCardPack(int cardPackCode);
+    CardPosition HandRoleOf(PlayerType seat) const;
 
     Ref<Node> _layer = Find("layer");
     Ref<Node> _dropZone = Find("dropZone");

@@ -20,6 +20,7 @@ public:
         bool isAutoSizePlayerHand = false;  // `openHand` is then the arc of twelve cards.
         int maxHolders = 0;                 // So many places are kept even while empty.
         bool twoRowsWhenOn = false;
+        float cardScale = 1;  // On top of the role's, and without changing the arc.
     };
 
     static constexpr Seconds moveDuration = 0.5s;
@@ -38,9 +39,14 @@ public:
     // Open or closed only picks the arc.
     bool HandIsOpen() const { return _isOpen; }
     void SetOpen(bool isOpen);
-    void SetOpenArc(const CardsPileInfo& arc);
     CardPosition Role() const { return _setup.role; }
     void SetCardPosition(CardPosition role);
+
+    // For what is known only later than the pile is made.
+    Setup& Reconfigure() {
+        RequestLayout();
+        return _setup;
+    }
 
     void RequestLayout() { _isLayoutDue = true; }
     void UpdatePositions(Seconds duration = moveDuration);

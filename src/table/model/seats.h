@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_modes.h"
 #include "core/player_type.h"
 #include "realtime/data_object.h"
 
@@ -26,8 +27,11 @@ constexpr bool IsPlayer1Team(PlayerType seat) {
     return seat == PlayerType::Player1 || seat == PlayerType::Player3;
 }
 
-// How many cards lie on the ground in the loaded match, and so how many the hakem discards.
-int GetBurnCardsCount();
+// How many cards lie on the ground, and so how many the hakem discards.
+constexpr int GetBurnCardsCount(GameCoreMode mode) {
+    return mode == GameCoreMode::Joker ? 6 : 4;
+}
+int GetBurnCardsCount();  // Of the loaded match.
 
 struct PlayerDataInGamePlay {
     int id = 0;          // Of the account; -1 when the server sent none.

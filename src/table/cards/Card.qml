@@ -1,0 +1,53 @@
+import QtQuick
+import Korvel
+import Kit
+
+Item {
+    id: card
+
+    property alias face: front.source
+    property alias back: rear.source
+    property alias trickNumber: number.text
+    property alias numberColor: number.color
+    property real turn: 0  // 0 shows the back, 1 the face
+    property real dim: 0
+    property bool selected: false
+    property bool highest: false
+    property bool marked: false
+    readonly property bool faceUp: turn > 0.5
+
+    width: 180
+    height: 252
+
+    Item {
+        anchors.fill: parent
+        transform: Scale { origin.x: card.width / 2; xScale: Math.abs(Math.cos(card.turn * Math.PI)) }
+
+        // Backs lie in thick stacks, whose shadows would add up to black.
+        Picture {
+            source: "cards/shadow"
+            visible: card.faceUp
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: card.selected ? 12 : 2
+            width: card.width * 1.08
+            height: card.height * 1.057
+        }
+        Picture { id: front; anchors.fill: parent; visible: card.faceUp }
+        Picture { id: rear; anchors.fill: parent; visible: !card.faceUp }
+        Plate {
+            anchors.fill: parent
+            visible: card.faceUp && card.dim > 0
+            opacity: card.dim
+            color: Theme.night
+            radius: 14
+        }
+        Label { id: number; anchors.centerIn: parent; visible: !card.faceUp && text !== ""; size: 62; bold: true }
+        Picture {
+            source: "cards/outline"
+            anchors.fill: parent
+            visible: card.selected || card.highest || card.marked
+        }
+    }
+
+    DragArea { objectName: "grip"; anchors.fill: parent; enabled: card.faceUp }
+}

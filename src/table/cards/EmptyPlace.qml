@@ -1,0 +1,14 @@
+import QtQuick
+import Korvel
+import Kit
+
+// Where the hakem may lay a discard.
+Plate {
+    objectName: "emptyPlace"
+    width: 180
+    height: 252
+    radius: 14
+    color: "#30000000"
+    borderColor: Theme.gold
+    borderWidth: 4
+}

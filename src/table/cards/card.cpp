@@ -1,0 +1,116 @@
+#include "table/cards/card.h"
+
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "table/cards/cards_pile.h"
+
+namespace korvel {
+namespace {
+
+constexpr float kFlyingLift = 100;
+constexpr float kHeldDepth = -1000;
+constexpr float kHeldScale = 1.35f;
+constexpr float kLaidScale = 1.1f;
+constexpr Seconds kPickUpTime = 0.1s;
+constexpr float kDimmed = 0.5f;
+
+}  // namespace
+
+Card::Card(int id) : CardValue(FromId(id)) {
+    node().SetName(fmt::format("card{}", id));
+}
+
+void Card::SetPack(const Sprite& face, const Sprite& back, Color numberColor) {
+    node().Set("face", face.Name());
+    node().Set("back", back.Name());
+    node().Set("numberColor", numberColor);
+}
+
+void Card::Place(const Pose& pose, Seconds duration) {
+    if (_isHeld || _target == pose) return;
+    _target = pose;
+    node().KillTweens();
+
+    // On its way to another pile it flies above everything that rests.
+    node().SetDepth(_restsIn == Pile() ? pose.depth : pose.depth - kFlyingLift);
+    const Pose from{.position = node().LocalPosition(),
+                    .rotation = pose.rotation + std::remainder(node().Rotation() - pose.rotation, 360.f),
+                    .scale = node().Scale()};
+    const auto step = [this, from, pose, turn = node().Get<float>("turn")](float t) {
+        node().SetLocalPosition(Lerp(from.position, pose.position, t));
+        node().SetRotation(Lerp(from.rotation, pose.rotation, t));
+        node().SetScale(Lerp(from.scale, pose.scale, t));
+        node().Set("turn", Lerp(turn, pose.faceUp ? 1.f : 0.f, t));
+        if (t < 1) return;
+        node().SetDepth(pose.depth);
+        _restsIn = Pile();
+    };
+    if (duration > 0s) {
+        Animate(node(), duration, step).SetEase(Ease::OutCubic);
+    } else {
+        step(1);
+    }
+}
+
+void Card::PickUp() {
+    _isHeld = true;
+    _target.reset();
+    node().KillTweens();
+    node().Set("selected", true);
+    node().SetDepth(kHeldDepth);
+    node().TweenTo("turn", 1.f, kPickUpTime);
+    node().ScaleTo(kHeldScale, kPickUpTime).SetEase(Ease::Linear);
+    node().RotateTo(0, kPickUpTime).SetEase(Ease::Linear);
+}
+
+void Card::DragTo(Vec2 world) {
+    if (_isHeld) node().SetWorldPosition(world);
+}
+
+void Card::LayDown() {
+    node().Set("selected", false);
+    node().ScaleTo(kLaidScale, 2 * kPickUpTime);
+}
+
+void Card::Release() {
+    if (!std::exchange(_isHeld, false)) return;
+    node().Set("selected", false);
+    if (Pile()) Pile()->RequestLayout();
+}
+
+void Card::SetCardPlayability(bool canPlay) {
+    KillTweens();
+    const float from = node().Get<float>("dim"), to = canPlay ? 0 : kDimmed;
+    if (from == to) return;
+    Animate(*this, canPlay ? 0.25s : 0.4s, [=, this](float t) { node().Set("dim", Lerp(from, to, t)); });
+}
+
+void Card::SetHighestCard(bool isHighest) {
+    node().Set("highest", isHighest);
+}
+
+void Card::ShowTrickNumber(int number) {
+    node().Set("trickNumber", std::to_string(number));
+}
+
+void Card::SetInHandMarker(bool shown) {
+    node().Set("marked", shown);
+}
+
+void Card::ResetCardConfig() {
+    Release();
+    SetCardPlayability(true);
+    SetHighestCard(false);
+    SetInHandMarker(false);
+    node().Set("trickNumber", std::string());
+}
+
+std::vector<CardValue> ValuesOf(const std::vector<Ref<Card>>& cards) {
+    std::vector<CardValue> values;
+    for (const auto& card : cards) values.push_back(*card);
+    return values;
+}
+
+}  // namespace korvel

@@ -1,0 +1,122 @@
+#include "table/cards/cards_manager.h"
+
+#include <fmt/core.h>
+
+#include "core/data/player_profile_manager.h"
+#include "table/cards/card_pack_asset_loader.h"
+#include "table/cards/cards_pile_animator.h"
+#include "table/cards/trick_collection.h"
+
+namespace korvel {
+namespace {
+
+using Setup = CardsPile::Setup;
+using enum CardPosition;
+
+constexpr Setup kOwnHand{.role = Player1,
+                         .openHand = {.height = 0.3f, .width = 8.05f, .maxCardAngle = 5},
+                         .closeHand = {.height = 0.05f, .width = 3, .maxCardAngle = 0.7f},
+                         .isAutoSizePlayerHand = true};
+constexpr Setup kOtherHand{.role = OtherPlayer,
+                           .openHand = {.height = 0.3f, .width = 4.2f, .maxCardAngle = 6},
+                           .closeHand = {.height = 0.02f, .width = 1, .maxCardAngle = 0.8f},
+                           .isAutoSizePlayerHand = true};
+constexpr Setup kGround{.role = GroundOff, .openHand = {.maxCardAngle = 5}, .cardScale = 0.8f};
+constexpr Setup kDeck{.closeHand = {.yPerCard = 0.003f}};
+constexpr Setup kPlayedCard{.role = GroundOn, .cardScale = 1 / 0.85f};
+
+// Fanned out, the angle limit keeps a few tricks together and the width keeps many on the table.
+constexpr Setup WonTricks(CardPosition team) {
+    return {.role = team,
+            .openHand = {.height = 0.05f, .width = 2.6f, .maxCardAngle = 1.9f, .zDistance = -0.1f},
+            .closeHand = {.yPerCard = 0.02f, .zDistance = -0.1f}};
+}
+
+}  // namespace
+
+CardsManager::CardsManager() {
+    const auto pile = [this](std::string_view name, const Setup& setup) {
+        return _layer->Find(name)->Attach<CardsPile>(setup);
+    };
+    const std::array won{pile("won0", WonTricks(TrickPlayer1Team)), pile("won1", WonTricks(TrickPlayer2Team))};
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        players[seat] = {.playerType = SeatAt(seat),
+                         .cardHand = pile(fmt::format("hand{}", seat), seat == 0 ? kOwnHand : kOtherHand),
+                         .playedCardPlace = pile(fmt::format("place{}", seat), kPlayedCard),
+                         .cardDast = won[seat % 2]};
+    }
+    groundPile = pile("ground", kGround);
+    cardsPile = pile("deck", kDeck);
+    _shuffler = cardsPile->node().Attach<CardsPileAnimator>();
+    tricks = _layer->Attach<TrickCollection>();
+}
+
+void CardsManager::LoadCards(GameCoreMode mode) {
+    const bool withJokers = mode == GameCoreMode::Joker;
+    Setup& ground = groundPile->Reconfigure();
+    ground.maxHolders = GetBurnCardsCount(mode);
+    ground.openHand.width = withJokers ? 4.5f : 3.8f;
+    ground.twoRowsWhenOn = withJokers;
+
+    for (int id = 0; id < CardValue::kPlainCards + (withJokers ? 2 : 0); ++id) {
+        cardsPile->Add(Cards.emplace_back(_layer->Spawn("table/cards/Card.qml")->Attach<Card>(id)), false);
+    }
+    FillCardPack(PlayerProfileManager::playerProfile->cardPackCode);
+}
+
+void CardsManager::FillCardPack(int cardPackCode) {
+    SELECTED_BACK_CARD_SPRITE = CardPackAssetLoader::GetBack(cardPackCode);
+    for (const auto& card : Cards) {
+        card->SetPack(CardPackAssetLoader::GetFace(card->id), SELECTED_BACK_CARD_SPRITE,
+                      CardPackAssetLoader::GetBackNumberColor(cardPackCode));
+    }
+}
+
+Seconds CardsManager::ResetAllCards(bool playShuffleAnimation) {
+    _shuffler->StopAnimation();
+    tricks->Clear();
+    cardsPile->node().SetLocalPosition({});
+    cardsPile->node().SetRotation(0);
+    groundPile->SetOpen(false);
+    groundPile->SetCardPosition(GroundOff);
+    for (const Player& player : players) {
+        player.cardHand->SetOpen(false);
+        player.cardHand->SetCardPosition(HandRoleOf(player.playerType));
+    }
+    for (const auto& card : Cards) {
+        card->ResetCardConfig();
+        card->owner = PlayerType::None;
+        cardsPile->Add(card);
+    }
+    if (!playShuffleAnimation) return 0s;
+    _shuffler->PlaySequence();
+    return CardsPileAnimator::GetAnimationDuration();
+}
+
+CardPosition CardsManager::HandRoleOf(PlayerType seat) const {
+    return showsAllHands || seat == PlayerType::Player1 ? Player1 : OtherPlayer;
+}
+
+void CardsManager::MoveDeckTo(const Player& dealer) {
+    // Short of the hand, so that the dealer's own cards have a way to go.
+    const Node& hand = dealer.cardHand->node();
+    cardsPile->node().SetLocalPosition(hand.LocalPosition() * 0.72f);
+    cardsPile->node().SetRotation(hand.Rotation());
+}
+
+void CardsManager::MakeRoomForWonTricks(bool roomy) {
+    for (const Player& player : players) {
+        player.cardDast->node().Set("roomy", roomy);
+        player.cardDast->SetOpen(roomy);
+    }
+}
+
+Ref<Card> CardsManager::CardOf(int id) const {
+    return id >= 0 && id < std::ssize(Cards) ? Cards[id] : nullptr;
+}
+
+bool CardsManager::IsOverGround(const Card& card) const {
+    return _dropZone->Contains(card.node().WorldPosition());
+}
+
+}  // namespace korvel

@@ -1,0 +1,96 @@
+// The live table's requests. Seats are server seats. When to send, and to send again, is the table's business.
+#include <algorithm>
+
+#include "net/network_manager.h"
+#include "table/model/game_play_player_data_controller.h"
+
+namespace korvel {
+namespace {
+
+const std::string& RoomName() {
+    return GamePlayPlayerDataController::GetInstance().GetRoomName();
+}
+
+// The table learns the number of its hand from the first trick; until then it counts 0.
+int HandNumber(int clientRound) {
+    return std::max(clientRound, 1);
+}
+
+}  // namespace
+
+void NetworkManager::SendReadyToPlayRequest() {
+    SendRequest("readyToPlay", {{"roomName", RoomName()}});
+}
+
+void NetworkManager::SendReadyToPlayRequest(int currentClientRound, bool isComeback) {
+    SendRequest("readyToPlay",
+                {{"roomName", RoomName()}, {"currentClientRound", currentClientRound}, {"isComeback", isComeback}});
+}
+
+void NetworkManager::SendScoreReadingRequest() {
+    SendRequest("ScoreReading", {{"cmd", "StartScoreReading"}, {"roomName", RoomName()}});
+}
+
+void NetworkManager::SendSetNewScoreRequest(int newScore) {
+    SendRequest("ScoreReading", {{"cmd", "SetNewScore"}, {"newScore", newScore}, {"roomName", RoomName()}});
+}
+
+void NetworkManager::SendGetMaxScoreAndHakemRequest(int clientRound) {
+    SendRequest("ScoreReading",
+                {{"cmd", "GetMaxScoreAndHakem"}, {"currentRound", HandNumber(clientRound)}, {"roomName", RoomName()}});
+}
+
+void NetworkManager::SendGetHakemFourCardBackToGroundRequest(int clientRound) {
+    SendRequest("GetHakemFourCardBackToGround", {{"roomName", RoomName()}, {"currentRound", HandNumber(clientRound)}});
+}
+
+void NetworkManager::SendUpdateHakemCardBackIdsRequest(const std::vector<int>& cardIds, int clientRound) {
+    SendRequest("HakemCardBackOnGroundRequest", {{"cmd", "UpdateCardsID"},
+                                                 {"roomName", RoomName()},
+                                                 {"hakemCardBackIds", cardIds},
+                                                 {"clientRound", HandNumber(clientRound)}});
+}
+
+void NetworkManager::SendFinishHakemCardBackingRequest(int clientRound) {
+    SendRequest("HakemCardBackOnGroundRequest",
+                {{"cmd", "FinishHakemCardBacking"}, {"roomName", RoomName()}, {"clientRound", HandNumber(clientRound)}});
+}
+
+void NetworkManager::SetStartGameAfterDealing(int playerId) {
+    SendRequest("startGameAfterDealing", {{"playerId", playerId}, {"roomName", RoomName()}});
+}
+
+void NetworkManager::PlayCard(int cardId, int playerId, int trickId, int roundId, int lastServerPlayedCard) {
+    SendRequest("playCard", {{"cardId", cardId},
+                             {"playerId", playerId},
+                             {"trickId2", trickId},
+                             {"roundId2", roundId},
+                             {"roomName", RoomName()},
+                             {"lastServerPlayedCard", lastServerPlayedCard}});
+}
+
+void NetworkManager::CallTimeOut(int playerId, int roundId, int trickId) {
+    SendRequest("timeOut", {{"playerId", playerId}, {"roundId", roundId}, {"trickId", trickId}, {"roomName", RoomName()}});
+}
+
+void NetworkManager::SendGetGroundStatusRequest(int playerId, int lastPlayCardNumber) {
+    SendRequest("getGroundStatus", {{"playerId", playerId}, {"lastCardNumber", lastPlayCardNumber}});
+}
+
+void NetworkManager::GetTarvoAgain(int clientRound) {
+    SendRequest("tarvoAndHakem", {{"cmd", "getTarvo"}, {"roomName", RoomName()}, {"clientRound", HandNumber(clientRound)}});
+}
+
+void NetworkManager::SendGetFinishRoundDataRequest(int round) {
+    SendRequest("GetFinishRoundData", {{"roomName", RoomName()}, {"currentRound", round}});
+}
+
+void NetworkManager::SendLeaveRoomRequest() {
+    SendRequest("leaveRoom", {{"roomName", RoomName()}});
+}
+
+void NetworkManager::SendBackToGame() {
+    SendRequest("backToGame");
+}
+
+}  // namespace korvel
