@@ -37,7 +37,24 @@ public:
     bool IsGameStarting() const { return _isGameStarting; }
     void SetIsGameStarting(bool isStarting);
 
-    // --- The table
+    // --- The table (table/live/table_requests.cpp). A `playerId` is a server seat.
+
+    void SendReadyToPlayRequest();
+    void SendReadyToPlayRequest(int currentClientRound, bool isComeback);
+    void SendScoreReadingRequest();
+    void SendSetNewScoreRequest(int newScore);
+    void SendGetMaxScoreAndHakemRequest(int clientRound);
+    void SendGetHakemFourCardBackToGroundRequest(int clientRound);
+    void SendUpdateHakemCardBackIdsRequest(const std::vector<int>& cardIds, int clientRound);
+    void SendFinishHakemCardBackingRequest(int clientRound);
+    void SetStartGameAfterDealing(int playerId);
+    void PlayCard(int cardId, int playerId, int trickId, int roundId, int lastServerPlayedCard);
+    void CallTimeOut(int playerId, int roundId, int trickId);
+    void SendGetGroundStatusRequest(int playerId, int lastPlayCardNumber);
+    void GetTarvoAgain(int clientRound);
+    void SendGetFinishRoundDataRequest(int round);
+    void SendLeaveRoomRequest();
+    void SendBackToGame();
 
     // --- The watched table
 

@@ -26,7 +26,8 @@ float ScaleOf(CardPosition role) {
 
 Vec2 Turned(Vec2 point, float degrees) {
     const float angle = degrees * std::numbers::pi_v<float> / 180;
-    return {point.x * std::cos(angle) - point.y * std::sin(angle), point.x * std::sin(angle) + point.y * std::cos(angle)};
+    return {point.x * std::cos(angle) - point.y * std::sin(angle),
+            point.x * std::sin(angle) + point.y * std::cos(angle)};
 }
 
 }  // namespace

@@ -52,8 +52,9 @@ void NetworkManager::SendUpdateHakemCardBackIdsRequest(const std::vector<int>& c
 }
 
 void NetworkManager::SendFinishHakemCardBackingRequest(int clientRound) {
-    SendRequest("HakemCardBackOnGroundRequest",
-                {{"cmd", "FinishHakemCardBacking"}, {"roomName", RoomName()}, {"clientRound", HandNumber(clientRound)}});
+    SendRequest(
+        "HakemCardBackOnGroundRequest",
+        {{"cmd", "FinishHakemCardBacking"}, {"roomName", RoomName()}, {"clientRound", HandNumber(clientRound)}});
 }
 
 void NetworkManager::SetStartGameAfterDealing(int playerId) {
@@ -70,7 +71,8 @@ void NetworkManager::PlayCard(int cardId, int playerId, int trickId, int roundId
 }
 
 void NetworkManager::CallTimeOut(int playerId, int roundId, int trickId) {
-    SendRequest("timeOut", {{"playerId", playerId}, {"roundId", roundId}, {"trickId", trickId}, {"roomName", RoomName()}});
+    SendRequest("timeOut",
+                {{"playerId", playerId}, {"roundId", roundId}, {"trickId", trickId}, {"roomName", RoomName()}});
 }
 
 void NetworkManager::SendGetGroundStatusRequest(int playerId, int lastPlayCardNumber) {
@@ -78,7 +80,8 @@ void NetworkManager::SendGetGroundStatusRequest(int playerId, int lastPlayCardNu
 }
 
 void NetworkManager::GetTarvoAgain(int clientRound) {
-    SendRequest("tarvoAndHakem", {{"cmd", "getTarvo"}, {"roomName", RoomName()}, {"clientRound", HandNumber(clientRound)}});
+    SendRequest("tarvoAndHakem",
+                {{"cmd", "getTarvo"}, {"roomName", RoomName()}, {"clientRound", HandNumber(clientRound)}});
 }
 
 void NetworkManager::SendGetFinishRoundDataRequest(int round) {
