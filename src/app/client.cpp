@@ -1,15 +1,22 @@
 #include "app/client.h"
 
+#include "app/routes.h"
 #include "app/scenes.h"
 #include "core/data/player_profile_manager.h"
 #include "core/localization/locale_selectors.h"
+#include "core/scene_names.h"
 #include "core/sound/base_sound_manager.h"
+#include "net/connection/realtime_connection.h"
+#include "net/connection/settings.h"
+#include "net/ping/ping_monitor.h"
 #include "shop/analytics/analytics_manager.h"
 
 namespace korvel {
 
 Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
-    // PENDING(ServerConfig): read the settings, hand setup.transport to the connection, join the reply routes
+    const StartOptions options = LoadSettings(setup.settingsJson);
+    RealtimeConnection::instance->UseTransport(setup.transport);
+    *Routes::joined = GameRoutes();
 
     const auto services = Scenes().SpawnKept();
     services->Attach<StartupLocalSelector>();
@@ -17,8 +24,13 @@ Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     services->Attach<BaseSoundManager>();
     services->Attach<PlayerProfileManager>();
     services->Attach<AnalyticsManager>();
+    Scenes().SpawnKept("net/ping/PingMonitor.qml")->Attach<PingMonitor>();
 
-    Scenes().Define(GameScenes());
+    auto scenes = GameScenes();
+    if (!options.chooseServerAtStart) {
+        std::erase_if(scenes, [](const SceneDefinition& scene) { return scene.name == SceneNames::ServerChoice; });
+    }
+    Scenes().Define(std::move(scenes));
     Scenes().Load(Scenes().Definitions().front().name);
 }
 

@@ -7,6 +7,7 @@ inline constexpr char GamePlay[] = "GamePlay";
 inline constexpr char FriendList[] = "FriendList";
 inline constexpr char MainMenu[] = "MainMenu";
 inline constexpr char Splash[] = "Splash";
+inline constexpr char ServerChoice[] = "ServerChoice";
 inline constexpr char Loading[] = "Loading";
 inline constexpr char LeaderBoard[] = "Leaderboard";
 inline constexpr char League[] = "League";

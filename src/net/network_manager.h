@@ -5,11 +5,11 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/util/request_object.h"
 #include "engine/component.h"
 #include "engine/task.h"
 #include "net/connection/realtime_connection.h"
@@ -20,15 +20,20 @@ namespace korvel {
 
 class IAddressProvider;
 struct BannedPlayerData;
-struct Coordinator;
 enum class ServerType;
 
-class NetworkManager : public Controller<NetworkManager> {
+class NetworkManager : public Controller<NetworkManager>, public INetworkManager {
 public:
     // Whatever is sent without a connection is dropped silently.
-    void SendRequest(std::string_view command, DataObject data = {});
+    void SendRequest(std::string_view command, DataObject data = {}) override;
     void SendPrivateMessage(std::string_view message, int recipientUserId, DataObject data);
     void SendPublicMessage(std::string_view message, int roomId, DataObject data);
+
+    // Listeners hear a reply before its routes do, and end with this scene.
+    void AddListener(const std::string& eventName, Object& owner,
+                     std::function<void(const ResponseData&)> responseAction) override;
+    void RemoveListener(const std::string& eventName, const Object& owner) override;
+    void RemoveAllListeners(const std::string& eventName);
 
     // For its rooms and users. Null while there is none; never keep it.
     static realtime::Client* Client() { return RealtimeConnection::instance->ClientInstance(); }
@@ -80,9 +85,6 @@ public:
 
     // Goes on to the game zone, once the version status allows it.
     void ContinueProcess();
-    // Both go on to the game zone with the account that has just been stored.
-    void OnSignupCompleted();
-    void OnCatchedLoginData();
 
     // --- Ending and restoring the connection
 
@@ -105,6 +107,7 @@ public:
 
 private:
     enum class ZoneStatus { Coordinator, Game };
+    static constexpr int kBannedErrorCode = 200;
 
     // network_manager.cpp
     void Awake() override;
@@ -126,6 +129,7 @@ private:
     void OnLogin(const DataObject& data);
     void GetServerToConnect();
     void OnServerDetails(const DataObject& reply);
+    void OnSignupCompleted();
     void SendLogoutRequest();
     void OnLogout();
     void OnLoginError(const realtime::Event& event);
@@ -158,6 +162,7 @@ private:
     void OnPrivateMessage(const realtime::Event& event);
     void OnPublicMessage(const realtime::Room& room);
 
+    std::map<std::string, Event<const ResponseData&>> _listenerDictionary;
     ZoneStatus _zoneStatus = ZoneStatus::Coordinator;
     bool _isNewUser = false;
     bool _isGameStarting = false;

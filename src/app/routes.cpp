@@ -1,0 +1,14 @@
+#include "app/routes.h"
+
+#include "net/network_manager.h"
+
+namespace korvel {
+
+Routes GameRoutes() {
+    Routes routes;
+    // Those above this line see the wallet as it was before a reply, those below as it is after.
+    routes.Join(NetworkManager::OwnReplyRoutes());
+    return routes;
+}
+
+}  // namespace korvel

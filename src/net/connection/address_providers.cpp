@@ -1,0 +1,110 @@
+#include "net/connection/address_providers.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/download.h"
+#include "net/connection/realtime_connection.h"
+#include "platform/log.h"
+
+namespace korvel {
+namespace {
+
+constexpr Seconds kResolverTimeOut = 2s;
+constexpr int kWebSwitchPort = -100;
+
+class ServerConnectionTester {
+public:
+    // A refusal is no answer either: only the deadline ends the wait for that address.
+    Task<bool> TryConnect(std::string ip, int port) {
+        using realtime::EventType;
+        _client.AddEventListener(EventType::Connection, [this](const auto& event) { _connected = event.success; });
+        _client.AddEventListener(EventType::ConnectionLost, [this](const auto&) { _lostConnection = true; });
+        _client.Connect({.host = ip, .port = port});
+
+        for (const Seconds deadline = Time::Now() + kTimeOut; Time::Now() < deadline; co_await Wait(kPollInterval)) {
+            _client.ProcessEvents();
+            if (_connected || _lostConnection) break;
+        }
+        co_return _connected;
+    }
+
+private:
+    static constexpr Seconds kTimeOut = 3s;
+    static constexpr Seconds kPollInterval = 250ms;
+
+    bool _connected = false;
+    bool _lostConnection = false;
+    realtime::Client _client{RealtimeConnection::instance->GetTransport()};
+};
+
+}  // namespace
+
+Task<std::optional<Coordinator>> WebProvider::Resolve() const {
+    for (int attemptsLeft = TryCount; attemptsLeft > 0; --attemptsLeft) {
+        const auto response = co_await Download({.url = ResolverAddress, .timeOut = kResolverTimeOut});
+        if (!response.Ok()) continue;
+        Log::Info("{}", response.body);
+        if (auto coordinator = platform::TryFromJson<Coordinator>(response.body)) co_return coordinator;
+        Log::Error("The resolver {} did not answer with an address", ResolverAddress);
+    }
+    co_return std::nullopt;
+}
+
+Task<std::optional<Coordinator>> BuildTimeAddressProvider::Resolve() const {
+    co_return Coordinator{IP, Port};
+}
+
+Task<std::optional<Coordinator>> SolitaireModeProvider::Resolve() const {
+    co_return Coordinator{flagAddress, kWebSwitchPort};
+}
+
+Task<std::optional<Coordinator>> AddressProviderCollection::TryGetValidCoordinatorData(
+    std::function<void(const IAddressProvider&)> onServerResolverChange) const {
+    try {
+        for (const AddressProviders providers = Resolvers(); const auto& provider : providers) {
+            Log::Info("Try Resolve for {}", provider->TypeName());
+            if (onServerResolverChange) onServerResolverChange(*provider);
+            const auto coordinator = co_await provider->Resolve();
+            if (!coordinator) continue;
+            if (coordinator->port < 0 || co_await CheckRealtimeConnection(*coordinator)) co_return coordinator;
+        }
+    } catch (...) {
+        ReportCurrentError("the coordinator lookup");
+    }
+    co_return std::nullopt;
+}
+
+Task<bool> AddressProviderCollection::CheckRealtimeConnection(Coordinator coordinator) {
+    bool connected = false;
+    try {
+        ServerConnectionTester tester;
+        connected = co_await tester.TryConnect(coordinator.ip, coordinator.port);
+        Log::Info("Probe of {}:{}: {}", coordinator.ip, coordinator.port, connected);
+    } catch (...) {
+        ReportCurrentError("a connection probe");
+    }
+    co_return connected;
+}
+
+const ServerConnectionData& AddressProviderCollection::GetTestServerConnectionData(ServerLocation location) const {
+    const auto preset = std::ranges::find(testServerConnectionData, location, &ServerConnectionData::location);
+    if (preset == testServerConnectionData.end()) {
+        throw std::out_of_range("No test server is set for the location " + platform::EnumName(location));
+    }
+    return *preset;
+}
+
+const AddressProviders& AddressProviderCollection::Resolvers() const {
+    switch (serverType) {
+        case ServerType::ProductionServer:
+            return productionServerResolvers;
+        case ServerType::DevelopmentServer:
+            return testServerResolvers;
+        case ServerType::LocalServer:
+            return localServerResolvers;
+    }
+    throw std::logic_error("Unknown server type");
+}
+
+}  // namespace korvel

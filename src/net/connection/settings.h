@@ -1,0 +1,16 @@
+// Reads assets/settings/settings.json, and a user's file that is laid over it.
+#pragma once
+
+#include <string_view>
+
+namespace korvel {
+
+struct StartOptions {
+    bool chooseServerAtStart = false;
+};
+
+// Fills ServerConfig and AddressProviderCollection. Objects are merged key by key; anything else is replaced whole.
+// Throws, with one line for the user, when the result is not valid.
+StartOptions LoadSettings(std::string_view overlayJson);
+
+}  // namespace korvel

@@ -1,0 +1,108 @@
+// Finding a server and connecting to it.
+#include "core/statics.h"
+#include "net/active_scene.h"
+#include "net/connection/address_providers.h"
+#include "net/network_manager.h"
+#include "net/ping/ping_monitor.h"
+#include "platform/log.h"
+#include "shop/analytics/analytics_manager.h"
+
+namespace korvel {
+namespace {
+
+const std::string& ForServerSet(const std::string& production, const std::string& development,
+                                const std::string& local) {
+    switch (NetworkManager::GetServerType()) {
+        case ServerType::ProductionServer:
+            return production;
+        case ServerType::DevelopmentServer:
+            return development;
+        case ServerType::LocalServer:
+            return local;
+    }
+    throw std::logic_error("Unknown server type");
+}
+
+}  // namespace
+
+ServerType NetworkManager::GetServerType() {
+    return AddressProviderCollection::instance->serverType;
+}
+
+bool NetworkManager::IsTestSet() {
+    return GetServerType() != ServerType::ProductionServer;
+}
+
+const std::string& NetworkManager::CoordinatorZoneName() {
+    const ServerConfig& config = *ServerConfig::instance;
+    return ForServerSet(config.coordinatorZone, config.testCoordinatorZone, config.localCoordinatorZone);
+}
+
+const std::string& NetworkManager::GameZoneName() {
+    const ServerConfig& config = *ServerConfig::instance;
+    return ForServerSet(config.gameZone, config.testGameZone, config.localGameZone);
+}
+
+// Every connection from scratch starts in the loading scene; any other scene takes over the one that is open.
+void NetworkManager::RealtimeConnectionInitialize() {
+    RealtimeConnection::instance->AddAllListener();
+    if (Client()->IsConnected() || Client()->IsConnecting()) {
+        _zoneStatus = ZoneStatus::Game;
+        return StartKeepAlive();
+    }
+    if (Statics->ForceSolitaireMode) return;
+    if (!IsActiveScene(SceneNames::Loading)) return Scenes().Load(SceneNames::Loading);
+    StartLookup(ZoneStatus::Coordinator);
+}
+
+// No client is connected twice, so nothing of an old connection can reach a new one.
+void NetworkManager::RenewClient() {
+    DestroyRealtimeInstance();
+    RealtimeConnection::instance->AddAllListener();
+}
+
+void NetworkManager::StartLookup(ZoneStatus zone) {
+    RenewClient();
+    _lookup = Run(ConnectThroughLookup(zone));
+}
+
+Task<> NetworkManager::ConnectThroughLookup(ZoneStatus zone) {
+    const auto coordinator = co_await AddressProviderCollection::instance->TryGetValidCoordinatorData(
+        [this](const IAddressProvider& provider) { TryingAddressProvider(provider); });
+    if (!coordinator || coordinator->port <= 0) co_return GiveUpConnecting();
+
+    Log::Info("Server Found:IP:{} Port:{}", coordinator->ip, coordinator->port);
+    ServerConfig& config = *ServerConfig::instance;
+    config.coordinatorIp = config.serverIp = coordinator->ip;
+    config.coordinatorPort = config.serverPort = coordinator->port;
+    ConnectToServer(config.serverIp, config.serverPort,
+                    zone == ZoneStatus::Game ? GameZoneName() : CoordinatorZoneName());
+}
+
+void NetworkManager::ConnectToServer(const std::string& ip, int port, const std::string& zone) {
+    Log::Info("NetMan==> Ip: {} port: {} zone: {}", ip, port, zone);
+    _zoneStatus = zone == CoordinatorZoneName() ? ZoneStatus::Coordinator : ZoneStatus::Game;
+    if (auto* client = Client()) {
+        client->SetErrorMessage(kBannedErrorCode, "{0}");  // Its text is a record, and must arrive unchanged.
+        client->Connect({.host = ip, .port = port, .zone = zone, .debug = true});
+    }
+    if (_zoneStatus == ZoneStatus::Coordinator) {
+        AnalyticsManager::BackfillUpTo(UserOnBoardingFunnelEvent::ConnectionRequestSent);
+        ChangeLoadingProgress(0.1f);
+    }
+}
+
+void NetworkManager::ConnectToGameServer() {
+    RenewClient();
+    ConnectToServer(ServerConfig::instance->coordinatorIp, ServerConfig::instance->coordinatorPort, GameZoneName());
+}
+
+void NetworkManager::OnConnection(bool success) {
+    Log::Info("NetMan==> NetworkManager: OnConnection success {}", success);
+    _waitForConnectionResumed.Stop();
+    ConnectionAttemptEnded();
+    success ? SendLoginRequest(_zoneStatus) : OnConnectionFailed();
+    PingMonitor::ForceUpdate();
+}
+
+}  // namespace korvel

@@ -1,0 +1,168 @@
+// From the coordinator's zone to the game zone: two logins, with "$getServer" and a logout between them.
+#include <limits>
+
+#include "core/data/join_zone_response_handler.h"
+#include "core/data/player_profile_manager.h"
+#include "core/data/static_data_manager.h"
+#include "core/statics.h"
+#include "core/util/platform_detector.h"
+#include "engine/application.h"
+#include "engine/localization.h"
+#include "net/account/account_manager.h"
+#include "net/active_scene.h"
+#include "net/ban/banned_player_data.h"
+#include "net/connection/server_config.h"
+#include "net/network_manager.h"
+#include "platform/log.h"
+#include "platform/text.h"
+#include "shop/analytics/analytics_manager.h"
+
+namespace korvel {
+namespace {
+
+using Funnel = UserOnBoardingFunnelEvent;
+
+std::string TimeZoneText() {
+    const platform::TimeZone& zone = Platform().device.timeZone;
+    const std::chrono::hh_mm_ss offset(zone.baseUtcOffset);
+    return platform::Trim(platform::ToLower(
+        fmt::format("{}{:02}:{:02}:{:02}, {}, {}, {}, {}, {}", offset.is_negative() ? "-" : "", offset.hours().count(),
+                    offset.minutes().count(), offset.seconds().count(), zone.daylightName, zone.displayName, zone.id,
+                    zone.standardName, zone.observesDaylightSaving)));
+}
+
+DataObject GameLoginParameters(const std::string& password) {
+    const bool hasCatalogue = StaticDataManager::HasAllFiles(StaticDataFileName::filesName);
+    return {
+        {"annId", Prefs().GetInt("announcementId")},
+        {"password", password},
+        {"clientVersion", ServerConfig::ClientVersion()},
+        {"deviceId", Platform().device.id},
+        {"clientDataVersion", hasCatalogue ? Prefs().GetInt("clientDataVersion") : 0},
+        {"timezone", TimeZoneText()},
+        {"isNewUser", Prefs().GetInt("isNewUser", 1)},
+        {"whichMarket", static_cast<int>(SettingsBag::WhichMarket)},
+        {"Platform", platform::EnumName(PlatformUtility::Get())},
+        {"SwearWordsVersion", Prefs().GetInt("SwearWordsVersion", std::numeric_limits<int>::min())},
+        {"clientLanguage", Strings().Locale()},
+    };
+}
+
+void ApplyServerDetails(const ServerDetails& details) {
+    ServerConfig& config = *ServerConfig::instance;
+    const ServerType set = NetworkManager::GetServerType();
+    if (set == ServerType::ProductionServer && !details.Ip.empty()) {
+        config.coordinatorIp = details.Ip;
+        config.coordinatorPort = details.Port;
+    }
+    if (details.GameZone.empty()) return;
+    (set == ServerType::ProductionServer ? config.gameZone : config.testGameZone) = details.GameZone;
+    if (set == ServerType::LocalServer) config.localGameZone = details.GameZone;
+}
+
+std::optional<Region> RegionOf(const DataObject& reply) {
+    const bool isIos = PlatformDetector::CurrentPlatform() == platform::Os::IOS;
+    if (!reply.Contains("UserRegion")) return isIos ? Region::NonNative : Region::Native;
+    const std::string& name = reply.GetString("UserRegion");
+    if (name == "Native") return Region::Native;
+    if (name == "NonNative") return Region::NonNative;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void NetworkManager::SendLoginRequest(ZoneStatus zone) {
+    _zoneStatus = zone;
+    if (zone == ZoneStatus::Coordinator) {
+        Log::Info("NetMan==> login to coordinator zone");
+        if (auto* client = Client()) client->Login("", "", CoordinatorZoneName());
+        return;
+    }
+    Log::Info("NetMan==> login to game zone");
+    const auto account = AccountManager::ReadAccountData(IsTestSet());
+    // The server takes the password from the parameters, and expects the login's own field to be empty.
+    if (auto* client = Client()) client->Login(account.id, "", GameZoneName(), GameLoginParameters(account.password));
+    AnalyticsManager::SendOnboardingFunnelEvents(Funnel::LoginRequestSent, IsNewUserWithoutMatches());
+}
+
+void NetworkManager::OnLogin(const DataObject& data) {
+    _wasInOnPause = false;
+    if (!Prefs().HasKey("isNewUser") && AccountManager::AccountDataExist(IsTestSet())) Prefs().SetInt("isNewUser", 0);
+    if (_zoneStatus == ZoneStatus::Coordinator) return GetServerToConnect();
+
+    Log::Info("NetMan==> OnLogin: Logged in game zone");
+    Statics->ActiveServerPort = ServerConfig::instance->coordinatorPort;
+    Statics->ActiveServerGameZone = Client()->CurrentZone();
+    AnalyticsManager::SendOnboardingFunnelEvents(Funnel::SuccessfulLoginReached);
+    ReceiveServerStaticData(data);
+    ChangeLoadingProgress(0.7f);
+    if (_isForceLogin) FinishForcedLogin();
+    StartKeepAlive();
+    AnalyticsManager::SendOnboardingFunnelEvents(Funnel::RealtimeLoginComplete);
+}
+
+void NetworkManager::GetServerToConnect() {
+    SendRequest("$getServer", {{"clientVer", ServerConfig::ClientVersion()},
+                               {"pass", ServerConfig::instance->coordinatorPass},
+                               {"whichMarket", static_cast<int>(SettingsBag::WhichMarket)},
+                               {"timezone", TimeZoneText()},
+                               {"clientLanguage", Strings().Locale()}});
+}
+
+void NetworkManager::OnServerDetails(const DataObject& reply) {
+    ChangeLoadingProgress(0.3f);
+    const auto details = ServerDetails::FromReply(reply);
+    ApplyServerDetails(details);
+    PromptServerStatus(details);
+    if (const auto region = RegionOf(reply)) Statics->SetUserRegion(*region);
+}
+
+void NetworkManager::ContinueProcess() {
+    if (!AccountManager::AccountDataExist(IsTestSet())) {
+        AnalyticsManager::SendOnboardingFunnelEvents(Funnel::ShowEnterPopUp);
+        return MissingAccountData();
+    }
+    // The logout event goes on from here.
+    RealtimeConnection::instance->IsConnected() ? SendLogoutRequest() : ConnectToGameServer();
+}
+
+void NetworkManager::OnSignupCompleted() {
+    SendLogoutRequest();
+    _isNewUser = true;
+}
+
+void NetworkManager::SendLogoutRequest() {
+    Log::Info("NetMan==> SendLogoutRequest ");
+    if (auto* client = Client()) client->Logout();
+}
+
+void NetworkManager::OnLogout() {
+    Log::Info("NetMan==> OnLogout");
+    const ServerConfig& config = *ServerConfig::instance;
+    const bool isSameServer = config.serverIp == config.coordinatorIp && (config.coordinatorPort == config.serverPort ||
+                                                                          config.coordinatorPort == config.testPort);
+    isSameServer ? SendLoginRequest(ZoneStatus::Game) : ConnectToGameServer();
+}
+
+void NetworkManager::OnLoginError(const realtime::Event& event) {
+    Log::Info("NetMan==> OnLoginError");
+    const bool isBan = event.errorCode == kBannedErrorCode;
+    if (isBan) PlayerBanned(platform::TryFromJson<BannedPlayerData>(event.errorMessage).value_or(BannedPlayerData{}));
+    // Only the loading scene has a ban notice.
+    isBan&& IsActiveScene(SceneNames::Loading) ? DestroyConnection() : GiveUpConnecting();
+}
+
+void NetworkManager::OnJoinZone(const DataObject& reply) {
+    // TODO(shop): start the ad networks
+    JoinZoneResponseHandler::SetResponseData(reply);
+    _isForceLogin = false;
+    // TODO(social): in the friend-game scene, join the main friend-game room
+    ChangeLoadingProgress(1.0f);
+    AnalyticsManager::BackfillUpTo(Funnel::LoadingPageComplete);
+}
+
+bool NetworkManager::IsNewUserWithoutMatches() const {
+    return _isNewUser && PlayerProfileManager::playerProfile->matchCount == 0;
+}
+
+}  // namespace korvel

@@ -1,0 +1,185 @@
+// Keeping the connection alive, and what follows when it fails, breaks or is lost.
+#include <algorithm>
+
+#include "core/shell/custom_scene_manager.h"
+#include "core/statics.h"
+#include "engine/download.h"
+#include "net/active_scene.h"
+#include "net/connection/server_config.h"
+#include "net/network_manager.h"
+#include "net/ping/ping_monitor.h"
+#include "net/status/game_status_manager.h"
+#include "platform/log.h"
+
+namespace korvel {
+namespace {
+
+using realtime::DisconnectReason;
+
+// A login without the interval reads as 0, which would send a request in every frame.
+constexpr Seconds kShortestKeepAliveInterval = 1s;
+constexpr Seconds kInternetCheckTimeOut = 30s;
+constexpr Seconds kBackToGameDelay = 1.5s;
+
+void OpenRetryDialog() {
+    if (const auto status = GameStatusManager::Instance()) status->OpenRetryToConnect();
+}
+
+void HideRetryDialog() {
+    if (const auto status = GameStatusManager::Instance()) status->HideRetryToConnect();
+}
+
+void OpenLostDialog(bool kicked = false) {
+    if (const auto status = GameStatusManager::Instance()) status->OpenConnectionLost(kicked);
+}
+
+// The loading scene cannot be opened over itself, so there the player is asked instead.
+void ReturnToLoading() {
+    if (IsActiveScene(SceneNames::Loading)) return OpenLostDialog();
+    CustomSceneManager::OpenScene(SceneNames::Loading);
+}
+
+}  // namespace
+
+void NetworkManager::StartKeepAlive() {
+    if (!_sendEmptyRequest.IsRunning()) _sendEmptyRequest = Run(SendEmptyRequest());
+}
+
+Task<> NetworkManager::SendEmptyRequest() {
+    while (true) {
+        if (auto* client = Client()) client->SendExtension("noneFunctionalRequest");
+        co_await Wait(std::max(Statics->SendEmptyRequestTime, kShortestKeepAliveInterval));
+    }
+}
+
+// A table is worth more attempts than two.
+void NetworkManager::OnConnectionFailed() {
+    if (_tryConnectToServerCount++ > 0 && !IsTableSceneActive()) {
+        _tryConnectToServerCount = 0;
+        return GiveUpConnecting();
+    }
+    if (_zoneStatus == ZoneStatus::Coordinator) CoordinatorAttemptFailed();
+    _lookup = Run(RetryIfOnline());
+}
+
+Task<bool> NetworkManager::CheckInternetConnection() {
+    const auto response =
+        co_await Download({.url = Statics->DomainToCheckInternetConnection, .timeOut = kInternetCheckTimeOut});
+    co_return response.Ok();
+}
+
+Task<> NetworkManager::RetryIfOnline() {
+    const bool isLoading = IsActiveScene(SceneNames::Loading);
+    if (co_await CheckInternetConnection()) {
+        co_return StartLookup(isLoading ? ZoneStatus::Coordinator : ZoneStatus::Game);
+    }
+    _tryConnectToServerCount = 0;
+    if (isLoading || IsActiveScene(SceneNames::GamePlay)) co_return GiveUpConnecting();
+    DestroyRealtimeInstance();
+    ReturnToLoading();
+}
+
+void NetworkManager::GiveUpConnecting() {
+    DestroyRealtimeInstance();
+    IsActiveScene(SceneNames::Loading) ? DetectConnectionProblem() : OpenLostDialog();
+}
+
+void NetworkManager::OnConnectionLost(DisconnectReason reason) {
+    Log::Info("NetMan==> OnConnectionLost: {}", NameOf(reason));
+    const bool wasAskedFor = std::exchange(_isForceDisconnect, false);
+    DestroyRealtimeInstance();
+    if (reason != DisconnectReason::Manual || wasAskedFor) {
+        DecideWhatShouldHappen(reason);
+    } else {
+        Statics->FriendRoom = nullptr;
+        ReturnToLoading();
+    }
+    PingMonitor::ForceUpdate();
+}
+
+void NetworkManager::DecideWhatShouldHappen(DisconnectReason reason) {
+    Statics->FriendRoom = nullptr;
+    if (IsActiveScene(SceneNames::GamePlay) || IsActiveScene(SceneNames::Loading)) {
+        return OpenLostDialog(reason == DisconnectReason::Kick);
+    }
+    if (_wasInOnPause) return ReturnToLoading();
+    if (IsActiveScene(SceneNames::FriendGame)) return OpenLostDialog();
+
+    // TODO(social): tell the scene's chat rooms that the user has left, and forget Statics->ChatRoom
+    OpenRetryDialog();
+    ForceToConnectAndLogin();
+}
+
+void NetworkManager::OnConnectionRetry() {
+    OpenRetryDialog();
+    _waitForConnectionResumed.Stop();
+    _waitForConnectionResumed =
+        RunAfter(Statics->TimeoutRetryToConnect, [this] { StopEverythingAndShowDisconnectDialog(); });
+}
+
+void NetworkManager::OnConnectionResumed() {
+    _waitForConnectionResumed.Stop();
+    HideRetryDialog();
+    // PENDING(GameManager::ComeBackToGame): with Statics->GameManager set, ComeBackToGame({}, true)
+}
+
+void NetworkManager::StopEverythingAndShowDisconnectDialog() {
+    DestroyRealtimeInstance();
+    DecideWhatShouldHappen(DisconnectReason::Unknown);
+    // PENDING(GameManager::StopAllGameManagerCoroutines): call it with Statics->GameManager set
+}
+
+void NetworkManager::ForceToConnectAndLogin() {
+    _isForceLogin = true;
+    if (IsActiveScene(SceneNames::Loading)) return StartLookup(ZoneStatus::Coordinator);
+    RenewClient();
+    ConnectToServer(ServerConfig::instance->coordinatorIp, Statics->ActiveServerPort, Statics->ActiveServerGameZone);
+}
+
+// At a live table the retry dialog stays until the table has caught up.
+void NetworkManager::FinishForcedLogin() {
+    if (!Statics->GameManager) return HideRetryDialog();
+    Run(GoBackToGame());
+}
+
+Task<> NetworkManager::GoBackToGame() {
+    co_await WaitRealTime(kBackToGameDelay);
+    // PENDING(NetworkManager::SendBackToGame): call it
+}
+
+void NetworkManager::TryToConnectAgain() {
+    Log::Info("TryToConnectAgain");
+    _listenerDictionary.clear();
+    StartLookup(ZoneStatus::Coordinator);
+}
+
+void NetworkManager::DisconnectRealtime() {
+    _isForceDisconnect = true;
+    RealtimeConnection::instance->DisconnectRealtime();
+}
+
+void NetworkManager::DestroyConnection() {
+    Log::Info("NetMan==> DestroyConnection ");
+    DestroyRealtimeInstance();
+}
+
+// Whatever still waits on behalf of this connection ends with it, or it would strike the next one.
+void NetworkManager::DestroyRealtimeInstance() {
+    _lookup.Stop();
+    _waitForConnectionResumed.Stop();
+    RealtimeConnection::instance->Destroy();
+}
+
+void NetworkManager::TestKillConnection() {
+    if (auto* client = Client()) client->KillConnection();
+}
+
+void NetworkManager::OnApplicationPause(bool paused) {
+    if (paused || RealtimeConnection::instance->IsConnected()) _wasInOnPause = paused;
+}
+
+void NetworkManager::OnApplicationQuit() {
+    DestroyRealtimeInstance();
+}
+
+}  // namespace korvel

@@ -1,0 +1,67 @@
+// Rooms and messages: which rooms the player is in, and who hears what is said there.
+#include <algorithm>
+
+#include "core/data/player_profile_manager.h"
+#include "core/statics.h"
+#include "lobby/leagues/match_config.h"
+#include "net/active_scene.h"
+#include "net/network_manager.h"
+
+namespace korvel {
+namespace {
+
+constexpr std::string_view kPublicRoom = "MainRoom";
+constexpr std::string_view kSpectatorGroup = "spectator_room";
+constexpr int kMostUnreadMessages = 99;
+
+bool IsFriendRoom(const realtime::Room& room) {
+    return room.name.starts_with("Friend");
+}
+
+}  // namespace
+
+void NetworkManager::OnRoomJoin(const realtime::RoomPtr& room) {
+    // TODO(social): tell the friend-game screen and the chat rooms, which load the room's "messages"; joining the
+    // public room sets Statics->ChatRoom where the scene has a public chat
+    if (IsFriendRoom(*room)) Statics->FriendRoom = room;
+
+    if (room->name.find("Lobby") != std::string::npos) {
+        Statics->LobbyRoom = room;
+    } else if (room->groupId == kSpectatorGroup && Statics->chatPlatform == ChatPlatform::NodeJS &&
+               room->variables.Contains("chatRoomName")) {
+        Statics->spectatorChatRoomName = room->variables.GetString("chatRoomName");
+    }
+}
+
+void NetworkManager::OnRoomEnter(const realtime::RoomPtr& room) {
+    // TODO(social): outside the friend-game screen, show the notice that a friend has joined
+    if (IsFriendRoom(*room) && room->isJoined) Statics->FriendRoom = room;
+}
+
+void NetworkManager::OnRoomExit(const realtime::RoomPtr& room, const realtime::User& user) {
+    const bool isLocalPlayer = user.name == std::to_string(PlayerProfileManager::playerProfile->playerId);
+    if (room->name == kPublicRoom && isLocalPlayer) Statics->ChatRoom = nullptr;
+    if (!IsFriendRoom(*room)) return;
+
+    // TODO(social): tell the table chat; leave the room when its host has left (an empty first seat, or a user name
+    // that is no number, is not the host); keep Statics->FriendRoom while the friend-game screen is open
+    if (isLocalPlayer) Statics->NumberNewMessagesInTableChat = 0;
+    Statics->FriendRoom = !user.isItMe && room->isJoined ? room : nullptr;
+}
+
+void NetworkManager::OnPrivateMessage(const realtime::Event& event) {
+    const auto& match = Statics->LastLoadedMatchConfig;
+    if (!IsActiveScene(SceneNames::GamePlay) || (match && match->isTableSilent) || event.data.empty()) return;
+    for (const MessageRoute& route : Routes::joined->privateMessages) {
+        if (route.kind == event.message) route.routine(event);
+    }
+}
+
+void NetworkManager::OnPublicMessage(const realtime::Room& room) {
+    // TODO(social): hand the message to the scene's public or table chat; only without a table chat is it counted
+    const bool isWatchedTable = room.id == Statics->spectatorRoomId && room.groupId == kSpectatorGroup;
+    if (!IsFriendRoom(room) && !isWatchedTable) return;
+    Statics->NumberNewMessagesInTableChat = std::min(Statics->NumberNewMessagesInTableChat + 1, kMostUnreadMessages);
+}
+
+}  // namespace korvel

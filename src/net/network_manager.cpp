@@ -1,0 +1,88 @@
+#include "net/network_manager.h"
+
+#include "engine/application.h"
+#include "net/account/account_manager.h"
+#include "platform/log.h"
+
+namespace korvel {
+
+void NetworkManager::Awake() {
+    Log::SetEnabled(false);
+    // With the account just stored, the logout leads on to the game zone.
+    if (const auto account = AccountManager::Instance()) {
+        account->SignupCompleted.Add(*this, [this](const Account&) { OnSignupCompleted(); });
+        account->CatchedLoginData.Add(*this, [this](const Account&) { SendLogoutRequest(); });
+    }
+    _isNewUser = Prefs().GetInt("isNewUser") == 1;
+    RealtimeConnection::instance->RealtimeEvent.Add(*this, &NetworkManager::OnRealtimeEvent);
+    RealtimeConnectionInitialize();
+}
+
+// The only place where events are taken from the client. Between two scenes they wait in its queue.
+void NetworkManager::FixedUpdate() {
+    if (auto* client = Client()) client->ProcessEvents();
+}
+
+void NetworkManager::OnDestroy() {
+    RealtimeConnection::instance->RemoveAllListener();
+}
+
+void NetworkManager::OnRealtimeEvent(const realtime::Event& event) {
+    using enum realtime::EventType;
+    switch (event.type) {
+        case Connection:
+            return OnConnection(event.success);
+        case ConnectionLost:
+            return OnConnectionLost(event.reason);
+        case ConnectionRetry:
+            return OnConnectionRetry();
+        case ConnectionResume:
+            return OnConnectionResumed();
+        case Login:
+            return OnLogin(event.data);
+        case LoginError:
+            return OnLoginError(event);
+        case Logout:
+            return OnLogout();
+        case ExtensionResponse:
+            return HandleExtensionResponse(event.cmd, event.params);
+        case RoomJoin:
+            return OnRoomJoin(event.room);
+        case UserEnterRoom:
+            return OnRoomEnter(event.room);
+        case UserExitRoom:
+            return OnRoomExit(event.room, *event.user);
+        case PrivateMessage:
+            return OnPrivateMessage(event);
+        case PublicMessage:
+            return OnPublicMessage(*event.room);
+        // TODO(social): a failed room join goes to the chat rooms, room-group events to the friend tables' lobby, and
+        // buddy events to the buddy list
+        default:
+            return;
+    }
+}
+
+void NetworkManager::SendRequest(std::string_view command, DataObject data) {
+    Log::Info("NetMan==> OnSend: {}{}", RealtimeConnection::instance->IsConnected() ? "" : "IgnSnd_", command);
+    if (auto* client = Client()) client->SendExtension(command, std::move(data));
+}
+
+void NetworkManager::SendPrivateMessage(std::string_view message, int recipientUserId, DataObject data) {
+    if (auto* client = Client()) client->SendPrivateMessage(message, recipientUserId, std::move(data));
+}
+
+void NetworkManager::SendPublicMessage(std::string_view message, int roomId, DataObject data) {
+    if (auto* client = Client()) client->SendPublicMessage(message, roomId, std::move(data));
+}
+
+std::vector<realtime::RoomPtr> NetworkManager::GetAllCurrentRooms() {
+    return Client() ? Client()->RoomList() : std::vector<realtime::RoomPtr>{};
+}
+
+void NetworkManager::SetIsGameStarting(bool isStarting) {
+    _isGameStarting = isStarting;
+    // TODO(social): when true, close the pending invitations to friend tables
+}
+
+}  // namespace korvel
