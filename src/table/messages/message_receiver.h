@@ -1,0 +1,42 @@
+// Shows what the seats say: speech bubbles, emoji and flying gifts. The live and the watched table both have one.
+#pragma once
+
+#include <array>
+
+#include "core/data/static_data_manager.h"
+#include "engine/component.h"
+#include "table/messages/table_message.h"
+#include "table/model/seats.h"
+
+namespace korvel {
+
+class PlayerPanel;
+
+class MessageReceiver final : public Component {
+public:
+    using Seats = std::array<Ref<PlayerPanel>, kSeatCount>;
+
+    // Gifts fly as children of the receiver's node, which should lie above the seats and the cards.
+    explicit MessageReceiver(Seats seats) : _seats(std::move(seats)) {}
+
+    // Takes the table's own seat numbers. Drops a message whose item or seat is unknown.
+    void Show(const TableMessage& message);
+
+    // Of the gift that lies on the seat or is on its way there; 0 for none.
+    int GiftPriceOn(PlayerType seat) const { return _giftPrices.at(IndexOf(seat)); }
+
+    Event<PlayerType> GiftLanded;
+
+private:
+    void ShowText(const TableMessage& message);
+    void ShowGift(const TableMessage& message);
+    Task<> FlyGift(TableMessage message);
+
+    const Seats _seats;
+    const MessageItemData _messages = StaticDataManager::LoadOrEmpty<MessageItemData>(StaticDataFileName::MessageItem);
+    const GiftItemData _gifts = StaticDataManager::LoadOrEmpty<GiftItemData>(StaticDataFileName::GiftItem);
+    std::array<TaskHandle, kSeatCount> _bubbles;
+    std::array<int, kSeatCount> _giftPrices{};
+};
+
+}  // namespace korvel

@@ -1,0 +1,46 @@
+// The live table's messages, emoji and gifts: joins the three panels to the seats and to the other players.
+#pragma once
+
+#include "engine/component.h"
+#include "net/reply_routes.h"
+#include "table/messages/message_receiver.h"
+
+namespace korvel {
+
+class EmojiPanel;
+class GiftPanel;
+class MessagePanel;
+
+// Attach it to an item that fills the screen, above the seats and the cards and below the table's dialogs.
+class TableChat final : public Controller<TableChat> {
+public:
+    explicit TableChat(MessageReceiver::Seats seats);
+
+    // The table's buttons. Opening one panel closes the others.
+    void OnBtnMessage_Click();
+    void OnBtnEmoji_Click();
+    void OnBtnGiftPlayer_Click(PlayerType seat);
+
+    // After the wallet has changed.
+    void UpdateCoin();
+
+    void PurchaseResponse(const DataObject& reply);
+    void OnPrivateMessage(const realtime::Event& event);
+
+private:
+    void Awake() override;
+
+    void Say(const TableMessage& message);
+    void AnswerAsBot(const MessageItem& sent);
+    void ForgetPurchases();
+
+    Ref<MessageReceiver> _receiver;
+    Ref<MessagePanel> _messagePanel;
+    Ref<EmojiPanel> _emojiPanel;
+    Ref<GiftPanel> _giftPanel;
+};
+
+ReplyRoutes TableChatReplyRoutes();
+MessageRoutes TableChatMessageRoutes();
+
+}  // namespace korvel
