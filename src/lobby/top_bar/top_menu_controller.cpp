@@ -1,0 +1,151 @@
+#include "lobby/top_bar/top_menu_controller.h"
+
+#include "core/data/player_profile_manager.h"
+#include "core/localization/localize.h"
+#include "core/shell/custom_scene_manager.h"
+#include "core/sound/base_sound_manager.h"
+#include "core/statics.h"
+#include "engine/application.h"
+#include "lobby/top_bar/wallet.h"
+
+namespace korvel {
+namespace {
+
+PlayerProfile& Profile() {
+    return *PlayerProfileManager::playerProfile;
+}
+
+// The amount drops out of its counter and fades.
+void ShowLoss(const Node& counter, int amount) {
+    constexpr Seconds kFall = 1.3s;
+    const Text label = counter.Find("loss");
+    label->KillTweens();
+    label.SetText("-" + std::to_string(amount));
+    label->SetActive(true);
+    label->SetAlpha(1);
+    label->SetLocalPosition({});
+    label->LocalMoveTo({0, -0.9f}, kFall).SetEase(Ease::OutCubic);
+    label->FadeTo(0, kFall).SetEase(Ease::InQuart).OnComplete(*label.node(), [label] { label->SetActive(false); });
+    BaseSoundManager::PlayCoinLoseSound();
+}
+
+}  // namespace
+
+void TopMenuController::Awake() {
+    _ticketBar->SetActive(Statics->TicketCurrencyIsActive);
+    // TODO(shop): the counters open the shop's tabs, and the badge the VIP dialog
+    // TODO(social): the avatar opens the avatar picker; all three first ask a player at a friend table to leave it
+}
+
+void TopMenuController::Start() {
+    _txtPlayerName.SetText(Profile().playerName);
+    ChangeLevelAndXp(Profile().level, Profile().xp);
+    ChangeAvatar(Profile().avatarCode);
+    ShowCoin(Profile().coin);
+    ShowTicket(Profile().ticket);
+    CheckPlayerIsVip();
+    RunAfter(0.1s, BaseSoundManager::PlayWhooshSound);
+}
+
+void TopMenuController::Update() {
+    if (!BackKeyPressed()) return;
+    BackPressed.HasListeners() ? BackPressed() : CustomSceneManager::Back();
+}
+
+void TopMenuController::OnApplicationPause(bool paused) {
+    if (!paused && CustomSceneManager::GetActiveScene() != SceneNames::Shop) RefreshWalletAfterOutsidePayment();
+}
+
+void TopMenuController::ChangeCoin(int newCoin) {
+    if (newCoin < Profile().coin) ShowAnimCoinLose(Profile().coin - newCoin);
+    Profile().coin = newCoin;
+    ShowCoin(newCoin);
+    CheckPlayerIsVip();
+}
+
+void TopMenuController::ChangeTicket(int newTicket) {
+    Profile().ticket = newTicket;
+    ShowTicket(newTicket);
+}
+
+void TopMenuController::ChangeLevelAndXp(int level, int xp) {
+    Profile().level = level;
+    Profile().xp = xp;
+    _txtPlayerLevel.SetText(std::to_string(level));
+    _userXPBar->UpdateXpBar();
+}
+
+void TopMenuController::ChangeAvatar(int avatarCode) {
+    Profile().avatarCode = avatarCode;
+    _imgAvatar.SetSprite(Statics->GetAvatar(avatarCode));
+}
+
+void TopMenuController::ShowCoin(int coin) {
+    _txtPlayerCoin.SetLocalized(LocalizeTableName::main_menu, "amount", {coin});
+}
+
+void TopMenuController::ShowTicket(int ticket) {
+    _txtPlayerTicket.SetLocalized(LocalizeTableName::main_menu, "amount", {ticket});
+}
+
+void TopMenuController::ShowAnimCoinLose(int coin) {
+    ShowLoss(*_coinBar, coin);
+    CheckPlayerIsVip();
+}
+
+void TopMenuController::ShowAnimTicketLose(int ticket) {
+    ShowLoss(*_ticketBar, ticket);
+    ShowTicket(Profile().ticket - ticket);
+}
+
+void TopMenuController::CheckPlayerIsVip() {
+    // TODO(shop): everyone else sees a grey badge with a shine, which invites them to the VIP dialog
+    _vipBadge->SetActive(Profile().CheckPlayerIsVip());
+}
+
+void TopMenuController::OpenNotEnoughCoinDialog() {
+    OpenNotEnoughDialog("coin");
+}
+
+void TopMenuController::OpenNotEnoughTicketDialog() {
+    OpenNotEnoughDialog("ticket");
+}
+
+void TopMenuController::OpenNotEnoughDialog(std::string_view currency) {
+    if (!_notEnoughDialog) {
+        _notEnoughDialog = node().SceneRoot()->Spawn("lobby/top_bar/NotEnoughDialog.qml");
+        for (const char* name : {"close", "ok"}) {
+            Button(_notEnoughDialog->Find(name)).OnClick(*this, [] {
+                BaseSoundManager::PlaySimpleBackSound();
+                CustomSceneManager::Back();
+            });
+        }
+        // TODO(shop): its shop button opens the currency's tab
+    }
+    _notEnoughDialog->Set("currency", std::string(currency));
+    if (!_notEnoughDialog->IsActive()) CustomSceneManager::OpenDialog(_notEnoughDialog);
+}
+
+void TopMenuController::ChangeName(const std::string& name) {
+    Profile().playerName = name;
+    Prefs().SetString("name", name);
+    _txtPlayerName.SetText(name);
+}
+
+void TopMenuController::ChangePlayerNameAndAvatar(const realtime::DataObject& data) {
+    ChangeName(data.GetString("name"));
+    ChangeAvatar(data.GetInt("avatarCode"));
+    Prefs().SetInt("shouldChangeName", 0);
+    // TODO(social): an open avatar picker refreshes its fitted avatar instead
+    if (CustomSceneManager::GetDialogStackCount() > 0) CustomSceneManager::Back();
+}
+
+void TopMenuController::ChangeNameAgain(const realtime::DataObject& data) {
+    ChangeName(data.GetString("name"));
+    ChangeCoin(data.GetInt("coin"));
+    if (data.Contains("TempHandleForceLeaveGame")) return;
+    ++Profile().changeNameCount;
+    if (CustomSceneManager::GetDialogStackCount() > 0) CustomSceneManager::Back();
+}
+
+}  // namespace korvel

@@ -1,0 +1,19 @@
+// The player's experience against what the current level needs.
+#pragma once
+
+#include "engine/widgets.h"
+
+namespace korvel {
+
+// On a ProgressBar.
+class UserXPBar final : public Component {
+public:
+    static constexpr int GetMaxXp(int level) { return level <= 200 ? 50 * level : 500 * level - 89550; }
+
+    void UpdateXpBar();
+
+private:
+    void Awake() override { UpdateXpBar(); }
+};
+
+}  // namespace korvel
