@@ -1,8 +1,10 @@
 // Whether the server places the player in the game's home country.
 #pragma once
 
+#include "platform/record.h"
+
 namespace korvel {
 
-enum class Region { Native, NonNative };
+KORVEL_NAMED_ENUM(Region, Native, NonNative)
 
 }  // namespace korvel

@@ -28,6 +28,7 @@ struct ImageAsset {
     std::string GetAssetID() const;
     // None for a local image.
     std::optional<ImageRequestData> GetPreloadRequestData() const;
+    bool IsCached() const;
     // Empty for a remote image that is not cached: only the preload downloads.
     Task<Sprite> GetSpriteAsync() const;
 

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/per_run.h"
+#include "lobby/images/remote_sprite_provider.h"
 #include "platform/log.h"
 
 namespace korvel {
@@ -40,7 +41,7 @@ void LeaguesContainer::InitializeContainer(const realtime::DataArray& leaguesDat
             Log::Warning("A league is left out: {}", error.what());
         }
     }
-    // PENDING(RemoteSpriteProvider::PreloadSprites): PreloadSprites(GetAllPreloadRequests())
+    RemoteSpriteProvider::PreloadSprites(GetAllPreloadRequests());
 }
 
 LeaguePtr LeaguesContainer::GetLeagueByID(int id) {

@@ -1,0 +1,22 @@
+// Reads a downloaded picture back from disk.
+#pragma once
+
+#include <string>
+
+#include "engine/sprite.h"
+#include "platform/bitmap.h"
+#include "platform/files.h"
+
+namespace korvel {
+
+// Empty when the file is missing, cannot be read or holds no picture.
+inline Sprite LoadSpriteFromDisk(const std::string& path) {
+    try {
+        const auto bitmap = platform::DecodeImage(platform::ReadFile(path));
+        return bitmap ? Sprite::FromBitmap(*bitmap) : Sprite();
+    } catch (const platform::FileError&) {
+        return {};
+    }
+}
+
+}  // namespace korvel
