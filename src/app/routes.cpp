@@ -1,5 +1,6 @@
 #include "app/routes.h"
 
+#include "lobby/tutorials/tutorial_requests.h"
 #include "net/network_manager.h"
 
 namespace korvel {
@@ -8,6 +9,7 @@ Routes GameRoutes() {
     Routes routes;
     // Those above this line see the wallet as it was before a reply, those below as it is after.
     routes.Join(NetworkManager::OwnReplyRoutes());
+    routes.Join(TutorialReplyRoutes());
     return routes;
 }
 

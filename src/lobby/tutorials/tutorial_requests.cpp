@@ -25,7 +25,8 @@ void GetTutorialVersions(NetworkManager& network, const DataObject&) {
 // Drops data that is older than the reply's version, and tells whether it must be fetched. The version is stored ahead
 // of the data, so data that is absent counts as old.
 bool TakeVersion(const realtime::Value& offered, const std::string& versionKey, const std::string& dataKey) {
-    const auto version = offered.GetKind() == realtime::Kind::String ? platform::ParseInt(offered.AsString()) : std::nullopt;
+    const auto version =
+        offered.GetKind() == realtime::Kind::String ? platform::ParseInt(offered.AsString()) : std::nullopt;
     if (!version) return false;
     if (Prefs().HasKey(versionKey) && Prefs().HasKey(dataKey) && Prefs().GetInt(versionKey) >= *version) return false;
     Prefs().DeleteKey(dataKey);
