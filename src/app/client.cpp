@@ -6,6 +6,7 @@
 #include "core/localization/locale_selectors.h"
 #include "core/scene_names.h"
 #include "core/sound/base_sound_manager.h"
+#include "net/account/social_login.h"
 #include "net/connection/realtime_connection.h"
 #include "net/connection/settings.h"
 #include "net/ping/ping_monitor.h"
@@ -24,6 +25,7 @@ Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     services->Attach<BaseSoundManager>();
     services->Attach<PlayerProfileManager>();
     services->Attach<AnalyticsManager>();
+    services->Attach<PlayerAuthentication>();
     Scenes().SpawnKept("net/ping/PingMonitor.qml")->Attach<PingMonitor>();
 
     auto scenes = GameScenes();

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/client.h"
+#include "app/stand_in_sign_in.h"
 #include "engine/audio.h"
 #include "platform/command_line.h"
 #include "platform/files.h"
@@ -22,9 +23,10 @@ void Play(const platform::CommandLine& options, int argc, char** argv) {
     QGuiApplication::setApplicationName("Korvel");
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     realtime::WebSocketTransport transport;
+    auto services = platform::DesktopServices(options.Value("data-dir").value_or(platform::DefaultDataFolder()));
+    services.socialSignIn = std::make_unique<StandInSignIn>();
     Client client({
-        .engine = {.services =
-                       platform::DesktopServices(options.Value("data-dir").value_or(platform::DefaultDataFolder())),
+        .engine = {.services = std::move(services),
                    .display = {.title = "Korvel"},
                    .seed = std::random_device()(),
                    .unixTime = std::chrono::floor<std::chrono::milliseconds>(now)},

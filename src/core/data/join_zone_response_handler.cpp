@@ -60,7 +60,6 @@ void PlayerData::ExtractDataFromDataObject(const realtime::DataObject& playerDat
 
 void JoinZoneResponseHandler::SetResponseData(const realtime::DataObject& data) {
     if (data.Contains("playerData")) PlayerData::ExtractDataFromDataObject(data.GetObject("playerData"));
-    // PENDING(LoadingManager::DownloadRemoteAssets): call it when the loading scene's controller exists
 }
 
 }  // namespace korvel

@@ -41,11 +41,7 @@ public:
     Event<const Account&> CatchedLoginData;
 
 private:
-    void Awake() override;
     void Restore(const Account& account);
 };
-
-// "[AccountSystem] " and the text, as a warning.
-void LogAccountWarning(std::string_view text);
 
 }  // namespace korvel

@@ -1,15 +1,55 @@
 // The loading scene: follows the connection and the login, answers the version status, and opens the main menu.
 #pragma once
 
-#include "engine/component.h"
+#include <string>
+
+#include "engine/widgets.h"
+#include "net/loading/preloader.h"
 
 namespace korvel {
+
+class IAddressProvider;
+struct ServerDetails;
 
 // It listens to the events of the scene's NetworkManager, which need not call it.
 class LoadingManager final : public Controller<LoadingManager> {
 public:
     // Once the zone-join push has been stored.
     void DownloadRemoteAssets();
+
+private:
+    void Awake() override;
+    void Start() override;
+
+    void ChangeLoadingProgress(float amount);
+    void UpdateServerInfo();
+    Task<> MoveLoginBar();
+    Task<> DownloadingRemoteAssets();
+
+    void UpdateServerConnectionHint(const IAddressProvider& addressProvider);
+    void ShowNextServerNumber();
+    void ShowConnectingToServer();
+    void HideConnectingToServer();
+
+    void PromptServerStatus(const ServerDetails& details);
+    void OfferUpdate(const ServerDetails& details, bool isRequired);
+    void DetectConnectionProblem();
+    void ContinueProcess();
+
+    // One at a time. An empty message leaves the dialog's own.
+    void OpenDialog(std::string_view qmlFile, const std::string& message = {});
+    void CloseDialog();
+
+    Image _progressImageLoading = Find("loginBar");
+    Text _txtPercentOfLoading = Find("loginPercent");
+    Text _txtHint = Find("hint");
+    Text _playerHintDialog = Find("connectingHint");
+    Ref<Preloader> _preloader = Find("preloadBar")->Attach<Preloader>();
+    Ref<Node> _dialog;
+
+    float _targetAmount = 0;
+    int _serverNumber = 1;
+    TaskHandle _loginBar, _preload;
 };
 
 }  // namespace korvel

@@ -12,6 +12,7 @@
 #include "net/active_scene.h"
 #include "net/ban/banned_player_data.h"
 #include "net/connection/server_config.h"
+#include "net/loading/loading_manager.h"
 #include "net/network_manager.h"
 #include "platform/log.h"
 #include "platform/text.h"
@@ -155,6 +156,7 @@ void NetworkManager::OnLoginError(const realtime::Event& event) {
 void NetworkManager::OnJoinZone(const DataObject& reply) {
     // TODO(shop): start the ad networks
     JoinZoneResponseHandler::SetResponseData(reply);
+    if (const auto loading = LoadingManager::Instance()) loading->DownloadRemoteAssets();
     _isForceLogin = false;
     // TODO(social): in the friend-game scene, join the main friend-game room
     ChangeLoadingProgress(1.0f);

@@ -1,0 +1,27 @@
+import QtQuick
+import Kit
+
+Dialog {
+    objectName: "deleteAccountDialog"
+    title: qsTrId("account/delete")
+    closable: true
+
+    Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "warning"; size: 128; color: Theme.bad }
+    Label { width: parent.width; wrap: true; text: qsTrId("account/delete_warning") }
+    Label {
+        width: parent.width
+        wrap: true
+        size: Theme.fontSmall
+        color: Theme.muted
+        text: qsTrId("account/delete_instruction")
+    }
+    Input { objectName: "confirmation"; width: parent.width; maxLength: 16; horizontalAlignment: Text.AlignHCenter }
+    Button {
+        objectName: "confirmDelete"
+        width: parent.width
+        enabled: false
+        kind: "red"
+        icon: "trash"
+        text: qsTrId("account/delete_for_good")
+    }
+}

@@ -1,0 +1,43 @@
+#include "net/account/account_flow.h"
+
+#include "core/shell/custom_scene_manager.h"
+#include "core/sound/base_sound_manager.h"
+#include "engine/widgets.h"
+
+namespace korvel {
+namespace {
+
+class PassingDialog final : public Component {
+    void Awake() override {
+        Button(Find("close")).OnClick(*this, [this] {
+            BaseSoundManager::PlaySimpleClickSound();
+            CustomSceneManager::CloseDialog(&node());
+        });
+    }
+
+    void OnDisable() override { node().Destroy(); }
+};
+
+}  // namespace
+
+void AccountScreen::Begin(Task<> flow) {
+    BaseSoundManager::PlaySimpleClickSound();
+    Abandon();
+    _flow = Run(std::move(flow));
+}
+
+Ref<Node> AccountScreen::OpenDialog(std::string_view qmlName) {
+    constexpr float kAboveOtherDialogs = -1000;
+    const auto dialog = node().SceneRoot()->Spawn(fmt::format("net/account/{}.qml", qmlName));
+    dialog->SetDepth(kAboveOtherDialogs);
+    dialog->Attach<PassingDialog>();
+    CustomSceneManager::OpenDialog(dialog);
+    return dialog;
+}
+
+void AccountScreen::DisplayLoginFailedDialog() {
+    const Text message = OpenDialog("LoginFailedDialog")->Find("message");
+    message.SetLocalized("account", "sign_in_failed", {IsAndroid() ? "Google Play Games" : "Game Center"});
+}
+
+}  // namespace korvel

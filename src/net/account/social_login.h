@@ -1,0 +1,33 @@
+// The player's identity at the phone's sign-in service. The id alone recovers an account, so it is never logged.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/component.h"
+#include "engine/task.h"
+
+namespace korvel {
+
+// The sign-in ended, but without a usable id.
+struct SignInError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+namespace SocialLogin {
+
+enum class Prompt { Allowed, Never };
+
+// Signs in when needed. Fails with TimeoutError or SignInError.
+Task<std::string> GetSocialId(Seconds timeoutDuration, Prompt prompt = Prompt::Allowed);
+
+}  // namespace SocialLogin
+
+// Tells the server, once in a run, which social id belongs to the player. Belongs on a node that is kept.
+class PlayerAuthentication final : public Component {
+    void Start() override { Run(SaveUserSocialID()); }
+
+    Task<> SaveUserSocialID();
+};
+
+}  // namespace korvel

@@ -1,0 +1,14 @@
+import QtQuick
+import Kit
+
+Dialog {
+    objectName: "notAvailableDialog"
+    title: qsTrId("login_progress/not_available_title")
+
+    Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "wifi"; size: 144; color: Theme.turquoise }
+    Label { width: parent.width; wrap: true; text: qsTrId("login_progress/not_available") }
+    ButtonRow {
+        Button { objectName: "tryAgain"; icon: "refresh"; text: qsTrId("login_progress/try_again") }
+        Button { objectName: "exit"; kind: "lapis"; icon: "exit"; text: qsTrId("login_progress/exit") }
+    }
+}

@@ -1,0 +1,192 @@
+#include "net/loading/loading_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/localization/localize.h"
+#include "core/shell/custom_scene_manager.h"
+#include "core/sound/base_sound_manager.h"
+#include "core/statics.h"
+#include "engine/application.h"
+#include "lobby/agreement/user_agreement.h"
+#include "lobby/update/update_panel_manager.h"
+#include "net/ban/banning_dialog.h"
+#include "net/connection/address_providers.h"
+#include "net/login_data/login_data.h"
+#include "net/network_manager.h"
+#include "shop/analytics/analytics_manager.h"
+
+namespace korvel {
+namespace {
+
+// The progress at which no server has answered yet.
+constexpr float kStillConnecting = 0.1f;
+
+}  // namespace
+
+void LoadingManager::Awake() {
+    CustomSceneManager::Flush();
+    _txtHint.SetLocalized(LocalizeTableName::login_progress, "hint", {true});
+    HideConnectingToServer();
+    if (!Prefs().HasKey("TutorialsCompleted")) Prefs().SetInt("TutorialsCompleted", 0);
+
+    NetworkManager& network = *NetworkManager::Instance();
+    network.ChangeLoadingProgress.Add(*this, &LoadingManager::ChangeLoadingProgress);
+    network.TryingAddressProvider.Add(*this, &LoadingManager::UpdateServerConnectionHint);
+    network.ConnectionAttemptEnded.Add(*this, &LoadingManager::HideConnectingToServer);
+    network.CoordinatorAttemptFailed.Add(*this, &LoadingManager::ShowConnectingToServer);
+    network.DetectConnectionProblem.Add(*this, &LoadingManager::DetectConnectionProblem);
+    network.PromptServerStatus.Add(*this, &LoadingManager::PromptServerStatus);
+    network.ReceiveServerStaticData.Add(*this, TakeInLoginData);
+    network.PlayerBanned.Add(*this, [this](const BannedPlayerData& ban) { BanningDialog::Show(node(), ban); });
+}
+
+void LoadingManager::Start() {
+    Text(Find("clientDetail")).SetText(VersionLine());
+    _loginBar = Run(MoveLoginBar());
+    BaseSoundManager::StopCorvaneMusicSound();
+    BaseSoundManager::PlayRandomBGMusic();
+    Prefs().SetInt("sessionCount", Prefs().GetInt("sessionCount") + 1);
+    AnalyticsManager::CallUserOnBoardingFunnelEvent(UserOnBoarding::first_Open_Loading);
+    AnalyticsManager::BackfillUpTo(UserOnBoardingFunnelEvent::LoadingPage);
+}
+
+// --- Progress
+
+void LoadingManager::ChangeLoadingProgress(float amount) {
+    _targetAmount = amount;
+    UpdateServerInfo();
+}
+
+void LoadingManager::UpdateServerInfo() {
+    if (!NetworkManager::IsTestSet()) return;
+    const ServerConfig& config = *ServerConfig::instance;
+    _txtHint.SetArguments({false, fmt::format("Test Server: {0}:{1}", config.coordinatorIp, config.coordinatorPort)});
+}
+
+// The last tenth is left for the end of the preload.
+Task<> LoadingManager::MoveLoginBar() {
+    for (float fill = 0; fill < 0.9f; co_await NextFrame()) {
+        const float share = std::min(static_cast<float>(Time::Delta().count()) * 5, 1.0f);
+        // Close enough is there: a bar that crept on for ever would keep a waiting screen repainting.
+        fill = std::abs(_targetAmount - fill) < 0.001f ? _targetAmount : std::lerp(fill, _targetAmount, share);
+        _progressImageLoading.SetFill(fill);
+        _txtPercentOfLoading.SetText(fmt::format("{}%", std::lrint(fill * 10) * 10));
+    }
+}
+
+void LoadingManager::DownloadRemoteAssets() {
+    // A login that is repeated after a loss joins the zone a second time.
+    _preload.Stop();
+    _preload = Run(DownloadingRemoteAssets());
+}
+
+Task<> LoadingManager::DownloadingRemoteAssets() {
+    co_await _preloader->LoadEverything();
+    _loginBar.Stop();
+    _progressImageLoading.SetFill(1);
+    _txtPercentOfLoading.SetText("100%");
+
+    if (Statics->IsUserAgreementActive) {
+        OpenDialog("lobby/agreement/UserAgreement.qml");
+        _dialog->Attach<UserAgreement>();
+    } else {
+        CustomSceneManager::OpenSceneWithDelay(SceneNames::MainMenu, 1s);
+    }
+}
+
+// --- The hint on a slow connection
+
+void LoadingManager::UpdateServerConnectionHint(const IAddressProvider& addressProvider) {
+    const auto unlessAnsweredWithin = [this](Seconds delay, void (LoadingManager::*action)()) {
+        RunAfter(delay, [this, action] {
+            if (_targetAmount <= kStillConnecting) (this->*action)();
+        });
+    };
+    if (dynamic_cast<const BuildTimeAddressProvider*>(&addressProvider)) {
+        unlessAnsweredWithin(1.5s, &LoadingManager::ShowNextServerNumber);
+    } else if (dynamic_cast<const WebProvider*>(&addressProvider)) {
+        ShowNextServerNumber();
+    } else {
+        _playerHintDialog.SetArgument(0, false);
+        ShowConnectingToServer();
+        unlessAnsweredWithin(2s, &LoadingManager::HideConnectingToServer);
+    }
+}
+
+void LoadingManager::ShowNextServerNumber() {
+    _playerHintDialog.SetArgument(1, _serverNumber++);
+    ShowConnectingToServer();
+}
+
+void LoadingManager::ShowConnectingToServer() {
+    // A delayed hint may fall due when a dialog already says that the attempt has failed.
+    _playerHintDialog->SetActive(!_dialog);
+}
+
+void LoadingManager::HideConnectingToServer() {
+    _playerHintDialog->SetActive(false);
+    _playerHintDialog.SetLocalized(LocalizeTableName::login_progress, "connecting", {true, 0});
+    _serverNumber = 1;
+}
+
+// --- Dialogs
+
+void LoadingManager::PromptServerStatus(const ServerDetails& details) {
+    switch (details.Status) {
+        case ClientIsUpdateResponseCode: return ContinueProcess();
+        case NeedSoftUpdateResponseCode: return OfferUpdate(details, false);
+        case NeedHardUpdateResponseCode:
+            OfferUpdate(details, true);
+            return NetworkManager::Instance()->DestroyConnection();
+        case ServerIsUnderMaintenanceResponseCode:
+        case AllServersAreFull:
+            OpenDialog("net/loading/MaintenanceDialog.qml", details.Message);
+            Button(_dialog->Find("exit")).OnClick(*this, Quit);
+            return NetworkManager::Instance()->DestroyConnection();
+        default: return;
+    }
+}
+
+void LoadingManager::OfferUpdate(const ServerDetails& details, bool isRequired) {
+    using enum UpdatePanelManager::UpdateMode;
+    OpenDialog("lobby/update/UpdatePanel.qml", details.Message);
+    const auto panel = _dialog->Attach<UpdatePanelManager>(isRequired ? HardUpdate : SoftUpdata, [this] { ContinueProcess(); });
+    if (const auto links = platform::TryFromJson<DynamicLinkData>(details.dynamicLinks)) {
+        panel->OfferLinks(links->links);
+    } else {
+        panel->OfferStorePage(details.Url);
+    }
+}
+
+void LoadingManager::DetectConnectionProblem() {
+    HideConnectingToServer();
+    OpenDialog("net/loading/NotAvailableDialog.qml");
+    Button(_dialog->Find("exit")).OnClick(*this, Quit);
+    Button(_dialog->Find("tryAgain")).OnClick(*this, [this] {
+        BaseSoundManager::PlaySimpleClickSound();
+        CloseDialog();
+        NetworkManager::Instance()->TryToConnectAgain();
+    });
+}
+
+void LoadingManager::ContinueProcess() {
+    CloseDialog();
+    NetworkManager::Instance()->ContinueProcess();
+}
+
+void LoadingManager::OpenDialog(std::string_view qmlFile, const std::string& message) {
+    CloseDialog();
+    _dialog = node().Spawn(qmlFile);
+    if (!message.empty()) Text(_dialog->Find("message")).SetText(message);
+    CustomSceneManager::OpenDialog(_dialog);
+}
+
+void LoadingManager::CloseDialog() {
+    if (const auto dialog = std::exchange(_dialog, {})) {
+        CustomSceneManager::CloseDialog(dialog);
+        dialog->Destroy();
+    }
+}
+
+}  // namespace korvel

@@ -1,0 +1,111 @@
+#include "net/loading/preloader.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+#include "core/data/player_data_manager.h"
+#include "core/data/player_profile_manager.h"
+#include "core/statics.h"
+#include "engine/application.h"
+#include "lobby/images/remote_sprite_provider.h"
+#include "lobby/leagues/leagues_container.h"
+#include "lobby/tutorials/game_tutorial_helper.h"
+
+namespace korvel {
+namespace {
+
+constexpr auto kPacksAreLoaded = "IsRemoteAssetsDownloaded";
+constexpr int kCardPackAttempts = 3;
+
+bool HasTutorialList() {
+    return GameTutorialHelper::Instance()->isInintilized && GameTutorialData::TutorialsData();
+}
+
+bool HasOnboardingPictures() {
+    return GameTutorialData::TutorialsData()->SpritesIsLoaded(TutorialType::onboarding);
+}
+
+Waiting WaitAtMost(Seconds limit, bool (*isDone)()) {
+    return WaitUntil([isDone, deadline = Time::Now() + limit] { return isDone() || Time::Now() >= deadline; });
+}
+
+}  // namespace
+
+Task<> Preloader::LoadEverything() {
+    Hide();
+    const auto tutorials = GameTutorialHelper::Instance();
+    tutorials->Run(tutorials->LoadGameTutorialData());
+    co_await NextFrame();
+    if (Statics->OnboardingTutorialIsActive && IsFirstStart()) co_await WaitForOnboardingTutorial();
+    RemoteSpriteProvider::InitializeProvider();
+    RemoteSpriteProvider::PreloadSprites(LeaguesContainer::GetAllPreloadRequests());
+
+    const auto packs = PlayerDataManager::LoadFromBinaryFile<PlayerCardPacks>(PlayerDataFileName::CardPacks).purchasedCardPacks;
+    if (packs.empty() || Prefs().GetInt(kPacksAreLoaded) != 0) {
+        co_await Wait(2s);
+    } else {
+        bool loaded = co_await LoadCardPacks(packs);
+        for (int attempt = 1; !loaded && attempt < kCardPackAttempts; ++attempt) {
+            co_await Wait(7s);
+            loaded = co_await LoadCardPacks(packs);
+        }
+        if (loaded) {
+            Prefs().SetInt(kPacksAreLoaded, 1);
+        } else {
+            PlayerProfileManager::playerProfile->cardPackCode = 0;
+        }
+        co_await Wait(1.25s);
+    }
+    Hide();
+    co_await Wait(1s);
+}
+
+Task<> Preloader::WaitForOnboardingTutorial() {
+    co_await WaitAtMost(5s, HasTutorialList);
+    if (!HasTutorialList()) {
+        Sweep(0, 1, 15s);
+        co_await WaitAtMost(15s, HasTutorialList);
+        Hide();
+    }
+    if (!HasTutorialList() || HasOnboardingPictures()) co_return;
+
+    const Seconds limit = 10s * GameTutorialData::TutorialsData()->GetTutorialsData(TutorialType::onboarding).size();
+    Sweep(0, 1, limit);
+    co_await WaitAtMost(limit, HasOnboardingPictures);
+    if (_bar.Fill() < 1) co_await Sweep(_bar.Fill(), 1, 1s);
+    co_await Wait(0.25s);
+    Hide();
+}
+
+Task<bool> Preloader::LoadCardPacks(std::vector<CardPackType> packs) {
+    constexpr float kSwept = 0.7f;
+    co_await Sweep(0, kSwept, 0.5s);
+    co_await Wait(0.3s);
+
+    std::size_t loaded = 0;
+    for (const CardPackType pack : packs) {
+        if (co_await LoadSpriteAsync(fmt::format("cards/backs/{}", static_cast<int>(pack)))) ++loaded;
+        Show(std::lerp(kSwept, 1.0f, static_cast<float>(loaded) / static_cast<float>(packs.size())));
+    }
+    co_return loaded == packs.size();
+}
+
+void Preloader::Show(float value) {
+    node().SetActive(true);
+    _bar.SetFill(value);
+    Text(&node()).SetText(fmt::format("{}%", std::lrint(value * 100)));
+}
+
+Tween Preloader::Sweep(float from, float to, Seconds duration) {
+    KillTweens();
+    Show(from);
+    return Animate(*this, duration, [=, this](float progress) { Show(std::lerp(from, to, progress)); }).SetEase(Ease::Linear);
+}
+
+void Preloader::Hide() {
+    KillTweens();
+    node().SetActive(false);
+}
+
+}  // namespace korvel
