@@ -1,13 +1,28 @@
 #include "app/scenes.h"
 
 #include "core/scene_names.h"
+#include "core/shell/splash.h"
+#include "net/account/account_presenter.h"
+#include "net/loading/loading_manager.h"
+#include "net/scene_networking.h"
 
 namespace korvel {
+namespace {
+
+void AttachLoading(Node& root) {
+    root.Attach<LoadingManager>();
+    root.Find("accountPanel")->Attach<AccountPresenter>();
+    AttachNetworking(root);
+}
+
+}  // namespace
 
 std::vector<SceneDefinition> GameScenes() {
     return {
-        // PENDING(LoadingManager): attach Splash to the first scene once "Loading" follows it
-        {SceneNames::Splash, "core/shell/Splash.qml", nullptr},
+        {SceneNames::Splash, "core/shell/Splash.qml", [](Node& root) { root.Attach<Splash>(); }},
+        {SceneNames::Loading, "net/loading/Loading.qml", AttachLoading},
+        // PENDING(MainMenuManager): the main menu's own QML and components
+        {SceneNames::MainMenu, "core/shell/Splash.qml", AttachNetworking},
     };
 }
 

@@ -22,7 +22,9 @@ public:
     // After a success LocalUser() is authenticated. The service may never answer: the caller keeps the time.
     virtual Pending Authenticate(std::function<void(SignInResult)> done) = 0;
     // For a sign-in that the player did not ask for. A phone's service knows its user and needs no screen either way.
-    virtual Pending AuthenticateSilently(std::function<void(SignInResult)> done) { return Authenticate(std::move(done)); }
+    virtual Pending AuthenticateSilently(std::function<void(SignInResult)> done) {
+        return Authenticate(std::move(done));
+    }
 };
 
 }  // namespace korvel::platform

@@ -28,7 +28,7 @@ std::string BanText(PlayerId player, const Ban& ban) {
         .ToJson();
 }
 
-DataObject LoginDataOf(Server& server) {
+DataObject LoginDataOf(Server& server, const DataObject& params) {
     const std::int64_t now = server.UnixMilliseconds();
     const auto next = [now](std::int64_t period) { return (now / period + 1) * period; };
     DataObject data = server.GetCatalogue().loginData;
@@ -36,6 +36,12 @@ DataObject LoginDataOf(Server& server) {
                 {"nextDailyLeaderBoardUpdate", next(kDayMilliseconds)},
                 {"nextWeeklyLeaderBoardUpdate", next(kWeekMilliseconds)},
                 {"nextVipLeaderBoardUpdate", next(kWeekMilliseconds)}});
+    // A client calls itself new until its player has accepted the terms.
+    if (params.GetInt("isNewUser") == 1) {
+        const auto terms = DataObject::FromJson(ReadDataFile("terms.json"));
+        data.Put("isUserAgreementActive", true);
+        data.Put("userAgreement", terms.GetObject(params.GetString("clientLanguage") == "en" ? "en" : "fa"));
+    }
     return data;
 }
 
@@ -117,7 +123,9 @@ LoginVerdict JudgeLogin(Server& server, const DataObject& frame) {
         ban != bans.end() && (ban->second.until == 0 || ban->second.until > server.UnixTime())) {
         return {.errorCode = kBanned, .errorText = BanText(id, ban->second)};
     }
-    return {.player = id, .variables = UserVariablesOf(server, *account), .data = LoginDataOf(server)};
+    return {.player = id,
+            .variables = UserVariablesOf(server, *account),
+            .data = LoginDataOf(server, frame.GetObject("params"))};
 }
 
 DataObject PlayerDataOf(Server& server, const Account& account) {

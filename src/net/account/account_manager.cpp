@@ -67,10 +67,11 @@ Task<Account> AccountManager::SignUpAndCatchAccountData() {
 
 Task<bool> AccountManager::SignUpWithSocialIdAndCatchAccountData(SocialType socialType) {
     const std::string socialId = co_await SocialLogin::GetSocialId(kSignInTimeOut);
-    const Account reply = co_await Api().CreateNewAccountBySocialIdRequest({.DeviceId = Platform().device.id,
-                                                                            .SocialId = socialId,
-                                                                            .SocialType = socialType,
-                                                                            .ClientVersion = ServerConfig::ClientVersion()});
+    const Account reply =
+        co_await Api().CreateNewAccountBySocialIdRequest({.DeviceId = Platform().device.id,
+                                                          .SocialId = socialId,
+                                                          .SocialType = socialType,
+                                                          .ClientVersion = ServerConfig::ClientVersion()});
     if (!WasCreated(reply)) co_return false;
     MarkSocialLinked();
     Store(reply, false);
@@ -83,7 +84,8 @@ Task<bool> AccountManager::CatchLoginDataUsingSocial(SocialType socialType) {
     const Account reply = co_await Api().RequestAccountRecoveryBySocialId(
         {.device_id = Platform().device.id, .social_id = socialId, .platform = PlatformTargetName()}, socialType);
     if (!ValidateAccount(reply)) {
-        LogAccountWarning(fmt::format("No account found for {} id", socialType == SocialType::GooglePlayId ? "GooglePlayId" : "AppleStoreId"));
+        LogAccountWarning(fmt::format("No account found for {} id",
+                                      socialType == SocialType::GooglePlayId ? "GooglePlayId" : "AppleStoreId"));
         co_return false;
     }
     Restore(reply);
@@ -91,8 +93,8 @@ Task<bool> AccountManager::CatchLoginDataUsingSocial(SocialType socialType) {
 }
 
 Task<bool> AccountManager::LoginByUserId(int id, std::string deviceId) {
-    const Account reply =
-        co_await Api().RequestAccountRecoveryByDeviceId({.id = id, .device_id = deviceId, .platform = PlatformTargetName()});
+    const Account reply = co_await Api().RequestAccountRecoveryByDeviceId(
+        {.id = id, .device_id = deviceId, .platform = PlatformTargetName()});
     if (!ValidateAccount(reply)) {
         LogAccountWarning("failed to login");
         co_return false;

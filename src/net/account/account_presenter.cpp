@@ -33,7 +33,8 @@ void AccountPresenter::Awake() {
 
     const Button social = Find(IsAndroid() ? "loginByGoogle" : "loginByApple");
     social->SetActive(true);
-    social.OnClick(*this, [this] { Begin(LoginWithSocialId(IsAndroid() ? SocialType::GooglePlayId : SocialType::AppleStoreId)); });
+    social.OnClick(
+        *this, [this] { Begin(LoginWithSocialId(IsAndroid() ? SocialType::GooglePlayId : SocialType::AppleStoreId)); });
     Button(Find("newAccount")).OnClick(*this, [this] { Begin(RequestNewAccount()); });
     Button(Find("showDeviceAccounts")).OnClick(*this, [this] { Begin(DisplayDeviceList()); });
     Button(Find("closeDeviceAccounts")).OnClick(*this, [this] {

@@ -34,7 +34,8 @@ Task<Account> LoginApi::RequestAccountBySocialId(const AccountRequestData& reque
     return Send<Account>(CommandsFor(socialType).lookUp, request, kSocialLookUpTimeOut);
 }
 
-Task<Account> LoginApi::RequestAccountRecoveryBySocialId(const AccountRecoveryRequestData& request, SocialType socialType) const {
+Task<Account> LoginApi::RequestAccountRecoveryBySocialId(const AccountRecoveryRequestData& request,
+                                                         SocialType socialType) const {
     return Send<Account>(CommandsFor(socialType).recover, request, kSocialLookUpTimeOut);
 }
 

@@ -14,7 +14,8 @@ public:
     // Look-ups fail with TimeoutError.
     Task<AccountRespondData> RequestAccountByDevicesId(const AccountRequestData& request) const;
     Task<Account> RequestAccountBySocialId(const AccountRequestData& request, SocialType socialType) const;
-    Task<Account> RequestAccountRecoveryBySocialId(const AccountRecoveryRequestData& request, SocialType socialType) const;
+    Task<Account> RequestAccountRecoveryBySocialId(const AccountRecoveryRequestData& request,
+                                                   SocialType socialType) const;
 
     // These wait for as long as it takes: the server may have acted, and only its reply says how.
     Task<Account> CreateNewAccountRequest(const SignupRequestData& request) const;

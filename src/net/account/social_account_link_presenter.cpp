@@ -48,7 +48,8 @@ void SocialAccountLinkPresenter::DisplayLinkOptions(const Account& other) {
     _linkOptions = OpenDialog("LinkOptionsDialog");
     Text(_linkOptions->Find("title")).SetLocalized("account", "link_title", {IsAndroid()});
     Text(_linkOptions->Find("header")).SetLocalized("account", "link_header", {other.name});
-    Text(_linkOptions->Find("moveDescription")).SetLocalized("account", "link_move_description", {IsAndroid(), other.name, ownName});
+    Text(_linkOptions->Find("moveDescription"))
+        .SetLocalized("account", "link_move_description", {IsAndroid(), other.name, ownName});
     Text(_linkOptions->Find("switchDescription")).SetLocalized("account", "link_switch_description", {other.name});
     Button(_linkOptions->Find("linkCurrentAccount")).OnClick(*this, [this] { Begin(LinkToCurrentAccount()); });
     Button(_linkOptions->Find("switchAccount")).OnClick(*this, [this] { Begin(LoginToLinkedAccount()); });
@@ -83,7 +84,8 @@ Task<> SocialAccountLinkPresenter::LinkToCurrentAccount() {
     if (!*linked) co_return ShowLocalizedToast(kFailure);
 
     ShowLocalizedToast(IsAndroid() ? "toast_account_registered_on_google_play_string_value"
-                                   : "toast_account_registered_on_apple_string_value", true);
+                                   : "toast_account_registered_on_apple_string_value",
+                       true);
     if (_linkOptions) CustomSceneManager::CloseDialog(_linkOptions);
     MarkLinked();
 }

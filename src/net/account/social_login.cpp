@@ -46,7 +46,8 @@ Task<std::string> SocialLogin::GetSocialId(Seconds timeoutDuration, Prompt promp
     LogLocalUser("After");
     if (result == platform::SignInResult::Succeeded && IsUsable(service.LocalUser())) co_return service.LocalUser().id;
     throw SignInError(
-        "Social platform failed to return a valid unique ID. Ensure third-party dependencies are configured correctly.");
+        "Social platform failed to return a valid unique ID. Ensure third-party dependencies are configured "
+        "correctly.");
 }
 
 Task<> PlayerAuthentication::SaveUserSocialID() {

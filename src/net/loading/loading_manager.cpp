@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/core.h>
+
 #include "core/localization/localize.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/sound/base_sound_manager.h"
@@ -134,8 +136,10 @@ void LoadingManager::HideConnectingToServer() {
 
 void LoadingManager::PromptServerStatus(const ServerDetails& details) {
     switch (details.Status) {
-        case ClientIsUpdateResponseCode: return ContinueProcess();
-        case NeedSoftUpdateResponseCode: return OfferUpdate(details, false);
+        case ClientIsUpdateResponseCode:
+            return ContinueProcess();
+        case NeedSoftUpdateResponseCode:
+            return OfferUpdate(details, false);
         case NeedHardUpdateResponseCode:
             OfferUpdate(details, true);
             return NetworkManager::Instance()->DestroyConnection();
@@ -144,14 +148,16 @@ void LoadingManager::PromptServerStatus(const ServerDetails& details) {
             OpenDialog("net/loading/MaintenanceDialog.qml", details.Message);
             Button(_dialog->Find("exit")).OnClick(*this, Quit);
             return NetworkManager::Instance()->DestroyConnection();
-        default: return;
+        default:
+            return;
     }
 }
 
 void LoadingManager::OfferUpdate(const ServerDetails& details, bool isRequired) {
     using enum UpdatePanelManager::UpdateMode;
     OpenDialog("lobby/update/UpdatePanel.qml", details.Message);
-    const auto panel = _dialog->Attach<UpdatePanelManager>(isRequired ? HardUpdate : SoftUpdata, [this] { ContinueProcess(); });
+    const auto panel =
+        _dialog->Attach<UpdatePanelManager>(isRequired ? HardUpdate : SoftUpdata, [this] { ContinueProcess(); });
     if (const auto links = platform::TryFromJson<DynamicLinkData>(details.dynamicLinks)) {
         panel->OfferLinks(links->links);
     } else {

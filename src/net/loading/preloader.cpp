@@ -1,8 +1,8 @@
 #include "net/loading/preloader.h"
 
-#include <fmt/core.h>
-
 #include <cmath>
+
+#include <fmt/core.h>
 
 #include "core/data/player_data_manager.h"
 #include "core/data/player_profile_manager.h"
@@ -41,7 +41,8 @@ Task<> Preloader::LoadEverything() {
     RemoteSpriteProvider::InitializeProvider();
     RemoteSpriteProvider::PreloadSprites(LeaguesContainer::GetAllPreloadRequests());
 
-    const auto packs = PlayerDataManager::LoadFromBinaryFile<PlayerCardPacks>(PlayerDataFileName::CardPacks).purchasedCardPacks;
+    const auto packs =
+        PlayerDataManager::LoadFromBinaryFile<PlayerCardPacks>(PlayerDataFileName::CardPacks).purchasedCardPacks;
     if (packs.empty() || Prefs().GetInt(kPacksAreLoaded) != 0) {
         co_await Wait(2s);
     } else {
@@ -100,7 +101,8 @@ void Preloader::Show(float value) {
 Tween Preloader::Sweep(float from, float to, Seconds duration) {
     KillTweens();
     Show(from);
-    return Animate(*this, duration, [=, this](float progress) { Show(std::lerp(from, to, progress)); }).SetEase(Ease::Linear);
+    return Animate(*this, duration, [=, this](float progress) { Show(std::lerp(from, to, progress)); })
+        .SetEase(Ease::Linear);
 }
 
 void Preloader::Hide() {
