@@ -20,6 +20,7 @@ namespace korvel {
 
 class IAddressProvider;
 struct BannedPlayerData;
+enum class PurchasableItemType;
 enum class ServerType;
 
 class NetworkManager : public Controller<NetworkManager>, public INetworkManager {
@@ -62,6 +63,11 @@ public:
     void SendBackToGame();
 
     // --- The watched table
+
+    // --- The shop (shop/purchase/purchase_requests.cpp)
+
+    // Pays with coins. Only a gift has a `packId`.
+    void PurchaseItem(PurchasableItemType itemType, int itemId, std::optional<int> packId = {});
 
     // --- The lobby
 

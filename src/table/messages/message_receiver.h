@@ -5,12 +5,16 @@
 
 #include "core/data/static_data_manager.h"
 #include "engine/component.h"
+#include "engine/sprite.h"
 #include "table/messages/table_message.h"
 #include "table/model/seats.h"
 
 namespace korvel {
 
 class PlayerPanel;
+
+// Empty for a gift without a picture.
+Sprite GiftSprite(int packId, int giftId);
 
 class MessageReceiver final : public Component {
 public:
@@ -30,12 +34,11 @@ public:
 private:
     void ShowText(const TableMessage& message);
     void ShowGift(const TableMessage& message);
-    Task<> FlyGift(TableMessage message);
+    Task<> FlyGift(Sprite sprite, PlayerType sender, PlayerType receiver);
 
     const Seats _seats;
     const MessageItemData _messages = StaticDataManager::LoadOrEmpty<MessageItemData>(StaticDataFileName::MessageItem);
     const GiftItemData _gifts = StaticDataManager::LoadOrEmpty<GiftItemData>(StaticDataFileName::GiftItem);
-    std::array<TaskHandle, kSeatCount> _bubbles;
     std::array<int, kSeatCount> _giftPrices{};
 };
 

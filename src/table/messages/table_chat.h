@@ -7,6 +7,7 @@
 
 namespace korvel {
 
+class ChatPanel;
 class EmojiPanel;
 class GiftPanel;
 class MessagePanel;
@@ -22,7 +23,7 @@ public:
     void OnBtnGiftPlayer_Click(PlayerType seat);
 
     // After the wallet has changed.
-    void UpdateCoin();
+    void UpdateCoinAfterStartGame();
 
     void PurchaseResponse(const DataObject& reply);
     void OnPrivateMessage(const realtime::Event& event);
@@ -31,8 +32,10 @@ private:
     void Awake() override;
 
     void Say(const TableMessage& message);
-    void AnswerAsBot(const MessageItem& sent);
-    void ForgetPurchases();
+    void AnswerAsBot(int sentId);
+    void CloseAllBut(const ChatPanel& panel);
+    Ref<ChatPanel> SellerOf(int itemType) const;
+    std::array<Ref<ChatPanel>, 3> Panels() const;
 
     Ref<MessageReceiver> _receiver;
     Ref<MessagePanel> _messagePanel;

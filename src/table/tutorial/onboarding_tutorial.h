@@ -1,6 +1,7 @@
 // The illustrated pages that a newcomer is offered at the first table, before the cards are dealt.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/component.h"
@@ -20,6 +21,11 @@ public:
     static void ShowInvitationDialog();
 
 private:
+    struct Page {
+        Sprite picture;
+        std::string text;
+    };
+
     void Awake() override;
 
     void OnClickStartGameAtInviteDialog();
@@ -41,6 +47,8 @@ private:
     Button _btnBeforeStep = Find("previousPage");
     Button _btnNextStep = Find("nextPage");
     Button _btnStartGame = Find("startGame");
+    Ref<Node> _closingGuard = Find("closingGuard");
+    std::vector<Page> _pages;
     int _currentPageIndex = 0;
 };
 

@@ -1,0 +1,3 @@
+import Korvel
+
+Picture { objectName: "flyingGift"; width: 112; height: 112; z: 1 }

@@ -1,0 +1,29 @@
+// A gift over its price. A greyed one still takes taps, so that the player can be told why it will not do.
+import QtQuick
+import Korvel
+import Kit
+
+Tappable {
+    id: tile
+
+    property alias source: picture.source
+    property alias text: price.text
+    property bool greyed: false
+
+    width: 140
+    height: 200
+    opacity: greyed ? 0.4 : 1
+
+    Panel { anchors.fill: parent; radius: 24; sunken: true; borderColor: tile.pressed ? Theme.gold : Theme.line }
+    Picture { id: picture; x: 10; y: 12; width: 120; height: 120; dim: tile.greyed ? 0.5 : 0 }
+    Pill {
+        id: price
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
+        width: Math.min(implicitWidth, parent.width)
+        height: 52
+        padding: 6
+        size: 32
+        kind: "flat"
+        icon: "items/coin"
+    }
+}

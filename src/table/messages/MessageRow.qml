@@ -1,0 +1,29 @@
+// One canned message, on up to two lines.
+import QtQuick
+import Korvel
+import Kit
+
+Tappable {
+    id: row
+
+    property alias text: label.text
+
+    width: (parent.width - parent.spacing) / 2
+    height: 104
+
+    Plate {
+        anchors.fill: parent
+        radius: 28
+        color: row.pressed ? Theme.kinds.ivory.lip : Theme.kinds.ivory.top
+        endColor: Theme.kinds.ivory.bottom
+    }
+    Label {
+        id: label
+        anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
+        size: 34
+        bold: true
+        color: Theme.ink
+        wrap: true
+        fontSizeMode: Text.Fit
+    }
+}

@@ -1,0 +1,93 @@
+#include "table/messages/emoji_panel.h"
+
+#include <algorithm>
+
+#include "core/data/player_profile_manager.h"
+#include "core/data/static_data_manager.h"
+#include "core/sound/base_sound_manager.h"
+#include "core/statics.h"
+#include "net/network_manager.h"
+#include "shop/purchase/purchasable_item_type.h"
+
+namespace korvel {
+namespace {
+
+constexpr int kPackId = 1;  // The only one in use.
+
+bool IsVip() {
+    return PlayerProfileManager::playerProfile->isVip;
+}
+
+}  // namespace
+
+EmojiPanel::EmojiPanel() : ChatPanel("table/messages/EmojiPanel.qml") {
+    const auto packs = StaticDataManager::LoadOrEmpty<EmojiPackData>(StaticDataFileName::EmojiPack).emojiPackItems;
+    if (const auto pack = std::ranges::find(packs, kPackId, &EmojiPackItem::id); pack != packs.end()) _offer = *pack;
+    _isUsable = IsVip() || RentLeft() > 0s;
+}
+
+Seconds EmojiPanel::RentLeft() {
+    if (!_owned.Contains(kPackId)) return 0s;
+    return Seconds(_owned.Item(kPackId).emojiPackEndOfTime) -
+           std::chrono::seconds(Statics->CountdownUnixTimeMilliSeconds() / 1000);
+}
+
+void EmojiPanel::Build() {
+    const Layout grid = ScrollView(Part("emojis")).Content();
+    for (const auto& item : StaticDataManager::LoadOrEmpty<EmojiItemData>(StaticDataFileName::EmojiItem).Item(kPackId)) {
+        const std::string id = std::to_string(item.emojiId);
+        const Button button = grid.Add("table/messages/EmojiButton.qml");
+        button->SetName("emoji" + id);
+        if (const Sprite sprite("emoji/" + id); sprite.Exists()) Image(button.node()).SetSprite(sprite);
+        button.OnClick(*this, [this, item] {
+            Close();
+            Chosen({.kind = TableMessage::Kind::Emoji, .id = item.emojiId});
+        });
+    }
+    grid.Rebuild();
+
+    if (!_offer) return;
+    Text(Part("rentTime")).SetLocalized("table_chat", "rent_for", {Seconds(_offer->time)});
+    const Button rent = Part("rent");
+    rent.SetLocalized("table_chat", "rent_price", {_offer->price});
+    rent.OnClick(*this, &EmojiPanel::OnBtnPurchaseEmoji_Click);
+}
+
+void EmojiPanel::Present() {
+    Part("emojis")->SetInteractable(_isUsable);
+    Part("offer")->SetActive(!_isUsable && _offer);
+    Part("rent")->SetInteractable(!_isWaiting);
+    _countdown.Stop();
+    _countdown = Run(SetEmojiRemainingTime());
+}
+
+Task<> EmojiPanel::SetEmojiRemainingTime() {
+    const Text timer = Part("rentLeft");
+    while (!IsVip() && RentLeft() > 0s) {
+        timer->SetActive(true);
+        timer.SetLocalized("table_chat", "rent_left", {RentLeft()});
+        co_await Wait(1s);
+    }
+    timer->SetActive(false);
+}
+
+void EmojiPanel::OnBtnPurchaseEmoji_Click() {
+    BaseSoundManager::PlaySimpleClickSound();
+    if (!CheckCoins(_offer->price)) return;
+    // A second tap before the reply would pay twice.
+    _isWaiting = true;
+    Present();
+    NetworkManager::Instance()->PurchaseItem(PurchasableItemType::emojiPack, kPackId);
+}
+
+void EmojiPanel::OnPurchased(const realtime::DataObject& reply) {
+    BaseSoundManager::PlayBuyThingsClickSound();
+    _isWaiting = false;
+    _isUsable = true;
+    const int packId = reply.GetInt("playerEmojiPack");
+    if (!_owned.Contains(packId)) _owned.Add({.emojiPackId = packId});
+    _owned.Item(packId).emojiPackEndOfTime = reply.GetDouble("endOfTime");
+    PlayerDataManager::SaveAsBinaryFormat(_owned, PlayerDataFileName::EmojiPacks);
+}
+
+}  // namespace korvel

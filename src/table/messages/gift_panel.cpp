@@ -1,0 +1,98 @@
+#include "table/messages/gift_panel.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/data/player_profile_manager.h"
+#include "core/shell/toast_helper.h"
+#include "core/sound/base_sound_manager.h"
+#include "net/network_manager.h"
+#include "shop/purchase/purchasable_item_type.h"
+#include "table/messages/message_receiver.h"
+#include "table/model/game_play_player_data_controller.h"
+#include "table/screen/player_panel.h"
+
+namespace korvel {
+namespace {
+
+constexpr int kPackCount = 3;
+
+}  // namespace
+
+void GiftPanel::OpenFor(PlayerType receiver) {
+    _receiver = receiver;
+    Open();
+}
+
+void GiftPanel::Build() {
+    const ScrollView list = Part("gifts");
+    for (const GiftItem& gift : StaticDataManager::LoadOrEmpty<GiftItemData>(StaticDataFileName::GiftItem).giftItems) {
+        const Button button = list.Content().Add("table/messages/GiftTile.qml");
+        button->SetName(fmt::format("gift{}-{}", gift.giftPackId, gift.giftId));
+        button.SetText(std::to_string(gift.price));
+        Image(button.node()).SetSprite(GiftSprite(gift.giftPackId, gift.giftId));
+        button.OnClick(*this, [this, gift] { OnBtnGiftItem_Click(gift); });
+        _tiles.push_back({gift, button});
+    }
+    for (int packId = 1; packId <= kPackCount; ++packId) {
+        Toggle(Part(fmt::format("giftPack{}", packId))).OnToggle(*this, [this, packId, list](bool) {
+            BaseSoundManager::PlaySimpleClickSound();
+            _packId = packId;
+            Present();
+            list.SetProgress(0);
+        });
+    }
+}
+
+void GiftPanel::Present() {
+    const auto& receiver = GamePlayPlayerDataController::GetInstance().allPlayers.at(IndexOf(_receiver));
+    Text(Part("receiver"))
+        .SetLocalized("table_chat", "gift_for", {_receiver == PlayerType::Player1, DisplayName(receiver)});
+    Text(Part("wallet")).SetText(std::to_string(PlayerProfileManager::playerProfile->coin));
+    Part("waiting")->SetActive(!_orders.empty());
+
+    const int priceToBeat = PriceToBeat();
+    for (const auto& [gift, button] : _tiles) {
+        button->SetActive(gift.giftPackId == _packId);
+        button->Set("greyed", gift.price <= priceToBeat);
+    }
+    ScrollView(Part("gifts")).Content().Rebuild();
+}
+
+int GiftPanel::PriceToBeat() const {
+    int price = _seats->GiftPriceOn(_receiver);
+    for (const Order& order : _orders) {
+        if (order.receiver == _receiver) price = std::max(price, order.gift.price);
+    }
+    return price;
+}
+
+void GiftPanel::OnBtnGiftItem_Click(const GiftItem& gift) {
+    Close();
+    BaseSoundManager::PlaySimpleClickSound();
+    if (gift.price <= PriceToBeat()) {
+        return ToastHelper::ShowLocalizedToast("toast_choose_more_expensive_gifts_to_change_string_value");
+    }
+    if (!CheckCoins(gift.price)) return;
+    _orders.push_back({gift, _receiver});
+    NetworkManager::Instance()->PurchaseItem(PurchasableItemType::giftItem, gift.giftId, gift.giftPackId);
+}
+
+void GiftPanel::OnPurchased(const realtime::DataObject& reply) {
+    const int giftId = reply.GetInt("giftId"), packId = reply.GetInt("packId");
+    const auto order = std::ranges::find_if(
+        _orders, [=](const Order& order) { return order.gift.giftId == giftId && order.gift.giftPackId == packId; });
+    if (order == _orders.end()) return;
+
+    const PlayerType receiver = order->receiver;
+    _orders.erase(_orders.begin(), order + 1);
+    BaseSoundManager::PlayBuyThingsClickSound();
+    Chosen({.kind = TableMessage::Kind::Gift, .id = giftId, .packId = packId, .receiver = receiver});
+}
+
+void GiftPanel::OnRefused() {
+    if (!_orders.empty()) _orders.pop_front();
+}
+
+}  // namespace korvel
