@@ -62,6 +62,10 @@ public:
     void SendLeaveRoomRequest();
     void SendBackToGame();
 
+    // --- The table's messages (table/messages/table_chat.cpp)
+
+    void SendMainGamePlayMessageToSpactator(DataObject record);
+
     // --- The watched table
 
     // --- The shop (shop/purchase/purchase_requests.cpp)

@@ -49,6 +49,10 @@ void Transmit(const TableMessage& message) {
 
 }  // namespace
 
+void NetworkManager::SendMainGamePlayMessageToSpactator(DataObject record) {
+    SendRequest("SpectatorGamePlayRequestHandler", {{"cmd", "SendMainGamePlayMessage"}, {"data", std::move(record)}});
+}
+
 TableChat::TableChat(MessageReceiver::Seats seats)
     : _receiver(node().Attach<MessageReceiver>(std::move(seats))),
       _messagePanel(node().Attach<MessagePanel>()),
@@ -61,7 +65,7 @@ void TableChat::Awake() {
 
     // Replies that were due on an earlier connection never come.
     RealtimeConnection::instance->RealtimeEvent.Add(*this, [this](const realtime::Event& event) {
-        if (event.type != realtime::EventType::Login) return;
+        if (event.type != realtime::EventType::Login && event.type != realtime::EventType::ConnectionResume) return;
         for (const auto& panel : Panels()) {
             panel->ForgetOrders();
             panel->Refresh();
@@ -125,8 +129,8 @@ void TableChat::OnPrivateMessage(const realtime::Event& event) {
     const TableMessage message = received->WithSeats(Extension::ConvertNetworkPlayerToLocalPlayer);
     if (!IsUserOf(message.sender, *event.sender)) return;
 
-    // The server echoes what the player sends, which the table has shown already.
-    if (!event.sender->isItMe) _receiver->Show(message);
+    // The server echoes what the player sends. A bubble only starts over, but a gift would fly twice.
+    if (!event.sender->isItMe || message.kind == TableMessage::Kind::Text) _receiver->Show(message);
 }
 
 Ref<ChatPanel> TableChat::SellerOf(int itemType) const {
