@@ -2,7 +2,6 @@
 
 #include "lobby/tutorials/tutorial_requests.h"
 #include "net/network_manager.h"
-#include "table/messages/table_chat.h"
 
 namespace korvel {
 
@@ -11,8 +10,7 @@ Routes GameRoutes() {
     // Those above this line see the wallet as it was before a reply, those below as it is after.
     routes.Join(NetworkManager::OwnReplyRoutes());
     routes.Join(TutorialReplyRoutes());
-    routes.Join(TableChatReplyRoutes());
-    routes.Join(TableChatMessageRoutes());
+    // PENDING(PlayerPanel::ShowEmoji): join TableChatReplyRoutes() and TableChatMessageRoutes()
     return routes;
 }
 

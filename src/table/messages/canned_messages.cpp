@@ -24,10 +24,14 @@ T AnyOf(const std::vector<T>& choices) {
 std::vector<PlayerType> SeatsOf(int speaker) {
     using enum PlayerType;
     switch (speaker) {
-        case kPartner: return {Player3};
-        case kOpponent: return {Player2, Player4};
-        case kAnyone: return {Player2, Player3, Player4};
-        default: return {};
+        case kPartner:
+            return {Player3};
+        case kOpponent:
+            return {Player2, Player4};
+        case kAnyone:
+            return {Player2, Player3, Player4};
+        default:
+            return {};
     }
 }
 

@@ -34,7 +34,8 @@ Seconds EmojiPanel::RentLeft() {
 
 void EmojiPanel::Build() {
     const Layout grid = ScrollView(Part("emojis")).Content();
-    for (const auto& item : StaticDataManager::LoadOrEmpty<EmojiItemData>(StaticDataFileName::EmojiItem).Item(kPackId)) {
+    for (const auto& item :
+         StaticDataManager::LoadOrEmpty<EmojiItemData>(StaticDataFileName::EmojiItem).Item(kPackId)) {
         const std::string id = std::to_string(item.emojiId);
         const Button button = grid.Add("table/messages/EmojiButton.qml");
         button->SetName("emoji" + id);

@@ -33,9 +33,12 @@ Sprite GiftSprite(int packId, int giftId) {
 void MessageReceiver::Show(const TableMessage& message) {
     if (message.sender == PlayerType::None || message.receiver == PlayerType::None) return;
     switch (message.kind) {
-        case TableMessage::Kind::Text: return ShowText(message);
-        case TableMessage::Kind::Emoji: return _seats.at(IndexOf(message.sender))->ShowEmoji(message.id);
-        case TableMessage::Kind::Gift: return ShowGift(message);
+        case TableMessage::Kind::Text:
+            return ShowText(message);
+        case TableMessage::Kind::Emoji:
+            return _seats.at(IndexOf(message.sender))->ShowEmoji(message.id);
+        case TableMessage::Kind::Gift:
+            return ShowGift(message);
     }
 }
 

@@ -135,10 +135,14 @@ void TableChat::OnPrivateMessage(const realtime::Event& event) {
 
 Ref<ChatPanel> TableChat::SellerOf(int itemType) const {
     switch (static_cast<PurchasableItemType>(itemType)) {
-        case PurchasableItemType::messagePack: return _messagePanel;
-        case PurchasableItemType::emojiPack: return _emojiPanel;
-        case PurchasableItemType::giftItem: return _giftPanel;
-        default: return {};
+        case PurchasableItemType::messagePack:
+            return _messagePanel;
+        case PurchasableItemType::emojiPack:
+            return _emojiPanel;
+        case PurchasableItemType::giftItem:
+            return _giftPanel;
+        default:
+            return {};
     }
 }
 
