@@ -10,6 +10,7 @@ enum class HintMode {
     YourTurn = 0,
     WaitingForTarvo = 1,
     WaitingForHand = 2,
+    WaitingForTable = 3,
     WaitingForPlayers = 4,
     Bidding = 5,
     HakemDiscards = 6,

@@ -11,6 +11,7 @@ struct LeagueItem;
 // Slides a panel in from beyond the edge; its QML says from where.
 void EnterToScene(Node& panel);
 
+std::string BotName();
 // The seat's name, with the word for a bot in the player's language.
 std::string DisplayName(const PlayerDataInGamePlay& player);
 
@@ -43,8 +44,8 @@ public:
 
 private:
     void SetDetailsShown(bool id, bool coins);
-    Task<> RunTimer(Seconds turnTime, float from, float to, std::function<void()> onTimeout);
-    void MoveBubble(float openness, Seconds delay);
+    Task<> RunTimer(Seconds turnTime, float to, std::function<void()> onTimeout);
+    Tween MoveBubble(float openness, Seconds delay);
     Task<> ShowMessage(std::string text, Seconds duration);
     Task<> PlayEmoji();
 

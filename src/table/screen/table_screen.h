@@ -14,6 +14,7 @@
 
 namespace korvel {
 
+class EndGameDialog;
 class TableMenu;
 class TarvoBox;
 struct MatchSummary;
@@ -81,7 +82,8 @@ protected:
     void Start() override;
     void Update() override;
 
-    // The menu's entry and the back key.
+    virtual void OnBackKey();
+    // The menu's entry, and the back key during the match.
     virtual void OnBtnLeaveGame_Click() = 0;
     // Leaves without asking.
     virtual void OnBtnConfirmLeaveGame_Click() = 0;
@@ -92,7 +94,9 @@ protected:
     void SetSpectatorsShown(bool shown);
     void SeatPlayers(const TableSeats& seats, const LeagueItem& league);
     void EnterTarvoBox(int prize);
-    void ShowEndDialog(PlayerType winner, MatchSummary summary);
+    void ShowEndDialog(PlayerType winner, const MatchSummary& summary);
+    Ref<Node> SpawnDialog(std::string_view qmlFile) const;
+    static void OpenMainMenu();
 
     std::array<Ref<PlayerPanel>, kSeatCount> _playerPanels;
 
@@ -103,7 +107,7 @@ private:
     Ref<Node> _camera = Find("camera");
     Ref<Node> _wifi = Find("wifi");
     Ref<Node> _notJoinedNotice;
-    Tween _shake;
+    Ref<EndGameDialog> _endDialog;
     Seconds _turnLength{};
 };
 

@@ -41,9 +41,10 @@ private:
     void Start() override;
 
     void FinishHakemCardBacking();
-    void SetExtraFeaturesStatus();
 
+    void OnBackKey() override;
     void OnBtnLeaveGame_Click() override;
+    void OnBtnCancelLeaveGame_Click();
     void OnBtnConfirmLeaveGame_Click() override;
     void OnBtnMainMenuEndDialog_Click() override;
 

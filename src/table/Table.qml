@@ -1,0 +1,70 @@
+// The card table, live or watched. The table itself never mirrors; its menu and dialogs do.
+import QtQuick
+import Korvel
+import Kit
+import "cards"
+import "screen"
+
+Screen {
+    id: table
+
+    property color feltColor: Theme.felt
+
+    backdrop.color: feltColor
+    backdrop.edgeColor: Qt.darker(feltColor, 2.6)
+    backdrop.centerY: 0.46
+    backdrop.pattern: 0.05
+
+    Item {
+        id: felt
+
+        readonly property real middle: height / 2
+
+        anchors.fill: parent
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
+
+        Picture { x: 180; y: felt.middle - 440; width: 720; height: 720; source: "table/medallion" }
+        Label {
+            objectName: "version"
+            anchors { left: parent.left; bottom: parent.bottom; leftMargin: 28; bottomMargin: 2 }
+            size: 22
+            opacity: 0.5
+        }
+
+        Item {
+            objectName: "camera"
+            width: parent.width
+            height: parent.height
+
+            TableCards {}
+        }
+
+        SeatPanel { objectName: "seat0"; seat: 0; centre: Qt.point(540, felt.height - 100) }
+        SeatPanel { objectName: "seat1"; seat: 1; centre: Qt.point(970, felt.middle - 330) }
+        SeatPanel { objectName: "seat2"; seat: 2; centre: Qt.point(540, 150) }
+        SeatPanel { objectName: "seat3"; seat: 3; centre: Qt.point(110, felt.middle - 330) }
+
+        TarvoBox { objectName: "tarvoBox"; x: 20; y: 20 }
+        Hints { objectName: "hints"; anchors.fill: parent }
+
+        IconButton { objectName: "scoresButton"; x: 956; y: 140; visible: false; kind: "night"; icon: "score" }
+        Pill { objectName: "spectators"; x: 1060 - width; y: 262; height: 56; visible: false; icon: "eye" }
+        Icon { objectName: "wifi"; x: 860; y: 38; visible: false; name: "wifi"; size: 68; color: Theme.bad }
+        IconButton { objectName: "messageButton"; x: 20; y: felt.height - 140; visible: false; kind: "night"; icon: "chat" }
+        IconButton { objectName: "emojiButton"; x: 956; y: felt.height - 140; visible: false; kind: "night"; icon: "emoji" }
+
+        Item {
+            objectName: "effects"
+            anchors.fill: parent
+
+            Item { objectName: "chipRow"; x: 56; y: 330 }
+            Item { objectName: "chipTarget"; x: 340; y: 100 }
+        }
+    }
+
+    // What the player answers with while the table stays in view.
+    Item { objectName: "controls"; anchors.fill: parent }
+    TableMenu { objectName: "menu" }
+    Item { objectName: "dialogs"; anchors.fill: parent }
+}

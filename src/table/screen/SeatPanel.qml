@@ -1,0 +1,163 @@
+// One seat, laid out around its avatar. What it bids and says appears on the side where there is room.
+import QtQuick
+import Korvel
+import Kit
+import "."
+
+Item {
+    id: panel
+
+    property int seat
+    property point centre
+    property real entered: 0
+    property bool shaded: false
+
+    readonly property bool atBottom: seat === 0
+    readonly property bool atSide: seat % 2 === 1
+    readonly property int inward: seat === 1 ? -1 : 1
+    readonly property real mid: width / 2
+
+    x: centre.x - mid + (1 - entered) * [0, 320, 0, -320][seat]
+    y: centre.y - mid + (1 - entered) * [320, 0, -360, 0][seat]
+    width: 148
+    height: 148
+    visible: entered > 0
+
+    Picture {
+        anchors.centerIn: parent
+        width: 320
+        height: 320
+        visible: ring.visible
+        source: "particles/glow"
+        tint: Theme.goldLight
+        opacity: 0.75
+    }
+    Plate { anchors.fill: ring; visible: ring.visible; radius: width / 2; color: Theme.night }
+    Plate {
+        id: ring
+        objectName: "turnRing"
+        anchors { fill: parent; margins: -16 }
+        visible: false
+        radius: width / 2
+        borderWidth: 13
+        borderColor: fill > 0.25 ? "#FFD95A" : "#FF4D55"
+        fillMethod: Picture.Radial
+    }
+    Avatar { objectName: "avatar"; size: panel.width; ringColor: Teams.colors[panel.seat % 2]; dim: panel.shaded ? 0.3 : 0 }
+    Picture {
+        objectName: "crown"
+        x: panel.mid - width / 2
+        y: panel.atBottom ? -56 : -70
+        width: 92
+        height: 92
+        visible: false
+        source: "table/crown"
+    }
+    Picture { objectName: "vip"; x: panel.mid - panel.inward * 68 - 27; y: -6; width: 54; height: 54; visible: false; source: "items/vip" }
+    Pill {
+        objectName: "level"
+        x: panel.mid - panel.inward * 68 - width / 2
+        y: 104
+        height: 46
+        padding: 10
+        size: 26
+        kind: "lapis"
+    }
+
+    Column {
+        x: panel.atBottom ? -44 - width : panel.mid - width / 2
+        y: panel.atBottom ? panel.mid - height / 2 : panel.height + 10
+        width: panel.atSide ? 208 : 260
+        spacing: 4
+
+        Pill {
+            objectName: "name"
+            x: (parent.width - width) / (panel.atBottom ? 1 : 2)
+            width: Math.min(parent.width, Math.max(140, implicitWidth))
+            height: 54
+            padding: 16
+            size: 32
+            kind: ring.visible ? "gold" : "night"
+        }
+        Grid {
+            x: (parent.width - width) / (panel.atBottom ? 1 : 2)
+            columns: panel.atSide ? 1 : 2
+            spacing: 4
+            horizontalItemAlignment: Grid.AlignHCenter
+
+            Pill { objectName: "coins"; height: 36; size: 24; icon: "items/coin"; textColor: Theme.goldLight }
+            Pill { objectName: "id"; height: 36; size: 24; textColor: Theme.muted }
+        }
+    }
+
+    IconButton {
+        objectName: "gift"
+
+        property string gift
+
+        x: panel.mid + panel.inward * 134 - width / 2
+        y: panel.mid - height / 2
+        width: 76
+        height: 76
+        radius: 38
+        visible: false
+        kind: gift ? "flat" : "night"
+        icon: gift || "gift"
+        iconSize: gift ? 88 : 42
+    }
+
+    Item {
+        id: bubble
+        objectName: "bidBubble"
+
+        property real openness: 0
+        property bool passed: false
+        readonly property var glaze: Theme.kinds[passed ? "disabled" : "ivory"]
+
+        x: panel.mid + panel.inward * (110 + 84 * openness) - width / 2
+        y: panel.mid - height / 2
+        width: 172
+        height: 88
+        visible: openness > 0
+        opacity: openness
+
+        Plate {
+            x: (panel.inward > 0 ? 2 : parent.width - 2) - 13
+            y: parent.height / 2 - 13
+            width: 26
+            height: 26
+            radius: 4
+            rotation: 45
+            color: Qt.tint(bubble.glaze.top, Qt.alpha(bubble.glaze.bottom, 0.5))
+        }
+        Plate { anchors.fill: parent; radius: 28; color: bubble.glaze.top; endColor: bubble.glaze.bottom }
+        Label {
+            objectName: "bid"
+            anchors { fill: parent; leftMargin: 12; rightMargin: 12 }
+            size: bubble.passed ? 42 : 54
+            bold: true
+            color: bubble.passed ? Theme.muted : Theme.ink
+        }
+    }
+
+    Picture { objectName: "emoji"; x: -14; y: -14; width: 176; height: 176; visible: false }
+
+    Plate {
+        objectName: "message"
+
+        property alias text: words.text
+
+        x: [-24 - width, panel.width + 20 - width, panel.mid - width / 2, -20][panel.seat]
+        y: panel.atSide ? -56 - height : panel.atBottom ? panel.height + 8 - height : panel.height + 72
+        width: Math.max(120, words.contentWidth + 48)
+        height: words.height + 28
+        visible: false
+        radius: 30
+        color: Theme.ivory
+        borderColor: Teams.colors[panel.seat % 2]
+        borderWidth: 4
+        shadow: 12
+
+        Label { id: words; anchors.centerIn: parent; width: panel.atBottom ? 270 : 380; size: 34; wrap: true; maximumLineCount: 3; color: Theme.ink }
+    }
+}

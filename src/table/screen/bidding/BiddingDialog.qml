@@ -1,0 +1,73 @@
+// The bids. It lies between the side seats and the hand, because a bidder needs to see both.
+import QtQuick
+import Korvel
+import Kit
+import ".."
+
+Frame {
+    id: dialog
+    objectName: "biddingDialog"
+
+    property int bidCount: 0
+    readonly property int columns: Math.ceil(bidCount / 3)
+
+    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 556 }
+    width: 1020
+    height: column.height + 48
+    radius: 44
+    shadow: 20
+    visible: false
+
+    Blocker {}
+    Column {
+        id: column
+        x: 28
+        y: 20
+        width: parent.width - 56
+        spacing: 12
+
+        Item {
+            width: parent.width
+            height: 64
+
+            Heading { id: heading; anchors { left: parent.left; leftMargin: 12 } height: parent.height; size: 44; text: qsTrId("gameplay/your_bid") }
+            TimeBar {
+                objectName: "clock"
+                anchors { left: heading.right; leftMargin: 32; right: parent.right; verticalCenter: parent.verticalCenter }
+            }
+        }
+        Grid {
+            id: grid
+            width: parent.width
+            columns: dialog.columns
+            spacing: 10
+
+            Repeater {
+                model: dialog.bidCount
+
+                Button {
+                    id: bid
+
+                    property int team: -1  // that has made this bid
+
+                    objectName: "bid" + text
+                    width: Math.floor((grid.width + grid.spacing) / dialog.columns) - grid.spacing
+                    height: 100
+                    radius: 24
+                    size: 46
+                    kind: "ivory"
+                    text: 100 + 5 * index
+                    textColor: team >= 0 && !enabled ? Teams.colors[team] : glaze.text
+
+                    Plate { anchors.fill: parent; visible: bid.team >= 0; radius: 24; borderWidth: 5; borderColor: Teams.colors[Math.max(0, bid.team)] }
+                }
+            }
+        }
+        ButtonRow {
+            spacing: 10
+
+            Button { objectName: "pass"; height: 112; size: 48; kind: "red"; text: qsTrId("gameplay/gameplay_score_reading_pass_button_title") }
+            Button { objectName: "korvel"; height: 112; size: 48; icon: "crown"; text: qsTrId("gameplay/gameplay_score_reading_panel_korvel_button_title") }
+        }
+    }
+}

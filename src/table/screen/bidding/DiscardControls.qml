@@ -1,0 +1,53 @@
+// What the local hakem sees while choosing the discards.
+import QtQuick
+import Korvel
+import Kit
+
+Item {
+    id: controls
+
+    anchors.fill: parent
+
+    Pill {
+        objectName: "discardHint"
+        x: (parent.width - width) / 2
+        y: parent.height - 698
+        height: 76
+        visible: false
+        opacity: finish.visible ? 0 : 1
+        size: 38
+        kind: "gold"
+    }
+    Button {
+        id: finish
+        objectName: "finishDiscard"
+        x: (parent.width - width) / 2
+        y: parent.height - 740
+        visible: false
+        icon: "check"
+        text: qsTrId("gameplay/finish_discard")
+    }
+    Picture {
+        id: finger
+        objectName: "finger"
+
+        property real travel: 0.15
+
+        x: 600 - 80 * travel
+        y: (controls.height - 420) * (1 - travel) + (controls.height / 2 - 60) * travel
+        width: 144
+        height: 180
+        visible: false
+        source: "table/finger"
+
+        SequentialAnimation on travel {
+            running: finger.visible && Theme.animated
+            loops: Animation.Infinite
+
+            PropertyAction { value: 0 }
+            PauseAnimation { duration: 350 }
+            NumberAnimation { to: 1; duration: 900; easing.type: Easing.InOutCubic }
+            PauseAnimation { duration: 450 }
+        }
+    }
+}

@@ -1,0 +1,52 @@
+// How the match ended, with the team of seats 0 and 2 on top.
+import QtQuick
+import Korvel
+import Kit
+
+Dialog {
+    id: dialog
+    objectName: "endDialog"
+
+    property bool won: false
+    property color cupColor: "white"
+    property color glowColor: "white"
+
+    z: 1
+    frameWidth: 980
+    padding: 48
+    spacing: 24
+    offset: won ? 130 : 0
+
+    Item {
+        width: parent.width
+        height: 116
+
+        Item {
+            objectName: "cup"
+            x: parent.width / 2
+            y: -270
+            visible: dialog.won
+
+            Picture { anchors.centerIn: parent; width: 640; height: 640; source: "particles/glow"; tint: dialog.glowColor; opacity: 0.7 }
+            Icon { anchors.centerIn: parent; size: 300; name: "trophy"; color: dialog.cupColor }
+        }
+        Plate {
+            anchors.fill: parent
+            radius: 32
+            color: dialog.won ? "#2DB47C" : Theme.kinds.red.top
+            endColor: dialog.won ? "#157A52" : Theme.kinds.red.bottom
+            gloss: 0.45
+
+            Label { objectName: "headline"; anchors { fill: parent; margins: 12 } size: 68; bold: true }
+        }
+    }
+    Label { objectName: "description"; width: parent.width; size: Theme.fontSmall; color: Theme.muted }
+    TeamBox { objectName: "team0"; winner: dialog.won }
+    TeamBox { objectName: "team1"; winner: !dialog.won }
+    ButtonRow {
+        Button { objectName: "showScores"; kind: "lapis"; icon: "score"; text: qsTrId("gameplay/scores") }
+        Button { objectName: "mainMenu"; icon: "home"; text: qsTrId("gameplay/main_menu") }
+    }
+
+    Item { objectName: "confetti"; parent: dialog; x: dialog.width / 2 }
+}

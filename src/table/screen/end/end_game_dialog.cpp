@@ -1,0 +1,79 @@
+#include "table/screen/end/end_game_dialog.h"
+
+#include <fmt/core.h>
+
+#include "core/localization/localize.h"
+#include "core/shell/custom_scene_manager.h"
+#include "core/sound/base_sound_manager.h"
+#include "core/statics.h"
+#include "core/util/extension.h"
+#include "engine/particles.h"
+#include "lobby/leagues/match_config.h"
+#include "table/screen/player_panel.h"
+
+namespace korvel {
+namespace {
+
+void ShowPerson(const Node& person, const MatchSummary& summary, int seat) {
+    const PlayerDataInGamePlay& player = summary.seats.allPlayers.at(seat);
+    const bool asBot = summary.revealsBots && player.isNpc && seat != 0;
+    Text(person.Find("name")).SetText(asBot ? BotName() : DisplayName(player));
+    Text(person.Find("level")).SetText(asBot ? "-" : std::to_string(player.level));
+    Image(person.Find("avatar")).SetSprite(asBot ? Sprite("icons/robot") : Statics->GetAvatar(player.avatarCode));
+}
+
+ParticleStyle Confetti() {
+    return {
+        .tints = {Color::Rgb(0xE9B949), Color::Rgb(0x2EC4B6), Color::Rgb(0xFBF6E9), Color::Rgb(0xFF6B73)},
+        .count = 70,
+        .emission = 2.5s,
+        .area = {10.8f, 0},
+        .lifetime = {2, 3.2f},
+        .size = {0.35f, 0.7f},
+        .speed = {2, 5},
+        .direction = {245, 295},
+        .spin = {-200, 200},
+        .gravity = 1.5f,
+    };
+}
+
+}  // namespace
+
+void EndGameDialog::Show(const MatchSummary& summary, bool won, std::array<int, 2> totals) {
+    node().Set("won", won);
+    Text(Find("headline")).SetLocalized(LocalizeTableName::gameplay, "end_title", {won});
+    Text(Find("description")).SetLocalized(LocalizeTableName::gameplay, "end_description", {won});
+    for (int team = 0; team < 2; ++team) {
+        const Ref<Node> box = Find(fmt::format("team{}", team));
+        ShowPerson(*box->Find("right"), summary, team);
+        ShowPerson(*box->Find("left"), summary, team + 2);
+        Text(box->Find("total")).SetText(std::to_string(totals[team]));
+        Text(box->Find("cupScore")).SetText(summary.cupScores[team]);
+        Text(box->Find("coins")).SetText(std::to_string(summary.coins));
+    }
+    // TODO(shop): offer the video for extra coins as the league's settings say
+
+    CustomSceneManager::OpenDialog(&node());
+    won ? Celebrate() : BaseSoundManager::PlayLoseSound();
+    Run(PresentPrize(Find(won ? "team0/coins" : "team1/coins"), summary.playsPrizeSound));
+}
+
+void EndGameDialog::Celebrate() {
+    BaseSoundManager::PlayWinResultSound();
+    if (const auto& match = Statics->LastLoadedMatchConfig; match && match->league) {
+        node().Set("cupColor", Extension::HexToColor(match->league->config.Colors.CupColor));
+        node().Set("glowColor", Extension::HexToColor(match->league->config.Colors.CupGlowColor));
+    }
+    const Ref<Node> cup = Find("cup");
+    cup->SetScale(0.3f);
+    cup->ScaleTo(1, 0.6s).SetEase(Ease::OutBack);
+    Find("confetti")->Attach<ParticleSystem>(Confetti())->Play();
+}
+
+Task<> EndGameDialog::PresentPrize(Ref<Node> coins, bool withSound) {
+    co_await Wait(1s);
+    if (withSound) BaseSoundManager::PlayMoneyBonusSound();
+    coins->ScaleTo(1.3f, 0.2s).SetLoops(2, Tween::Loop::Yoyo);
+}
+
+}  // namespace korvel

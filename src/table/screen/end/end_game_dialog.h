@@ -1,0 +1,32 @@
+// The dialog that ends a match (EndDialog.qml), on the live and on the watched table.
+#pragma once
+
+#include <array>
+
+#include "engine/widgets.h"
+#include "table/model/seats.h"
+
+namespace korvel {
+
+// Pairs begin with the team of seats 0 and 2, from whose side the match is won or lost.
+struct MatchSummary {
+    TableSeats seats;
+    bool revealsBots = false;
+    std::array<std::string, 2> cupScores{"-", "-"};
+    int coins = 0;
+    bool playsPrizeSound = false;
+};
+
+class EndGameDialog : public Component {
+public:
+    void Show(const MatchSummary& summary, bool won, std::array<int, 2> totals);
+
+    const Button scoresButton = Find("showScores");
+    const Button mainMenuButton = Find("mainMenu");
+
+private:
+    void Celebrate();
+    Task<> PresentPrize(Ref<Node> coins, bool withSound);
+};
+
+}  // namespace korvel

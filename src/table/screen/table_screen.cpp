@@ -1,0 +1,217 @@
+#include "table/screen/table_screen.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "core/data/competition_profile.h"
+#include "core/shell/custom_scene_manager.h"
+#include "core/shell/waiting_panel.h"
+#include "engine/application.h"
+#include "net/connection/server_config.h"
+#include "net/network_manager.h"
+#include "shop/analytics/analytics_manager.h"
+#include "table/screen/bidding/bids.h"
+#include "table/screen/end/end_game_dialog.h"
+#include "table/screen/table_menu.h"
+#include "table/screen/tarvo_box.h"
+
+namespace korvel {
+
+TableScreen::TableScreen()
+    : scoreInfoPanelManager(Find("dialogs")->Attach<ScoreInfoPanelManager>(Find("scoresButton"))),
+      scoreVFXManager(Find("effects")->Attach<ScoreVFXManager>()),
+      particleTrumpManager(Find("effects")->Attach<ParticleTrumpManager>()),
+      _tarvoBox(Find("tarvoBox")->Attach<TarvoBox>()),
+      _menu(Find("menu")->Attach<TableMenu>()) {
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        _playerPanels[seat] = Find(fmt::format("seat{}", seat))->Attach<PlayerPanel>();
+    }
+}
+
+void TableScreen::Awake() {
+    _menu->LeaveClicked().Add(*this, [this] {
+        _menu->Close();
+        OnBtnLeaveGame_Click();
+    });
+    UpdateGamePlaySpectorCount(0);
+    // TODO(social): close the notice that a friend table is starting
+}
+
+void TableScreen::Start() {
+    WaitingPanel::DisplayWaitingDialog(true);
+    BaseSoundManager::StopBGMusic();
+    BaseSoundManager::PlayStartCorvaneMusicSound();
+}
+
+void TableScreen::Update() {
+    const realtime::Client* client = NetworkManager::Client();
+    if (const bool offline = client && !client->IsConnected(); offline != _wifi->IsActive()) _wifi->SetActive(offline);
+    if (BackKeyPressed()) OnBackKey();
+}
+
+void TableScreen::OnBackKey() {
+    if (_notJoinedNotice && _notJoinedNotice->IsActive()) return;
+    _menu->Close();
+    // Once the match is over there is nothing left to give up.
+    _endDialog ? OnBtnMainMenuEndDialog_Click() : OnBtnLeaveGame_Click();
+}
+
+Ref<PlayerPanel> TableScreen::PanelOf(PlayerType seat) const {
+    return SeatAt(IndexOf(seat)) == PlayerType::None ? nullptr : _playerPanels[IndexOf(seat)];
+}
+
+Ref<Node> TableScreen::SpawnDialog(std::string_view qmlFile) const {
+    return Find("dialogs")->Spawn(qmlFile);
+}
+
+void TableScreen::SetTableColor(Color color) {
+    node().Set("feltColor", color);
+}
+
+void TableScreen::SetGameInfoLine(int tableNumber) {
+    Text(Find("version")).SetText(fmt::format("v{} - {}", ServerConfig::ClientVersion(), tableNumber));
+}
+
+void TableScreen::SetSpectatorsShown(bool shown) {
+    Find("spectators")->SetActive(shown);
+}
+
+void TableScreen::UpdateGamePlaySpectorCount(int spectatorsCount) {
+    Text(Find("spectators")).SetText(std::to_string(spectatorsCount));
+}
+
+void TableScreen::SeatPlayers(const TableSeats& seats, const LeagueItem& league) {
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        _playerPanels[seat]->SetPlayerInfo(seats.allPlayers[seat]);
+        _playerPanels[seat]->SetPlayerPanelSetting(league);
+    }
+    scoreInfoPanelManager->SetGameInfo(seats);
+}
+
+void TableScreen::EnterPlayersToScene() {
+    for (const auto& panel : _playerPanels) EnterToScene(panel->node());
+}
+
+void TableScreen::EnterTarvoBox(int prize) {
+    _tarvoBox->Enter(prize);
+}
+
+void TableScreen::ShowHintWaitForReadyToStart() {
+    ShowHintDialog(true, HintMode::WaitingForPlayers);
+    if (_notJoinedNotice) _notJoinedNotice->SetActive(false);
+}
+
+void TableScreen::HideHintWaitForReadyToStart() {
+    ShowHintDialog(false);
+    if (_notJoinedNotice) _notJoinedNotice->SetActive(false);
+}
+
+void TableScreen::ShowAllPlayerHaveNotJoined() {
+    if (!_notJoinedNotice) {
+        _notJoinedNotice = SpawnDialog("table/screen/NotJoinedNotice.qml");
+        Button(_notJoinedNotice->Find("confirm")).OnClick(*this, &TableScreen::OnBtnConfirmLeaveGame_Click);
+    }
+    _notJoinedNotice->SetActive(true);
+}
+
+void TableScreen::OpenPlayersScorePanel() {
+    for (const auto& panel : _playerPanels) panel->OpenScorePanel();
+}
+
+void TableScreen::SetScoreReadingPlayerTurn(PlayerType seat, int forceTimeout) {
+    SetTurnImage(seat);
+    if (const auto panel = PanelOf(seat)) panel->SetPlayerTurnTimer(Seconds(forceTimeout), 1, 0);
+}
+
+void TableScreen::OnReceiveScore(int score, PlayerType seat) {
+    const auto panel = PanelOf(seat);
+    if (!panel) return;
+    panel->UpdateScorePanel(BidText(score));
+    if (score < kLowestBid) panel->InActiveScorePanel();
+}
+
+void TableScreen::SetHakemImage(PlayerType hakem) {
+    BaseSoundManager::PlayHakemSound();
+    for (const auto& panel : _playerPanels) panel->SetAsHakem(panel == PanelOf(hakem));
+    if (!PanelOf(hakem)) return;
+    ShowHintDialog(true, HintMode::HakemDiscards);
+    for (const auto& panel : _playerPanels) panel->CloseScorePanel(1.5s);
+}
+
+void TableScreen::SetTarvoImage(Suit suit) {
+    ShowHintDialog(false);
+    _tarvoBox->SetTarvo(suit);
+    if (suit != Suit::NONE) BaseSoundManager::PlayTarvoSound();
+}
+
+void TableScreen::SetTurnImage(PlayerType seat) {
+    for (const auto& panel : _playerPanels) panel->ResetPlayerTurn(1, panel == PanelOf(seat));
+}
+
+void TableScreen::ResetPlayersTurnImages() {
+    SetTurnImage(PlayerType::None);
+}
+
+void TableScreen::OnUpdateTime(Seconds remainingTime, PlayerType seat) {
+    if (_turnLength <= 0s) _turnLength = remainingTime;
+    const double left = _turnLength > 0s ? std::clamp(remainingTime / _turnLength, 0.0, 1.0) : 0;
+    if (const auto panel = PanelOf(seat)) panel->SetPlayerTurnTimer(1s, static_cast<float>(left));
+}
+
+void TableScreen::SetShadow(PlayerType seat) {
+    for (const auto& panel : _playerPanels) panel->SetShaded(panel != PanelOf(seat));
+}
+
+void TableScreen::ShakeCamera() {
+    _camera->Shake(0.5s, {.strength = 0.75f, .vibrato = 15});
+}
+
+void TableScreen::UpdateTarvoBoxCurrentScore(PlayerType hakem, int maxScore, int hakemTeamScore, int otherTeamScore) {
+    _tarvoBox->Report({hakem, maxScore, hakemTeamScore, otherTeamScore});
+}
+
+void TableScreen::UpdateGamePlayScores() {
+    _tarvoBox->ShowPending();
+}
+
+void TableScreen::UpdateScore(const ScoreInfoRowData& row, int player1TeamScore, int player2TeamScore) {
+    scoreInfoPanelManager->AddNewRowToGrid(row, player1TeamScore, player2TeamScore);
+}
+
+void TableScreen::ResetGroundUi() {
+    SetTurnImage(PlayerType::None);
+    SetTarvoImage(Suit::NONE);
+    SetHakemImage(PlayerType::None);
+    for (const auto& panel : _playerPanels) panel->SetShaded(false);
+}
+
+void TableScreen::ShowEndDialog(PlayerType winner, const MatchSummary& summary) {
+    Winner = winner;
+    BaseSoundManager::StopCorvaneMusicSound();
+    if (IsPlayer1Team(winner)) CompetitionProfile::SetUpdatePlayers(true);
+    ResetPlayersTurnImages();
+    ShowHintDialog(false);
+
+    _endDialog = SpawnDialog("table/screen/end/EndDialog.qml")->Attach<EndGameDialog>();
+    _endDialog->mainMenuButton.OnClick(*this, &TableScreen::OnBtnMainMenuEndDialog_Click);
+    _endDialog->scoresButton.OnClick(*this, [this] {
+        BaseSoundManager::PlaySimpleClickSound();
+        scoreInfoPanelManager->ShowPanel();
+        AnalyticsManager::SendGlobalEvents(GlobalEvents::show_scores_btn);
+    });
+    _endDialog->Show(summary, IsPlayer1Team(winner),
+                     {scoreInfoPanelManager->Player1TeamSumScore, scoreInfoPanelManager->Player2TeamSumScore});
+}
+
+void TableScreen::OnBtnMainMenuEndDialog_Click() {
+    OpenMainMenu();
+}
+
+void TableScreen::OpenMainMenu() {
+    BaseSoundManager::PlaySimpleClickSound();
+    CustomSceneManager::Flush();
+    CustomSceneManager::OpenScene(SceneNames::MainMenu);
+}
+
+}  // namespace korvel

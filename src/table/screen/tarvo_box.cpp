@@ -1,0 +1,81 @@
+#include "table/screen/tarvo_box.h"
+
+#include <array>
+
+#include <fmt/core.h>
+
+#include "core/statics.h"
+#include "table/screen/player_panel.h"
+
+namespace korvel {
+namespace {
+
+// Returns whether that changed it.
+bool Write(const Text& box, std::string text) {
+    const bool changed = box.GetText() != text;
+    box.SetText(std::move(text));
+    return changed;
+}
+
+void Flash(const Text& box) {
+    box->KillTweens();
+    box->Set("flash", 1.f);
+    box->TweenTo("flash", 0.f, 0.7s);
+    box->SetScale(1.5f);
+    box->ScaleTo(1, 0.5s).SetEase(Ease::InCubic);
+}
+
+}  // namespace
+
+std::string PrizeText(int prize) {
+    constexpr int kInThousandsFrom = 85'000;
+    if (prize <= 0) return "----";
+    return prize < kInThousandsFrom ? fmt::format("{} ", prize) : fmt::format("{} K", prize / 1000.0);
+}
+
+void TarvoBox::Enter(int prize) {
+    ClearPoints();
+    _prize.SetText(PrizeText(prize));
+    EnterToScene(node());
+}
+
+void TarvoBox::SetTarvo(Suit suit) {
+    constexpr std::array kSigns = {"hearts", "spades", "diamonds", "clubs"};
+    _tarvo->SetActive(suit != Suit::NONE);
+    if (suit == Suit::NONE) return ClearPoints();
+
+    _tarvo.SetSprite(Sprite(fmt::format("suits/{}-badge", kSigns.at(static_cast<int>(suit)))));
+    _tarvo->SetScale(1.8f);
+    _tarvo->ScaleTo(1, 0.45s).SetEase(Ease::OutBack);
+}
+
+// A report still waiting belongs to the hand that is over.
+void TarvoBox::ClearPoints() {
+    _pending.reset();
+    _hakemHasScored = false;
+    _mainTeam.SetText("0");
+    _otherTeam.SetText("0");
+}
+
+void TarvoBox::Report(Points points) {
+    _pending = points;
+    if (!_hakemHasScored || points.hakemTeamScore + points.otherTeamScore == 0) ShowPending();
+}
+
+void TarvoBox::ShowPending() {
+    if (const auto points = std::exchange(_pending, {})) Run(Show(*points));
+}
+
+Task<> TarvoBox::Show(Points points) {
+    co_await EndOfFrame();
+    const Text& hakemBox = IsPlayer1Team(points.hakem) ? _mainTeam : _otherTeam;
+    const Text& otherBox = IsPlayer1Team(points.hakem) ? _otherTeam : _mainTeam;
+    const bool hakemChanged = Write(hakemBox, fmt::format("{}/{}", points.hakemTeamScore, points.maxScore));
+    const bool otherChanged = Write(otherBox, std::to_string(points.otherTeamScore));
+    _hakemHasScored = points.hakemTeamScore != 0;
+
+    if (!Statics->ScoreVFXIsActive || points.hakemTeamScore + points.otherTeamScore <= 0) co_return;
+    if (hakemChanged || otherChanged) Flash(hakemChanged ? hakemBox : otherBox);
+}
+
+}  // namespace korvel

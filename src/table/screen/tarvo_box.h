@@ -1,0 +1,40 @@
+// The box in the corner (TarvoBox.qml): the tarvo, both teams' points in this hand, and the prize.
+#pragma once
+
+#include <optional>
+
+#include "core/player_type.h"
+#include "engine/widgets.h"
+#include "table/model/card_types.h"
+
+namespace korvel {
+
+std::string PrizeText(int prize);
+
+class TarvoBox : public Component {
+public:
+    struct Points {
+        PlayerType hakem;
+        int maxScore, hakemTeamScore, otherTeamScore;
+    };
+
+    void Enter(int prize);
+
+    // `NONE` also clears the points.
+    void SetTarvo(Suit suit);
+
+    // Once the hakem's team has scored, a report waits for ShowPending, and a newer one replaces it.
+    void Report(Points points);
+    void ShowPending();
+
+private:
+    void ClearPoints();
+    Task<> Show(Points points);
+
+    Image _tarvo = Find("tarvo");
+    Text _mainTeam = Find("mainTeamScore"), _otherTeam = Find("otherTeamScore"), _prize = Find("prize");
+    std::optional<Points> _pending;
+    bool _hakemHasScored = false;
+};
+
+}  // namespace korvel

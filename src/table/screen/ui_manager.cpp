@@ -1,0 +1,219 @@
+#include "table/screen/ui_manager.h"
+
+#include "core/data/player_profile_manager.h"
+#include "core/shell/custom_scene_manager.h"
+#include "core/statics.h"
+#include "core/util/extension.h"
+#include "engine/application.h"
+#include "lobby/leagues/match_config.h"
+#include "net/network_manager.h"
+#include "shop/analytics/analytics_manager.h"
+#include "table/live/game_manager.h"
+#include "table/model/game_play_player_data_controller.h"
+#include "table/screen/bidding/discard_controls.h"
+#include "table/screen/end/end_game_dialog.h"
+
+namespace korvel {
+namespace {
+
+const MatchConfig& Match() {
+    static const MatchConfig kNone;
+    return Statics->LastLoadedMatchConfig ? *Statics->LastLoadedMatchConfig : kNone;
+}
+
+const GamePlayPlayerDataController& Table() {
+    return GamePlayPlayerDataController::GetInstance();
+}
+
+bool IsPractice() {
+    return Match().league == LeagueItem::PRACTICAL;
+}
+
+// Messages, emoji and gifts.
+bool OffersExtras() {
+    return !Match().isTableSilent && !IsPractice();
+}
+
+}  // namespace
+
+UiManager::UiManager()
+    : scoreReadingDialog(Find("controls")->Attach<ScoreReadingDialogController>()),
+      _discard(Find("controls")->Spawn("table/screen/bidding/DiscardControls.qml")->Attach<DiscardControls>()) {
+    Statics->UiManager = this;
+}
+
+void UiManager::Awake() {
+    TableScreen::Awake();
+    SetSpectatorsShown(Statics->spectatorGamePlayIsActive && Match().isFriendMatch());
+    scoreReadingDialog->BidChosen.Add(*this, [](int score) {
+        NetworkManager::Instance()->SendSetNewScoreRequest(score);
+    });
+    _discard->FinishButton().OnClick(*this, &UiManager::FinishHakemCardBacking);
+}
+
+void UiManager::Start() {
+    TableScreen::Start();
+    SetGameInfoLine(Table().GetTableNumber());
+}
+
+void UiManager::SetGroundBgBasedOnLeague() {
+    if (!Match().league) return;
+    const LeagueColors& colors = Match().league->config.Colors;
+    SetTableColor(Match().isFriendMatch() ? colors.GetColorByScore(Match().targetScore)
+                                          : Extension::HexToColor(colors.TableBackgroundColor));
+}
+
+void UiManager::SetPlayersInfo() {
+    SeatPlayers(Table(), Match().league ? *Match().league : LeagueItem{});
+    for (int seat = 1; seat < kSeatCount; ++seat) {
+        if (IsPractice() || (Match().isTableSilent && Table().allPlayers[seat].isNpc)) _playerPanels[seat]->SetAsBot();
+    }
+}
+
+void UiManager::EnterTarvoPanelToScreen() {
+    EnterTarvoBox(IsPractice() ? 0 : Table().GamePrize);
+}
+
+void UiManager::ActiveMessegingButtons() {
+    _messageButton->SetActive(OffersExtras());
+    _emojiButton->SetActive(OffersExtras());
+}
+
+// The local player's time shows in the bidding dialog.
+void UiManager::SetScoreReadingPlayerTurn(PlayerType seat, int forceTimeout) {
+    if (seat != PlayerType::Player1) return TableScreen::SetScoreReadingPlayerTurn(seat, forceTimeout);
+    BaseSoundManager::PlayTurnSound();
+    ResetPlayersTurnImages();
+}
+
+void UiManager::OnReceiveScore(int score, PlayerType seat) {
+    ResetPlayersTurnImages();
+    scoreReadingDialog->SetScoreOwner(score, seat);
+    TableScreen::OnReceiveScore(score, seat);
+}
+
+void UiManager::SetHakemImage(PlayerType hakem) {
+    if (hakem == PlayerType::Player1) DiscardControls::CountLocalHakem();
+    TableScreen::SetHakemImage(hakem);
+}
+
+void UiManager::OnStartHakemCardBacking(int forceTimeout) {
+    const PlayerType hakem = Statics->GameManager->Hakem;
+    if (hakem != PlayerType::Player1) return TableScreen::SetScoreReadingPlayerTurn(hakem, forceTimeout);
+
+    // Nothing is sent when the time is up: the server ends the phase itself.
+    SetTurnImage(hakem);
+    PanelOf(hakem)->SetPlayerTurnTimer(Seconds(forceTimeout), 1, 0,
+                                       [] { Statics->GameManager->forceHakemCardBackingTimeout(); });
+    ShowHintDialog(false);
+    _discard->Begin(Seconds(forceTimeout));
+}
+
+void UiManager::SetFinishHakemCardBackingButton(bool isActive) {
+    _discard->FinishButton()->SetActive(isActive);
+}
+
+void UiManager::SetHakemCardBackingFingerTutorialActive(bool isActive) {
+    _discard->SetFingerShown(isActive);
+}
+
+void UiManager::StopForceHakemCardBacking() {
+    _discard->End();
+    ResetPlayersTurnImages();
+}
+
+void UiManager::FinishHakemCardBacking() {
+    BaseSoundManager::PlaySimpleClickSound();
+    StopForceHakemCardBacking();
+    Statics->GameManager->forceHakemCardBackingTimeout();
+    NetworkManager::Instance()->SendFinishHakemCardBackingRequest(Statics->GameManager->clientRound);
+}
+
+void UiManager::SetTarvoImage(Suit suit) {
+    TableScreen::SetTarvoImage(suit);
+    _tarvo = suit;
+    for (const auto& panel : _playerPanels) panel->SetGiftButtonActive(suit != Suit::NONE && OffersExtras());
+    if (suit == Suit::NONE) return;
+    ActiveMessegingButtons();
+    // TODO(social): decide once, at the first tarvo, which seats show an add-friend button
+}
+
+void UiManager::SetTurnImage(PlayerType seat) {
+    if (seat == PlayerType::Player1) BaseSoundManager::PlayTurnSound();
+    TableScreen::SetTurnImage(seat);
+}
+
+void UiManager::SetShadow(PlayerType seat) {
+    TableScreen::SetShadow(seat);
+    if (_tarvo != Suit::NONE) ShowHintDialog(seat == PlayerType::Player1, HintMode::YourTurn);
+}
+
+void UiManager::ResetGroundUi() {
+    TableScreen::ResetGroundUi();
+    scoreReadingDialog->ResetScoreOwners();
+    _discard->End();
+}
+
+void UiManager::EndGame(const MatchResult& result) {
+    // A return to the table may bring the result again.
+    if (Winner != PlayerType::None) return;
+    const bool won = IsPlayer1Team(result.winner);
+    const bool vipBonus = won && PlayerProfileManager::playerProfile->CheckPlayerIsVip();
+    MatchSummary summary{
+        .seats = Table(),
+        .revealsBots = Match().isFriendMatch(),
+        .coins = result.winnerPrize + (vipBonus ? result.vipPrize : 0),
+        .playsPrizeSound = won,
+    };
+    if (!Match().isFriendMatch()) {
+        summary.cupScores[won ? 0 : 1] = std::to_string(result.winScore * (won && result.isDoubleScore ? 2 : 1));
+        summary.cupScores[won ? 1 : 0] = std::to_string(result.loseScore);
+    }
+    if (won) {
+        Platform().analytics->SendResource({platform::ResourceFlow::Source, "coin", summary.coins, "reward", "endGame"});
+    }
+    // TODO(social): on a friend match, leave the friend table's room
+
+    CustomSceneManager::CloseDialog(_leaveDialog);
+    ShowEndDialog(result.winner, summary);
+}
+
+void UiManager::OnBackKey() {
+    if (_leaveDialog && _leaveDialog->IsActive()) return OnBtnCancelLeaveGame_Click();
+    TableScreen::OnBackKey();
+}
+
+void UiManager::OnBtnLeaveGame_Click() {
+    // PENDING(OnboardingTutorial::IsTutorialCompleted): in the ONBOARDING league, do nothing until it is
+    BaseSoundManager::PlaySimpleClickSound();
+    if (!_leaveDialog) {
+        _leaveDialog = SpawnDialog("table/screen/LeaveDialog.qml");
+        _leaveDialog->Set("practice", IsPractice());
+        Button(_leaveDialog->Find("stay")).OnClick(*this, &UiManager::OnBtnCancelLeaveGame_Click);
+        Button(_leaveDialog->Find("confirm")).OnClick(*this, &UiManager::OnBtnConfirmLeaveGame_Click);
+    }
+    CustomSceneManager::OpenDialog(_leaveDialog);
+}
+
+void UiManager::OnBtnCancelLeaveGame_Click() {
+    BaseSoundManager::PlaySimpleClickSound();
+    CustomSceneManager::CloseDialog(_leaveDialog);
+}
+
+void UiManager::OnBtnConfirmLeaveGame_Click() {
+    // TODO(social): on a friend match, leave the friend table's room
+    NetworkManager::Instance()->SendLeaveRoomRequest();
+    OpenMainMenu();
+}
+
+void UiManager::OnBtnMainMenuEndDialog_Click() {
+    using enum UserOnBoardingFunnelEvent;
+    constexpr std::array kSteps = {ClickHomeBTGame1, ClickHomeBTGame2, ClickHomeBTGame3};
+    OpenMainMenu();
+    if (const int played = PlayerProfileManager::playerProfile->matchCount; played >= 1 && played <= std::ssize(kSteps)) {
+        AnalyticsManager::SendOnboardingFunnelEvents(kSteps[played - 1]);
+    }
+    AnalyticsManager::SendGlobalEvents(GlobalEvents::back_to_menu_btn);
+}
+
+}  // namespace korvel
