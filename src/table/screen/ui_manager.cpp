@@ -45,9 +45,8 @@ UiManager::UiManager()
 void UiManager::Awake() {
     TableScreen::Awake();
     SetSpectatorsShown(Statics->spectatorGamePlayIsActive && Match().isFriendMatch());
-    scoreReadingDialog->BidChosen.Add(*this, [](int score) {
-        NetworkManager::Instance()->SendSetNewScoreRequest(score);
-    });
+    scoreReadingDialog->BidChosen.Add(*this,
+                                      [](int score) { NetworkManager::Instance()->SendSetNewScoreRequest(score); });
     _discard->FinishButton().OnClick(*this, &UiManager::FinishHakemCardBacking);
 }
 
@@ -170,7 +169,8 @@ void UiManager::EndGame(const MatchResult& result) {
         summary.cupScores[won ? 1 : 0] = std::to_string(result.loseScore);
     }
     if (won) {
-        Platform().analytics->SendResource({platform::ResourceFlow::Source, "coin", summary.coins, "reward", "endGame"});
+        Platform().analytics->SendResource(
+            {platform::ResourceFlow::Source, "coin", summary.coins, "reward", "endGame"});
     }
     // TODO(social): on a friend match, leave the friend table's room
 
@@ -210,7 +210,8 @@ void UiManager::OnBtnMainMenuEndDialog_Click() {
     using enum UserOnBoardingFunnelEvent;
     constexpr std::array kSteps = {ClickHomeBTGame1, ClickHomeBTGame2, ClickHomeBTGame3};
     OpenMainMenu();
-    if (const int played = PlayerProfileManager::playerProfile->matchCount; played >= 1 && played <= std::ssize(kSteps)) {
+    if (const int played = PlayerProfileManager::playerProfile->matchCount;
+        played >= 1 && played <= std::ssize(kSteps)) {
         AnalyticsManager::SendOnboardingFunnelEvents(kSteps[played - 1]);
     }
     AnalyticsManager::SendGlobalEvents(GlobalEvents::back_to_menu_btn);

@@ -28,12 +28,21 @@ constexpr std::array kTiers = {
 std::vector<ParticleStyle> BurstOf(const Tier& tier, int trumpDepth) {
     const auto art = [&](std::string_view part) { return Atlas{Sprite(fmt::format("effects/{}-{}", tier.art, part))}; };
     const auto wave = [&](std::string_view part, float size, float lifetime) -> ParticleStyle {
-        return {.sprites = art(part), .count = 1, .lifetime = {lifetime, lifetime}, .size = {size, size}, .speed = {},
+        return {.sprites = art(part),
+                .count = 1,
+                .lifetime = {lifetime, lifetime},
+                .size = {size, size},
+                .speed = {},
                 .endScale = 2.4f};
     };
     const auto sparks = [&](int count, float speed) -> ParticleStyle {
-        return {.sprites = art("spark"), .count = count, .speed = {speed / 2, speed}, .spin = {-240, 240},
-                .gravity = tier.gravity, .drag = 3, .endScale = 0.4f};
+        return {.sprites = art("spark"),
+                .count = count,
+                .speed = {speed / 2, speed},
+                .spin = {-240, 240},
+                .gravity = tier.gravity,
+                .drag = 3,
+                .endScale = 0.4f};
     };
 
     std::vector styles{wave("ring", 2, 0.5f), sparks(18, 9)};

@@ -15,12 +15,17 @@ constexpr Vec2 kBesideCard{0.6f, 0.9f};
 
 constexpr int PointsOf(Rank rank) {
     switch (rank) {
-        case Rank::FIVE: return 5;
+        case Rank::FIVE:
+            return 5;
         case Rank::TEN:
-        case Rank::ACE: return 10;
-        case Rank::BLACK_JOKER: return 15;
-        case Rank::RED_JOKER: return 20;
-        default: return 0;
+        case Rank::ACE:
+            return 10;
+        case Rank::BLACK_JOKER:
+            return 15;
+        case Rank::RED_JOKER:
+            return 20;
+        default:
+            return 0;
     }
 }
 
