@@ -1,4 +1,4 @@
-"""The leagues' emblems, each in colour and in the grey of a locked league."""
+"""The leagues' emblems and the banners of their buttons, each in colour and in the grey of a locked league."""
 
 import re
 
@@ -22,7 +22,26 @@ from motifs import (
     sword,
     twinkle,
 )
-from svg import around, at, circle, dark, document, light, line, linear, lit, mirrored, path, radial, scatter, star
+from svg import (
+    around,
+    at,
+    box,
+    circle,
+    dark,
+    document,
+    light,
+    line,
+    linear,
+    lit,
+    mirrored,
+    path,
+    radial,
+    scatter,
+    star,
+)
+
+# The others are entered from the main menu, and have no button.
+LISTED = (1, 2, 3, 6)
 
 
 def _cypress():
@@ -76,10 +95,31 @@ def _emblem(metal, enamel, charge):
     )
 
 
-def _greyed(picture):
+def _banner(metal, enamel, charge, side):
+    """984 x 400, with the emblem on the left (side -1) or on the right (1)."""
+    tiles = [(x, y) for x in range(-420, 421, 105) for y in (-126, -42, 42, 126)]
+    tile = path(star(8, 40), "none", light(enamel, 0.6), 2) + circle(0, 0, 5, light(enamel, 0.6))
+    rays = around(16, petal(110, 178, 20, light(metal, 0.4)))
+    shine = linear(light(metal, 0.6), metal, dark(metal, 0.3))
+    return (
+        box(0, 0, 976, 392, 44, linear(light(enamel, 0.06), dark(enamel, 0.25), dark(enamel, 0.6)), shine, 8)
+        + at(0, 0, scatter(tiles, tile), opacity=0.09)
+        + box(0, 0, 946, 362, 30, "none", metal, 2, opacity=0.55)
+        + at(
+            side * 308,
+            0,
+            circle(0, 0, 180, radial(*[light(metal, 0.3)] * 3, opacities=(0.9, 0.5, 0))),
+            at(0, 0, rays, turn=11.25, opacity=0.3),
+            at(0, 8, _emblem(metal, enamel, charge), scale=1.2),
+            twinkle(-118, -128, 18) + twinkle(128, -96, 12) + twinkle(-140, 92, 10),
+        )
+    )
+
+
+def _greyed(picture, floor=30):
     def grey(match):
         red, green, blue = bytes.fromhex(match[1])
-        level = round(30 + 0.2 * red + 0.38 * green + 0.07 * blue)
+        level = round(floor + 0.2 * red + 0.38 * green + 0.07 * blue)
         return f'"#{level:02X}{level + 4:02X}{level + 14:02X}"'
 
     return re.sub(r'"#([0-9A-F]{6})"', grey, picture)
@@ -100,3 +140,7 @@ def pictures():
         picture = document(256, 256, _emblem(*emblem))
         yield f"leagues/{number}", picture
         yield f"leagues/{number}-locked", _greyed(picture)
+        for language, side in (("en", -1), ("fa", 1)) if number in LISTED else ():
+            banner = document(984, 400, _banner(*emblem, side))
+            yield f"leagues/banners/{number}-{language}", banner
+            yield f"leagues/banners/{number}-locked-{language}", _greyed(banner, floor=12)

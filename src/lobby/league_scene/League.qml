@@ -1,0 +1,80 @@
+// The league scene: the list of leagues, its dialogs, and the panel of the search.
+import QtQuick
+import Korvel
+import Kit
+import "../top_bar"
+
+Screen {
+    Heading {
+        id: heading
+        anchors { top: bar.bottom; topMargin: 40; horizontalCenter: parent.horizontalCenter }
+        height: 96
+        size: 68
+        text: qsTrId("league/title")
+    }
+    Divider { id: rule; anchors { top: heading.bottom; horizontalCenter: parent.horizontalCenter } width: 640 }
+    ArrowList {
+        objectName: "leagues"
+        anchors { top: rule.bottom; bottom: footer.top; left: parent.left; right: parent.right }
+        anchors { topMargin: scrolling ? 48 : 0; bottomMargin: scrolling ? 56 : 0 }
+        padding: (width - 984) / 2
+        spacing: 36
+        scrolling: false
+        staticTop: Math.max(0, (height - 1272) / 2 - padding)
+    }
+    Bar {
+        id: footer
+        atBottom: true
+
+        Label {
+            objectName: "description"
+            anchors { fill: parent; leftMargin: why.visible ? 160 : Theme.margin; rightMargin: Theme.margin }
+            size: Theme.fontSmall
+            color: Theme.muted
+            wrap: true
+        }
+        IconButton {
+            id: why
+            objectName: "whyLocked"
+            anchors { left: parent.left; leftMargin: 32; verticalCenter: parent.verticalCenter }
+            icon: "help"
+        }
+    }
+    TopMenu { id: bar; hasBack: true }
+
+    Dialog {
+        objectName: "mustPlayMoreDialog"
+        title: qsTrId("league/must_play_more_title")
+
+        Picture { width: parent.width; height: 240; source: "leagues/3" }
+        Label { objectName: "text"; width: parent.width; wrap: true }
+        ButtonRow { Button { objectName: "ok"; text: qsTrId("league/understood") } }
+    }
+    Dialog {
+        objectName: "specialDialog"
+        title: qsTrId("league/special_title")
+        closable: true
+
+        Item {
+            width: parent.width
+            height: 300
+
+            Repeater {
+                model: [3, 21, 38, 51, 12]
+
+                Picture {
+                    x: (parent.width - width) / 2 + (index - 2) * 96
+                    y: 16 + (index - 2) ** 2 * 10
+                    width: 170
+                    height: 238
+                    rotation: (index - 2) * 9
+                    source: "cards/faces/" + modelData
+                }
+            }
+        }
+        Label { width: parent.width; wrap: true; text: qsTrId("league/special_text") }
+        Button { objectName: "payTicket"; width: parent.width; icon: "items/ticket"; iconSize: 84 }
+        Button { objectName: "plainMatch"; width: parent.width; kind: "lapis"; text: qsTrId("league/special_no") }
+    }
+    FindMatchPanel { objectName: "findMatchPanel" }
+}

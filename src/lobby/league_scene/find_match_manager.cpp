@@ -1,0 +1,111 @@
+#include "lobby/league_scene/find_match_manager.h"
+
+#include "core/data/player_profile_manager.h"
+#include "core/shell/custom_scene_manager.h"
+#include "core/sound/base_sound_manager.h"
+#include "core/statics.h"
+#include "engine/localization.h"
+#include "engine/random.h"
+#include "net/network_manager.h"
+#include "platform/text.h"
+#include "table/model/game_play_player_data_controller.h"
+
+namespace korvel {
+namespace {
+
+void Caption(const Node& seat, const std::string& name, int level) {
+    Text(seat.Find("name")).SetText(name);
+    Text(seat.Find("level")).SetText(std::to_string(level));
+}
+
+void Seat(Node& seat, const std::string& name, int level, int avatarCode) {
+    Caption(seat, name, level);
+    Image(seat.Find("avatar")).SetSprite(Statics->GetAvatar(avatarCode));
+    seat.Set("searching", false);
+}
+
+void Pop(Node& node, float fromScale) {
+    node.SetActive(true);
+    node.SetScale(fromScale);
+    node.ScaleTo(1, 0.35s).SetEase(Ease::OutBack);
+}
+
+}  // namespace
+
+void NetworkManager::SendFindMatchRequest(const LeagueItem& league, bool doubleScore) {
+    DataObject data{{"league_id", league.ID},
+                    {"doubleScore", doubleScore},
+                    {"EnableSpecialGamePlayWithTicket", std::exchange(Statics->EnableSpecialGamePlayWithTicket, false)}};
+    if (league.ID == LeagueItem::PRACTICAL) data.Put("IsZerovadiMode", Statics->IsZerovadi);
+    SendRequest("joinFindMatch", std::move(data));
+}
+
+void FindMatchManagr::ShowMatchMackingPanel(LeaguePtr league) {
+    StopAllTasks();
+    node().SetActive(true);
+    node().Set("found", false);
+    _versus->SetActive(false);
+    _countdown->SetActive(false);
+    Text(Find("leagueName")).SetText(league->config.GetLocalizeName());
+    Text(Find("prize")).SetText(std::to_string(league->Prize));
+
+    const PlayerProfile& profile = *PlayerProfileManager::playerProfile;
+    Seat(*Find("me"), profile.playerName, profile.level, profile.avatarCode);
+    for (const auto& seat : _otherSeats) seat->Set("searching", true);
+    Run(ShuffleSeats());
+    BaseSoundManager::PlayFindMatchMusic();
+
+    NetworkManager::Instance()->SetIsGameStarting(true);
+    RunAfter(2s, [league] { NetworkManager::Instance()->SendFindMatchRequest(*league, Statics->EnableSpecialGamePlay); });
+}
+
+Task<> FindMatchManagr::ShuffleSeats() {
+    const auto names = platform::Split(Strings().Get("league", "sample_names"), " ");
+    while (true) {
+        for (const auto& seat : _otherSeats) {
+            const std::string& name = names.at(Random::Range(1, static_cast<int>(names.size())));
+            Caption(*seat, name, Random::Range(1, 99));
+        }
+        co_await Wait(0.05s);
+    }
+}
+
+void FindMatchManagr::OpenLevelScene() {
+    // The server repeats a seating that goes unanswered.
+    if (_opening.IsRunning()) return;
+    StopAllTasks();
+    node().Set("found", true);
+
+    // In any order: who the partner is shows only at the table.
+    const auto& players = GamePlayPlayerDataController::GetInstance().allPlayers;
+    std::array others{&players[1], &players[2], &players[3]};
+    for (int i = 2; i > 0; --i) std::swap(others[i], others[Random::Range(0, i + 1)]);
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        Seat(*_otherSeats[i], others[i]->name, others[i]->level, others[i]->avatarCode);
+        Pop(*_otherSeats[i], 0.8f);
+    }
+    _opening = Run(OpeningSequence());
+}
+
+Task<> FindMatchManagr::OpeningSequence() {
+    BaseSoundManager::PlayFoundPlayerSound();
+    co_await Wait(0.5s);
+    Pop(*_versus, 2.5f);
+    BaseSoundManager::PlayVsSound();
+    co_await Wait(1.5s);
+    _versus->SetActive(false);
+    for (const char* count : {"3", "2", "1"}) {
+        _countdown.SetText(count);
+        Pop(*_countdown.node(), 1.6f);
+        BaseSoundManager::PlayTickSound();
+        co_await Wait(1s);
+    }
+    CustomSceneManager::OpenScene(SceneNames::GamePlay);
+}
+
+void FindMatchManagr::StopFindMatch() {
+    StopAllTasks();
+    node().SetActive(false);
+}
+
+}  // namespace korvel

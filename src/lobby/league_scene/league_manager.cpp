@@ -1,0 +1,185 @@
+#include "lobby/league_scene/league_manager.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/data/player_profile_manager.h"
+#include "core/shell/custom_scene_manager.h"
+#include "core/shell/toast_helper.h"
+#include "core/sound/base_sound_manager.h"
+#include "core/statics.h"
+#include "engine/application.h"
+#include "lobby/tutorials/game_tutorial_helper.h"
+#include "net/network_manager.h"
+#include "shop/analytics/analytics_manager.h"
+
+namespace korvel {
+namespace {
+
+using enum UserOnBoardingFunnelEvent;
+
+constexpr int kNewcomerMatches = 3;
+
+const PlayerProfile& Profile() {
+    return *PlayerProfileManager::playerProfile;
+}
+
+// The funnel has a step of its own for each of a newcomer's matches.
+void ReportFunnel(std::array<std::optional<UserOnBoardingFunnelEvent>, kNewcomerMatches> byMatchCount) {
+    const int played = Profile().matchCount;
+    if (played >= 0 && played < kNewcomerMatches && byMatchCount[played]) {
+        AnalyticsManager::BackfillUpTo(*byMatchCount[played]);
+    }
+}
+
+bool IsSpecialGameplayDue(const LeagueItem& league) {
+    const int played = Profile().matchCount, every = Statics->EveryNGameSpecialVideoAd;
+    return league.config.SpecialGamePlayIsActive &&
+           played >= std::max(Statics->EasyGamesCount, league.LimitMatchCount) &&
+           (every == 0 ? played : played % every) == 0;
+}
+
+}  // namespace
+
+void LeagueManager::Awake() {
+    _topMenu->BackPressed.Add(*this, &LeagueManager::OnBack);
+    Button(Find("topMenu/back")).OnClick(*this, [this] {
+        BaseSoundManager::PlaySimpleBackSound();
+        OnBack();
+    });
+    Button(Find("whyLocked")).OnClick(*this, &LeagueManager::ShowDialogMustPlayMoreGames);
+    Button(_mustPlayMoreDialog->Find("ok")).OnClick(*this, [] {
+        BaseSoundManager::PlaySimpleBackSound();
+        CustomSceneManager::Back();
+    });
+    Button(_specialDialog->Find("payTicket")).OnClick(*this, &LeagueManager::OnClickPayTicketForSpecialGameplay);
+    Button(_specialDialog->Find("plainMatch")).OnClick(*this, &LeagueManager::RunSelectedLeagueFindMatch);
+    Button(_specialDialog->Find("close")).OnClick(*this, &LeagueManager::CancelSpecialGameplay);
+    // TODO(social): the public chat box with its VIP lock; leaving the scene or opening the panel leaves its room
+}
+
+void LeagueManager::Start() {
+    const int played = Profile().matchCount;
+    const bool isNewcomer = played < kNewcomerMatches;
+    Text(Find("description")).SetLocalized("league", "description", {isNewcomer, std::abs(played - kNewcomerMatches)});
+    Find("whyLocked")->SetActive(isNewcomer);
+
+    // The top bar shows the whole wallet when it starts, which it does before this.
+    if (IsFirstStart()) StartFirstMatch();
+    ReportFunnel({LoadGameTableMenuGame1, LoadGameTableMenuGame2, LoadGameTableMenuGame3});
+}
+
+void LeagueManager::StartFirstMatch() {
+    _selectedLeague = LeaguesContainer::GetLeagueByID(LeagueItem::ONBOARDING);
+    if (!_selectedLeague || Profile().coin < _selectedLeague->Enterance) return;
+    Prefs().SetInt("ShowTutorials", 2);
+    _topMenu->node().SetInteractable(false);
+    BeginStart(1.25s);
+}
+
+void LeagueManager::OnClickLeague(LeaguePtr league) {
+    if (_isGameplayStarted) return;
+    if (league == LeagueItem::BEGINNER) ReportFunnel({std::nullopt, ClickBeginnerGame2, ClickBeginnerGame3});
+    _selectedLeague = league;
+    Statics->EnableSpecialGamePlay = Statics->EnableSpecialGamePlayWithTicket = false;
+    BaseSoundManager::PlaySimpleClickSound();
+
+    // TODO(shop): a rewarded video also buys the special gameplay, so it is then offered without tickets too
+    const bool takesTickets = Statics->TicketCurrencyIsActive && league->config.SpecialGamePlayTicketCost > 0;
+    if (Profile().coin < league->Enterance) {
+        // TODO(shop): a competitive league first asks for the offer of its AnnouncementCallSituationIO
+        _topMenu->OpenNotEnoughCoinDialog();
+    } else if (takesTickets && IsSpecialGameplayDue(*league)) {
+        OfferSpecialGameplay();
+    } else {
+        RunSelectedLeagueFindMatch();
+    }
+}
+
+void LeagueManager::OfferSpecialGameplay() {
+    _leagueButtons->node().SetInteractable(false);
+    Text(_specialDialog->Find("payTicket"))
+        .SetLocalized("league", "special_pay", {_selectedLeague->config.SpecialGamePlayTicketCost});
+    CustomSceneManager::OpenDialog(_specialDialog);
+}
+
+void LeagueManager::OnClickPayTicketForSpecialGameplay() {
+    if (Profile().ticket < _selectedLeague->config.SpecialGamePlayTicketCost) {
+        return ToastHelper::ShowLocalizedToast("toast_ticket_is_not_enough", true);
+    }
+    Platform().analytics->SendDesign("SpecialGamePlay.PayTicket");
+    Statics->EnableSpecialGamePlayWithTicket = true;
+    RunSelectedLeagueFindMatch();
+}
+
+void LeagueManager::CancelSpecialGameplay() {
+    CustomSceneManager::CloseDialog(_specialDialog);
+    _leagueButtons->node().SetInteractable(true);
+}
+
+void LeagueManager::RunSelectedLeagueFindMatch() {
+    BeginStart(0.75s);
+    if (Statics->EnableSpecialGamePlayWithTicket) {
+        RunAfter(0.6s, [this] { _topMenu->ShowAnimTicketLose(_selectedLeague->config.SpecialGamePlayTicketCost); });
+    }
+    // TODO(social): leave the friend table at which the player sits
+    CustomSceneManager::CloseDialog(_specialDialog);
+}
+
+// The fee leaves only the top bar's text. The profile gets its new total with the server's answer.
+void LeagueManager::BeginStart(Seconds untilPanel) {
+    _isGameplayStarted = true;
+    _leagueButtons->node().SetInteractable(false);
+    const int fee = _selectedLeague->Enterance;
+    if (fee > 0) _topMenu->ShowAnimCoinLose(fee);
+    _topMenu->ShowCoin(Profile().coin - fee);
+    Platform().analytics->SendResource({platform::ResourceFlow::Sink, "coin", fee, "continuity", "startGame"});
+    RunAfter(untilPanel, [this] { OpenFindMatchPanel(); });
+}
+
+void LeagueManager::OpenFindMatchPanel() {
+    ReportFunnel({MatchmakingGame1, MatchmakingGame2, MatchmakingGame3});
+    _findMatch->ShowMatchMackingPanel(_selectedLeague);
+}
+
+void LeagueManager::ErrorToFindMatch() {
+    ToastHelper::ShowLocalizedToast("toast_opponent_search_error_retry_string_value");
+    AbandonSearch();
+}
+
+void LeagueManager::AbandonSearch() {
+    if (!std::exchange(_isGameplayStarted, false)) return;
+    StopAllTasks();
+    _findMatch->StopFindMatch();
+    NetworkManager::Instance()->SetIsGameStarting(false);
+    _topMenu->ShowCoin(Profile().coin);
+    _topMenu->ShowTicket(Profile().ticket);
+    _topMenu->node().SetInteractable(true);
+    _leagueButtons->node().SetInteractable(true);
+}
+
+void LeagueManager::ShowDialogMustPlayMoreGames() {
+    BaseSoundManager::PlaySimpleClickSound();
+    Text(_mustPlayMoreDialog->Find("text"))
+        .SetLocalized("league", "must_play_more", {kNewcomerMatches - Profile().matchCount});
+    CustomSceneManager::OpenDialog(_mustPlayMoreDialog);
+}
+
+void LeagueManager::OnBack() {
+    if (_findMatch->node().IsActive()) return;
+    _specialDialog->IsActive() ? CancelSpecialGameplay() : CustomSceneManager::Back();
+}
+
+ReplyRoutes LeagueReplyRoutes() {
+    const auto toScene = [](void (LeagueManager::*routine)()) {
+        return [routine](const DataObject&) {
+            if (const auto scene = LeagueManager::Instance()) (*scene.*routine)();
+        };
+    };
+    return {
+        {"findMatchError", toScene(&LeagueManager::ErrorToFindMatch), Overlay::HideFirst},
+        {"notEnoughCoin", toScene(&LeagueManager::AbandonSearch)},
+    };
+}
+
+}  // namespace korvel

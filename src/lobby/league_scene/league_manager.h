@@ -1,0 +1,47 @@
+// The league scene: decides what the choice of a league leads to, and starts the search for a match.
+#pragma once
+
+#include "engine/widgets.h"
+#include "lobby/league_scene/find_match_manager.h"
+#include "lobby/league_scene/league_buttons.h"
+#include "lobby/top_bar/top_menu_controller.h"
+#include "net/reply_routes.h"
+
+namespace korvel {
+
+class LeagueManager final : public Controller<LeagueManager> {
+public:
+    void OnClickLeague(LeaguePtr league);
+
+    void ErrorToFindMatch();
+    // Takes back a start that the server has refused, so that the player can choose again.
+    void AbandonSearch();
+
+private:
+    void Awake() override;
+    void Start() override;
+
+    void StartFirstMatch();
+    void OfferSpecialGameplay();
+    void OnClickPayTicketForSpecialGameplay();
+    void CancelSpecialGameplay();
+    void RunSelectedLeagueFindMatch();
+    void BeginStart(Seconds untilPanel);
+    void OpenFindMatchPanel();
+
+    void ShowDialogMustPlayMoreGames();
+    void OnBack();
+
+    Ref<TopMenuController> _topMenu = Find("topMenu")->Attach<TopMenuController>();
+    Ref<LeagueButtonsLoader> _leagueButtons = Find("leagues")->Attach<LeagueButtonsLoader>();
+    Ref<FindMatchManagr> _findMatch = Find("findMatchPanel")->Attach<FindMatchManagr>();
+    Ref<Node> _specialDialog = Find("specialDialog");
+    Ref<Node> _mustPlayMoreDialog = Find("mustPlayMoreDialog");
+
+    LeaguePtr _selectedLeague;
+    bool _isGameplayStarted = false;
+};
+
+ReplyRoutes LeagueReplyRoutes();
+
+}  // namespace korvel
