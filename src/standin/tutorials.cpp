@@ -3,6 +3,21 @@
 #include "standin/server.h"
 
 namespace korvel::standin {
+namespace {
+
+// The same pages make the main menu's carousel (type 0) and the lesson before the first game (type 1).
+std::string PagesOfBothTypes(const DataArray& pages) {
+    DataArray all;
+    for (const int type : {0, 1}) {
+        for (const auto& page : pages) {
+            DataObject copy = page.AsObject();
+            all.emplace_back(copy.Put("id", static_cast<int>(all.size()) + 1).Put("type", type));
+        }
+    }
+    return realtime::Value(std::move(all)).ToJson();
+}
+
+}  // namespace
 
 void ServeTutorials(Server& server) {
     const auto tutorials = DataObject::FromJson(ReadDataFile("tutorials.json", server.WebAddress()));
@@ -17,7 +32,7 @@ void ServeTutorials(Server& server) {
         } else {
             reply.Put("tutorialType", type);
             reply.Put("value", type == "TextOnly" ? ReadDataFile("rules." + language + ".xml")
-                                                  : tutorials.Get("pages").ToJson());
+                                                  : PagesOfBothTypes(tutorials.GetArray("pages")));
         }
         request.Reply(std::move(reply));
     });
