@@ -1,5 +1,6 @@
 #include "app/routes.h"
 
+#include "lobby/league_scene/league_manager.h"
 #include "lobby/tutorials/tutorial_requests.h"
 #include "net/network_manager.h"
 
@@ -9,6 +10,7 @@ Routes GameRoutes() {
     Routes routes;
     // Those above this line see the wallet as it was before a reply, those below as it is after.
     routes.Join(NetworkManager::OwnReplyRoutes());
+    routes.Join(LeagueReplyRoutes());
     routes.Join(TutorialReplyRoutes());
     // PENDING(PlayerPanel::ShowEmoji): join TableChatReplyRoutes() and TableChatMessageRoutes()
     return routes;

@@ -2,6 +2,7 @@
 
 #include "core/scene_names.h"
 #include "core/shell/splash.h"
+#include "lobby/league_scene/league_manager.h"
 #include "net/account/account_presenter.h"
 #include "net/loading/loading_manager.h"
 #include "net/scene_networking.h"
@@ -15,6 +16,11 @@ void AttachLoading(Node& root) {
     AttachNetworking(root);
 }
 
+void AttachLeague(Node& root) {
+    root.Attach<LeagueManager>();
+    AttachNetworking(root);
+}
+
 }  // namespace
 
 std::vector<SceneDefinition> GameScenes() {
@@ -23,6 +29,7 @@ std::vector<SceneDefinition> GameScenes() {
         {SceneNames::Loading, "net/loading/Loading.qml", AttachLoading},
         // PENDING(MainMenuManager): the main menu's own QML and components
         {SceneNames::MainMenu, "core/shell/Splash.qml", AttachNetworking},
+        {SceneNames::League, "lobby/league_scene/League.qml", AttachLeague},
     };
 }
 

@@ -21,6 +21,7 @@ namespace korvel {
 class IAddressProvider;
 struct BannedPlayerData;
 enum class PurchasableItemType;
+struct LeagueItem;
 enum class ServerType;
 
 class NetworkManager : public Controller<NetworkManager>, public INetworkManager {
@@ -74,6 +75,9 @@ public:
     void PurchaseItem(PurchasableItemType itemType, int itemId, std::optional<int> packId = {});
 
     // --- The lobby
+
+    // "joinFindMatch". It spends Statics->EnableSpecialGamePlayWithTicket.
+    void SendFindMatchRequest(const LeagueItem& league, bool doubleScore);
 
     // --- The way to the game zone, as the loading scene follows it
 

@@ -33,9 +33,10 @@ void Pop(Node& node, float fromScale) {
 }  // namespace
 
 void NetworkManager::SendFindMatchRequest(const LeagueItem& league, bool doubleScore) {
-    DataObject data{{"league_id", league.ID},
-                    {"doubleScore", doubleScore},
-                    {"EnableSpecialGamePlayWithTicket", std::exchange(Statics->EnableSpecialGamePlayWithTicket, false)}};
+    DataObject data{
+        {"league_id", league.ID},
+        {"doubleScore", doubleScore},
+        {"EnableSpecialGamePlayWithTicket", std::exchange(Statics->EnableSpecialGamePlayWithTicket, false)}};
     if (league.ID == LeagueItem::PRACTICAL) data.Put("IsZerovadiMode", Statics->IsZerovadi);
     SendRequest("joinFindMatch", std::move(data));
 }
@@ -56,7 +57,8 @@ void FindMatchManagr::ShowMatchMackingPanel(LeaguePtr league) {
     BaseSoundManager::PlayFindMatchMusic();
 
     NetworkManager::Instance()->SetIsGameStarting(true);
-    RunAfter(2s, [league] { NetworkManager::Instance()->SendFindMatchRequest(*league, Statics->EnableSpecialGamePlay); });
+    RunAfter(2s,
+             [league] { NetworkManager::Instance()->SendFindMatchRequest(*league, Statics->EnableSpecialGamePlay); });
 }
 
 Task<> FindMatchManagr::ShuffleSeats() {
