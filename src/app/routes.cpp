@@ -1,6 +1,7 @@
 #include "app/routes.h"
 
 #include "lobby/league_scene/league_manager.h"
+#include "lobby/main_menu/menu_requests.h"
 #include "lobby/tutorials/tutorial_requests.h"
 #include "net/network_manager.h"
 
@@ -8,6 +9,7 @@ namespace korvel {
 
 Routes GameRoutes() {
     Routes routes;
+    routes.Join(MainMenuReplyRoutes());
     // Those above this line see the wallet as it was before a reply, those below as it is after.
     routes.Join(NetworkManager::OwnReplyRoutes());
     routes.Join(LeagueReplyRoutes());

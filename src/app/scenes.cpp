@@ -3,6 +3,7 @@
 #include "core/scene_names.h"
 #include "core/shell/splash.h"
 #include "lobby/league_scene/league_manager.h"
+#include "lobby/main_menu/main_menu_manager.h"
 #include "net/account/account_presenter.h"
 #include "net/loading/loading_manager.h"
 #include "net/scene_networking.h"
@@ -13,6 +14,11 @@ namespace {
 void AttachLoading(Node& root) {
     root.Attach<LoadingManager>();
     root.Find("accountPanel")->Attach<AccountPresenter>();
+    AttachNetworking(root);
+}
+
+void AttachMainMenu(Node& root) {
+    root.Attach<MainMenuManager>();
     AttachNetworking(root);
 }
 
@@ -27,8 +33,7 @@ std::vector<SceneDefinition> GameScenes() {
     return {
         {SceneNames::Splash, "core/shell/Splash.qml", [](Node& root) { root.Attach<Splash>(); }},
         {SceneNames::Loading, "net/loading/Loading.qml", AttachLoading},
-        // PENDING(MainMenuManager): the main menu's own QML and components
-        {SceneNames::MainMenu, "core/shell/Splash.qml", AttachNetworking},
+        {SceneNames::MainMenu, "lobby/main_menu/MainMenu.qml", AttachMainMenu},
         {SceneNames::League, "lobby/league_scene/League.qml", AttachLeague},
     };
 }

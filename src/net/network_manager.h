@@ -78,6 +78,11 @@ public:
 
     // "joinFindMatch". It spends Statics->EnableSpecialGamePlayWithTicket.
     void SendFindMatchRequest(const LeagueItem& league, bool doubleScore);
+    void PlayerCoinRequest();
+    void SendInviteCodeRequest(const std::string& code);
+    // Both show the waiting overlay.
+    void SendChangeAvatarAndNameRequest(const std::string& playerName, int avatarCode);
+    void SendChangeNameRequest(const std::string& playerName);
 
     // --- The way to the game zone, as the loading scene follows it
 

@@ -41,6 +41,11 @@ struct Account {
     int endOfSubscription = 0;
     double dailyRewardTime = 0;
 
+    bool isInvited = false;
+    // Earned by inviting, and paid at the next login: coins, and seconds of VIP time.
+    int inviteReward = 0;
+    int inviteRewardVip = 0;
+
     // What was bought; the rents by pack, in Unix seconds.
     std::vector<int> messagePacks;
     std::map<int, double> emojiPackEnds;
@@ -50,7 +55,8 @@ struct Account {
 
     KORVEL_FIELDS(id, passwordHash, deviceId, googleId, appleId, name, shouldChangeName, changeNameCount, avatarCode,
                   cardPackCode, coin, ticket, score, dailyScore, weeklyScore, xp, level, matchCount, winCount,
-                  startOfSubscription, endOfSubscription, dailyRewardTime, messagePacks, emojiPackEnds)
+                  startOfSubscription, endOfSubscription, dailyRewardTime, isInvited, inviteReward, inviteRewardVip,
+                  messagePacks, emojiPackEnds)
 };
 
 class Accounts {

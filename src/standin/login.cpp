@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/log.h"
+#include "standin/players.h"
 #include "standin/secrets.h"
 
 namespace korvel::standin {
@@ -97,8 +98,9 @@ void ServeLogin(Server& server) {
     server.On("$getServer", getServer, Server::Zones::Both);
     server.On("noneFunctionalRequest", [](const Request&) {}, Server::Zones::Both);
     server.OnLogin([&server](PlayerId player) {
-        server.Send(player, "JoinZoneReceiveData",
-                    {{"playerData", PlayerDataOf(server, server.GetAccounts().At(player))}});
+        Account& account = server.GetAccounts().At(player);
+        const DataObject reward = PayInviteReward(server, account);
+        server.Send(player, "JoinZoneReceiveData", {{"playerData", PlayerDataOf(server, account).Merge(reward)}});
     });
     server.On("getPlayerCoin", [&server](const Request& request) {
         request.Reply(WalletOf(server, server.GetAccounts().At(request.player)));
@@ -129,7 +131,6 @@ LoginVerdict JudgeLogin(Server& server, const DataObject& frame) {
 }
 
 DataObject PlayerDataOf(Server& server, const Account& account) {
-    const DataObject& settings = server.GetCatalogue().loginData;
     DataObject data{{"id", account.id},
                     {"name", account.name},
                     {"score", account.score},
@@ -144,10 +145,8 @@ DataObject PlayerDataOf(Server& server, const Account& account) {
                     {"matchCount", account.matchCount},
                     {"winRate", account.matchCount > 0 ? 100 * account.winCount / account.matchCount : 0},
                     {"blockTime", 0.0},
-                    {"invitePrefix", account.id % 26},
-                    {"inviteReward", settings.GetInt("invitingReward")},
-                    {"inviteRewardVip", settings.GetInt("invitingRewardVip")},
-                    {"isInvited", 0},
+                    {"invitePrefix", InvitePrefixOf(account)},
+                    {"isInvited", account.isInvited ? 1 : 0},
                     {"dailyRewardStartTime", account.dailyRewardTime},
                     {"playerAvatars", FreeItems(server, "avatarsData", "enumId", "avatarId")},
                     {"playerCardPacks", FreeItems(server, "cardPacksData", "enumId", "cardPackId")},

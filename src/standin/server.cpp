@@ -7,6 +7,7 @@
 #include "standin/login.h"
 #include "standin/match/matches.h"
 #include "standin/match/purchases.h"
+#include "standin/players.h"
 #include "standin/sessions.h"
 #include "standin/tutorials.h"
 
@@ -56,6 +57,7 @@ Server::Server(realtime::Transport& transport, Options options)
                      })) {
     ServeLogin(*this);
     ServeAccounts(*this);
+    ServePlayers(*this);
     ServeTutorials(*this);
     ServePurchases(*this);
     _matches = std::make_unique<Matches>(*this);

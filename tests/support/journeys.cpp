@@ -2,6 +2,7 @@
 
 #include "core/data/player_profile_manager.h"
 #include "core/scene_names.h"
+#include "engine/application.h"
 
 namespace korvel {
 
@@ -12,10 +13,23 @@ int SignUp(Game& game) {
     return PlayerProfileManager::playerProfile->playerId;
 }
 
+int SignUpAsRegular(Game& game, const std::function<void(standin::Account&)>& edit) {
+    const int id = SignUp(game);
+    standin::Account& account = game.Server().GetAccounts().At(id);
+    account.matchCount = 3;
+    account.shouldChangeName = false;
+    Prefs().SetInt("shouldChangeName", 0);
+    if (edit) edit(account);
+    game.Restart();
+    FinishLoading(game);
+    return id;
+}
+
 void FinishLoading(Game& game) {
     game.RunUntil([&] { return Scenes().ActiveName() == SceneNames::MainMenu || game.IsShown("userAgreement"); });
     if (game.IsShown("userAgreement")) game.Tap("userAgreement/accept");
     game.WaitForScene(SceneNames::MainMenu);
+    game.Step();  // The menu fills itself in its first frame.
 }
 
 }  // namespace korvel

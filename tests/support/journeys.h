@@ -5,8 +5,13 @@
 
 namespace korvel {
 
-// From a launch without an account to the main menu. Returns the new player's id.
+// From a launch without an account to the main menu, where a newcomer can only tap "playOnline". Returns the new
+// player's id.
 int SignUp(Game& game);
+
+// The same for a named player with three matches behind them, to whom the whole menu is open. `edit` may change the
+// account further before the launch that shows it.
+int SignUpAsRegular(Game& game, const std::function<void(standin::Account&)>& edit = {});
 
 // From the loading scene, with an account stored or just chosen, to the main menu. Accepts the terms if asked.
 void FinishLoading(Game& game);

@@ -1,6 +1,7 @@
 #include "core/data/player_profile.h"
 
 #include "core/statics.h"
+#include "lobby/top_bar/top_menu_controller.h"
 
 namespace korvel {
 
@@ -14,13 +15,14 @@ std::string PlayerProfile::InviteCode() const {
 }
 
 void PlayerProfile::UpdatePlayerWallet(const realtime::DataObject& reply) {
+    const auto topMenu = TopMenuController::Instance();
     if (reply.Contains("coin")) {
         coin = reply.GetInt("coin");
-        // PENDING(TopMenuController::ChangeCoin): when the top bar exists, ChangeCoin(coin)
+        if (topMenu) topMenu->ChangeCoin(coin);
     }
     if (reply.Contains("ticket")) {
         ticket = reply.GetInt("ticket");
-        // PENDING(TopMenuController::ChangeTicket): when the top bar exists, ChangeTicket(ticket)
+        if (topMenu) topMenu->ChangeTicket(ticket);
     }
     if (reply.Contains("startOfSubscription")) startOfSubscription = reply.GetInt("startOfSubscription");
     if (reply.Contains("endOfSubscription")) endOfSubscription = reply.GetInt("endOfSubscription");

@@ -6,6 +6,54 @@
 
 namespace korvel {
 
-class MainMenuManager final : public Controller<MainMenuManager> {};
+class Announcement;
+class FirstNameDialog;
+class ReferralDialog;
+class SettingsDialog;
+class TopMenuController;
+
+// The controller of MainMenu.qml. Each of its larger dialogs has a component of its own.
+class MainMenuManager final : public Controller<MainMenuManager> {
+public:
+    MainMenuManager();
+
+    // Presents a gain as a purchase, so it must see the reply before the profile does.
+    void UpdatePlayerCoin(const realtime::DataObject& data);
+    bool IsPaymentSuccessOpen() const { return _successPaymentDialog->IsActive(); }
+
+    void OpenInviteFrindDialog();
+    void HandleInviteFriendResponse(const realtime::DataObject& data);
+    void OpenNotEnoughDialog();
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnApplicationFocus(bool focused) override;
+
+    void ShowEntries();
+    void ShowInviteReward();
+    void ShowAnnouncement();
+
+    void HandleBackAction();
+    void OnShowConformExit();
+    void OnBtnPlay_Click();
+    void OnBtnPlay_OfflineGame_Click();
+    void OnBtnOkInviteReward();
+    void OnBtnCloseSuccessDialog();
+
+    Button _onlineGameButton = Find("playOnline");
+    Button _offlineGameButton = Find("practice");
+    Button _telegramGroupChatButton = Find("groupChat");
+    Ref<Node> _exitConform = Find("exitDialog");
+    Ref<Node> _inviteRewardPanel = Find("inviteRewardDialog");
+    Ref<Node> _successPaymentDialog = Find("purchaseDialog");
+
+    Ref<TopMenuController> _topMenu;
+    Ref<FirstNameDialog> _firstName;
+    Ref<ReferralDialog> _referral;
+    Ref<SettingsDialog> _settings;
+    Ref<Announcement> _announcement;
+};
 
 }  // namespace korvel

@@ -9,7 +9,7 @@ void RefreshWalletAfterOutsidePayment() {
     const bool isForeignStore =
         Statics->WhichMarket == Market::GooglePlay || Statics->WhichMarket == Market::AppleStore;
     if (!isForeignStore || Statics->UserRegion() != Region::Native) return;
-    // PENDING(NetworkManager::SendRequest): PlayerCoinRequest
+    if (const auto network = NetworkManager::Instance()) network->PlayerCoinRequest();
 }
 
 }  // namespace korvel

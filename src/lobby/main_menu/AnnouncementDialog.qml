@@ -1,0 +1,18 @@
+import QtQuick
+import Kit
+import "../top_bar"
+
+Dialog {
+    objectName: "announcementDialog"
+    title: " "  // Keeps the heading's room for the server's title.
+    closable: true
+
+    Emblem { source: "icons/bell"; tint: Theme.goldLight }
+    ScrollView {
+        width: parent.width
+        height: Math.min(description.height, 820)
+
+        Label { id: description; objectName: "description"; width: parent.width; wrap: true }
+    }
+    Button { objectName: "accept"; width: parent.width }
+}

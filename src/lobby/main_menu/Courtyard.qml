@@ -1,0 +1,23 @@
+// The menu's picture: the logo in the night sky over a city and its pool, seen through a tiled arch.
+import QtQuick
+import Korvel
+import Kit
+
+Item {
+    id: courtyard
+
+    property real horizon
+
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
+    Picture { width: 1080; height: 2240; source: "menu/arch" }
+    Picture { x: 100; y: courtyard.horizon - 500; width: 880; height: 1400; source: "menu/city" }
+    Picture { anchors.centerIn: logo; width: 860; height: 860; source: "ornaments/glow"; tint: Theme.turquoise; opacity: 0.22 }
+    Logo {
+        id: logo
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.round(courtyard.horizon * 0.47 - height / 2)
+        width: Math.min(660, Math.round(courtyard.horizon * 0.26) * 2)
+    }
+}

@@ -1,0 +1,118 @@
+import QtQuick
+import Korvel
+import Kit
+import "../top_bar"
+
+Screen {
+    Item {
+        id: home
+        objectName: "home"
+        anchors.fill: parent
+
+        // What a taller screen has to spare.
+        readonly property real slack: height - 1920
+
+        Courtyard { anchors { fill: parent; topMargin: Theme.barHeight } horizon: play.y - Theme.barHeight - 24 }
+
+        Column {
+            anchors { left: parent.left; leftMargin: 8; top: parent.top; topMargin: 560 }
+            spacing: Theme.gap
+
+            Medallion { objectName: "dailyReward"; visible: false; icon: "gift"; text: qsTrId("main_menu/daily_reward") }
+            Medallion { objectName: "invite"; visible: false; icon: "add_user"; text: qsTrId("main_menu/invite") }
+        }
+        Column {
+            anchors { right: parent.right; rightMargin: 8; top: parent.top; topMargin: 560 }
+            spacing: Theme.gap
+
+            Medallion { objectName: "watch"; visible: false; icon: "eye"; text: qsTrId("main_menu/watch") }
+            Medallion { objectName: "howToPlay"; visible: false; icon: "book"; text: qsTrId("main_menu/tutorial") }
+        }
+
+        ModeButton {
+            id: play
+            objectName: "playOnline"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: modes.top; bottomMargin: 32 + home.slack / 40 }
+            width: 780
+            height: 212
+            emblem: "leagues/3"
+            title: qsTrId("main_menu/play_online")
+            hint: qsTrId("main_menu/play_online_hint")
+
+            TutorialArrow { x: parent.width * 0.56; y: 36 }
+        }
+        ButtonRow {
+            id: modes
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: foot.top; bottomMargin: 72 + home.slack / 5 }
+            width: play.width
+            height: 164
+
+            ModeButton {
+                objectName: "practice"
+                height: modes.height
+                kind: "turquoise"
+                emblem: "leagues/5"
+                title: qsTrId("main_menu/practice")
+                hint: qsTrId("main_menu/practice_hint")
+            }
+            ModeButton {
+                objectName: "friendTables"
+                visible: false
+                height: modes.height
+                kind: "lapis"
+                emblem: "leagues/4"
+                title: qsTrId("main_menu/friend_tables")
+                hint: qsTrId("main_menu/friend_tables_hint")
+            }
+        }
+
+        Bar {
+            id: foot
+            atBottom: true
+            height: 228
+
+            ButtonRow {
+                anchors.centerIn: parent
+                width: Math.min(foot.width - 32, 280 * visibleChildren.length)
+                spacing: 0
+
+                Medallion { objectName: "shop"; visible: false; icon: "shop"; text: qsTrId("main_menu/shop") }
+                Medallion { objectName: "leaderboard"; visible: false; icon: "trophy"; text: qsTrId("main_menu/leaderboard") }
+                Medallion { objectName: "friends"; visible: false; icon: "friends"; text: qsTrId("main_menu/friends") }
+                Medallion { objectName: "profile"; visible: false; icon: "user"; text: qsTrId("main_menu/profile") }
+                Medallion { objectName: "groupChat"; icon: "chat"; text: qsTrId("main_menu/group_chat") }
+                Medallion { objectName: "support"; icon: "help"; text: qsTrId("main_menu/support") }
+                Medallion { objectName: "settings"; icon: "settings"; text: qsTrId("main_menu/settings") }
+            }
+        }
+        TopMenu {}
+
+        Blocker {
+            objectName: "tutorialPanel"
+            visible: false
+            opacity: 0
+
+            Rectangle { anchors.fill: parent; color: Theme.scrim; opacity: 0.8 }
+        }
+    }
+
+    SettingsDialog {}
+    RenameDialog {}
+    FirstNameDialog {}
+    ReferralDialog {}
+    AnnouncementDialog {}
+    RewardDialog { objectName: "inviteRewardDialog"; title: qsTrId("main_menu/invite_reward_title") }
+    RewardDialog { objectName: "purchaseDialog"; title: qsTrId("main_menu/purchase_success_title") }
+    Dialog {
+        objectName: "exitDialog"
+        title: qsTrId("main_menu/exit_title")
+
+        Emblem { source: "gifts/0/1" }
+        Label { width: parent.width; wrap: true; text: qsTrId("main_menu/exit_question") }
+        ButtonRow {
+            Button { objectName: "no"; text: qsTrId("main_menu/exit_no") }
+            Button { objectName: "yes"; kind: "lapis"; icon: "exit"; text: qsTrId("main_menu/exit_yes") }
+        }
+    }
+    Item { objectName: "coinBurst"; anchors.centerIn: parent }
+}

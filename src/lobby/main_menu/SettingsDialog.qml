@@ -1,0 +1,19 @@
+import QtQuick
+import Kit
+import "../../core/localization"
+
+Dialog {
+    objectName: "settingsDialog"
+    title: qsTrId("main_menu/settings")
+    closable: true
+    spacing: Theme.gap
+
+    Toggle { objectName: "music"; width: parent.width; icon: "music"; text: qsTrId("main_menu/music") }
+    Toggle { objectName: "sfx"; width: parent.width; icon: "sound"; text: qsTrId("main_menu/sound_effects") }
+    LanguagePanel {}
+    Divider { width: parent.width; height: 48 }
+    ButtonRow {
+        Button { objectName: "changeName"; kind: "turquoise"; icon: "edit"; text: qsTrId("main_menu/change_name") }
+        Button { objectName: "giftCode"; visible: false; icon: "gift"; text: qsTrId("main_menu/gift_code") }
+    }
+}

@@ -1,0 +1,22 @@
+// A message of the server, with an optional button that opens a web page.
+#pragma once
+
+#include "core/data/announcement_data.h"
+#include "engine/widgets.h"
+
+namespace korvel {
+
+class Announcement final : public Component {
+public:
+    // Opens the dialog, and remembers the id for the next login.
+    void Show(const AnnouncementData& data);
+
+private:
+    void Awake() override;
+
+    Text _title = Find("title");
+    Text _description = Find("description");
+    Button _acceptButton = Find("accept");
+};
+
+}  // namespace korvel

@@ -1,0 +1,193 @@
+#include "lobby/main_menu/main_menu_manager.h"
+
+#include <initializer_list>
+
+#include "core/data/others_data_manager.h"
+#include "core/localization/localize.h"
+#include "core/shell/custom_scene_manager.h"
+#include "core/shell/waiting_panel.h"
+#include "core/sound/base_sound_manager.h"
+#include "core/statics.h"
+#include "engine/application.h"
+#include "lobby/leagues/leagues_container.h"
+#include "lobby/main_menu/announcement.h"
+#include "lobby/main_menu/arrow_tutorial.h"
+#include "lobby/main_menu/menu_common.h"
+#include "lobby/main_menu/name_dialogs.h"
+#include "lobby/main_menu/referral_dialog.h"
+#include "lobby/main_menu/settings_dialog.h"
+#include "lobby/top_bar/top_menu_controller.h"
+#include "lobby/top_bar/wallet.h"
+#include "net/network_manager.h"
+#include "shop/analytics/analytics_manager.h"
+
+namespace korvel {
+namespace {
+
+using menu::Profile;
+using enum UserOnBoardingFunnelEvent;
+
+// The first step is that of a player without a match, the second that of a player with one, and so on.
+void ReportStepByMatchCount(std::initializer_list<UserOnBoardingFunnelEvent> steps) {
+    if (const int played = Profile().matchCount; played >= 0 && played < std::ssize(steps)) {
+        AnalyticsManager::BackfillUpTo(steps.begin()[played]);
+    }
+}
+
+int WholeDays(int seconds) {
+    return static_cast<int>(std::chrono::seconds(seconds) / 24h);
+}
+
+}  // namespace
+
+MainMenuManager::MainMenuManager()
+    : _topMenu(Find("topMenu")->Attach<TopMenuController>()),
+      _firstName(Find("firstNameDialog")->Attach<FirstNameDialog>()),
+      _referral(Find("referralDialog")->Attach<ReferralDialog>()),
+      _settings(Find("settingsDialog")->Attach<SettingsDialog>(Find("renameDialog")->Attach<RenameDialog>())),
+      _announcement(Find("announcementDialog")->Attach<Announcement>()) {
+    Find("coinBurst")->Attach<CoinParticle>();
+    // It starts before the menu does, which reads the flag that it may reset.
+    Find("home")->Attach<ArrowTutorial>(_onlineGameButton.node());
+}
+
+void MainMenuManager::Awake() {
+    _topMenu->BackPressed.Add(*this, &MainMenuManager::HandleBackAction);
+    CustomSceneManager::ExitRequested().Add(*this, &MainMenuManager::OnShowConformExit);
+
+    _onlineGameButton.OnClick(*this, &MainMenuManager::OnBtnPlay_Click);
+    _offlineGameButton.OnClick(*this, &MainMenuManager::OnBtnPlay_OfflineGame_Click);
+    _telegramGroupChatButton.OnClick(*this, [] { Platform().links->Open(Statics->TelegramLink); });
+    // TODO(lobby): with Statics->webViewSupportIsActive, open the scene "CustomerSupport" instead
+    Button(Find("support")).OnClick(*this, [] { Platform().links->Open(Statics->GameSupportLink); });
+    Button(Find("settings")).OnClick(*this, [this] { _settings->Open(); });
+
+    Button(_inviteRewardPanel->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnOkInviteReward);
+    Button(_successPaymentDialog->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnCloseSuccessDialog);
+    Button(_exitConform->Find("yes")).OnClick(*this, [] {
+        BaseSoundManager::PlaySimpleClickSound();
+        Quit();
+    });
+    Button(_exitConform->Find("no")).OnClick(*this, [] {
+        BaseSoundManager::PlaySimpleClickSound();
+        CustomSceneManager::Back();
+    });
+}
+
+void MainMenuManager::OnEnable() {
+    // TODO(shop): show a special offer that is ready, now and whenever one becomes so
+    Prefs().SetString("lastShopItemSelected", "");
+}
+
+// The order matters: of the dialogs that want to greet the player, the first wins and the others wait for a later
+// visit.
+void MainMenuManager::Start() {
+    AnalyticsManager::CallUserOnBoardingFunnelEvent(UserOnBoarding::first_Open_MainMenu);
+    ShowEntries();
+    _firstName->OpenIfDue();
+    if (Profile().matchCount > 0 || Prefs().GetInt(menu::kTutorialsCompleted) == 0) {
+        ReportStepByMatchCount({LoadMainMenuGame1, LoadMainMenuGame2, LoadMainMenuGame3, LoadHomeAfterGame3});
+    }
+    BaseSoundManager::StopCorvaneMusicSound();
+    BaseSoundManager::PlayRandomBGMusic();
+    // TODO(lobby): the rate-us rule
+    if (CustomSceneManager::GetDialogStackCount() == 0) ShowInviteReward();
+    if (CustomSceneManager::GetDialogStackCount() == 0) ShowAnnouncement();
+    // TODO(shop): start the purchase system and follow its events. A bought coin pack asks for the wallet, also when no
+    // catalogue knows its product id.
+}
+
+void MainMenuManager::OnApplicationFocus(bool) {
+    RefreshWalletAfterOutsidePayment();
+}
+
+void MainMenuManager::ShowEntries() {
+    _onlineGameButton->SetActive(Statics->OnlineGameIsActivate);
+    _offlineGameButton->SetActive(Statics->OfflineGameIsActivate);
+    _telegramGroupChatButton->SetActive(Profile().level >= Statics->minLevelJoiningTelegramChatGroup);
+    // TODO(social): "friendTables", "watch" and "friends" by their switches and levels, with their badges; "invite" and
+    // "profile"
+    // TODO(lobby): "leaderboard", "dailyReward" and "howToPlay"
+    // TODO(shop): "shop"
+}
+
+void MainMenuManager::ShowInviteReward() {
+    const int reward = Profile().inviteReward;
+    if (reward <= 0) return;
+    Text(_inviteRewardPanel->Find("message"))
+        .SetLocalized(LocalizeTableName::main_menu, "invite_reward", {reward, WholeDays(Profile().inviteRewardVip)});
+    CustomSceneManager::OpenDialog(_inviteRewardPanel);
+    menu::ReportCoinsGained(reward, "reward", "invitedFriend");
+}
+
+void MainMenuManager::ShowAnnouncement() {
+    auto data = OthersDataManager::LoadOrEmpty<AnnouncementData>(OthersDataFileName::Announcement);
+    if (!data.canAnnouncementBeShown || Profile().matchCount <= 0) return;
+    _announcement->Show(data);
+    data.canAnnouncementBeShown = false;
+    OthersDataManager::SaveAsBinaryFormat(data, OthersDataFileName::Announcement);
+}
+
+void MainMenuManager::HandleBackAction() {
+    // Confirming again would send the old name after the chosen one, since the input has been emptied.
+    if (CustomSceneManager::IsLoading()) return;
+    if (_firstName->IsOpen()) return _firstName->OnBtnChangeName_Click();
+    if (!IsPaymentSuccessOpen()) CustomSceneManager::Back();
+}
+
+void MainMenuManager::OnShowConformExit() {
+    if (!menu::AreTutorialsCompleted()) return;
+    // TODO(shop): show the native banner
+    BaseSoundManager::PlaySimpleClickSound();
+    CustomSceneManager::OpenDialog(_exitConform);
+}
+
+void MainMenuManager::OnBtnPlay_Click() {
+    ReportStepByMatchCount({ClickOnlineGame1, ClickOnlineGame2, ClickOnlineGame3});
+    CustomSceneManager::OpenScene(SceneNames::League);
+    BaseSoundManager::PlaySimpleClickSound();
+}
+
+void MainMenuManager::OnBtnPlay_OfflineGame_Click() {
+    const LeaguePtr league = LeaguesContainer::GetLeagueByID(LeagueItem::PRACTICAL);
+    if (!league) return;
+    WaitingPanel::DisplayWaitingDialog(true);
+    Statics->EnableSpecialGamePlay = false;
+    BaseSoundManager::PlaySimpleClickSound();
+    NetworkManager::Instance()->SendFindMatchRequest(*league, false);
+}
+
+void MainMenuManager::OnBtnOkInviteReward() {
+    BaseSoundManager::PlaySimpleClickSound();
+    menu::CloseAfterCoinBurst(_inviteRewardPanel, CoinParticle::ParticleAmount::Medium, 0.5s);
+    Profile().inviteReward = 0;
+}
+
+void MainMenuManager::UpdatePlayerCoin(const realtime::DataObject& data) {
+    const int coin = data.GetInt("coin");
+    const int gain = coin - std::exchange(Profile().coin, coin);
+    if (gain <= 0) return;
+    menu::ReportCoinsGained(gain, "purchase", "Special Offer");
+    Text(_successPaymentDialog->Find("message"))
+        .SetLocalized(LocalizeTableName::main_menu, "purchase_success", {gain, 0});
+    if (!IsPaymentSuccessOpen()) CustomSceneManager::OpenDialog(_successPaymentDialog);
+}
+
+void MainMenuManager::OnBtnCloseSuccessDialog() {
+    BaseSoundManager::PlaySimpleBackSound();
+    menu::CloseAfterCoinBurst(_successPaymentDialog, CoinParticle::ParticleAmount::Low, 0.3s);
+}
+
+void MainMenuManager::OpenInviteFrindDialog() {
+    if (menu::AreTutorialsCompleted()) _referral->Open();
+}
+
+void MainMenuManager::HandleInviteFriendResponse(const realtime::DataObject& data) {
+    _referral->HandleResponse(data.GetString("status"));
+}
+
+void MainMenuManager::OpenNotEnoughDialog() {
+    _topMenu->OpenNotEnoughCoinDialog();
+}
+
+}  // namespace korvel

@@ -1,0 +1,28 @@
+// What the main menu and its dialogs share.
+#pragma once
+
+#include <string>
+
+#include "core/data/player_profile_manager.h"
+#include "engine/widgets.h"
+#include "lobby/top_bar/coin_particle.h"
+
+namespace korvel::menu {
+
+inline constexpr char kTutorialsCompleted[] = "TutorialsCompleted";
+
+inline PlayerProfile& Profile() {
+    return *PlayerProfileManager::playerProfile;
+}
+
+bool AreTutorialsCompleted();
+
+// A dialog's way out: the back sound, and that dialog closes.
+void CloseOnClick(const Ref<Node>& dialog, std::string_view button);
+
+// Showers the profile's coins from a dialog, which stays a moment longer and then closes.
+void CloseAfterCoinBurst(const Ref<Node>& dialog, CoinParticle::ParticleAmount amount, Seconds delay);
+
+void ReportCoinsGained(int amount, std::string itemType, std::string itemId);
+
+}  // namespace korvel::menu

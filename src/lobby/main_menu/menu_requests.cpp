@@ -1,0 +1,72 @@
+#include "lobby/main_menu/menu_requests.h"
+
+#include "core/shell/waiting_panel.h"
+#include "engine/application.h"
+#include "lobby/main_menu/main_menu_manager.h"
+#include "lobby/main_menu/menu_common.h"
+#include "lobby/top_bar/top_menu_controller.h"
+#include "net/connection/server_config.h"
+#include "net/network_manager.h"
+#include "platform/log.h"
+
+namespace korvel {
+namespace {
+
+void OnPlayerCoin(const DataObject& reply) {
+    // TODO(shop): an open coin or ticket tab takes it instead
+    if (const auto mainMenu = MainMenuManager::Instance()) mainMenu->UpdatePlayerCoin(reply);
+}
+
+void OnNameAndAvatarChanged(const DataObject& reply) {
+    if (const auto topMenu = TopMenuController::Instance()) topMenu->ChangePlayerNameAndAvatar(reply);
+    if (const auto mainMenu = MainMenuManager::Instance()) mainMenu->OpenInviteFrindDialog();
+}
+
+void OnNameChangedAgain(const DataObject& reply) {
+    const std::string& status = reply.GetString("status");
+    if (status == "done") {
+        // TODO(social): the scene "Profile" takes it itself
+        if (const auto topMenu = TopMenuController::Instance()) topMenu->ChangeNameAgain(reply);
+        if (reply.Contains("changeNameCount")) menu::Profile().changeNameCount = reply.GetInt("changeNameCount");
+    } else if (const auto mainMenu = MainMenuManager::Instance(); mainMenu && status != "error") {
+        mainMenu->OpenNotEnoughDialog();
+    }
+}
+
+void OnInviteFriend(const DataObject& reply) {
+    // TODO(social): without the main menu, the invite screen takes it
+    if (const auto mainMenu = MainMenuManager::Instance()) mainMenu->HandleInviteFriendResponse(reply);
+}
+
+}  // namespace
+
+ReplyRoutes MainMenuReplyRoutes() {
+    return {
+        {"getPlayerCoin", OnPlayerCoin, Overlay::HideFirst},
+        {"nameAndAvatarChanged", OnNameAndAvatarChanged, Overlay::HideFirst},
+        {"changeNameAgain", OnNameChangedAgain, Overlay::HideFirst},
+        {"inviteFriend", OnInviteFriend, Overlay::HideFirst},
+    };
+}
+
+void NetworkManager::PlayerCoinRequest() {
+    Log::Info("PlayerCoinRequest!");
+    SendRequest("getPlayerCoin");
+}
+
+void NetworkManager::SendChangeAvatarAndNameRequest(const std::string& playerName, int avatarCode) {
+    SendRequest("changeNameAndAvatar", {{"name", playerName}, {"avatarCode", avatarCode}});
+    WaitingPanel::DisplayWaitingDialog(true);
+}
+
+void NetworkManager::SendChangeNameRequest(const std::string& playerName) {
+    SendRequest("changeNameAgain", {{"name", playerName}, {"clientVersion", ServerConfig::ClientVersion()}});
+    WaitingPanel::DisplayWaitingDialog(true);
+}
+
+void NetworkManager::SendInviteCodeRequest(const std::string& code) {
+    SendRequest("inviteFriend",
+                {{"invitedId", menu::Profile().playerId}, {"invitingId", code}, {"deviceId", Platform().device.id}});
+}
+
+}  // namespace korvel

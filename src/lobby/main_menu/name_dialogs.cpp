@@ -1,0 +1,123 @@
+#include "lobby/main_menu/name_dialogs.h"
+
+#include "core/localization/localize.h"
+#include "core/shell/custom_scene_manager.h"
+#include "core/shell/toast_helper.h"
+#include "core/sound/base_sound_manager.h"
+#include "core/statics.h"
+#include "core/util/text_utility.h"
+#include "engine/application.h"
+#include "engine/random.h"
+#include "lobby/main_menu/main_menu_manager.h"
+#include "lobby/main_menu/menu_common.h"
+#include "net/network_manager.h"
+#include "platform/text.h"
+#include "shop/analytics/analytics_manager.h"
+#include "social/filter/swear_word_manager.h"
+
+namespace korvel {
+namespace {
+
+using menu::Profile;
+using NumberCharacterConverter::ConvertToEnglishNumbers;
+
+constexpr int kDefaultNameLength = 20;
+constexpr int kOfferedAvatars = 8;
+constexpr int kSuggestedAvatars = 4;
+constexpr char kPhoneNumberToast[] = "toast_phone_number_use_in_game_not_allowed_string_value";
+
+void LimitName(const Node& dialog, const Input& input) {
+    const bool serverLimits = Statics->playerNameLength > 0;
+    input.SetMaxLength(serverLimits ? Statics->playerNameLength : kDefaultNameLength);
+    dialog.Find("lengthNotice")->SetActive(serverLimits);
+}
+
+bool IsForbiddenPhoneNumber(std::string_view name) {
+    return Statics->phoneNumberFilterIsActive && SwearWordManager::IsPhoneNumber(name);
+}
+
+// The toast that refuses a new name, or null.
+const char* ObjectionTo(std::string_view name) {
+    if (IsForbiddenPhoneNumber(name)) return kPhoneNumberToast;
+    if (Statics->playerNameBadWordFilterIsActive &&
+        SwearWordManager::IsBadString(name, SwearWordManager::Location::PlayerName)) {
+        return "toast_chosen_name_contains_inappropriate_words_string_value";
+    }
+    const std::string current = platform::Trim(std::string(Profile().playerName));
+    if (platform::EqualsIgnoreCase(current, platform::Trim(ConvertToEnglishNumbers(name)))) {
+        return "toast_change_name_player_duplicated_name";
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void FirstNameDialog::Awake() {
+    LimitName(node(), _input);
+    Button(Find("confirm")).OnClick(*this, &FirstNameDialog::OnBtnChangeName_Click);
+}
+
+void FirstNameDialog::OpenIfDue() {
+    if (!menu::AreTutorialsCompleted() || !Prefs().HasKey("name") || Prefs().GetInt("shouldChangeName") != 1) return;
+
+    const Layout grid = Find("avatars");
+    for (int code = 0; code < kOfferedAvatars; ++code) {
+        const Ref<Node> tile = _avatarItems.emplace_back(grid.Add("lobby/main_menu/AvatarTile.qml"));
+        tile->SetName("avatar" + std::to_string(code));
+        Image(tile).SetSprite(Statics->GetAvatar(code));
+        Button(tile).OnClick(*this, [this, code] { SetSelectedAvatarCode(code); });
+    }
+    SetSelectedAvatarCode(Random::Range(0, kSuggestedAvatars));
+    _input.SetText(Prefs().GetString("name"));
+    AnalyticsManager::BackfillUpTo(UserOnBoardingFunnelEvent::LoadNameAndAvatarPanel);
+    CustomSceneManager::OpenDialog(&node());
+}
+
+void FirstNameDialog::SetSelectedAvatarCode(int avatarCode) {
+    _avatarItems.at(_selectedAvatarCode)->Set("selected", false);
+    _avatarItems.at(avatarCode)->Set("selected", true);
+    _selectedAvatarCode = avatarCode;
+}
+
+void FirstNameDialog::OnBtnChangeName_Click() {
+    BaseSoundManager::PlaySimpleClickSound();
+    std::string name = _input.GetText();
+    _input.SetText("");
+    if (platform::IsBlank(name)) {
+        name = Profile().playerName;
+    } else if (IsForbiddenPhoneNumber(name)) {
+        ToastHelper::ShowLocalizedToast(kPhoneNumberToast, true);
+        name = Profile().playerName;
+    }
+    NetworkManager::Instance()->SendChangeAvatarAndNameRequest(ConvertToEnglishNumbers(name), _selectedAvatarCode);
+    AnalyticsManager::CallUserOnBoardingFunnelEvent(UserOnBoarding::select_Player_name);
+    AnalyticsManager::BackfillUpTo(UserOnBoardingFunnelEvent::SelectNamePanel);
+}
+
+void RenameDialog::Awake() {
+    LimitName(node(), _input);
+    Button(Find("confirm")).OnClick(*this, &RenameDialog::OnBtnChangeNameAgain_Click);
+    menu::CloseOnClick(&node(), "close");
+}
+
+void RenameDialog::OpenChangeNameDialog() {
+    _countOfCoinToChangeName = Profile().changeNameCount * Statics->amountOfPlayerChangeName;
+    Text(Find("oldName")).SetText(Profile().playerName);
+    Text(Find("price")).SetLocalized(LocalizeTableName::main_menu, "rename_price", {_countOfCoinToChangeName});
+    CustomSceneManager::OpenDialog(&node());
+}
+
+void RenameDialog::OnBtnChangeNameAgain_Click() {
+    BaseSoundManager::PlaySimpleClickSound();
+    const std::string name = _input.GetText();
+    if (name.empty()) return;
+    if (Profile().coin < _countOfCoinToChangeName) return MainMenuManager::Instance()->OpenNotEnoughDialog();
+
+    _input.SetText("");
+    if (const char* toast = ObjectionTo(name)) return ToastHelper::ShowLocalizedToast(toast, true);
+    NetworkManager::Instance()->SendChangeNameRequest(ConvertToEnglishNumbers(name));
+    Platform().analytics->SendResource(
+        {platform::ResourceFlow::Sink, "coin", _countOfCoinToChangeName, "purchase", "changeName"});
+}
+
+}  // namespace korvel

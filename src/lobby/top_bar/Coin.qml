@@ -1,0 +1,3 @@
+import Korvel
+
+Picture { objectName: "flyingCoin"; width: 96; height: 96; source: "items/coin" }

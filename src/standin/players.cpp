@@ -1,0 +1,112 @@
+#include "standin/players.h"
+
+#include <algorithm>
+
+#include "platform/text.h"
+#include "standin/login.h"
+#include "standin/server.h"
+
+namespace korvel::standin {
+namespace {
+
+constexpr std::size_t kLongestName = 20;
+
+DataObject Status(const char* status) {
+    return {{"status", status}};
+}
+
+bool IsUsableName(const std::string& name) {
+    return !name.empty() && platform::Length(name) <= kLongestName;
+}
+
+bool IsFreeAvatar(Server& server, int code) {
+    return std::ranges::any_of(server.GetCatalogue().loginData.GetArray("avatarsData"), [code](const auto& avatar) {
+        return avatar.AsObject().GetInt("enumId") == code && avatar.AsObject().GetInt("price") == 0;
+    });
+}
+
+// Only the first name is free. The reply cannot refuse, so it tells what holds now.
+void ChangeNameAndAvatar(Server& server, Account& account, const DataObject& params) {
+    const std::string name = platform::Trim(params.GetString("name"));
+    if (std::exchange(account.shouldChangeName, false) && IsUsableName(name)) account.name = name;
+    if (const int code = params.GetInt("avatarCode"); IsFreeAvatar(server, code)) account.avatarCode = code;
+    server.GetAccounts().Save();
+    server.Send(account.id, "nameAndAvatarChanged", {{"name", account.name}, {"avatarCode", account.avatarCode}});
+}
+
+DataObject ChangeNameAgain(Server& server, Account& account, const DataObject& params) {
+    const std::string name = platform::Trim(params.GetString("name"));
+    const int price = account.changeNameCount * server.GetCatalogue().loginData.GetInt("AmountOfPlayerChangeName");
+    if (!IsUsableName(name)) return Status("error");
+    if (account.coin < price) return Status("notEnoughCoin");
+
+    account.name = name;
+    account.coin -= price;
+    ++account.changeNameCount;
+    server.GetAccounts().Save();
+    return Status("done").Merge({{"name", name}, {"coin", account.coin}, {"changeNameCount", account.changeNameCount}});
+}
+
+Account* OwnerOfCode(Server& server, const std::string& code) {
+    for (Account* account : server.GetAccounts().All()) {
+        const char letter = static_cast<char>('A' + InvitePrefixOf(*account));
+        if (platform::EqualsIgnoreCase(code, letter + std::to_string(account->id))) return account;
+    }
+    return nullptr;
+}
+
+DataObject InviteFriend(Server& server, Account& invited, const DataObject& params) {
+    const auto usedThisDevice = [&](const Account* other) {
+        return other->isInvited && other->deviceId == invited.deviceId;
+    };
+    if (std::ranges::any_of(server.GetAccounts().All(), usedThisDevice)) return Status("invitedBefore");
+    Account* inviter = OwnerOfCode(server, params.GetString("invitingId"));
+    if (!inviter || inviter == &invited) return Status("wrong");
+
+    const DataObject& settings = server.GetCatalogue().loginData;
+    const int reward = settings.GetInt("inviteReward");
+    invited.isInvited = true;
+    invited.coin += reward;
+    inviter->inviteReward += settings.GetInt("invitingReward");
+    inviter->inviteRewardVip += settings.GetInt("invitingRewardVip");
+    server.GetAccounts().Save();
+    server.Send(invited.id, "updatePlayer", WalletOf(server, invited));
+    return Status("success").Put("addedCoin", reward);
+}
+
+}  // namespace
+
+int InvitePrefixOf(const Account& account) {
+    return account.id % 26;
+}
+
+DataObject PayInviteReward(Server& server, Account& account) {
+    const int coins = std::exchange(account.inviteReward, 0);
+    const int vipTime = std::exchange(account.inviteRewardVip, 0);
+    account.coin += coins;
+    if (vipTime > 0) {
+        if (!server.IsVip(account)) {
+            account.startOfSubscription = account.endOfSubscription = static_cast<int>(server.UnixTime());
+        }
+        account.endOfSubscription += vipTime;
+    }
+    if (coins > 0 || vipTime > 0) server.GetAccounts().Save();
+    return {{"inviteReward", coins}, {"inviteRewardVip", vipTime}};
+}
+
+void ServePlayers(Server& server) {
+    const auto sender = [&server](const Request& request) -> Account& {
+        return server.GetAccounts().At(request.player);
+    };
+    server.On("changeNameAndAvatar", [&server, sender](const Request& request) {
+        ChangeNameAndAvatar(server, sender(request), request.params);
+    });
+    server.On("changeNameAgain", [&server, sender](const Request& request) {
+        request.Reply(ChangeNameAgain(server, sender(request), request.params));
+    });
+    server.On("inviteFriend", [&server, sender](const Request& request) {
+        request.Reply(InviteFriend(server, sender(request), request.params));
+    });
+}
+
+}  // namespace korvel::standin
