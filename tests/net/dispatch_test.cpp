@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include "core/data/player_profile_manager.h"
+#include "core/shell/waiting_panel.h"
+#include "core/statics.h"
+#include "lobby/leagues/match_config.h"
+#include "net/connected_game.h"
+#include "net/net_manager.h"
+
+namespace korvel {
+namespace {
+
+using realtime::EventType;
+using testing::ElementsAre;
+
+void Raise(const realtime::Event& event) {
+    RealtimeConnection::instance->RealtimeEvent(event);
+}
+
+TEST(Dispatch, ListenersHearAReplyBeforeItsRoutesAndEndWithTheScene) {
+    ConnectedGame game;
+    game.Reach();
+    std::vector<std::string> heard;
+    Routes::joined->Join(ReplyRoutes{{"news", [&](const DataObject&) { heard.push_back("route"); }}});
+    NetManager net;
+    Object first, second;
+    net.AddListener("news", first, [&](const ResponseData& reply) {
+        heard.push_back(reply.JsonData);
+        net.RemoveListener("news", first);
+    });
+    net.AddListener("news", second, [&](const ResponseData&) { heard.push_back("second"); });
+
+    game.Push("news", {{"n", 1}});
+    game.Push("news");
+    game.Reach(SceneNames::FriendGame);
+    game.Push("news");
+    EXPECT_THAT(heard, ElementsAre(R"({"n":1})", "second", "route", "second", "route", "route"));
+}
+
+TEST(Dispatch, AFailingRoutineLeavesNoOverlayAndStopsNoLaterReply) {
+    ConnectedGame game;
+    game.Reach();
+    Routes::joined->Join(ReplyRoutes{{"bad", [](const DataObject& reply) { reply.GetInt("n"); }, Overlay::HideAfter}});
+    WaitingPanel::DisplayWaitingDialog(true);
+    game.ExpectError("bad");
+
+    game.Server().Send(game.player, "bad", {{"n", "text"}});
+    game.Push("Wallet.OnTicketCountUpdated", {{"ticket", 77}});
+    EXPECT_FALSE(WaitingPanel::IsDisplayed());
+    EXPECT_EQ(PlayerProfileManager::playerProfile->ticket, 77);
+}
+
+TEST(Dispatch, AReplyThatArrivesBetweenTwoScenesReachesTheSecond) {
+    ConnectedGame game;
+    game.Reach();
+    Scenes().Load(SceneNames::FriendGame);
+    game.Push("ShowToastMessage", {{"message", "Welcome back"}});
+    EXPECT_TRUE(game.ShowsText("Welcome back"));
+}
+
+TEST(RoomEvents, TableMessagesReachOnlyALiveTableThatIsNotSilent) {
+    ConnectedGame game;
+    int received = 0;
+    Routes::joined->Join(MessageRoutes{{"wave", [&](const realtime::Event&) { ++received; }}});
+    const realtime::Event wave{.type = EventType::PrivateMessage, .message = "wave", .data = {{"roomName", "t"}}};
+
+    game.Reach();
+    Raise(wave);
+    game.Reach(SceneNames::GamePlay);
+    Raise({.type = EventType::PrivateMessage, .message = "wave"});
+    EXPECT_EQ(received, 0);
+    Raise(wave);
+    EXPECT_EQ(received, 1);
+    Statics->LastLoadedMatchConfig = std::make_shared<MatchConfig>(MatchConfig{.isTableSilent = true});
+    Raise(wave);
+    EXPECT_EQ(received, 1);
+}
+
+TEST(RoomEvents, AFriendRoomIsRememberedOnlyWhileJoined) {
+    ConnectedGame game;
+    game.Reach();
+    const auto room = std::make_shared<realtime::Room>(realtime::Room{.name = "FriendRoom-1", .isJoined = true});
+    const auto guest = std::make_shared<realtime::User>(realtime::User{.name = "no number"});
+
+    Raise({.type = EventType::RoomJoin, .room = room});
+    for (int i = 0; i < 120; ++i) Raise({.type = EventType::PublicMessage, .room = room});
+    Raise({.type = EventType::UserExitRoom, .room = room, .user = guest});
+    EXPECT_EQ(Statics->FriendRoom, room);
+    EXPECT_EQ(Statics->NumberNewMessagesInTableChat, 99);
+
+    room->isJoined = false;
+    Raise({.type = EventType::UserExitRoom, .room = room, .user = NetworkManager::Client()->MySelf()});
+    Raise({.type = EventType::UserEnterRoom, .room = room, .user = guest});
+    EXPECT_EQ(Statics->FriendRoom, nullptr);
+    EXPECT_EQ(Statics->NumberNewMessagesInTableChat, 0);
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,62 @@
+#include "net/login_data/login_data.h"
+
+#include <gtest/gtest.h>
+
+#include "core/statics.h"
+#include "engine/application.h"
+#include "support/game.h"
+
+namespace korvel {
+namespace {
+
+TEST(LoginData, MissingKeysTakeTheirDefaults) {
+    Game game;
+    Prefs().SetString("SwearWordsJson", "{}");
+    Statics->ZarrinPalAppID = "old";
+    TakeInLoginData({});
+
+    EXPECT_EQ(Statics->ZarrinPalAppID, "Korvel");
+    EXPECT_TRUE(Statics->GiftCodeButtonIsActive);
+    EXPECT_EQ(Statics->ABTestGroup, -1);
+    EXPECT_EQ(Statics->EasyGamesCount, 3);
+    EXPECT_EQ(Statics->MaxAllowedVideoSeen, 10);
+    EXPECT_FALSE(Statics->IsUserAgreementActive);
+    EXPECT_NE(Statics->marketLink.GetLink(Market::Myket), "");
+    EXPECT_EQ(Prefs().GetString("SwearWordsJson"), "{}");
+}
+
+TEST(LoginData, SomeKeysDependOnOthers) {
+    Game game;
+    TakeInLoginData({{"isUserAgreementActive", false},
+                     {"WebViewSupportIsActive", true},
+                     {"videoCountLimit", 3},
+                     {"SwearWordsVersion", 4},
+                     {"SwearWordsJson", "{}"},
+                     {"serverTimeMilSec", std::int64_t{1'800'000'000'000}}});
+
+    EXPECT_TRUE(Statics->IsUserAgreementActive);
+    EXPECT_FALSE(Statics->webViewSupportIsActive);
+    EXPECT_EQ(Statics->MaxAllowedVideoSeen, 3);
+    EXPECT_EQ(Prefs().GetInt("SwearWordsVersion"), 4);
+    EXPECT_EQ(Statics->CurrentUnixTimeSeconds(), 1'800'000'000);
+}
+
+TEST(LoginData, AnUnreadableItemCostsOnlyItself) {
+    Game game;
+    TakeInLoginData({{"leaguesData", "no array"},
+                     {"abTestGroup", "no number"},
+                     {"GamePlaySpeedSettings", 7},
+                     {"pingMonitorSettingsJson", "{"},
+                     {"MarketsLinkJsonData", "{"},
+                     {"ChatSettings", "{"},
+                     {"PublicProfileKillSwitchJsonConfig", "{"},
+                     {"EasyGamesCount", 9},
+                     {"FriendsGameConfig", R"({"IsSpeedModeActive": true})"}});
+
+    EXPECT_EQ(Statics->ABTestGroup, -1);
+    EXPECT_EQ(Statics->EasyGamesCount, 9);
+    EXPECT_TRUE(FriendsGameConfig::CONFIG->IsSpeedModeActive);
+}
+
+}  // namespace
+}  // namespace korvel

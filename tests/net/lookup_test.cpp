@@ -1,0 +1,114 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "engine/application.h"
+#include "net/connection/address_providers.h"
+#include "net/connection/settings.h"
+#include "support/game.h"
+
+namespace korvel {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr auto kStandIn = R"({"type": "BuildTimeAddressProvider", "IP": "here", "Port": 9960})";
+constexpr auto kDeadPort = R"({"type": "BuildTimeAddressProvider", "IP": "there", "Port": 1})";
+constexpr auto kResolver = R"({"type": "WebProvider", "ResolverAddress": "http://resolver.test/"})";
+constexpr auto kWebSwitch = R"({"type": "SolitaireModeProvider", "flagAddress": "flag"})";
+
+Task<> LookUp(std::optional<Coordinator>* result) {
+    *result = co_await AddressProviderCollection::instance->TryGetValidCoordinatorData();
+}
+
+TEST(CoordinatorLookup, TakesTheFirstAddressThatAnswers) {
+    struct Case {
+        const char* name;
+        const char* first;
+        platform::HttpResponse page;
+        Coordinator found;
+        std::size_t webRequests;
+        Seconds atLeast;
+    };
+    const Coordinator fallback{"here", 9960};
+    const Case cases[] = {
+        {"a web switch needs no probe", kWebSwitch, {}, {"flag", -100}, 0, 0s},
+        {"a dead address costs the deadline", kDeadPort, {}, fallback, 0, 3s},
+        {"a resolver's address", kResolver, {200, R"({"ip": "web", "port": 9960})"}, {"web", 9960}, 1, 0s},
+        {"an empty answer is probed in vain", kResolver, {200, "{}"}, fallback, 1, 3s},
+        {"a failing resolver is asked twice", kResolver, {500}, fallback, 2, 0s},
+        {"and so is one that sends no JSON", kResolver, {200, "<html>"}, fallback, 2, 0s},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Game game({.settingsJson = fmt::format(R"({{"chooseServerAtStart": true, "localServerResolvers": [{}, {}]}})",
+                                               test.first, kStandIn)});
+        game.Fakes().http.responder = [&](const auto&) { return test.page; };
+        if (test.page.body == "<html>") game.ExpectError("did not answer with an address");
+
+        Object owner;
+        std::optional<Coordinator> found;
+        const Seconds start = Time::Now();
+        const TaskHandle lookup = owner.Run(LookUp(&found));
+        game.RunUntil([&] { return !lookup.IsRunning(); });
+
+        EXPECT_EQ(found, test.found);
+        EXPECT_EQ(game.Fakes().http.requests.size(), test.webRequests);
+        EXPECT_GE(Time::Now() - start, test.atLeast);
+        EXPECT_LT(Time::Now() - start, test.atLeast + 1s);
+    }
+}
+
+TEST(Settings, AFileChangesOnlyWhatItNames) {
+    Game game({.settingsJson = R"({"serverType": "ProductionServer", "serverConfig": {"gameZone": "Other"}})"});
+    EXPECT_EQ(AddressProviderCollection::instance->serverType, ServerType::ProductionServer);
+    EXPECT_EQ(ServerConfig::instance->gameZone, "Other");
+    EXPECT_EQ(ServerConfig::instance->coordinatorZone, standin::kCoordinatorZone);
+}
+
+TEST(Settings, ABadFileIsRefusedInOneLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{", "not valid"},
+        {"[]", "not valid"},
+        {R"({"serverConfig": {"gameZnoe": "x"}})", "gameZnoe"},
+        {R"({"serverConfig": {"testPort": "many"}})", "testPort"},
+        {R"({"serverType": "Moon"})", "Moon"},
+        {R"({"serverType": 7})", "server type 7"},
+        {R"({"localServerResolvers": [{"type": "Pigeon"}]})", "Pigeon"},
+    };
+    Game game;
+    for (const auto& [json, complaint] : cases) {
+        EXPECT_THAT([&] { LoadSettings(json); },
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(complaint), Not(HasSubstr("\n")))))
+            << json;
+    }
+}
+
+TEST(ServerChoice, APresetLocksItsFieldsAndTheWipeTakesThePasswords) {
+    Game game({.settingsJson = R"({"chooseServerAtStart": true})"});
+    Prefs().SetString("idTest", "1000");
+    game.Fakes().credentials.entries = {{"password", "a"}, {"passwordTest", "b"}};
+    game.WaitForScene("ServerChoice");
+
+    game.Tap("isAdmin");
+    game.Type("testPort", "70000");
+    game.Tap("wipeAndContinue");
+    EXPECT_TRUE(Prefs().HasKey("idTest")) << "a bad port must stop everything";
+
+    game.Tap("serverLocationNonNative");
+    EXPECT_FALSE(game.CanTouch("testIp"));
+    game.Tap("autoPlayGame");
+    game.Tap("wipeAndContinue");
+    game.WaitForScene("Loading");
+    game.RunFor(2s);
+
+    EXPECT_FALSE(Prefs().HasKey("idTest"));
+    EXPECT_THAT(game.Fakes().credentials.entries, testing::IsEmpty());
+    EXPECT_EQ(Prefs().GetInt("serverLocation"), 2);
+    EXPECT_EQ(Prefs().GetInt("AutoGame"), 1);
+    EXPECT_EQ(AddressProviderCollection::instance->serverType, ServerType::DevelopmentServer);
+    EXPECT_EQ(ServerConfig::instance->serverIp, "localhost");
+}
+
+}  // namespace
+}  // namespace korvel

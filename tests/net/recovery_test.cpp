@@ -1,0 +1,143 @@
+#include "core/shell/custom_scene_manager.h"
+#include "core/shell/waiting_panel.h"
+#include "core/statics.h"
+#include "net/connected_game.h"
+
+namespace korvel {
+namespace {
+
+using namespace SceneNames;
+
+struct Recovery : testing::Test {
+    void ExpectToBeBackIn(std::string_view scene) {
+        game.WaitUntilGone("statusBackground");
+        EXPECT_TRUE(game.IsLoggedIn());
+        EXPECT_EQ(Scenes().ActiveName(), scene);
+    }
+
+    ConnectedGame game;
+};
+
+TEST_F(Recovery, TheKeepAliveGoesOnAcrossScenesOnOneLogin) {
+    game.Server().GetCatalogue().loginData.Put("sendEmptyRequestTime", 4);
+    game.Reach(FriendGame);
+    game.messages.clear();
+    game.RunFor(13s);
+    EXPECT_EQ(game.CountOf("noneFunctionalRequest"), 3);
+    EXPECT_EQ(game.CountOf("JoinZoneReceiveData"), 0);
+
+    Statics->SendEmptyRequestTime = 0s;
+    game.RunFor(10s);
+    EXPECT_LT(game.CountOf("noneFunctionalRequest"), 15);
+}
+
+TEST_F(Recovery, ACutThatResumesKeepsTheLoginAndLeavesNoTimeOutBehind) {
+    game.Reach();
+    const int userId = game.Server().UserIdOf(game.player);
+    WaitingPanel::DisplayWaitingDialog(true);
+    for (int cut = 0; cut < 2; ++cut) {
+        game.Network().Cut(3s);
+        game.WaitFor("retryToConnect");
+        EXPECT_FALSE(WaitingPanel::IsDisplayed());
+        game.RunFor(1.5s);
+        EXPECT_EQ(game.TextOf("retryDots"), "..");
+        ExpectToBeBackIn(MainMenu);
+    }
+    game.RunFor(Statics->TimeoutRetryToConnect + 1s);
+    EXPECT_EQ(game.Server().UserIdOf(game.player), userId);
+}
+
+TEST_F(Recovery, ALossDuringARetryDoesNotLaterDropTheNextConnection) {
+    game.Reach();
+    game.Network().Cut(2s);
+    game.WaitFor("retryToConnect");
+    game.Server().Kick(game.player);
+    ExpectToBeBackIn(MainMenu);
+
+    const int userId = game.Server().UserIdOf(game.player);
+    game.RunFor(Statics->TimeoutRetryToConnect + 1s);
+    EXPECT_EQ(game.Server().UserIdOf(game.player), userId);
+}
+
+TEST_F(Recovery, AMenuLogsInAgainSilentlyAndKeepsItsLoginData) {
+    game.Reach();
+    game.Server().GetCatalogue().loginData.Put("EasyGamesCount", 99);
+    game.Server().Kick(game.player);
+    game.RunUntil([&] { return game.CountOf("JoinZoneReceiveData") == 2; });
+    ExpectToBeBackIn(MainMenu);
+    EXPECT_EQ(game.CountOf("$getServer"), 2) << "the first login's request and reply";
+    EXPECT_NE(Statics->EasyGamesCount, 99);
+}
+
+TEST_F(Recovery, AKickAtTheTableIsToldAndCannotBeDismissed) {
+    game.Reach(GamePlay);
+    game.Server().Kick(game.player);
+    game.WaitFor("kickedText");
+    EXPECT_FALSE(game.IsShown("disconnectedText"));
+    CustomSceneManager::Back();
+    game.Tap("connectAgain");
+    ExpectToBeBackIn(GamePlay);
+}
+
+TEST_F(Recovery, ACutThatLastsEndsATableInTheLostDialog) {
+    game.Reach(GamePlay);
+    game.Network().SetOnline(false);
+    game.WaitFor("retryToConnect");
+    game.RunFor(Statics->TimeoutRetryToConnect - 1s);
+    EXPECT_FALSE(game.IsShown("connectionLost"));
+    game.WaitFor("disconnectedText", 2s);
+    EXPECT_FALSE(game.IsShown("retryToConnect"));
+
+    game.Tap("connectAgain");
+    game.WaitFor("connectionLost");
+    game.Network().SetOnline(true);
+    game.Tap("exitGame");
+    game.WaitForScene(Loading);
+    game.WaitForScene(MainMenu);
+}
+
+TEST_F(Recovery, ACutThatLastsSendsAMenuBackToLoading) {
+    game.Reach();
+    game.Network().SetOnline(false);
+    game.WaitForScene(Loading);
+}
+
+TEST_F(Recovery, ALossDuringAPauseSendsAMenuBackToLoading) {
+    game.Reach();
+    game.Suspend(60s);
+    game.WaitForScene(Loading);
+    game.WaitForScene(MainMenu);
+}
+
+TEST_F(Recovery, ASecondFailureInAMenuEndsInTheLostDialog) {
+    game.Reach();
+    Statics->ActiveServerPort = 1;
+    game.Server().Kick(game.player);
+    game.RunUntil([&] { return game.CountOf("JoinZoneReceiveData") == 2; });
+    ExpectToBeBackIn(MainMenu);  // by way of the lookup
+
+    Statics->ActiveServerPort = 1;
+    game.Server().Kick(game.player);
+    game.WaitFor("connectionLost");
+    EXPECT_FALSE(game.IsShown("retryToConnect"));
+}
+
+TEST_F(Recovery, ARefusedSilentLoginEndsInTheLostDialog) {
+    game.Reach();
+    game.Server().BanPlayer(game.player, {});
+    game.WaitFor("connectionLost");
+
+    game.Server().GetScript().bans.clear();
+    game.Tap("connectAgain");
+    ExpectToBeBackIn(MainMenu);
+}
+
+TEST_F(Recovery, ASceneWithoutAConnectionGivesWayToLoading) {
+    game.Reach();
+    NetworkManager::Instance()->DestroyRealtimeInstance();
+    Scenes().Load(FriendGame);
+    game.WaitForScene(Loading, 1s);
+}
+
+}  // namespace
+}  // namespace korvel
