@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include "platform/text.h"
+
 namespace korvel::platform {
 namespace {
 
@@ -43,6 +45,7 @@ int ReadEnum(const Json& json, const Type& type) {
     if (json.IsString() && type.enumerators) {
         const std::vector<Enumerator> enumerators = type.enumerators();
         if (const Enumerator* named = FindNamed(enumerators, json.AsString())) return named->value;
+        if (!ParseInt(json.AsString())) throw JsonError("There is no value named " + json.Dump());
     }
     return Unquoted(json).AsInt();
 }
