@@ -189,7 +189,7 @@ private:
     bool _isForceDisconnect = false;
     bool _wasInOnPause = false;
     int _tryConnectToServerCount = 0;  // Survives a success.
-    TaskHandle _lookup, _sendEmptyRequest, _waitForConnectionResumed;
+    TaskHandle _lookup, _sendEmptyRequest, _waitForConnectionResumed, _forgetPause;
 };
 
 }  // namespace korvel

@@ -175,7 +175,15 @@ void NetworkManager::TestKillConnection() {
 }
 
 void NetworkManager::OnApplicationPause(bool paused) {
-    if (paused || RealtimeConnection::instance->IsConnected()) _wasInOnPause = paused;
+    _forgetPause.Stop();
+    if (paused) {
+        _wasInOnPause = true;
+        return;
+    }
+    // The client learns what became of its connection only when it is pumped again.
+    _forgetPause = RunAfter(2 * Time::kFixedStep, [this] {
+        if (RealtimeConnection::instance->IsConnected()) _wasInOnPause = false;
+    });
 }
 
 void NetworkManager::OnApplicationQuit() {
