@@ -47,6 +47,15 @@ TEST_F(Recovery, ACutThatResumesKeepsTheLoginAndLeavesNoTimeOutBehind) {
     EXPECT_EQ(game.Server().UserIdOf(game.player), userId);
 }
 
+TEST_F(Recovery, ARetryGoesOnInTheNextScene) {
+    game.Reach();
+    game.Network().Cut(3s);
+    game.WaitFor("retryToConnect");
+    game.Reach(FriendGame);
+    EXPECT_TRUE(game.IsShown("retryToConnect"));
+    ExpectToBeBackIn(FriendGame);
+}
+
 TEST_F(Recovery, ALossDuringARetryDoesNotLaterDropTheNextConnection) {
     game.Reach();
     game.Network().Cut(2s);

@@ -48,6 +48,9 @@ void NetworkManager::RealtimeConnectionInitialize() {
     RealtimeConnection::instance->AddAllListener();
     if (Client()->IsConnected() || Client()->IsConnecting()) {
         _zoneStatus = ZoneStatus::Game;
+        // The last scene took its retry dialog and its time-out with it.
+        _isForceLogin = Client()->IsConnecting();
+        if (_isForceLogin) OnConnectionRetry();
         return StartKeepAlive();
     }
     if (Statics->ForceSolitaireMode) return;
