@@ -5,6 +5,7 @@
 #include "lobby/league_scene/league_manager.h"
 #include "lobby/main_menu/main_menu_manager.h"
 #include "net/account/account_presenter.h"
+#include "net/developer/server_config_field_edior_scene.h"
 #include "net/loading/loading_manager.h"
 #include "net/scene_networking.h"
 
@@ -32,6 +33,7 @@ void AttachLeague(Node& root) {
 std::vector<SceneDefinition> GameScenes() {
     return {
         {SceneNames::Splash, "core/shell/Splash.qml", [](Node& root) { root.Attach<Splash>(); }},
+        {SceneNames::ServerChoice, "net/developer/ServerChoice.qml", [](Node& root) { root.Attach<ServerConfigFieldEdiorScene>(); }},
         {SceneNames::Loading, "net/loading/Loading.qml", AttachLoading},
         {SceneNames::MainMenu, "lobby/main_menu/MainMenu.qml", AttachMainMenu},
         {SceneNames::League, "lobby/league_scene/League.qml", AttachLeague},

@@ -51,7 +51,7 @@ TEST(Login, AnAnswerWithoutAServerKeepsTheAddressesAndShowsItsStatus) {
 }
 
 TEST(Login, ThreeVersionStatusesEndTheConnection) {
-    const std::pair<VersionStatus, const char*> cases[] = {{VersionStatus::HardUpdate, "UPDATEDIALOG"},
+    const std::pair<VersionStatus, const char*> cases[] = {{VersionStatus::HardUpdate, "updateDialog"},
                                                            {VersionStatus::Maintenance, "underConstructDialog"},
                                                            {VersionStatus::Full, "underConstructDialog"}};
     for (const auto& [status, dialog] : cases) {
@@ -67,10 +67,10 @@ TEST(Login, ThreeVersionStatusesEndTheConnection) {
 TEST(Login, ASoftUpdateCanBePutOff) {
     ConnectedGame game;
     game.Server().GetScript().versionStatus = VersionStatus::SoftUpdate;
-    game.WaitFor("UPDATEDIALOG");
+    game.WaitFor("updateDialog");
     game.RunFor(5s);
     EXPECT_FALSE(game.IsLoggedIn());
-    game.Tap("IGNOREUPDATE");
+    game.Tap("updateDialog/continue");
     game.Reach();
 }
 
