@@ -33,7 +33,8 @@ void AttachLeague(Node& root) {
 std::vector<SceneDefinition> GameScenes() {
     return {
         {SceneNames::Splash, "core/shell/Splash.qml", [](Node& root) { root.Attach<Splash>(); }},
-        {SceneNames::ServerChoice, "net/developer/ServerChoice.qml", [](Node& root) { root.Attach<ServerConfigFieldEdiorScene>(); }},
+        {SceneNames::ServerChoice, "net/developer/ServerChoice.qml",
+         [](Node& root) { root.Attach<ServerConfigFieldEdiorScene>(); }},
         {SceneNames::Loading, "net/loading/Loading.qml", AttachLoading},
         {SceneNames::MainMenu, "lobby/main_menu/MainMenu.qml", AttachMainMenu},
         {SceneNames::League, "lobby/league_scene/League.qml", AttachLeague},

@@ -44,7 +44,9 @@ public:
         RunFor(0.1s);
     }
 
-    bool IsLoggedIn() const { return NetworkManager::Client() && NetworkManager::Client()->CurrentZone() == standin::kGameZone; }
+    bool IsLoggedIn() const {
+        return NetworkManager::Client() && NetworkManager::Client()->CurrentZone() == standin::kGameZone;
+    }
     int CountOf(std::string_view command) const {
         return static_cast<int>(std::ranges::count(messages, command, &standin::Message::command));
     }

@@ -15,7 +15,8 @@ constexpr auto kProduction = R"({"serverType": "ProductionServer", "productionSe
     [{"type": "BuildTimeAddressProvider", "IP": "coordinator.test", "Port": 9960}]})";
 
 void AnswerGetServerWith(Game& game, DataObject reply) {
-    game.Server().On("$getServer", [reply](const auto& request) { request.Reply(reply); }, standin::Server::Zones::Both);
+    game.Server().On(
+        "$getServer", [reply](const auto& request) { request.Reply(reply); }, standin::Server::Zones::Both);
 }
 
 TEST(Login, AStoredAccountReachesTheMenuAndItsPasswordNoLog) {

@@ -94,6 +94,7 @@ std::string CustomSceneManager::GetLastDialogName() {
 }
 
 void CustomSceneManager::OpenMainDialog(Ref<Node> dialog) {
+    navigation->ForgetDestroyedDialogs();  // A scene's components wake before the change of scene is announced.
     if (navigation->isShowingMainDialog) return;
     navigation->isShowingMainDialog = navigation->isLoading = true;
     navigation->mainDialog = dialog;

@@ -116,7 +116,8 @@ void ServerConfigFieldEdiorScene::ShowTestServer(const TestServer& server) {
 }
 
 void ServerConfigFieldEdiorScene::SaveTestServer() const {
-    for (std::size_t i = 0; i < _testFields.size(); ++i) Prefs().SetString(kTestServerKeys[i], _testFields[i].GetText());
+    for (std::size_t i = 0; i < _testFields.size(); ++i)
+        Prefs().SetString(kTestServerKeys[i], _testFields[i].GetText());
 }
 
 }  // namespace korvel
