@@ -21,7 +21,7 @@ constexpr int kPackCount = 3;
 }  // namespace
 
 void GiftPanel::OpenFor(PlayerType receiver) {
-    _receiver = receiver;
+    _whichPlayerReceiveGift = receiver;
     Open();
 }
 
@@ -46,24 +46,25 @@ void GiftPanel::Build() {
 }
 
 void GiftPanel::Present() {
-    const auto& receiver = GamePlayPlayerDataController::GetInstance().allPlayers.at(IndexOf(_receiver));
+    const auto& receiver = GamePlayPlayerDataController::GetInstance().allPlayers.at(IndexOf(_whichPlayerReceiveGift));
     Text(Part("receiver"))
-        .SetLocalized("table_chat", "gift_for", {_receiver == PlayerType::Player1, DisplayName(receiver)});
+        .SetLocalized("table_chat", "gift_for", {_whichPlayerReceiveGift == PlayerType::Player1, DisplayName(receiver)});
     Text(Part("wallet")).SetText(std::to_string(PlayerProfileManager::playerProfile->coin));
     Part("waiting")->SetActive(!_orders.empty());
 
-    const int priceToBeat = PriceToBeat();
-    for (const auto& [gift, button] : _tiles) {
-        button->SetActive(gift.giftPackId == _packId);
-        button->Set("greyed", gift.price <= priceToBeat);
-    }
+    for (const auto& [gift, button] : _tiles) button->SetActive(gift.giftPackId == _packId);
     ScrollView(Part("gifts")).Content().Rebuild();
+    DisableLowerPricedGifts();
+}
+
+void GiftPanel::DisableLowerPricedGifts() {
+    for (const auto& [gift, button] : _tiles) button->Set("greyed", gift.price <= PriceToBeat());
 }
 
 int GiftPanel::PriceToBeat() const {
-    int price = _seats->GiftPriceOn(_receiver);
+    int price = _seats->GiftPriceOn(_whichPlayerReceiveGift);
     for (const Order& order : _orders) {
-        if (order.receiver == _receiver) price = std::max(price, order.gift.price);
+        if (order.receiver == _whichPlayerReceiveGift) price = std::max(price, order.gift.price);
     }
     return price;
 }
@@ -75,7 +76,7 @@ void GiftPanel::OnBtnGiftItem_Click(const GiftItem& gift) {
         return ToastHelper::ShowLocalizedToast("toast_choose_more_expensive_gifts_to_change_string_value");
     }
     if (!CheckCoins(gift.price)) return;
-    _orders.push_back({gift, _receiver});
+    _orders.push_back({gift, _whichPlayerReceiveGift});
     NetworkManager::Instance()->PurchaseItem(PurchasableItemType::giftItem, gift.giftId, gift.giftPackId);
 }
 

@@ -16,7 +16,7 @@ public:
     explicit GiftPanel(Ref<MessageReceiver> seats) : ChatPanel("table/messages/GiftPanel.qml"), _seats(seats) {}
 
     void OpenFor(PlayerType receiver);
-    bool IsOpenFor(PlayerType receiver) const { return IsOpen() && _receiver == receiver; }
+    bool IsOpenFor(PlayerType receiver) const { return IsOpen() && _whichPlayerReceiveGift == receiver; }
 
     void OnPurchased(const realtime::DataObject& reply) override;
     void OnRefused() override;
@@ -37,12 +37,13 @@ private:
 
     // Counts the gifts that are ordered for the seat too, so a refusal leaves no trace.
     int PriceToBeat() const;
+    void DisableLowerPricedGifts();
     void OnBtnGiftItem_Click(const GiftItem& gift);
 
     Ref<MessageReceiver> _seats;
     std::vector<Tile> _tiles;
     std::deque<Order> _orders;  // The server answers them in this order.
-    PlayerType _receiver = PlayerType::Player1;
+    PlayerType _whichPlayerReceiveGift = PlayerType::Player1;
     int _packId = 1;
 };
 

@@ -24,7 +24,7 @@ MessagePanel::MessagePanel()
     std::ranges::stable_partition(_packs, IsRecent);
 }
 
-bool MessagePanel::HasRecentTab() const {
+bool MessagePanel::IsRecentTabActive() const {
     return !_packs.empty() && IsRecent(_packs.front());
 }
 
@@ -32,25 +32,27 @@ void MessagePanel::Build() {
     Button(Part("buyPack")).OnClick(*this, &MessagePanel::OnBtnPurchaseMessage_Click);
     if (_packs.empty()) return;
 
-    SelectTab(HasRecentTab() && _packs.size() > 1 ? 1 : 0);
+    SelectTab(IsRecentTabActive() && _packs.size() > 1 ? 1 : 0);
     for (int index = 0; const MessagePackItem& pack : _packs) {
         const Toggle tab = Part("tabs")->Spawn("table/messages/PackTab.qml");
         tab->SetName("pack" + std::to_string(pack.packageId));
         tab->Set("text", pack.GetLocalizeName());
         tab.SetOn(index == _selected);
-        tab.OnToggle(*this, [this, index](bool) {
-            BaseSoundManager::PlaySimpleClickSound();
-            SelectTab(index);
-            Present();
-        });
+        tab.OnToggle(*this, [this, index](bool) { OnBtnTabOnDialogMessage_Click(index); });
         ++index;
     }
+}
+
+void MessagePanel::OnBtnTabOnDialogMessage_Click(int index) {
+    BaseSoundManager::PlaySimpleClickSound();
+    SelectTab(index);
+    Present();
 }
 
 void MessagePanel::SelectTab(int index) {
     _selected = index;
     // The stored position counts the recent tab first, then the others from the last.
-    const int position = IsRecent(_packs[index]) ? 0 : static_cast<int>(_packs.size()) - index - !HasRecentTab();
+    const int position = IsRecent(_packs[index]) ? 0 : static_cast<int>(_packs.size()) - index - !IsRecentTabActive();
     Prefs().SetInt("setContentBoxNumber", position);
     ScrollView(Part("messages")).SetProgress(0);
 }
@@ -58,14 +60,19 @@ void MessagePanel::SelectTab(int index) {
 void MessagePanel::Present() {
     if (_packs.empty()) return;
     const MessagePackItem& pack = _packs[_selected];
-    ShowMessages(_messages.Pack(pack.packageId));
+    SetAllMessagesBasedOnMessagePack(pack.packageId);
+    SetMessagePackLockState(pack);
+}
+
+void MessagePanel::SetMessagePackLockState(const MessagePackItem& pack) {
     Part("lock")->SetActive(pack.price > 0 && !_owned.Contains(pack.packageId));
     Text(Part("buyPack")).SetText(std::to_string(pack.price));
     Part("buyPack")->SetInteractable(!_isWaiting);
     Part("waiting")->SetActive(_isWaiting);
 }
 
-void MessagePanel::ShowMessages(const std::vector<MessageItem>& messages) {
+void MessagePanel::SetAllMessagesBasedOnMessagePack(int packageId) {
+    const std::vector<MessageItem> messages = _messages.Pack(packageId);
     const Layout list = ScrollView(Part("messages")).Content();
     while (_rows.size() < messages.size()) _rows.push_back(list.Add("table/messages/MessageRow.qml"));
     for (std::size_t i = 0; i < _rows.size(); ++i) {
@@ -99,7 +106,7 @@ void MessagePanel::OnPurchased(const realtime::DataObject& reply) {
 void MessagePanel::OnBtnSendMessage_Click(const MessageItem& item) {
     Close();
     Chosen({.id = item.id});
-    HasRecentTab() ? _messages.Remember(item) : CannedMessages::ForgetRecent();
+    IsRecentTabActive() ? _messages.Remember(item) : CannedMessages::ForgetRecent();
 }
 
 }  // namespace korvel

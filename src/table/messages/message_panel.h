@@ -22,9 +22,11 @@ private:
     void Build() override;
     void Present() override;
 
-    bool HasRecentTab() const;
+    bool IsRecentTabActive() const;
     void SelectTab(int index);
-    void ShowMessages(const std::vector<MessageItem>& messages);
+    void SetAllMessagesBasedOnMessagePack(int packageId);
+    void SetMessagePackLockState(const MessagePackItem& pack);
+    void OnBtnTabOnDialogMessage_Click(int index);
     void OnBtnPurchaseMessage_Click();
     void OnBtnSendMessage_Click(const MessageItem& item);
 

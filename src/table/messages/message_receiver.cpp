@@ -34,30 +34,30 @@ void MessageReceiver::Show(const TableMessage& message) {
     if (message.sender == PlayerType::None || message.receiver == PlayerType::None) return;
     switch (message.kind) {
         case TableMessage::Kind::Text:
-            return ShowText(message);
+            return OnReceiveMessage(message);
         case TableMessage::Kind::Emoji:
             return _seats.at(IndexOf(message.sender))->ShowEmoji(message.id);
         case TableMessage::Kind::Gift:
-            return ShowGift(message);
+            return OnReceiveGift(message);
     }
 }
 
-void MessageReceiver::ShowText(const TableMessage& message) {
+void MessageReceiver::OnReceiveMessage(const TableMessage& message) {
     const auto item = std::ranges::find(_messages.messageItems, message.id, &MessageItem::id);
     if (item == _messages.messageItems.end()) return;
     _seats.at(IndexOf(message.sender))->ShowPlayerMessage(item->GetLocalizeName(), kBubbleTime);
 }
 
-void MessageReceiver::ShowGift(const TableMessage& message) {
+void MessageReceiver::OnReceiveGift(const TableMessage& message) {
     const std::vector<GiftItem> pack = _gifts.Item(message.packId);
     const auto gift = std::ranges::find(pack, message.id, &GiftItem::giftId);
     if (gift == pack.end()) return;
 
-    _giftPrices.at(IndexOf(message.receiver)) = gift->price;
-    if (Sprite sprite = GiftSprite(message.packId, message.id)) Run(FlyGift(sprite, message.sender, message.receiver));
+    _currentPlayerGiftPrice.at(IndexOf(message.receiver)) = gift->price;
+    if (Sprite sprite = GiftSprite(message.packId, message.id)) Run(ShowGift(sprite, message.sender, message.receiver));
 }
 
-Task<> MessageReceiver::FlyGift(Sprite sprite, PlayerType sender, PlayerType receiver) {
+Task<> MessageReceiver::ShowGift(Sprite sprite, PlayerType sender, PlayerType receiver) {
     const Seconds time = FlightTime(sender, receiver);
     const Button target = _seats[IndexOf(receiver)]->GiftButton();
     const Image gift = node().Spawn("table/messages/FlyingGift.qml");

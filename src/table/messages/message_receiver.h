@@ -27,19 +27,19 @@ public:
     void Show(const TableMessage& message);
 
     // Of the gift that lies on the seat or is on its way there; 0 for none.
-    int GiftPriceOn(PlayerType seat) const { return _giftPrices.at(IndexOf(seat)); }
+    int GiftPriceOn(PlayerType seat) const { return _currentPlayerGiftPrice.at(IndexOf(seat)); }
 
     Event<PlayerType> GiftLanded;
 
 private:
-    void ShowText(const TableMessage& message);
-    void ShowGift(const TableMessage& message);
-    Task<> FlyGift(Sprite sprite, PlayerType sender, PlayerType receiver);
+    void OnReceiveMessage(const TableMessage& message);
+    void OnReceiveGift(const TableMessage& message);
+    Task<> ShowGift(Sprite sprite, PlayerType sender, PlayerType receiver);
 
     const Seats _seats;
     const MessageItemData _messages = StaticDataManager::LoadOrEmpty<MessageItemData>(StaticDataFileName::MessageItem);
     const GiftItemData _gifts = StaticDataManager::LoadOrEmpty<GiftItemData>(StaticDataFileName::GiftItem);
-    std::array<int, kSeatCount> _giftPrices{};
+    std::array<int, kSeatCount> _currentPlayerGiftPrice{};
 };
 
 }  // namespace korvel
