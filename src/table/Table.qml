@@ -65,6 +65,7 @@ Screen {
 
     // What the player answers with while the table stays in view.
     Item { objectName: "controls"; anchors.fill: parent }
+    Item { objectName: "chat"; anchors.fill: parent }
     TableMenu { objectName: "menu" }
     Item { objectName: "dialogs"; anchors.fill: parent }
 }

@@ -48,7 +48,8 @@ void GiftPanel::Build() {
 void GiftPanel::Present() {
     const auto& receiver = GamePlayPlayerDataController::GetInstance().allPlayers.at(IndexOf(_whichPlayerReceiveGift));
     Text(Part("receiver"))
-        .SetLocalized("table_chat", "gift_for", {_whichPlayerReceiveGift == PlayerType::Player1, DisplayName(receiver)});
+        .SetLocalized("table_chat", "gift_for",
+                      {_whichPlayerReceiveGift == PlayerType::Player1, DisplayName(receiver)});
     Text(Part("wallet")).SetText(std::to_string(PlayerProfileManager::playerProfile->coin));
     Part("waiting")->SetActive(!_orders.empty());
 

@@ -170,7 +170,10 @@ ReplyRoutes TableChatReplyRoutes() {
     const auto onPurchase = [](const DataObject& reply) {
         if (const auto chat = TableChat::Instance()) chat->PurchaseResponse(reply);
     };
-    return {{"purchaseItem", onPurchase, Overlay::HideFirst}};
+    const auto onWallet = [](const DataObject&) {
+        if (const auto chat = TableChat::Instance()) chat->UpdateCoinAfterStartGame();
+    };
+    return {{"purchaseItem", onPurchase, Overlay::HideFirst}, {"getPlayerCoin", onWallet}};
 }
 
 MessageRoutes TableChatMessageRoutes() {

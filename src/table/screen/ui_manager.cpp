@@ -9,9 +9,11 @@
 #include "net/network_manager.h"
 #include "shop/analytics/analytics_manager.h"
 #include "table/live/game_manager.h"
+#include "table/messages/table_chat.h"
 #include "table/model/game_play_player_data_controller.h"
 #include "table/screen/bidding/discard_controls.h"
 #include "table/screen/end/end_game_dialog.h"
+#include "table/tutorial/onboarding_tutorial.h"
 
 namespace korvel {
 namespace {
@@ -48,6 +50,17 @@ void UiManager::Awake() {
     scoreReadingDialog->BidChosen.Add(*this,
                                       [](int score) { NetworkManager::Instance()->SendSetNewScoreRequest(score); });
     _discard->FinishButton().OnClick(*this, &UiManager::FinishHakemCardBacking);
+    AttachChat();
+    OnboardingTutorial::AttachTo(node());
+}
+
+void UiManager::AttachChat() {
+    const Ref<TableChat> chat = Find("chat")->Attach<TableChat>(_playerPanels);
+    Button(_messageButton).OnClick(*chat, &TableChat::OnBtnMessage_Click);
+    Button(_emojiButton).OnClick(*chat, &TableChat::OnBtnEmoji_Click);
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        _playerPanels[seat]->GiftButton().OnClick(*chat, [=] { chat->OnBtnGiftPlayer_Click(SeatAt(seat)); });
+    }
 }
 
 void UiManager::Start() {
@@ -184,7 +197,7 @@ void UiManager::OnBackKey() {
 }
 
 void UiManager::OnBtnLeaveGame_Click() {
-    // PENDING(OnboardingTutorial::IsTutorialCompleted): in the ONBOARDING league, do nothing until it is
+    if (!OnboardingTutorial::IsTutorialCompleted()) return;
     BaseSoundManager::PlaySimpleClickSound();
     if (!_leaveDialog) {
         _leaveDialog = SpawnDialog("table/screen/LeaveDialog.qml");

@@ -40,6 +40,7 @@ private:
     void Awake() override;
     void Start() override;
 
+    void AttachChat();
     void FinishHakemCardBacking();
 
     void OnBackKey() override;
