@@ -27,10 +27,10 @@ Item {
         Item { objectName: "hand2"; y: 348 - table.reach; z: 20; scale: 0.56 }
         Item { objectName: "hand3"; x: -505; y: 50; z: 20; rotation: -90; scale: 0.56 }
 
-        Item { objectName: "place0"; y: table.trickY + 135; z: 40; rotation: -2; scale: 1.1 }
-        Item { objectName: "place1"; x: 175; y: table.trickY; z: 40; rotation: 7; scale: 1.1 }
-        Item { objectName: "place2"; y: table.trickY - 135; z: 40; rotation: 2; scale: 1.1 }
-        Item { objectName: "place3"; x: -175; y: table.trickY; z: 40; rotation: -7; scale: 1.1 }
+        Item { objectName: "place0"; y: table.trickY + 135; rotation: -2; scale: 1.1 }
+        Item { objectName: "place1"; x: 175; y: table.trickY; rotation: 7; scale: 1.1 }
+        Item { objectName: "place2"; y: table.trickY - 135; rotation: 2; scale: 1.1 }
+        Item { objectName: "place3"; x: -175; y: table.trickY; rotation: -7; scale: 1.1 }
 
         Item { objectName: "centre"; y: table.trickY; z: 42; scale: 1.1 }
         Item { objectName: "ground"; y: table.trickY; z: 30; scale: 1.3 }

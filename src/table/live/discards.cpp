@@ -1,0 +1,93 @@
+// The local hakem's discards, and the start of play once anyone's are filed.
+#include "core/sound/base_sound_manager.h"
+#include "net/network_manager.h"
+#include "table/live/game_manager.h"
+#include "table/screen/ui_manager.h"
+
+namespace korvel {
+
+void GameManager::StartHakemCardBacking(int forceTimeout) {
+    if (Hakem == PlayerType::None || _stage > Stage::Discarding) return;
+    if (IsOwnSeat(Hakem)) {
+        // The server starts from an empty list.
+        for (const auto& card : std::exchange(hakemCardsBackToGround, {})) LocalPlayer().AddCard(card);
+        if (_stage == Stage::Discarding) LocalPlayer().OpenHand();
+        Ui().SetFinishHakemCardBackingButton(false);
+
+        LocalPlayer().isHakem4CardBack = true;
+        UnlockDiscardsAfter(kDiscardLock);
+        Ui().ShowHintDialog(true, HintMode::HakemDiscards);
+    }
+    Ui().OnStartHakemCardBacking(forceTimeout);
+}
+
+void GameManager::OnOwnHandReadyToDiscard() {
+    UnlockDiscardsAfter(3s);
+}
+
+// By then the discards may be over, and the state must go on naming the request that is really open.
+void GameManager::UnlockDiscardsAfter(Seconds delay) {
+    _hand.RunAfter(delay, [this] {
+        if (_stage < Stage::Playing) _state = GameState::HakemFourCardBackToGround;
+    });
+}
+
+bool GameManager::IsDiscarding() const {
+    return LocalPlayer().isHakem4CardBack && _stage == Stage::Discarding &&
+           _state == GameState::HakemFourCardBackToGround;
+}
+
+void GameManager::AddHakemCardsBackToGround(Ref<Card> card) {
+    hakemCardsBackToGround.push_back(card);
+    Cards().groundPile->Add(card);
+    OnDiscardsChanged();
+}
+
+void GameManager::RemoveHakemCardsBackToGround(Ref<Card> card) {
+    std::erase(hakemCardsBackToGround, card);
+    LocalPlayer().AddCard(card);
+    LocalPlayer().OpenHand();
+    OnDiscardsChanged();
+}
+
+void GameManager::OnDiscardsChanged() {
+    std::vector<int> ids;
+    for (const auto& card : hakemCardsBackToGround) ids.push_back(card->id);
+    Network().SendUpdateHakemCardBackIdsRequest(ids, clientRound);
+    Ui().SetFinishHakemCardBackingButton(std::ssize(ids) == GetBurnCardsCount());
+    Ui().SetHakemCardBackingFingerTutorialActive(ids.empty());
+    BaseSoundManager::PlayCardSound();
+}
+
+void GameManager::KeepUntilHakemIsKnown(DiscardReport report) {
+    _keptPrompt.reset();
+    _keptDiscards = std::move(report);
+    Network().SendGetMaxScoreAndHakemRequest(clientRound);
+}
+
+void GameManager::ShowHakemBackedCards(std::vector<int> discardIds, bool isFastEffect) {
+    if (_stage >= Stage::Playing) return;
+    Ui().SetFinishHakemCardBackingButton(false);
+    Ui().SetHakemCardBackingFingerTutorialActive(false);
+    Ui().StopForceHakemCardBacking();
+    TableCore::ShowHakemBackedCards(std::move(discardIds), isFastEffect);
+}
+
+void GameManager::OnDiscardsFiled(bool isFastEffect) {
+    if (isFastEffect) {
+        _state = GameState::None;
+        if (QueuePlayCardCount() == 0) ComeBackToGame({}, true);
+        // A reconnection asks for nothing in the state that follows, so only this would notice a lost first card.
+        WatchGroundStatus();
+        ReleasePlays();
+    }
+    _state = GameState::Ready;
+}
+
+void GameManager::OnHakemHandSorted() {
+    _startGameAfterDealingRecieved = false;
+    AskToStartPlay();
+    ReleasePlays();
+}
+
+}  // namespace korvel

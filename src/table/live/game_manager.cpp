@@ -1,0 +1,143 @@
+// The live table's life: its start, the pause between two hands, and the end of the match.
+#include "table/live/game_manager.h"
+
+#include "core/shell/waiting_panel.h"
+#include "core/statics.h"
+#include "lobby/leagues/match_config.h"
+#include "net/network_manager.h"
+#include "platform/log.h"
+#include "table/cards/trick_collection.h"
+#include "table/live/hand_input.h"
+#include "table/live/table_analytics.h"
+#include "table/model/game_play_player_data_controller.h"
+#include "table/screen/ui_manager.h"
+
+namespace korvel {
+
+NetworkManager& GameManager::Network() {
+    return *NetworkManager::Instance();
+}
+
+UiManager& GameManager::Ui() {
+    return *Statics->UiManager;
+}
+
+TableSeats& GameManager::Seats() const {
+    return GamePlayPlayerDataController::GetInstance();
+}
+
+PlayerType GameManager::SeatOf(int serverSeat) const {
+    return GamePlayPlayerDataController::GetInstance().ConvertNetworkPlayerToLocalPlayer(SeatAt(serverSeat));
+}
+
+int GameManager::ServerSeatOf(PlayerType seat) {
+    return IndexOf(GamePlayPlayerDataController::GetInstance().ConvertLocalPlayerToNetworkPlayer(seat));
+}
+
+void GameManager::Awake() {
+    WaitingPanel::DisplayWaitingDialog(true);
+    Statics->GameManager = this;
+    Cards().LoadCards(Statics->LastLoadedMatchConfig->gameCoreMode);
+    Cards().tricks->mayOpen = [this] {
+        return Statics->EnableSpecialGamePlay && (_state == GameState::Ready || _state == GameState::TryGetGroundStatus);
+    };
+    node().Attach<HandInput>(*this);
+}
+
+void GameManager::Start() {
+    TableCore::Start();
+    Ui().SetGroundBgBasedOnLeague();
+    Run(Co_StartWithDelay());
+    TableAnalytics::ReportTableOpened();
+}
+
+void GameManager::OnDestroy() {
+    Statics->GameManager = nullptr;
+    GamePlayPlayerDataController::GetInstance().Destroy();
+}
+
+Task<> GameManager::Co_StartWithDelay() {
+    // PENDING(OnboardingTutorial): in the ONBOARDING league show its invitation, hide the overlay and Cards().node(), and wait until it is completed
+
+    // The screen raises the overlay in its own first frame.
+    co_await NextFrame();
+    WaitingPanel::DisplayWaitingDialog(false);
+    _state = GameState::Ready;
+    Network().SendReadyToPlayRequest();
+    if (DealerUser == PlayerType::None) _readyCountdown = Run(Co_TimeoutReadyToStart());
+    Ui().SetPlayersInfo();
+
+    co_await WaitUntil([this] {
+        return DealerUser != PlayerType::None && GamePlayPlayerDataController::GetInstance().isInintialized;
+    });
+    Ui().ActiveMessegingButtons();
+    Ui().EnterPlayersToScene();
+    Ui().scoreInfoPanelManager->ActiveButton();
+    Ui().EnterTarvoPanelToScreen();
+    TableAnalytics::ReportMatchStarted();
+}
+
+// The table still starts if the server deals after this has run out.
+Task<> GameManager::Co_TimeoutReadyToStart() {
+    Ui().ShowHintWaitForReadyToStart();
+    for (int count = static_cast<int>(Statics->TimeoutReadyToStart.count()); count > 0; --count) {
+        Ui().SetReadyTimeOut(count);
+        co_await Wait(1s);
+    }
+    Ui().HideHintWaitForReadyToStart();
+    Ui().ShowAllPlayerHaveNotJoined();
+}
+
+void GameManager::StartAllGame(PlayerType dealerUser) {
+    // The next hand's cards come with this one's last card. Catching up ends in a request for the deal.
+    if (_stage == Stage::Playing) return ComeBackToGame({}, true);
+
+    if (_isShowingRoundScores) Ui().scoreInfoPanelManager->HidePanel();
+    _nextRound.Stop();
+    _readyCountdown.Stop();
+    _keptDiscards.reset();
+    Cards().MakeRoomForWonTricks(Statics->EnableSpecialGamePlay);
+    TableCore::StartAllGame(dealerUser);
+}
+
+bool GameManager::ShufflesBeforeDeal() const {
+    return round > 0 && TableCore::ShufflesBeforeDeal();
+}
+
+void GameManager::OnRoundEnd() {
+    _groundStatusLoop.Stop();
+    ScoreInfoPanelManager& scores = *Ui().scoreInfoPanelManager;
+    const bool isInStep = QueuePlayCardCount() == 0 && !_isComeBackToGame &&
+                          clientRound == scores.roundScoreInfoRecordCount() + 1 &&
+                          RealtimeConnection::instance->IsConnected();
+    if (!isInStep) return FinishRoundInUserComebackToGameState();
+    if (_state == GameState::Ready) return Log::Error("***: StartTrick - Catch Error");
+
+    _isShowingRoundScores = true;
+    scores.ShowPanel(0s, kScoreTableTime, [self = Ref(this)] {
+        if (!self) return;
+        self->_isShowingRoundScores = false;
+        self->_nextRound = self->RunAfter(1s, [self] { self->StartNextRound(); });
+    });
+}
+
+void GameManager::StartNextRound() {
+    _state = GameState::FinishRound;
+    if (_isComeBackToGame) return FinishRoundInUserComebackToGameState();
+    Ui().ShowHintDialog(true, HintMode::WaitingForHand);
+    Network().SendReadyToPlayRequest();
+}
+
+void GameManager::EndGame(const MatchResult& result) {
+    // A table that resynchronises is told of the end again.
+    if (std::exchange(_isMatchOver, true)) return;
+    StopAllGameManagerCoroutines();
+    _playCardLoop.Stop();
+    TableCore::EndGame(result);
+}
+
+void GameManager::OnEndDialogShown(const MatchResult& result) {
+    TableAnalytics::ReportMatchEnded(IsPlayer1Team(result.winner));
+}
+
+}  // namespace korvel

@@ -1,0 +1,128 @@
+// Reads the messages that only a seated player gets.
+#include "core/data/player_profile_manager.h"
+#include "core/shell/custom_scene_manager.h"
+#include "core/shell/toast_helper.h"
+#include "core/shell/waiting_panel.h"
+#include "core/statics.h"
+#include "lobby/leagues/match_config.h"
+#include "net/network_manager.h"
+#include "table/live/game_manager.h"
+#include "table/model/game_play_player_data_controller.h"
+#include "table/screen/table_screen.h"
+#include "table/table_replies.h"
+
+namespace korvel {
+namespace {
+
+void TakeSeat(const DataObject& reply) {
+    PlayerProfile& profile = *PlayerProfileManager::playerProfile;
+    Statics->LastLoadedMatchConfig = MatchConfig::FromDataObject(reply.GetObject("match_config"));
+    GamePlayPlayerDataController::GetInstance().ExtractDataFromDataObject(reply, profile);
+
+    if (Statics->LastLoadedMatchConfig->league == LeagueItem::PRACTICAL) {
+        CustomSceneManager::OpenScene(SceneNames::GamePlay);
+        WaitingPanel::DisplayWaitingDialog(true);
+        return;
+    }
+
+    if (reply.Contains("matchCount")) profile.matchCount = reply.GetInt("matchCount");
+    profile.coin = reply.GetInt("playerCoin");
+    profile.score = reply.GetInt("playerScore");
+    // PENDING(FindMatchManagr::OpenLevelScene): when the panel exists, hide the overlay and call it
+    // TODO(social): else open the table from the friend-table screen, or count down in the player-joined notice
+}
+
+void OnFindMatch(NetworkManager& network, const DataObject& reply) {
+    if (!network.IsGameStarting()) network.SetIsGameStarting(true);
+    if (reply.GetString("cmd") == "joinRoom") TakeSeat(reply);
+    // TODO(social): leave the lobby room
+}
+
+void ClearGameStarting(NetworkManager& network, const DataObject&) {
+    network.SetIsGameStarting(false);
+}
+
+void OnWaitScoreReading(GameManager& table, const DataObject& reply) {
+    table.PromptForBid({reply.GetInt("maxScore"), reply.GetInt("forceTimeout"), reply.GetBool("passButtonIsActive")});
+}
+
+void OnGetMaxScoreAndHakem(GameManager& table, const DataObject& reply) {
+    if (reply.GetBool("roundsScoreInfoIsNotFound")) return;
+    table.SetHakemWithMaxScore(table.SeatOf(reply.GetInt("hakemPlayer")), reply.GetInt("maxScore"));
+}
+
+void OnStartHakemCardBacking(GameManager& table, const DataObject& reply) {
+    table.StartHakemCardBacking(reply.GetInt("forceTimeout"));
+}
+
+// Only a full set means that the hakem has finished.
+void OnGetHakemFourCardBackToGround(GameManager& table, const DataObject& reply) {
+    auto handIds = reply.GetIntArray("hakemAllCardIds");
+    auto discardIds = reply.GetIntArray(reply.Contains("hakemCardBackingIds") ? "hakemCardBackingIds" : "hakemBackedCardIDs");
+    if (table.Hakem == PlayerType::None) return table.KeepUntilHakemIsKnown({handIds, discardIds});
+
+    table.UpdateHakemHand(std::move(handIds), true);
+    if (std::ssize(discardIds) == GetBurnCardsCount()) table.ShowHakemBackedCards(std::move(discardIds), true);
+}
+
+void OnStartGameAfterDealing(GameManager& table, const DataObject& reply) {
+    table.StartGameAfterDealingRecieved(table.SeatOf(reply.GetInt("playerTurn")), reply.GetInt("playedCardsCount"));
+}
+
+void OnBackToGame(GameManager& table, const DataObject& reply) {
+    table.ComeBackToGame(reply, false);
+}
+
+void OnOpponentLeftRoom(GameManager&, const DataObject& reply) {
+    ToastHelper::ShowLocalizedToast("toast_player_name_left_the_game_string_value", false,
+                                    {reply.GetString("opponentName")});
+}
+
+void OnOpponentBackToGame(GameManager&, const DataObject& reply) {
+    ToastHelper::ShowLocalizedToast("toast_player_name_returned_to_game_string_value", false,
+                                    {reply.GetString("opponentName")});
+    GamePlayPlayerDataController::GetInstance().UpdateBackedToGameOpponentUserId(reply);
+}
+
+void OnSpectatorCount(GameManager& table, const DataObject& reply) {
+    table.Screen().UpdateGamePlaySpectorCount(reply.GetInt("spectatorsCount"));
+}
+
+void BookResult(GameManager&, const DataObject& reply) {
+    if (reply.GetBool("isSpectatorRoom")) return;
+    PlayerProfile& profile = *PlayerProfileManager::playerProfile;
+    profile.coin = reply.GetInt("playerCoin");
+    profile.score = reply.GetInt("playerScore");
+    profile.dailyScore = reply.GetInt("playerDailyScore");
+    profile.weeklyScore = reply.GetInt("playerWeeklyScore");
+    profile.xp = reply.GetInt("playerXp");
+    profile.level = reply.GetInt("playerLevel");
+}
+
+auto AtLiveTable(void (*routine)(GameManager&, const DataObject&)) {
+    return [routine](const DataObject& reply) {
+        if (Statics->GameManager) routine(*Statics->GameManager, reply);
+    };
+}
+
+}  // namespace
+
+ReplyRoutes LiveTableReplyRoutes() {
+    return {
+        {"findMatch", OnFindMatch},
+        {"startGame", ClearGameStarting},
+        {"WaitScoreReading", AtLiveTable(OnWaitScoreReading)},
+        {"GetMaxScoreAndHakem", AtLiveTable(OnGetMaxScoreAndHakem)},
+        {"startHakemCardBacking", AtLiveTable(OnStartHakemCardBacking)},
+        {"GetHakemFourCardBackToGround", AtLiveTable(OnGetHakemFourCardBackToGround)},
+        {"startGameAfterDealing", AtLiveTable(OnStartGameAfterDealing)},
+        {"backToGame", AtLiveTable(OnBackToGame)},
+        {"opponentLeftRoom", AtLiveTable(OnOpponentLeftRoom)},
+        {"opponentBackToGame", AtLiveTable(OnOpponentBackToGame)},
+        {"UpdateGamePlaySpectorCount", AtLiveTable(OnSpectatorCount)},
+        {"endGame", ClearGameStarting},
+        {"endGame", AtLiveTable(BookResult)},
+    };
+}
+
+}  // namespace korvel

@@ -1,0 +1,14 @@
+// The server's messages about a table.
+#pragma once
+
+#include "net/reply_routes.h"
+
+namespace korvel {
+
+// Those that the live and the watched table both hear. Each goes to the table that is open, or nowhere.
+ReplyRoutes TableReplyRoutes();
+
+// Those for a seated player only.
+ReplyRoutes LiveTableReplyRoutes();
+
+}  // namespace korvel
