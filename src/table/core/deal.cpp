@@ -16,6 +16,7 @@ constexpr Seconds kMove = CardsPile::moveDuration;
 
 // Also when a deal is already running: a server that doubts the first one arrived sends another.
 void TableCore::StartAllGame(PlayerType dealerUser) {
+    _playing.Stop();
     if (_stage == Stage::Dealing) {
         ClearHand();
     } else {
@@ -99,6 +100,7 @@ void TableCore::ClearHand() {
     tarvo = Suit::NONE;
     UpdateJokerCardsSuit();
     CardsOnGround.clear();
+    _trumpNumber = 0;
     hakemCardsBackToGround.clear();
     for (const auto& card : _cards->Cards) card->ResetCardConfig();
     for (Player& player : _cards->players) {

@@ -3,6 +3,7 @@
 
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
+#include "core/util/extension.h"
 #include "lobby/leagues/match_config.h"
 #include "net/network_manager.h"
 #include "platform/log.h"
@@ -11,6 +12,7 @@
 #include "table/live/table_analytics.h"
 #include "table/model/game_play_player_data_controller.h"
 #include "table/screen/ui_manager.h"
+#include "table/tutorial/onboarding_tutorial.h"
 
 namespace korvel {
 
@@ -27,11 +29,11 @@ TableSeats& GameManager::Seats() const {
 }
 
 PlayerType GameManager::SeatOf(int serverSeat) const {
-    return GamePlayPlayerDataController::GetInstance().ConvertNetworkPlayerToLocalPlayer(SeatAt(serverSeat));
+    return Extension::ConvertNetworkPlayerToLocalPlayer(SeatAt(serverSeat));
 }
 
 int GameManager::ServerSeatOf(PlayerType seat) {
-    return IndexOf(GamePlayPlayerDataController::GetInstance().ConvertLocalPlayerToNetworkPlayer(seat));
+    return IndexOf(Extension::ConvertLocalPlayerToNetworkPlayer(seat));
 }
 
 void GameManager::Awake() {
@@ -57,11 +59,17 @@ void GameManager::OnDestroy() {
 }
 
 Task<> GameManager::Co_StartWithDelay() {
-    // PENDING(OnboardingTutorial): in the ONBOARDING league show its invitation, hide the overlay and Cards().node(), and wait until it is completed
-
     // The screen raises the overlay in its own first frame.
     co_await NextFrame();
     WaitingPanel::DisplayWaitingDialog(false);
+
+    if (Statics->LastLoadedMatchConfig->league == LeagueItem::ONBOARDING) {
+        OnboardingTutorial::ShowInvitationDialog();
+        Cards().node().SetActive(false);
+        co_await WaitUntil(OnboardingTutorial::IsTutorialCompleted);
+        Cards().node().SetActive(true);
+    }
+
     _state = GameState::Ready;
     Network().SendReadyToPlayRequest();
     if (DealerUser == PlayerType::None) _readyCountdown = Run(Co_TimeoutReadyToStart());

@@ -6,6 +6,7 @@
 
 #include "core/data/player_profile.h"
 #include "core/statics.h"
+#include "core/util/extension.h"
 
 namespace korvel {
 namespace {
@@ -73,6 +74,14 @@ PlayerType GamePlayPlayerDataController::ConvertNetworkPlayerToLocalPlayer(Playe
 PlayerType GamePlayPlayerDataController::ConvertLocalPlayerToNetworkPlayer(PlayerType localSeat) const {
     const auto found = std::ranges::find(allPlayers, localSeat, &PlayerDataInGamePlay::localPlayerType);
     return found == allPlayers.end() ? PlayerType::None : found->networkPlayerType;
+}
+
+PlayerType Extension::ConvertNetworkPlayerToLocalPlayer(PlayerType playerType) {
+    return instance->ConvertNetworkPlayerToLocalPlayer(playerType);
+}
+
+PlayerType Extension::ConvertLocalPlayerToNetworkPlayer(PlayerType playerType) {
+    return instance->ConvertLocalPlayerToNetworkPlayer(playerType);
 }
 
 }  // namespace korvel
