@@ -4,6 +4,7 @@
 #include "lobby/main_menu/menu_requests.h"
 #include "lobby/tutorials/tutorial_requests.h"
 #include "net/network_manager.h"
+#include "table/table_replies.h"
 
 namespace korvel {
 
@@ -13,6 +14,8 @@ Routes GameRoutes() {
     // Those above this line see the wallet as it was before a reply, those below as it is after.
     routes.Join(NetworkManager::OwnReplyRoutes());
     routes.Join(LeagueReplyRoutes());
+    routes.Join(LiveTableReplyRoutes());
+    routes.Join(TableReplyRoutes());
     routes.Join(TutorialReplyRoutes());
     // PENDING(PlayerPanel::ShowEmoji): join TableChatReplyRoutes() and TableChatMessageRoutes()
     return routes;

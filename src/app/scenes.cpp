@@ -8,6 +8,8 @@
 #include "net/developer/server_config_field_edior_scene.h"
 #include "net/loading/loading_manager.h"
 #include "net/scene_networking.h"
+#include "table/live/game_manager.h"
+#include "table/screen/ui_manager.h"
 
 namespace korvel {
 namespace {
@@ -28,6 +30,12 @@ void AttachLeague(Node& root) {
     AttachNetworking(root);
 }
 
+void AttachLiveTable(Node& root) {
+    root.Attach<UiManager>();
+    root.Attach<GameManager>();
+    AttachNetworking(root);
+}
+
 }  // namespace
 
 std::vector<SceneDefinition> GameScenes() {
@@ -38,6 +46,7 @@ std::vector<SceneDefinition> GameScenes() {
         {SceneNames::Loading, "net/loading/Loading.qml", AttachLoading},
         {SceneNames::MainMenu, "lobby/main_menu/MainMenu.qml", AttachMainMenu},
         {SceneNames::League, "lobby/league_scene/League.qml", AttachLeague},
+        {SceneNames::GamePlay, "table/Table.qml", AttachLiveTable},
     };
 }
 

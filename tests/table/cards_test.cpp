@@ -87,30 +87,5 @@ TEST_F(TableCards, AFourteenthTrickSharesTheLastPile) {
     EXPECT_EQ(cards->players[0].cardDast->CardsCount(), 13);
 }
 
-TEST_F(TableCards, LOOK) {
-    cards->LoadCards(GameCoreMode::Joker);
-    cards->ResetAllCards(true); RunFor(1.1s); SavePicture("/tmp/table/1.png"); RunFor(2s);
-    int ids[] = {8,21,34,47,9,10,11,12,3,22,25,30,38,40,49,50,52,53};
-    for (int id : ids) cards->players[0].AddCard(cards->CardOf(id));
-    int n = 0;
-    for (auto& c : cards->cardsPile->Cards()) cards->players[1 + n++ % 3].AddCard(c);
-    for (auto& p : cards->players) p.OpenHand();
-    cards->groundPile->SetOpen(true);
-    cards->groundPile->SetCardPosition(CardPosition::GroundOn);
-    RunFor(1s); SavePicture("/tmp/table/2.png");
-    for (int id : {8,21,34,47}) cards->groundPile->Add(cards->CardOf(id));
-    cards->CardOf(12)->PickUp(); cards->CardOf(12)->DragTo({-2,-3});
-    RunFor(1s); SavePicture("/tmp/table/3.png");
-    cards->CardOf(12)->Release();
-    cards->groundPile->SetOpen(false);
-    n = 0;
-    for (int id : {8,21,34,47}) cards->players[n++].playedCardPlace->Add(cards->CardOf(id));
-    cards->CardOf(34)->SetHighestCard(true);
-    cards->MakeRoomForWonTricks(true);
-    for (int t = 0; t < 8; t++) FileTrick(t<4? 13+t*4 : 26+(t-4)*2, t%4==0)->cardsPile->Cards().front()->ShowTrickNumber(t+5);
-    cards->players[0].SetCardPlayability(std::vector{CardValue::FromId(0)});
-    RunFor(1s); SavePicture("/tmp/table/4.png");
-}
-
 }  // namespace
 }  // namespace korvel

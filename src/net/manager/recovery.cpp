@@ -10,6 +10,7 @@
 #include "net/ping/ping_monitor.h"
 #include "net/status/game_status_manager.h"
 #include "platform/log.h"
+#include "table/live/game_manager.h"
 
 namespace korvel {
 namespace {
@@ -120,13 +121,13 @@ void NetworkManager::OnConnectionRetry() {
 void NetworkManager::OnConnectionResumed() {
     _waitForConnectionResumed.Stop();
     HideRetryDialog();
-    // PENDING(GameManager::ComeBackToGame): with Statics->GameManager set, ComeBackToGame({}, true)
+    if (Statics->GameManager) Statics->GameManager->ComeBackToGame({}, true);
 }
 
 void NetworkManager::StopEverythingAndShowDisconnectDialog() {
     DestroyRealtimeInstance();
     DecideWhatShouldHappen(DisconnectReason::Unknown);
-    // PENDING(GameManager::StopAllGameManagerCoroutines): call it with Statics->GameManager set
+    if (Statics->GameManager) Statics->GameManager->StopAllGameManagerCoroutines();
 }
 
 void NetworkManager::ForceToConnectAndLogin() {
@@ -144,7 +145,7 @@ void NetworkManager::FinishForcedLogin() {
 
 Task<> NetworkManager::GoBackToGame() {
     co_await WaitRealTime(kBackToGameDelay);
-    // PENDING(NetworkManager::SendBackToGame): call it
+    SendBackToGame();
 }
 
 void NetworkManager::TryToConnectAgain() {
