@@ -1,9 +1,10 @@
 // Reads the messages that both tables hear. This is where a server seat becomes a seat of the table, once.
+#include "table/table_replies.h"
+
 #include "core/statics.h"
 #include "core/util/extension.h"
 #include "table/live/game_manager.h"
 #include "table/screen/table_screen.h"
-#include "table/table_replies.h"
 
 namespace korvel {
 namespace {

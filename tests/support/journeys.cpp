@@ -32,4 +32,18 @@ void FinishLoading(Game& game) {
     game.Step();  // The menu fills itself in its first frame.
 }
 
+void SitDownToPractise(Game& game) {
+    game.RunUntil([&] { return game.CanTouch("practice"); });
+    game.Tap("practice");
+    game.WaitForScene(SceneNames::GamePlay);
+}
+
+void SitDownInLeague(Game& game, int leagueId) {
+    game.RunUntil([&] { return game.CanTouch("playOnline"); });
+    game.Tap("playOnline");
+    game.WaitForScene(SceneNames::League);
+    game.Tap("league" + std::to_string(leagueId));
+    game.WaitForScene(SceneNames::GamePlay);
+}
+
 }  // namespace korvel

@@ -16,4 +16,8 @@ int SignUpAsRegular(Game& game, const std::function<void(standin::Account&)>& ed
 // From the loading scene, with an account stored or just chosen, to the main menu. Accepts the terms if asked.
 void FinishLoading(Game& game);
 
+// From the main menu to a table that has just opened. support/table_player.h plays on from there.
+void SitDownToPractise(Game& game);
+void SitDownInLeague(Game& game, int leagueId);
+
 }  // namespace korvel

@@ -1,7 +1,8 @@
 // The cards' layer alone: piles, packs and won tricks.
-#include <gtest/gtest.h>
-
+#include <cmath>
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "core/data/player_profile_manager.h"
 #include "support/bare_engine.h"

@@ -1,8 +1,8 @@
 // The table's arithmetic, without a screen: the rules of a trick, arcs, the order of a hand, and seat records.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "core/data/player_profile.h"
 #include "table/cards/pile_layout.h"
@@ -42,9 +42,8 @@ TEST(TrickEvaluator, APlayerFollowsSuitAndJokersAreTarvoCards) {
         Suit tarvo;
         const char *ground, *hand, *allowed;
     } cases[] = {
-        {SPADES, "h5", "h2 s3 d4 rj", "h2"}, {SPADES, "h5", "s3 d4 rj", "s3 d4 rj"},
-        {SPADES, "s5", "h2 bj", "bj"},       {SPADES, "rj", "h2 s3", "s3"},
-        {NONE, "", "h2 s3 bj rj", "h2 s3"},  {NONE, "h5", "s3 rj", "s3"},
+        {SPADES, "h5", "h2 s3 d4 rj", "h2"}, {SPADES, "h5", "s3 d4 rj", "s3 d4 rj"}, {SPADES, "s5", "h2 bj", "bj"},
+        {SPADES, "rj", "h2 s3", "s3"},       {NONE, "", "h2 s3 bj rj", "h2 s3"},     {NONE, "h5", "s3 rj", "s3"},
     };
     for (const auto& [tarvo, ground, handNames, allowed] : cases) {
         const auto hand = Cards(handNames, tarvo);
@@ -63,9 +62,9 @@ TEST(TrickEvaluator, TellsACutFromTakingTheLead) {
         bool lastCuts;
         const char* highest;
     } cases[] = {
-        {"s5", false, "s5"},       {"bj", true, "bj"},          {"s5 sA", false, "sA"},    {"s5 dA", false, "s5"},
-        {"sA h2", true, "h2"},     {"s5 h7 hK", true, "hK"},    {"s5 h7 h3", false, "h7"}, {"s5 h7 sA", false, "h7"},
-        {"h5 hA", false, "hA"},    {"hA bj", true, "bj"},       {"s5 bj rj", true, "rj"},  {"s5 rj bj", false, "rj"},
+        {"s5", false, "s5"},       {"bj", true, "bj"},       {"s5 sA", false, "sA"},    {"s5 dA", false, "s5"},
+        {"sA h2", true, "h2"},     {"s5 h7 hK", true, "hK"}, {"s5 h7 h3", false, "h7"}, {"s5 h7 sA", false, "h7"},
+        {"h5 hA", false, "hA"},    {"hA bj", true, "bj"},    {"s5 bj rj", true, "rj"},  {"s5 rj bj", false, "rj"},
         {"s5 bj hA", false, "bj"},
     };
     for (const auto& [names, lastCuts, highest] : cases) {

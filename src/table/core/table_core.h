@@ -63,8 +63,8 @@ public:
     int clientRound = 0;  // The hand on the table; 0 until the match's first trick is collected.
     int round = 0;        // These two echo the last broadcast.
     int trick = 0;
-    std::vector<Ref<Card>> CardsOnGround;           // The running trick, lead first.
-    std::vector<Ref<Card>> hakemCardsBackToGround;  // The discards, in the order laid.
+    std::vector<Ref<Card>> CardsOnGround;             // The running trick, lead first.
+    std::vector<Ref<Card>> hakemCardsBackToGround;    // The discards, in the order laid.
     std::map<int, realtime::DataObject> dataOfCards;  // The cards of coming hands, by hand number.
 
 protected:

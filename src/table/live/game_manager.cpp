@@ -41,7 +41,8 @@ void GameManager::Awake() {
     Statics->GameManager = this;
     Cards().LoadCards(Statics->LastLoadedMatchConfig->gameCoreMode);
     Cards().tricks->mayOpen = [this] {
-        return Statics->EnableSpecialGamePlay && (_state == GameState::Ready || _state == GameState::TryGetGroundStatus);
+        return Statics->EnableSpecialGamePlay &&
+               (_state == GameState::Ready || _state == GameState::TryGetGroundStatus);
     };
     node().Attach<HandInput>(*this);
 }

@@ -4,6 +4,7 @@
 #include "core/shell/toast_helper.h"
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
+#include "lobby/league_scene/find_match_manager.h"
 #include "lobby/leagues/match_config.h"
 #include "net/network_manager.h"
 #include "table/live/game_manager.h"
@@ -28,7 +29,10 @@ void TakeSeat(const DataObject& reply) {
     if (reply.Contains("matchCount")) profile.matchCount = reply.GetInt("matchCount");
     profile.coin = reply.GetInt("playerCoin");
     profile.score = reply.GetInt("playerScore");
-    // PENDING(FindMatchManagr::OpenLevelScene): when the panel exists, hide the overlay and call it
+    if (const auto search = FindMatchManagr::Instance()) {
+        WaitingPanel::DisplayWaitingDialog(false);
+        search->OpenLevelScene();
+    }
     // TODO(social): else open the table from the friend-table screen, or count down in the player-joined notice
 }
 
@@ -58,7 +62,8 @@ void OnStartHakemCardBacking(GameManager& table, const DataObject& reply) {
 // Only a full set means that the hakem has finished.
 void OnGetHakemFourCardBackToGround(GameManager& table, const DataObject& reply) {
     auto handIds = reply.GetIntArray("hakemAllCardIds");
-    auto discardIds = reply.GetIntArray(reply.Contains("hakemCardBackingIds") ? "hakemCardBackingIds" : "hakemBackedCardIDs");
+    auto discardIds =
+        reply.GetIntArray(reply.Contains("hakemCardBackingIds") ? "hakemCardBackingIds" : "hakemBackedCardIDs");
     if (table.Hakem == PlayerType::None) return table.KeepUntilHakemIsKnown({handIds, discardIds});
 
     table.UpdateHakemHand(std::move(handIds), true);

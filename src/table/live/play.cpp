@@ -60,7 +60,8 @@ void GameManager::PlayOwnCard(Ref<Card> card) {
     local.lastPendingCard = card;
     card->LayDown();
     Send(_playCardLoop, {GameState::TrySendPlayCardToServer, kResendRequestTimeOut, [this, id = card->id] {
-                             Network().PlayCard(id, ServerSeatOf(PlayerType::Player1), trick, round, lastServerPlayedCard);
+                             Network().PlayCard(id, ServerSeatOf(PlayerType::Player1), trick, round,
+                                                lastServerPlayedCard);
                          }});
 }
 
@@ -78,8 +79,9 @@ void GameManager::OnCardPlayed(const CardPlay& play, Ref<Card> card) {
 // Every client reports every seat's time-out; the server decides what it means.
 void GameManager::OnTurnExpired(PlayerType seat) {
     PlayerAt(seat).isTurn = false;
-    Send(_timeOutLoop, {GameState::TrySendTimeOutToServer, kResendRequestTimeOut,
-                        [seat, round = round, trick = trick] { Network().CallTimeOut(ServerSeatOf(seat), round, trick); }});
+    Send(_timeOutLoop, {GameState::TrySendTimeOutToServer, kResendRequestTimeOut, [seat, round = round, trick = trick] {
+                            Network().CallTimeOut(ServerSeatOf(seat), round, trick);
+                        }});
 }
 
 }  // namespace korvel

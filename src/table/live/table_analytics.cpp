@@ -30,14 +30,14 @@ void Reach(const std::array<UserOnBoardingFunnelEvent, 3>& steps) {
 void ReportTableOpened() {
     const LeaguePtr& league = Statics->LastLoadedMatchConfig->league;
     if (league->config.IsCompetitive || league == LeagueItem::ONBOARDING) {
-        const auto step = ForThisMatch(
-            std::array{first_Online_Game, second_Online_Game, third_Online_Game, fourth_Online_Game, fifth_Online_Game});
+        const auto step = ForThisMatch(std::array{first_Online_Game, second_Online_Game, third_Online_Game,
+                                                  fourth_Online_Game, fifth_Online_Game});
         if (step) AnalyticsManager::CallUserOnBoardingFunnelEvent(*step);
         Reach({LoadGameplayGame1, LoadGameplayGame2, LoadGameplayGame3});
     } else if (league == LeagueItem::PRACTICAL) {
         AnalyticsManager::CallUserOnBoardingFunnelEvent(first_Offline_Game);
     }
-    AnalyticsManager::SendGamePlayEvents(GamePlayEvents::clickGame, *league);
+    AnalyticsManager::SendGamePlayEvents(GamePlayEvents::clickGame, league->Name);
 }
 
 void ReportMatchStarted() {
@@ -47,7 +47,7 @@ void ReportMatchStarted() {
 void ReportMatchEnded(bool won) {
     Reach({FinishGame1, FinishGame2, FinishGame3});
     AnalyticsManager::SendGamePlayEvents(won ? GamePlayEvents::user_Win_Game : GamePlayEvents::user_Lose_Game,
-                                         *Statics->LastLoadedMatchConfig->league);
+                                         Statics->LastLoadedMatchConfig->league->Name);
 }
 
 }  // namespace korvel::TableAnalytics
