@@ -2,7 +2,7 @@
 #
 # The pack is mapped into memory at start-up, not linked in, so a changed picture or layout needs no compiler.
 function(korvel_pack_assets)
-    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} assets/* src/*.qml src/standin/data/*)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} assets/* src/*.qml src/*/qmldir src/standin/data/*)
     set(entries "")
     foreach(file IN LISTS files)
         string(APPEND entries "<file alias=\"${file}\">${PROJECT_SOURCE_DIR}/${file}</file>\n")
