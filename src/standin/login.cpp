@@ -29,7 +29,7 @@ std::string BanText(PlayerId player, const Ban& ban) {
         .ToJson();
 }
 
-DataObject LoginDataOf(Server& server, const DataObject& params) {
+DataObject LoginDataOf(Server& server, const Account& account, const DataObject& params) {
     const std::int64_t now = server.UnixMilliseconds();
     const auto next = [now](std::int64_t period) { return (now / period + 1) * period; };
     DataObject data = server.GetCatalogue().loginData;
@@ -37,11 +37,17 @@ DataObject LoginDataOf(Server& server, const DataObject& params) {
                 {"nextDailyLeaderBoardUpdate", next(kDayMilliseconds)},
                 {"nextWeeklyLeaderBoardUpdate", next(kWeekMilliseconds)},
                 {"nextVipLeaderBoardUpdate", next(kWeekMilliseconds)}});
+    const char* language = params.GetString("clientLanguage") == "en" ? "en" : "fa";
     // A client calls itself new until its player has accepted the terms.
     if (params.GetInt("isNewUser") == 1) {
         const auto terms = DataObject::FromJson(ReadDataFile("terms.json"));
         data.Put("isUserAgreementActive", true);
-        data.Put("userAgreement", terms.GetObject(params.GetString("clientLanguage") == "en" ? "en" : "fa"));
+        data.Put("userAgreement", terms.GetObject(language));
+    }
+    const auto news = DataObject::FromJson(ReadDataFile("announcement.json", server.WebAddress()));
+    DataObject announcement = news.GetObject("announcement");
+    if (account.level >= news.GetInt("minLevel") && params.GetInt("annId") != announcement.GetInt("id")) {
+        data.Put("announcement", announcement.Merge(news.GetObject(language)));
     }
     return data;
 }
@@ -127,7 +133,7 @@ LoginVerdict JudgeLogin(Server& server, const DataObject& frame) {
     }
     return {.player = id,
             .variables = UserVariablesOf(server, *account),
-            .data = LoginDataOf(server, frame.GetObject("params"))};
+            .data = LoginDataOf(server, *account, frame.GetObject("params"))};
 }
 
 DataObject PlayerDataOf(Server& server, const Account& account) {

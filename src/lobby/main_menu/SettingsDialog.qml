@@ -1,6 +1,7 @@
 import QtQuick
 import Kit
 import "../../core/localization"
+import "../../net/account"
 
 Dialog {
     objectName: "settingsDialog"
@@ -13,7 +14,9 @@ Dialog {
     LanguagePanel {}
     Divider { width: parent.width; height: 48 }
     ButtonRow {
-        Button { objectName: "changeName"; kind: "turquoise"; icon: "edit"; text: qsTrId("main_menu/change_name") }
-        Button { objectName: "giftCode"; visible: false; icon: "gift"; text: qsTrId("main_menu/gift_code") }
+        Button { objectName: "changeName"; height: 112; icon: "edit"; text: qsTrId("main_menu/change_name") }
+        Button { objectName: "giftCode"; visible: false; height: 112; icon: "gift"; text: qsTrId("main_menu/gift_code") }
     }
+    AccountLinkPanel { width: parent.width }
+    Label { objectName: "appMarket"; width: parent.width; size: Theme.fontTiny; color: Theme.muted }
 }

@@ -64,14 +64,8 @@ void MainMenuManager::Awake() {
 
     Button(_inviteRewardPanel->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnOkInviteReward);
     Button(_successPaymentDialog->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnCloseSuccessDialog);
-    Button(_exitConform->Find("yes")).OnClick(*this, [] {
-        BaseSoundManager::PlaySimpleClickSound();
-        Quit();
-    });
-    Button(_exitConform->Find("no")).OnClick(*this, [] {
-        BaseSoundManager::PlaySimpleClickSound();
-        CustomSceneManager::Back();
-    });
+    Button(_exitConform->Find("yes")).OnClick(*this, &MainMenuManager::OnConformExit);
+    Button(_exitConform->Find("no")).OnClick(*this, &MainMenuManager::OnCancelExit);
 }
 
 void MainMenuManager::OnEnable() {
@@ -131,7 +125,7 @@ void MainMenuManager::ShowAnnouncement() {
 void MainMenuManager::HandleBackAction() {
     // Confirming again would send the old name after the chosen one, since the input has been emptied.
     if (CustomSceneManager::IsLoading()) return;
-    if (_firstName->IsOpen()) return _firstName->OnBtnChangeName_Click();
+    if (_firstName->CheckInputNameDialogIsOpen()) return _firstName->OnBtnChangeName_Click();
     if (!IsPaymentSuccessOpen()) CustomSceneManager::Back();
 }
 
@@ -140,6 +134,16 @@ void MainMenuManager::OnShowConformExit() {
     // TODO(shop): show the native banner
     BaseSoundManager::PlaySimpleClickSound();
     CustomSceneManager::OpenDialog(_exitConform);
+}
+
+void MainMenuManager::OnConformExit() {
+    BaseSoundManager::PlaySimpleClickSound();
+    Quit();
+}
+
+void MainMenuManager::OnCancelExit() {
+    BaseSoundManager::PlaySimpleClickSound();
+    CustomSceneManager::CloseDialog(_exitConform);
 }
 
 void MainMenuManager::OnBtnPlay_Click() {

@@ -37,6 +37,8 @@ private:
 
     void HandleBackAction();
     void OnShowConformExit();
+    void OnConformExit();
+    void OnCancelExit();
     void OnBtnPlay_Click();
     void OnBtnPlay_OfflineGame_Click();
     void OnBtnOkInviteReward();

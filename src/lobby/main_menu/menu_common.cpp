@@ -17,6 +17,13 @@ void CloseOnClick(const Ref<Node>& dialog, std::string_view button) {
     });
 }
 
+void OnSubmit(const Input& input, const Button& button, Object& owner, std::function<void()> submit) {
+    button.OnClick(owner, submit);
+    input.Accepted().Add(owner, [submit] {
+        if (!CustomSceneManager::IsLoading()) submit();
+    });
+}
+
 void CloseAfterCoinBurst(const Ref<Node>& dialog, CoinParticle::ParticleAmount amount, Seconds delay) {
     CoinParticle::Instance()->CoinParticleManager(dialog->WorldPosition(), amount, Profile().coin);
     // By name, since the back key may have closed it meanwhile, and one more step back would leave the menu.

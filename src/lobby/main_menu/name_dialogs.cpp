@@ -54,7 +54,7 @@ const char* ObjectionTo(std::string_view name) {
 
 void FirstNameDialog::Awake() {
     LimitName(node(), _input);
-    Button(Find("confirm")).OnClick(*this, &FirstNameDialog::OnBtnChangeName_Click);
+    menu::OnSubmit(_input, Find("confirm"), *this, [this] { OnBtnChangeName_Click(); });
 }
 
 void FirstNameDialog::OpenIfDue() {
@@ -96,7 +96,7 @@ void FirstNameDialog::OnBtnChangeName_Click() {
 
 void RenameDialog::Awake() {
     LimitName(node(), _input);
-    Button(Find("confirm")).OnClick(*this, &RenameDialog::OnBtnChangeNameAgain_Click);
+    menu::OnSubmit(_input, Find("confirm"), *this, [this] { OnBtnChangeNameAgain_Click(); });
     menu::CloseOnClick(&node(), "close");
 }
 
@@ -110,7 +110,7 @@ void RenameDialog::OpenChangeNameDialog() {
 void RenameDialog::OnBtnChangeNameAgain_Click() {
     BaseSoundManager::PlaySimpleClickSound();
     const std::string name = _input.GetText();
-    if (name.empty()) return;
+    if (platform::IsBlank(name)) return;
     if (Profile().coin < _countOfCoinToChangeName) return MainMenuManager::Instance()->OpenNotEnoughDialog();
 
     _input.SetText("");

@@ -11,7 +11,7 @@ class FirstNameDialog final : public Component {
 public:
     // It is due after the first match, and until the server has accepted a name.
     void OpenIfDue();
-    bool IsOpen() const { return node().IsActive(); }
+    bool CheckInputNameDialogIsOpen() const { return node().IsActive(); }
 
     // The dialog stays until the reply.
     void OnBtnChangeName_Click();

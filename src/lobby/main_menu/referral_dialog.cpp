@@ -41,7 +41,7 @@ const char* ObjectionTo(std::string_view code) {
 }  // namespace
 
 void ReferralDialog::Awake() {
-    Button(Find("send")).OnClick(*this, &ReferralDialog::OnBtnSendInviteCode_Click);
+    menu::OnSubmit(_input, Find("send"), *this, [this] { OnBtnSendInviteCode_Click(); });
     Button(Find("skip")).OnClick(*this, &ReferralDialog::OnBtnCancelSendInviteCode_Click);
 }
 

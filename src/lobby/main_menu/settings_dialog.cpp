@@ -1,11 +1,12 @@
 #include "lobby/main_menu/settings_dialog.h"
 
 #include "core/localization/language_panel.h"
+#include "core/localization/localize.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/sound/base_sound_manager.h"
-#include "core/statics.h"
 #include "engine/application.h"
 #include "lobby/main_menu/menu_common.h"
+#include "net/account/social_account_link_presenter.h"
 
 namespace korvel {
 
@@ -13,7 +14,7 @@ using Sound = BaseSoundManager;
 
 SettingsDialog::SettingsDialog(Ref<RenameDialog> rename) : _rename(std::move(rename)) {
     Find("languagePanel")->Attach<SetActivedLanguage>();
-    // PENDING(AccountSettings): the account link, and the deletion by Statics->DeleteAccountIsActive
+    Find("accountLinkPanel")->Attach<SocialAccountLinkPresenter>();
 }
 
 void SettingsDialog::Awake() {
@@ -27,12 +28,16 @@ void SettingsDialog::Awake() {
     bind(_toggleMusic, Sound::kMusicToggle, Sound::UnMuteMusic, Sound::MuteMusic);
     bind(_toggleSfx, Sound::kSfxToggle, Sound::UnMuteSFX, Sound::MuteSFX);
 
-    Button(Find("changeName")).OnClick(*this, [this] {
-        Sound::PlaySimpleBackSound();
-        _rename->OpenChangeNameDialog();
-    });
+    Text(Find("appMarket")).SetLocalized(LocalizeTableName::main_menu, "app_market");
+    Find("appMarket")->SetActive(IsAndroid());
+    Button(Find("changeName")).OnClick(*this, &SettingsDialog::OnBtnChangeNameInSetting_Click);
     menu::CloseOnClick(&node(), "close");
     // TODO(lobby): "giftCode", by Statics->GiftCodeButtonIsActive, swaps this dialog for the gift-code dialog
+}
+
+void SettingsDialog::OnBtnChangeNameInSetting_Click() {
+    Sound::PlaySimpleBackSound();
+    _rename->OpenChangeNameDialog();
 }
 
 void SettingsDialog::Open() {

@@ -14,6 +14,7 @@ public:
 
 private:
     void Awake() override;
+    void OnBtnChangeNameInSetting_Click();
 
     Ref<RenameDialog> _rename;
     Toggle _toggleMusic = Find("music");

@@ -1,0 +1,340 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/data/data_store.h"
+#include "core/data/player_profile_manager.h"
+#include "core/localization/localize.h"
+#include "core/shell/custom_scene_manager.h"
+#include "engine/application.h"
+#include "lobby/leagues/leagues_container.h"
+#include "lobby/top_bar/coin_particle.h"
+#include "lobby/top_bar/top_menu_controller.h"
+#include "net/network_manager.h"
+#include "support/journeys.h"
+
+namespace korvel {
+namespace {
+
+using standin::Account;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class MainMenu : public testing::Test {
+protected:
+    MainMenu() {
+        game.Server().GetScript().observer = [this](const standin::Message& message) {
+            if (message.direction == standin::Direction::ToServer) requests[message.command].push_back(message.params);
+        };
+    }
+
+    static PlayerProfile& Profile() { return *PlayerProfileManager::playerProfile; }
+    Account& OwnAccount() { return game.Server().GetAccounts().At(Profile().playerId); }
+    DataObject& Settings() { return game.Server().GetCatalogue().loginData; }
+    std::string Coins() { return game.TextOf("coinBar/amount"); }
+
+    void Restart() {
+        game.Restart();
+        FinishLoading(game);
+    }
+
+    // As on the return from a match.
+    void Revisit() {
+        Scenes().Load(SceneNames::MainMenu);
+        game.RunFor(0.5s);
+    }
+
+    void ArriveUnnamed() {
+        SignUpAsRegular(game);
+        OwnAccount().shouldChangeName = true;
+        Prefs().SetInt("shouldChangeName", 1);
+        Revisit();
+    }
+
+    void DropLeague(int id) {
+        DataArray leagues = Settings().GetArray("leaguesData");
+        std::erase_if(leagues, [id](const auto& league) { return league.AsObject().GetInt("id") == id; });
+        Settings().Put("leaguesData", std::move(leagues));
+    }
+
+    void ExpectToast(std::string_view key) {
+        const std::string text = GetLocalizedString(key, LocalizeTableName::toast_message);
+        game.RunUntil([&] { return game.ShowsText(text); }, 5s);
+        game.RunUntil([&] { return !game.ShowsText(text); }, 10s);
+    }
+
+    std::map<std::string, std::vector<DataObject>> requests;
+    Game game;
+};
+
+TEST_F(MainMenu, ArrowLeavesANewcomerOnlyThePlayButton) {
+    SignUp(game);
+    game.WaitFor("tutorialArrow", 1s);
+    EXPECT_EQ(Prefs().GetInt("ShowTutorials"), 1);
+    EXPECT_FALSE(game.CanTouch("practice"));
+    EXPECT_FALSE(game.CanTouch("settings"));
+
+    game.PressBack();
+    EXPECT_FALSE(game.IsShown("exitDialog"));
+    game.Tap("playOnline");
+    game.WaitForScene(SceneNames::League, 1s);
+}
+
+TEST_F(MainMenu, ArrowStaysAwayWhenThePlayButtonLeadsNowhere) {
+    SignUp(game);
+    OwnAccount().coin = LeaguesContainer::GetLeagueByID(LeagueItem::ONBOARDING)->Enterance - 1;
+    Prefs().SetInt("TutorialsCompleted", 1);
+    Restart();
+    game.RunFor(1s);
+    EXPECT_TRUE(game.CanTouch("settings"));
+    EXPECT_EQ(Prefs().GetInt("TutorialsCompleted"), 0);
+
+    OwnAccount().coin = 1000;
+    Settings().Put("onlineGameIsActivate", false);
+    Restart();
+    game.RunFor(1s);
+    EXPECT_FALSE(game.IsShown("playOnline"));
+    EXPECT_TRUE(game.CanTouch("practice"));
+}
+
+TEST_F(MainMenu, AbsentLeaguesGiveNoArrowAndNoPracticeSearch) {
+    DropLeague(LeagueItem::ONBOARDING);
+    DropLeague(LeagueItem::PRACTICAL);
+    SignUp(game);
+    game.RunFor(1s);
+    EXPECT_FALSE(game.IsShown("tutorialArrow"));
+
+    game.Tap("practice");
+    game.RunFor(1s);
+    EXPECT_THAT(requests["joinFindMatch"], IsEmpty());
+    EXPECT_TRUE(game.CanTouch("settings"));
+}
+
+TEST_F(MainMenu, PracticeSearchesOnceBehindTheOverlay) {
+    SignUpAsRegular(game);
+    game.Server().GetScript().faults = {
+        {.command = "joinFindMatch", .direction = standin::Direction::ToServer, .copies = 0}};
+    game.Tap("practice");
+    game.RunFor(1s);
+    ASSERT_EQ(requests["joinFindMatch"].size(), 1u);
+    EXPECT_EQ(requests["joinFindMatch"][0].GetInt("league_id"), LeagueItem::PRACTICAL);
+    EXPECT_FALSE(game.CanTouch("practice"));
+
+    game.Server().Send(Profile().playerId, "findMatchError");
+    game.RunUntil([&] { return game.CanTouch("practice"); }, 1s);
+}
+
+TEST_F(MainMenu, BackConfirmsTheFirstNameOnceAndTheNameIsKept) {
+    ArriveUnnamed();
+    EXPECT_EQ(game.TextOf("firstNameDialog/nameInput"), std::string(Profile().playerName));
+    game.Tap("avatar6");
+    game.Type("firstNameDialog/nameInput", "سارا۷");
+    game.Server().GetScript().faults = {{.command = "nameAndAvatarChanged", .delay = 2s}};
+    game.PressBack();
+    game.PressBack();
+    game.PressEnter();
+    game.WaitFor("referralDialog");
+    EXPECT_EQ(requests["changeNameAndAvatar"].size(), 1u);
+    EXPECT_FALSE(game.IsShown("firstNameDialog"));
+    EXPECT_EQ(game.TextOf("playerName"), "سارا7");
+
+    Restart();
+    EXPECT_EQ(CustomSceneManager::GetDialogStackCount(), 0);
+    EXPECT_EQ(game.TextOf("playerName"), "سارا7");
+    EXPECT_EQ(Profile().avatarCode, 6);
+}
+
+TEST_F(MainMenu, UnusableFirstNamesKeepTheGivenOne) {
+    Settings().Put("PhoneNumberFilterIsActive", true);
+    ArriveUnnamed();
+    const std::string given = Profile().playerName;
+    for (const char* name : {"  ", "09121234567"}) {
+        game.Type("firstNameDialog/nameInput", name);
+        game.Tap("firstNameDialog/confirm");
+        game.WaitFor("referralDialog");
+        EXPECT_EQ(requests["changeNameAndAvatar"].back().GetString("name"), given);
+        Prefs().SetInt("shouldChangeName", 1);
+        Revisit();
+    }
+}
+
+TEST_F(MainMenu, ReferralCodePaysBothPlayers) {
+    const int inviter = SignUpAsRegular(game, [](Account& account) { account.coin = 100; });
+    const std::string code = Profile().InviteCode();
+    game.Launch("friend");
+    ArriveUnnamed();
+    game.Tap("firstNameDialog/confirm");
+    game.WaitFor("referralDialog");
+
+    const std::pair<std::string, const char*> refusals[] = {
+        {"ب12", "toast_set_phone_keyboard_to_english_string_value"},
+        {" ", "toast_enter_referral_code_string_value"},
+        {"12", "toast_incorrect_referral_code_string_value"},
+        {"AB1", "toast_incorrect_referral_code_string_value"},
+        {Profile().InviteCode(), "toast_invalid_invitation_code_string_value"},
+    };
+    for (const auto& [typed, toast] : refusals) {
+        game.Type("codeInput", typed);
+        game.Tap("send");
+        ExpectToast(toast);
+    }
+    EXPECT_EQ(requests["inviteFriend"].size(), 1u);
+
+    const int before = Profile().coin;
+    game.Type("codeInput", " " + platform::ToLower(code) + " ");
+    game.PressEnter();
+    game.WaitFor("flyingCoin");
+    game.WaitUntilGone("flyingCoin");
+    EXPECT_FALSE(game.IsShown("referralDialog"));
+    EXPECT_EQ(Profile().coin, before + 300);
+
+    game.Launch("phone");
+    FinishLoading(game);
+    ASSERT_EQ(Profile().playerId, inviter);
+    EXPECT_THAT(game.TextOf("inviteRewardDialog/message"), HasSubstr("300"));
+    // The delayed close must not count as a second step back.
+    game.Tap("collect");
+    game.PressBack();
+    game.WaitUntilGone("flyingCoin");
+    EXPECT_EQ(CustomSceneManager::GetDialogStackCount(), 0);
+    EXPECT_EQ(Coins(), "400");
+    Revisit();
+    EXPECT_FALSE(game.IsShown("inviteRewardDialog"));
+}
+
+TEST_F(MainMenu, RenamesAreCheckedAndGrowDearer) {
+    Settings().Put("PhoneNumberFilterIsActive", true);
+    SignUpAsRegular(game, [](Account& account) { account.coin = 500; });
+    const auto rename = [&](std::string_view name) {
+        if (!game.IsShown("renameDialog")) game.Tap("changeName");
+        game.Type("renameDialog/nameInput", name);
+        game.Tap("renameDialog/confirm");
+        game.RunFor(0.5s);
+    };
+    game.Tap("settings");
+    rename("Nima2");
+    EXPECT_EQ(Coins(), "500");
+    EXPECT_FALSE(game.IsShown("renameDialog"));
+
+    rename(" nima۲ ");
+    ExpectToast("toast_change_name_player_duplicated_name");
+    rename("09121234567");
+    ExpectToast("toast_phone_number_use_in_game_not_allowed_string_value");
+    rename("Reza");
+    EXPECT_EQ(game.TextOf("coinBar/loss"), "-200");
+    EXPECT_EQ(Coins(), "300");
+
+    rename("Mina");
+    game.Tap("notEnoughDialog/ok");
+    EXPECT_EQ(game.TextOf("renameDialog/nameInput"), "Mina");
+    EXPECT_EQ(game.TextOf("playerName"), "Reza");
+    EXPECT_EQ(requests["changeNameAgain"].size(), 2u);
+}
+
+TEST_F(MainMenu, AnnouncementWaitsItsTurnAndShowsOnce) {
+    SignUpAsRegular(game, [](Account& account) {
+        account.level = 3;
+        account.inviteReward = 50;
+    });
+    EXPECT_FALSE(game.IsShown("announcementDialog"));
+    game.Tap("collect");
+    game.WaitUntilGone("inviteRewardDialog");
+
+    Revisit();
+    game.Tap("announcementDialog/accept");
+    EXPECT_THAT(game.Fakes().links.opened, ElementsAre(EndsWith("/community")));
+    game.Tap("announcementDialog/close");
+    Revisit();
+    EXPECT_FALSE(game.IsShown("announcementDialog"));
+    Restart();
+    EXPECT_FALSE(game.IsShown("announcementDialog"));
+}
+
+TEST_F(MainMenu, StartsWithoutTheAnnouncementFile) {
+    SignUpAsRegular(game);
+    ASSERT_TRUE(std::filesystem::remove(kOtherStore.PathOf("Announcement.dat")));
+    Revisit();
+    EXPECT_TRUE(game.CanTouch("playOnline"));
+}
+
+TEST_F(MainMenu, OnlyAGainInTheWalletShowsAsAPurchase) {
+    SignUpAsRegular(game);
+    const auto refresh = [&](int coin) {
+        OwnAccount().coin = coin;
+        NetworkManager::Instance()->PlayerCoinRequest();
+        game.RunFor(0.5s);
+    };
+    refresh(40);
+    EXPECT_EQ(Coins(), "40");
+    EXPECT_FALSE(game.IsShown("purchaseDialog"));
+
+    refresh(2540);
+    game.PressBack();
+    EXPECT_THAT(game.TextOf("purchaseDialog/message"), HasSubstr("2,500"));
+    game.Tap("collect");
+    game.WaitUntilGone("purchaseDialog", 1s);
+    EXPECT_EQ(Coins(), "2,540");
+}
+
+TEST_F(MainMenu, NoCoinBurstLosesItsTotal) {
+    SignUpAsRegular(game, [](Account& account) { account.coin = 1; });
+    const auto burst = [](int total) {
+        CoinParticle::Instance()->CoinParticleManager({}, CoinParticle::ParticleAmount::Low, total);
+    };
+
+    burst(10);
+    burst(20);
+    game.RunUntil([&] { return Coins() != "1"; }, 2s);
+    EXPECT_EQ(Coins(), "20");
+    TopMenuController::Instance()->ChangeCoin(15);
+    game.WaitUntilGone("flyingCoin", 1s);
+    EXPECT_EQ(Coins(), "15") << "the later coins stored the total again";
+
+    burst(30);
+    game.WaitUntilGone("flyingCoin", 3s);
+    EXPECT_EQ(Coins(), "30");
+
+    burst(40);
+    Revisit();
+    EXPECT_EQ(Coins(), "40");
+
+    TopMenuController::Instance()->Destroy();
+    burst(50);
+    game.WaitUntilGone("flyingCoin", 3s);
+    EXPECT_FALSE(TopMenuController::Instance());
+    EXPECT_EQ(Profile().coin, 50);
+}
+
+TEST_F(MainMenu, SettingsOutliveQuitting) {
+    SignUpAsRegular(game);
+    game.Tap("settings");
+    EXPECT_TRUE(game.CanTouch("connectToGooglePlay"));
+    game.Tap("music");
+    game.Tap("english");
+    game.RunFor(1s);
+    game.Tap("persian");
+    game.RunFor(1s);
+    EXPECT_TRUE(game.ShowsText("بازی آنلاین"));
+    game.Tap("english");
+    game.RunFor(1s);
+    game.PressBack();
+
+    game.PressBack();
+    game.Tap("exitDialog/no");
+    EXPECT_FALSE(game.GetEngine().HasQuit());
+    game.PressBack();
+    game.Tap("exitDialog/yes");
+    EXPECT_TRUE(game.GetEngine().HasQuit());
+
+    Restart();
+    EXPECT_TRUE(game.ShowsText("Play online"));
+    game.Tap("settings");
+    EXPECT_FALSE(Toggle(game.Find("music")).IsOn());
+    EXPECT_TRUE(Toggle(game.Find("sfx")).IsOn());
+}
+
+}  // namespace
+}  // namespace korvel
