@@ -1,7 +1,7 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 #include "core/data/data_store.h"
 #include "core/data/player_profile_manager.h"
@@ -171,8 +171,8 @@ TEST_F(MainMenu, ReferralCodePaysBothPlayers) {
 
     const std::pair<std::string, const char*> refusals[] = {
         {"ب12", "toast_set_phone_keyboard_to_english_string_value"},
-        {" ", "toast_enter_referral_code_string_value"},
         {"12", "toast_incorrect_referral_code_string_value"},
+        {" ", "toast_enter_referral_code_string_value"},
         {"AB1", "toast_incorrect_referral_code_string_value"},
         {Profile().InviteCode(), "toast_invalid_invitation_code_string_value"},
     };

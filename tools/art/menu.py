@@ -100,7 +100,7 @@ def _minaret(x, top, wall):
 
 def _city():
     """The shore is 500 below the top; the pool fills the rest."""
-    far, near = "#164670", "#0B2245"
+    far, near = "#0E3159", "#0B2245"
     dome = linear("#4FD8C8", "#177C88")
     ripples = "".join(f"M{x - w} {y}h{2 * w}" for x in (-350, -120, 120, 350) for y, w in ((16, 34), (34, 22), (54, 12)))
     return at(

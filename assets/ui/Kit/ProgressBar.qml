@@ -13,7 +13,9 @@ Item {
     implicitHeight: 28
 
     Panel { anchors.fill: parent; radius: height / 2; sunken: true }
+    Label { id: label; anchors.fill: parent; size: bar.height * 0.64; bold: true }
     Plate {
+        id: glaze
         anchors { fill: parent; margins: bar.height >= 24 ? 4 : 0 }
         radius: height / 2
         color: Theme.kinds[bar.kind].top
@@ -21,17 +23,22 @@ Item {
         fill: bar.fill
         fillReversed: LayoutMirroring.enabled
     }
-    Plate {
-        anchors.centerIn: parent
+    // The fill covers the light text, and shows it in dark instead.
+    Item {
+        anchors.left: glaze.left
         visible: label.text !== ""
-        width: label.contentWidth + bar.height * 0.6
-        height: bar.height * 0.74
-        color: Theme.well
-    }
-    Label {
-        id: label
-        anchors.fill: parent
-        size: bar.height * 0.58
-        bold: true
+        width: glaze.width * bar.fill
+        height: bar.height
+        clip: true
+
+        Label {
+            anchors { left: parent.left; leftMargin: -glaze.anchors.margins }
+            width: bar.width
+            height: bar.height
+            text: label.text
+            size: label.size
+            bold: true
+            color: Theme.ink
+        }
     }
 }

@@ -39,7 +39,7 @@ Screen {
             title: qsTrId("main_menu/play_online")
             hint: qsTrId("main_menu/play_online_hint")
 
-            TutorialArrow { x: parent.width * 0.56; y: 36 }
+            TutorialArrow { x: parent.width * 0.56; y: 28 }
         }
         ButtonRow {
             id: modes
@@ -71,7 +71,21 @@ Screen {
             atBottom: true
             height: 228
 
+            // They fill the room that few entries leave.
+            Repeater {
+                model: [-1, 1]
+
+                Divider {
+                    required property int modelData
+
+                    anchors { centerIn: parent; horizontalCenterOffset: modelData * (entries.width + width) / 2; verticalCenterOffset: -28 }
+                    visible: width > 200
+                    width: (foot.width - entries.width) / 2 - 16
+                    fillMode: Picture.Crop
+                }
+            }
             ButtonRow {
+                id: entries
                 anchors.centerIn: parent
                 width: Math.min(foot.width - 32, 280 * visibleChildren.length)
                 spacing: 0

@@ -15,14 +15,14 @@ Button {
     Picture {
         id: emblem
         anchors { left: parent.left; leftMargin: 24; verticalCenter: parent.verticalCenter }
-        width: height
-        height: Math.min(parent.height - 24, button.width * 0.28)
+        width: Math.min(176, button.width * 0.28)
+        height: parent.height - 24
     }
     Column {
         anchors { left: emblem.right; right: parent.right; verticalCenter: parent.verticalCenter }
         anchors { leftMargin: 8; rightMargin: button.width > 600 ? emblem.width * 0.5 : 20 }
 
         Label { id: title; width: parent.width; height: size * 1.35; size: button.height * 0.35; bold: true; color: button.textColor }
-        Label { id: hint; width: parent.width; height: 48; size: 32; color: button.textColor; opacity: 0.8 }
+        Label { id: hint; width: parent.width; height: 48; size: 34; color: button.textColor; opacity: 0.9 }
     }
 }

@@ -11,6 +11,7 @@ Dialog {
 
     Toggle { objectName: "music"; width: parent.width; icon: "music"; text: qsTrId("main_menu/music") }
     Toggle { objectName: "sfx"; width: parent.width; icon: "sound"; text: qsTrId("main_menu/sound_effects") }
+    Divider { width: parent.width; height: 48 }
     LanguagePanel {}
     Divider { width: parent.width; height: 48 }
     ButtonRow {
