@@ -113,7 +113,7 @@ TEST_F(MainMenu, AbsentLeaguesGiveNoArrowAndNoPracticeSearch) {
     EXPECT_TRUE(game.CanTouch("settings"));
 }
 
-TEST_F(MainMenu, PracticeSearchesOnceBehindTheOverlay) {
+TEST_F(MainMenu, PracticeSearchesBehindTheOverlayAndOpensTheTable) {
     SignUpAsRegular(game);
     game.Server().GetScript().faults = {
         {.command = "joinFindMatch", .direction = standin::Direction::ToServer, .copies = 0}};
@@ -125,6 +125,8 @@ TEST_F(MainMenu, PracticeSearchesOnceBehindTheOverlay) {
 
     game.Server().Send(Profile().playerId, "findMatchError");
     game.RunUntil([&] { return game.CanTouch("practice"); }, 1s);
+    game.Tap("practice");
+    game.WaitForScene(SceneNames::GamePlay);
 }
 
 TEST_F(MainMenu, BackConfirmsTheFirstNameOnceAndTheNameIsKept) {
