@@ -126,7 +126,8 @@ void PlayerPanel::ShowPlayerMessage(std::string text, Seconds duration) {
 }
 
 Task<> PlayerPanel::ShowMessage(std::string text, Seconds duration) {
-    if (_message->IsActive()) {
+    // The same words just stay, or the echo of the player's own message would make them blink.
+    if (_message->IsActive() && _message.GetText() != text) {
         _message->SetActive(false);
         co_await Wait(0.15s);
     }
