@@ -4,6 +4,7 @@
 #include "lobby/main_menu/menu_requests.h"
 #include "lobby/tutorials/tutorial_requests.h"
 #include "net/network_manager.h"
+#include "table/messages/table_chat.h"
 #include "table/table_replies.h"
 
 namespace korvel {
@@ -17,7 +18,8 @@ Routes GameRoutes() {
     routes.Join(LiveTableReplyRoutes());
     routes.Join(TableReplyRoutes());
     routes.Join(TutorialReplyRoutes());
-    // PENDING(PlayerPanel::ShowEmoji): join TableChatReplyRoutes() and TableChatMessageRoutes()
+    routes.Join(TableChatReplyRoutes());
+    routes.Join(TableChatMessageRoutes());
     return routes;
 }
 

@@ -16,8 +16,6 @@ constexpr int kAccountBan = 2;
 
 constexpr std::int64_t kDayMilliseconds = 24 * 60 * 60 * 1000;
 constexpr std::int64_t kWeekMilliseconds = 7 * kDayMilliseconds;
-// Free emoji last until 2100.
-constexpr double kEmojiEndOfTime = 4'102'444'800;
 
 std::string BanText(PlayerId player, const Ban& ban) {
     const DataObject messages{{"Messages", DataArray{DataObject{{"Language", "fa"}, {"Message", ban.reasonFa}},
@@ -53,12 +51,11 @@ DataObject LoginDataOf(Server& server, const Account& account, const DataObject&
 }
 
 // Every player owns what costs nothing.
-DataArray FreeItems(Server& server, std::string_view list, std::string_view idKey, std::string_view ownedKey,
-                    const DataObject& more = {}) {
+DataArray FreeItems(Server& server, std::string_view list, std::string_view idKey, std::string_view ownedKey) {
     DataArray owned;
     for (const auto& element : server.GetCatalogue().loginData.GetArray(list)) {
         const DataObject& item = element.AsObject();
-        if (item.GetInt("price") == 0) owned.push_back(DataObject().Put(ownedKey, item.GetInt(idKey)).Merge(more));
+        if (item.GetInt("price") == 0) owned.push_back(DataObject().Put(ownedKey, item.GetInt(idKey)));
     }
     return owned;
 }
@@ -69,8 +66,8 @@ DataArray MessagePacksOf(Server& server, const Account& account) {
     return owned;
 }
 
-DataArray EmojiPacksOf(Server& server, const Account& account) {
-    DataArray owned = FreeItems(server, "emojiesPacksData", "id", "emojiPackId", {{"endOfTime", kEmojiEndOfTime}});
+DataArray EmojiPacksOf(const Account& account) {
+    DataArray owned;
     for (const auto& [id, end] : account.emojiPackEnds)
         owned.push_back(DataObject{{"emojiPackId", id}, {"endOfTime", end}});
     return owned;
@@ -156,7 +153,7 @@ DataObject PlayerDataOf(Server& server, const Account& account) {
                     {"dailyRewardStartTime", account.dailyRewardTime},
                     {"playerAvatars", FreeItems(server, "avatarsData", "enumId", "avatarId")},
                     {"playerCardPacks", FreeItems(server, "cardPacksData", "enumId", "cardPackId")},
-                    {"playerEmojiePacks", EmojiPacksOf(server, account)},
+                    {"playerEmojiePacks", EmojiPacksOf(account)},
                     {"playerMessagePacks", MessagePacksOf(server, account)}};
     data.Merge(WalletOf(server, account));
     return data;

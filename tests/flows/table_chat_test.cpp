@@ -215,7 +215,8 @@ TEST_F(TableChatFlow, PacksAreBoughtOnceAndKept) {
     Tap("buyPack");
     WaitUntilGone("messagePanel/lock", 1s);
     EXPECT_EQ(PlayerProfileManager::playerProfile->coin, coins - 150);
-    EXPECT_TRUE(PlayerDataManager::LoadFromBinaryFile<PlayerMessagePacks>(PlayerDataFileName::MessagePacks).Contains(3));
+    EXPECT_TRUE(
+        PlayerDataManager::LoadFromBinaryFile<PlayerMessagePacks>(PlayerDataFileName::MessagePacks).Contains(3));
     Tap("message17");
     Choose("messageButton", "pack100");
     EXPECT_TRUE(CanTouch("message17"));

@@ -52,7 +52,8 @@ Tappable {
                 anchors.leftMargin: (face.width - face.iconRoom - label.contentWidth) / 2
                 anchors.verticalCenter: parent.verticalCenter
                 name: button.icon
-                source: coloured ? name : name && "icons/" + name
+                // From `name` alone: `coloured` may change a moment before it does.
+                source: name.includes("/") ? name : name && "icons/" + name
                 size: button.iconSize
                 color: coloured ? "white" : button.textColor
                 dim: coloured && !button.enabled ? 0.5 : 0
