@@ -7,7 +7,7 @@
 namespace korvel {
 namespace {
 
-constexpr std::size_t kMinButtonsToScroll = 4;
+constexpr std::size_t kMinButtonsCountRequeredScroll = 4;
 
 int MatchesToUnlock(const LeagueItem& league) {
     return std::max(0, league.LimitMatchCount - PlayerProfileManager::playerProfile->matchCount);
@@ -38,8 +38,8 @@ bool LeagueButton::IsAccessible(const LeagueItem& league) {
     return image.IsCached() || !platform::IsBlank(image.LocalKey);
 }
 
-void LeagueButton::Awake() {
-    const LeagueItem& league = *_league;
+void LeagueButton::LoadLeagueData() {
+    const LeagueItem& league = *_leagueItem;
     const int missing = MatchesToUnlock(league);
     node().SetName("league" + std::to_string(league.ID));
     node().Set("locked", missing > 0);
@@ -54,12 +54,12 @@ void LeagueButton::Awake() {
     Text(Find("winScore")).SetText(std::to_string(league.ScoreWin));
     Text(Find("unlock")).SetLocalized("league", "unlock", {missing});
 
-    Button(&node()).OnClick(*this, [this] { LeagueManager::Instance()->OnClickLeague(_league); });
+    Button(&node()).OnClick(*this, [this] { LeagueManager::Instance()->OnClickLeague(_leagueItem); });
     _loading = Run(LoadBackground());
 }
 
 Task<> LeagueButton::LoadBackground() {
-    const Sprite sprite = co_await BackgroundOf(*_league).GetSpriteAsync();
+    const Sprite sprite = co_await BackgroundOf(*_leagueItem).GetSpriteAsync();
     Image(Find("background")).SetSprite(sprite);
 }
 
@@ -77,7 +77,7 @@ Task<> LeagueButtonsLoader::BuildList() {
     co_await EndOfFrame();
     co_await NextFixedStep();
 
-    buttons.size() < kMinButtonsToScroll ? _arrows->DisableScroll() : _arrows->EnableScroll();
+    buttons.size() < kMinButtonsCountRequeredScroll ? _arrows->DisableScroll() : _arrows->EnableScroll();
     for (const auto& button : buttons) {
         co_await Wait(0.15s);
         button->ShowButton();

@@ -11,7 +11,7 @@ namespace korvel {
 
 class LeagueButton final : public Component {
 public:
-    explicit LeagueButton(LeaguePtr league) : _league(std::move(league)) {}
+    explicit LeagueButton(LeaguePtr league) : _leagueItem(std::move(league)) {}
 
     // Whether the league's picture is at hand. Nothing is downloaded for the list.
     static bool IsAccessible(const LeagueItem& league);
@@ -20,11 +20,12 @@ public:
     void ShowButton() { Run(Reveal()); }
 
 private:
-    void Awake() override;
+    void Awake() override { LoadLeagueData(); }
+    void LoadLeagueData();
     Task<> LoadBackground();
     Task<> Reveal();
 
-    LeaguePtr _league;
+    LeaguePtr _leagueItem;
     TaskHandle _loading;
 };
 

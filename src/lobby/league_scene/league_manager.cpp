@@ -42,11 +42,8 @@ bool IsSpecialGameplayDue(const LeagueItem& league) {
 }  // namespace
 
 void LeagueManager::Awake() {
-    _topMenu->BackPressed.Add(*this, &LeagueManager::OnBack);
-    Button(Find("topMenu/back")).OnClick(*this, [this] {
-        BaseSoundManager::PlaySimpleBackSound();
-        OnBack();
-    });
+    _topMenu->BackPressed.Add(*this, &LeagueManager::GoBack);
+    Button(Find("topMenu/back")).OnClick(*this, &LeagueManager::OnBtnBack_Click);
     Button(Find("whyLocked")).OnClick(*this, &LeagueManager::ShowDialogMustPlayMoreGames);
     Button(_mustPlayMoreDialog->Find("ok")).OnClick(*this, [] {
         BaseSoundManager::PlaySimpleBackSound();
@@ -67,6 +64,11 @@ void LeagueManager::Start() {
     // The top bar shows the whole wallet when it starts, which it does before this.
     if (IsFirstStart()) StartFirstMatch();
     ReportFunnel({LoadGameTableMenuGame1, LoadGameTableMenuGame2, LoadGameTableMenuGame3});
+}
+
+// A player can still leave before the panel opens. Tickets offered then must not go out with a practice match.
+void LeagueManager::OnDestroy() {
+    Statics->EnableSpecialGamePlayWithTicket = false;
 }
 
 void LeagueManager::StartFirstMatch() {
@@ -165,7 +167,12 @@ void LeagueManager::ShowDialogMustPlayMoreGames() {
     CustomSceneManager::OpenDialog(_mustPlayMoreDialog);
 }
 
-void LeagueManager::OnBack() {
+void LeagueManager::OnBtnBack_Click() {
+    BaseSoundManager::PlaySimpleBackSound();
+    GoBack();
+}
+
+void LeagueManager::GoBack() {
     if (_findMatch->node().IsActive()) return;
     _specialDialog->IsActive() ? CancelSpecialGameplay() : CustomSceneManager::Back();
 }

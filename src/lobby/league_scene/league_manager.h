@@ -20,6 +20,7 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     void StartFirstMatch();
     void OfferSpecialGameplay();
@@ -30,7 +31,8 @@ private:
     void OpenFindMatchPanel();
 
     void ShowDialogMustPlayMoreGames();
-    void OnBack();
+    void OnBtnBack_Click();
+    void GoBack();
 
     Ref<TopMenuController> _topMenu = Find("topMenu")->Attach<TopMenuController>();
     Ref<LeagueButtonsLoader> _leagueButtons = Find("leagues")->Attach<LeagueButtonsLoader>();

@@ -66,6 +66,7 @@ struct LeagueConfig {
     int TargetScore = 165;
     bool IsSilent = true;
     std::string SpeedMode = "Normal";
+    int TestGroup = -1;
     int SpecialGamePlayTicketCost = 0;
     bool SpecialGamePlayIsActive = false;
     int AnnouncementCallSituationIO = -1;  // Names the offer to ask for when the fee cannot be paid.
@@ -96,6 +97,7 @@ struct LeagueConfig {
         field("target_score", TargetScore);
         field("is_silent", IsSilent);
         field("speed_mode", SpeedMode);
+        field("test_group", TestGroup);
         field("special_gameplay_ticket_cost", SpecialGamePlayTicketCost);
         field("special_gameplay_is_active", SpecialGamePlayIsActive);
         field("announcement_call_situation_id", AnnouncementCallSituationIO);

@@ -19,7 +19,7 @@ constexpr char kCompanion[] = ".hash";
 
 PerRun<std::optional<TutorialDataList>> loaded;
 
-std::string Folder() {
+std::string tutorialFolderPath() {
     return platform::JoinPath(Platform().device.dataFolder, "Tutorial");
 }
 
@@ -31,7 +31,7 @@ std::string FileName(const TutorialData& page, std::string_view language, Region
 std::optional<std::string> ImagePath(const TutorialData& page) {
     const std::string name = FileName(page, Strings().Locale(), Statics->UserRegion());
     if (!platform::IsPlainFileName(name)) return std::nullopt;
-    return platform::JoinPath(Folder(), name);
+    return platform::JoinPath(tutorialFolderPath(), name);
 }
 
 void SetSprite(TutorialData& page, const std::string& language, Sprite sprite) {
@@ -75,9 +75,9 @@ void CleanTutorialFolder(const TutorialDataList& list) {
             }
         }
     }
-    for (const std::string& name : platform::ListFiles(Folder())) {
+    for (const std::string& name : platform::ListFiles(tutorialFolderPath())) {
         try {
-            if (!keep.contains(name)) platform::RemoveFile(platform::JoinPath(Folder(), name));
+            if (!keep.contains(name)) platform::RemoveFile(platform::JoinPath(tutorialFolderPath(), name));
         } catch (const platform::FileError& error) {
             Log::Error("Failed to delete {}: {}", name, error.what());
         }
@@ -96,7 +96,7 @@ void ClearData() {
     loaded->reset();
     Prefs().DeleteKey(TutorialKeys::kPages);
     Prefs().DeleteKey(TutorialKeys::kPagesVersion);
-    Guarded("clearing the tutorials", [] { platform::RemoveFolder(Folder()); });
+    Guarded("clearing the tutorials", [] { platform::RemoveFolder(tutorialFolderPath()); });
 }
 
 }  // namespace

@@ -15,11 +15,22 @@ constexpr char kCommand[] = "TutorialDataRequest";
 // Each language's reply brings the version of the pages too, and one request for a login is enough.
 PerRun<bool> pagesAreRequested;
 
-void GetTutorialVersions(NetworkManager& network, const DataObject&) {
+void GetTutorialVersion(NetworkManager& network, std::string_view language) {
+    network.SendRequest(kCommand, {{"cmd", "GetVersion"}, {"clientLanguage", std::string(language)}});
+}
+
+void GetTutorialData(NetworkManager& network, const std::string& language) {
+    network.SendRequest(kCommand, {{"cmd", "GetData"}, {"clientLanguage", language}, {"tutorialType", "TextOnly"}});
+}
+
+void GetGameTutorialData(NetworkManager& network) {
+    const std::string region = platform::EnumName(Statics->UserRegion());
+    network.SendRequest(kCommand, {{"cmd", "GetData"}, {"tutorialType", "TextImage"}, {"region", region}});
+}
+
+void OnJoinZone(NetworkManager& network, const DataObject&) {
     *pagesAreRequested = false;
-    for (const std::string_view language : {kPersian, kEnglish}) {
-        network.SendRequest(kCommand, {{"cmd", "GetVersion"}, {"clientLanguage", std::string(language)}});
-    }
+    for (const std::string_view language : {kPersian, kEnglish}) GetTutorialVersion(network, language);
 }
 
 // Drops data that is older than the reply's version, and tells whether it must be fetched. The version is stored ahead
@@ -38,16 +49,15 @@ void OnVersions(NetworkManager& network, const DataObject& reply) {
     using namespace TutorialKeys;
     const std::string& language = reply.GetString("language");
     if (TakeVersion(reply.Get("value_TextOnly"), kTextVersion + language, kText + language)) {
-        network.SendRequest(kCommand, {{"cmd", "GetData"}, {"clientLanguage", language}, {"tutorialType", "TextOnly"}});
+        GetTutorialData(network, language);
     }
     if (!*pagesAreRequested && TakeVersion(reply.Get("value_TextImage"), kPagesVersion, kPages)) {
         *pagesAreRequested = true;
-        const std::string region = platform::EnumName(Statics->UserRegion());
-        network.SendRequest(kCommand, {{"cmd", "GetData"}, {"tutorialType", "TextImage"}, {"region", region}});
+        GetGameTutorialData(network);
     }
 }
 
-void OnData(const DataObject& reply) {
+void GetTutorialDataHandler(const DataObject& reply) {
     const std::string& type = reply.GetString("tutorialType");
     const std::string& value = reply.GetString("value");
     if (type == "TextOnly") Prefs().SetString(TutorialKeys::kText + reply.GetString("language"), value);
@@ -57,13 +67,13 @@ void OnData(const DataObject& reply) {
 void OnReply(NetworkManager& network, const DataObject& reply) {
     const std::string& cmd = reply.GetString("cmd");
     if (cmd == "GetVersion") OnVersions(network, reply);
-    if (cmd == "GetData") OnData(reply);
+    if (cmd == "GetData") GetTutorialDataHandler(reply);
 }
 
 }  // namespace
 
 ReplyRoutes TutorialReplyRoutes() {
-    return {{"JoinZoneReceiveData", GetTutorialVersions}, {kCommand, OnReply}};
+    return {{"JoinZoneReceiveData", OnJoinZone}, {kCommand, OnReply}};
 }
 
 }  // namespace korvel
