@@ -1,7 +1,6 @@
 #include "lobby/league_scene/league_manager.h"
 
 #include <algorithm>
-#include <array>
 
 #include "core/data/player_profile_manager.h"
 #include "core/shell/custom_scene_manager.h"
@@ -22,14 +21,6 @@ constexpr int kNewcomerMatches = 3;
 
 const PlayerProfile& Profile() {
     return *PlayerProfileManager::playerProfile;
-}
-
-// The funnel has a step of its own for each of a newcomer's matches.
-void ReportFunnel(std::array<std::optional<UserOnBoardingFunnelEvent>, kNewcomerMatches> byMatchCount) {
-    const int played = Profile().matchCount;
-    if (played >= 0 && played < kNewcomerMatches && byMatchCount[played]) {
-        AnalyticsManager::BackfillUpTo(*byMatchCount[played]);
-    }
 }
 
 bool IsSpecialGameplayDue(const LeagueItem& league) {
@@ -63,7 +54,7 @@ void LeagueManager::Start() {
 
     // The top bar shows the whole wallet when it starts, which it does before this.
     if (IsFirstStart()) StartFirstMatch();
-    ReportFunnel({LoadGameTableMenuGame1, LoadGameTableMenuGame2, LoadGameTableMenuGame3});
+    AnalyticsManager::BackfillByMatchCount({LoadGameTableMenuGame1, LoadGameTableMenuGame2, LoadGameTableMenuGame3});
 }
 
 // A player can still leave before the panel opens. Tickets offered then must not go out with a practice match.
@@ -81,7 +72,7 @@ void LeagueManager::StartFirstMatch() {
 
 void LeagueManager::OnClickLeague(LeaguePtr league) {
     if (_isGameplayStarted) return;
-    if (league == LeagueItem::BEGINNER) ReportFunnel({std::nullopt, ClickBeginnerGame2, ClickBeginnerGame3});
+    if (league == LeagueItem::BEGINNER) AnalyticsManager::BackfillByMatchCount({std::nullopt, ClickBeginnerGame2, ClickBeginnerGame3});
     _selectedLeague = league;
     Statics->EnableSpecialGamePlay = Statics->EnableSpecialGamePlayWithTicket = false;
     BaseSoundManager::PlaySimpleClickSound();
@@ -140,7 +131,7 @@ void LeagueManager::BeginStart(Seconds untilPanel) {
 }
 
 void LeagueManager::OpenFindMatchPanel() {
-    ReportFunnel({MatchmakingGame1, MatchmakingGame2, MatchmakingGame3});
+    AnalyticsManager::BackfillByMatchCount({MatchmakingGame1, MatchmakingGame2, MatchmakingGame3});
     _findMatch->ShowMatchMackingPanel(_selectedLeague);
 }
 

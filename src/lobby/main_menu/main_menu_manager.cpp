@@ -1,7 +1,5 @@
 #include "lobby/main_menu/main_menu_manager.h"
 
-#include <initializer_list>
-
 #include "core/data/others_data_manager.h"
 #include "core/localization/localize.h"
 #include "core/shell/custom_scene_manager.h"
@@ -26,13 +24,6 @@ namespace {
 
 using menu::Profile;
 using enum UserOnBoardingFunnelEvent;
-
-// The first step is that of a player without a match, the second that of a player with one, and so on.
-void ReportStepByMatchCount(std::initializer_list<UserOnBoardingFunnelEvent> steps) {
-    if (const int played = Profile().matchCount; played >= 0 && played < std::ssize(steps)) {
-        AnalyticsManager::BackfillUpTo(steps.begin()[played]);
-    }
-}
 
 int WholeDays(int seconds) {
     return static_cast<int>(std::chrono::seconds(seconds) / 24h);
@@ -80,7 +71,7 @@ void MainMenuManager::Start() {
     ShowEntries();
     _firstName->OpenIfDue();
     if (Profile().matchCount > 0 || Prefs().GetInt(menu::kTutorialsCompleted) == 0) {
-        ReportStepByMatchCount({LoadMainMenuGame1, LoadMainMenuGame2, LoadMainMenuGame3, LoadHomeAfterGame3});
+        AnalyticsManager::BackfillByMatchCount({LoadMainMenuGame1, LoadMainMenuGame2, LoadMainMenuGame3, LoadHomeAfterGame3});
     }
     BaseSoundManager::StopCorvaneMusicSound();
     BaseSoundManager::PlayRandomBGMusic();
@@ -147,7 +138,7 @@ void MainMenuManager::OnCancelExit() {
 }
 
 void MainMenuManager::OnBtnPlay_Click() {
-    ReportStepByMatchCount({ClickOnlineGame1, ClickOnlineGame2, ClickOnlineGame3});
+    AnalyticsManager::BackfillByMatchCount({ClickOnlineGame1, ClickOnlineGame2, ClickOnlineGame3});
     CustomSceneManager::OpenScene(SceneNames::League);
     BaseSoundManager::PlaySimpleClickSound();
 }

@@ -17,6 +17,13 @@ void OnPlayerCoin(const DataObject& reply) {
     if (const auto mainMenu = MainMenuManager::Instance()) mainMenu->UpdatePlayerCoin(reply);
 }
 
+void OnNotEnoughCoin(const DataObject& reply) {
+    const auto topMenu = TopMenuController::Instance();
+    if (!topMenu) return;
+    topMenu->OpenNotEnoughCoinDialog();
+    if (reply.Contains("coin")) topMenu->ChangeCoin(reply.GetInt("coin"));
+}
+
 void OnNameAndAvatarChanged(const DataObject& reply) {
     if (const auto topMenu = TopMenuController::Instance()) topMenu->ChangePlayerNameAndAvatar(reply);
     if (const auto mainMenu = MainMenuManager::Instance()) mainMenu->OpenInviteFrindDialog();
@@ -43,6 +50,7 @@ void OnInviteFriend(const DataObject& reply) {
 ReplyRoutes MainMenuReplyRoutes() {
     return {
         {"getPlayerCoin", OnPlayerCoin, Overlay::HideFirst},
+        {"notEnoughCoin", OnNotEnoughCoin, Overlay::HideFirst},
         {"nameAndAvatarChanged", OnNameAndAvatarChanged, Overlay::HideFirst},
         {"changeNameAgain", OnNameChangedAgain, Overlay::HideFirst},
         {"inviteFriend", OnInviteFriend, Overlay::HideFirst},

@@ -147,4 +147,9 @@ void AnalyticsManager::BackfillUpTo(FunnelStep reached) {
     }
 }
 
+void AnalyticsManager::BackfillByMatchCount(std::initializer_list<std::optional<FunnelStep>> steps) {
+    const int played = PlayerProfileManager::playerProfile->matchCount;
+    if (played >= 0 && played < std::ssize(steps) && steps.begin()[played]) BackfillUpTo(*steps.begin()[played]);
+}
+
 }  // namespace korvel

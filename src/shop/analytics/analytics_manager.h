@@ -1,6 +1,8 @@
 // Reports what players do. Resource, business and ad events go straight to the platform's service.
 #pragma once
 
+#include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +34,8 @@ public:
     static void SendOnboardingFunnelEvents(std::vector<UserOnBoardingFunnelEvent> steps);
     // Sends the missed steps and `reached` itself, so no send needs to follow.
     static void BackfillUpTo(UserOnBoardingFunnelEvent reached);
+    // The first step is that of a player without a match, the second that of a player with one, and so on.
+    static void BackfillByMatchCount(std::initializer_list<std::optional<UserOnBoardingFunnelEvent>> steps);
 
 private:
     void Awake() override;
