@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "lobby/downloads.h"
 #include "lobby/images/remote_sprite_provider.h"
 #include "lobby/images/stable_hash.h"

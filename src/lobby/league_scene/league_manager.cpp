@@ -72,7 +72,8 @@ void LeagueManager::StartFirstMatch() {
 
 void LeagueManager::OnClickLeague(LeaguePtr league) {
     if (_isGameplayStarted) return;
-    if (league == LeagueItem::BEGINNER) AnalyticsManager::BackfillByMatchCount({std::nullopt, ClickBeginnerGame2, ClickBeginnerGame3});
+    if (league == LeagueItem::BEGINNER)
+        AnalyticsManager::BackfillByMatchCount({std::nullopt, ClickBeginnerGame2, ClickBeginnerGame3});
     _selectedLeague = league;
     Statics->EnableSpecialGamePlay = Statics->EnableSpecialGamePlayWithTicket = false;
     BaseSoundManager::PlaySimpleClickSound();

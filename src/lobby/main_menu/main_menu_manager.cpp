@@ -71,7 +71,8 @@ void MainMenuManager::Start() {
     ShowEntries();
     _firstName->OpenIfDue();
     if (Profile().matchCount > 0 || Prefs().GetInt(menu::kTutorialsCompleted) == 0) {
-        AnalyticsManager::BackfillByMatchCount({LoadMainMenuGame1, LoadMainMenuGame2, LoadMainMenuGame3, LoadHomeAfterGame3});
+        AnalyticsManager::BackfillByMatchCount(
+            {LoadMainMenuGame1, LoadMainMenuGame2, LoadMainMenuGame3, LoadHomeAfterGame3});
     }
     BaseSoundManager::StopCorvaneMusicSound();
     BaseSoundManager::PlayRandomBGMusic();
