@@ -5,6 +5,7 @@
 #include "core/data/player_profile_manager.h"
 #include "core/localization/locale_selectors.h"
 #include "core/scene_names.h"
+#include "core/shell/emoji_asset_loader.h"
 #include "core/sound/base_sound_manager.h"
 #include "net/account/social_login.h"
 #include "net/connection/realtime_connection.h"
@@ -20,6 +21,7 @@ Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     *Routes::joined = GameRoutes();
 
     const auto services = Scenes().SpawnKept();
+    services->Attach<EmojiAssetLoader>(options.assetCatalogue);
     services->Attach<StartupLocalSelector>();
     services->Attach<LocalSelectorByRegion>();
     services->Attach<BaseSoundManager>();

@@ -11,7 +11,7 @@
 // The order of a life: construction; Awake, also on a hidden node; OnEnable when the node shows; Start before the
 // first step in which it is enabled; the steps; OnDisable; OnDestroy. All of a scene's components are constructed
 // before the first one wakes. They wake in the order attached, one attached by a constructor before its maker, and are
-// destroyed in the reverse order.
+// destroyed in the reverse order. One whose item QML destroys by itself ends at once, without OnDisable and OnDestroy.
 #pragma once
 
 #include <functional>

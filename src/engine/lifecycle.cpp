@@ -47,7 +47,7 @@ template <class Visit>
 void Lifecycle::ForEachAwake(Visit visit) {
     for (std::size_t i = 0, count = _components.size(); i < count; ++i) {
         Component& component = *_components[i];
-        if (component._awake) Guarded("a component", [&] { visit(component); });
+        if (component._awake && component._node) Guarded("a component", [&] { visit(component); });
     }
 }
 
@@ -63,22 +63,31 @@ Component& Lifecycle::Add(Node& node, const std::function<std::unique_ptr<Compon
     const QScopedValueRollback birthplace(_birthplace, Ref(&node));
     auto component = construct();
     QObject::connect(&node.Item(), &QQuickItem::visibleChanged, [] { Get().NoteVisibilityChange(); });
+    // QML may destroy an item by itself, as a Repeater does when its model changes.
+    QObject::connect(&node.Item(), &QObject::destroyed, [orphan = Ref(component.get())] {
+        if (!orphan) return;
+        orphan->Destroy();
+        orphan->EndLife();
+    });
     _newcomers.emplace_back(component.get());
     return *_components.emplace_back(std::move(component));
 }
 
 std::vector<Component*> Lifecycle::All() const {
     std::vector<Component*> all;
-    for (const auto& component : _components) all.push_back(component.get());
+    for (const auto& component : _components) {
+        if (component->_node) all.push_back(component.get());
+    }
     return all;
 }
 
 void Lifecycle::WakeNewcomers() {
-    for (const auto& component : std::exchange(_newcomers, {})) {
+    for (const auto& newcomer : std::exchange(_newcomers, {})) {
+        Component* component = newcomer.Get();
         if (!component) continue;
         Guarded("Awake", [&] { component->Awake(); });
         component->_awake = true;
-        Guarded("OnEnable", [&] { Refresh(*component); });
+        if (newcomer) Guarded("OnEnable", [&] { Refresh(*component); });
     }
 }
 
@@ -128,6 +137,7 @@ void Lifecycle::CarryOutDestructions() {
         for (const auto& doomed : _doomedNodes) {
             if (!doomed) continue;
             for (const auto& component : _components) {
+                if (!component->_node) continue;
                 const QQuickItem& item = component->node().Item();
                 if (&item == &doomed->Item() || doomed->Item().isAncestorOf(&item)) DestroyLater(*component);
             }
@@ -142,12 +152,14 @@ void Lifecycle::CarryOutDestructions() {
 
 // In three rounds, so that OnDestroy and the clean-up of stopped tasks still find their neighbours whole.
 void Lifecycle::DestroyDoomedComponents() {
-    std::vector<Component*> doomed = All();
-    std::erase_if(doomed, [](const Component* component) { return !component->_doomed; });
+    std::vector<Component*> doomed;
+    for (const auto& component : _components) {
+        if (component->_doomed) doomed.push_back(component.get());
+    }
     std::ranges::reverse(doomed);
 
     for (Component* component : doomed) {
-        if (!std::exchange(component->_awake, false)) continue;
+        if (!std::exchange(component->_awake, false) || !component->_node) continue;
         if (std::exchange(component->_running, false)) Guarded("OnDisable", [&] { component->OnDisable(); });
         Guarded("OnDestroy", [&] { component->OnDestroy(); });
     }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/ref.h"
@@ -73,7 +74,8 @@ public:
     explicit operator bool() const { return static_cast<bool>(_frame); }
 
     // An awaited task runs as a part of its caller: it stops with it, and its error is thrown there.
-    bool await_ready() const noexcept { return false; }
+    // One that is finished, or empty, is not waited for.
+    bool await_ready() const noexcept { return !_frame || _frame.done(); }
 
     template <class Caller>
     std::coroutine_handle<> await_suspend(std::coroutine_handle<Caller> caller) noexcept {
@@ -83,8 +85,11 @@ public:
     }
 
     T await_resume() {
-        if (_frame.promise().error) std::rethrow_exception(_frame.promise().error);
-        if constexpr (!std::is_void_v<T>) return std::move(*_frame.promise().value);
+        if (_frame && _frame.promise().error) std::rethrow_exception(_frame.promise().error);
+        if constexpr (!std::is_void_v<T>) {
+            if (!_frame) throw std::logic_error("an empty task has no result");
+            return std::move(*_frame.promise().value);
+        }
     }
 
 private:

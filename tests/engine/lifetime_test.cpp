@@ -83,6 +83,24 @@ TEST(Lifetime, NothingOfADestroyedOwnerRunsAgain) {
     EXPECT_THROW(busy->Destroy(), std::logic_error);
 }
 
+TEST(Lifetime, AComponentEndsWithAnItemThatQmlDestroys) {
+    int calls = 0;
+    BareEngine engine;
+    Event<> event;
+    const auto rows = engine.Root()->Spawn(BareEngine::TestQml("engine/data/Rows.qml"));
+    const auto busy = rows->Find("row")->Attach<Busy>(calls, event);
+    rows->Set("count", 0);
+    engine.Step();
+    EXPECT_FALSE(busy || FindComponent<Busy>());
+
+    calls = 0;
+    rows->Destroy();
+    engine.RunFor(2s);
+    event();
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(rows);
+}
+
 TEST(Lifetime, AnErrorInOneCallbackDoesNotStopTheFrame) {
     int survivors = 0;
     BareEngine engine;

@@ -44,6 +44,21 @@ TEST(Task, RunsAtOnceUpToItsFirstRealWait) {
     EXPECT_THAT(failing, ElementsAre("asks", "too late"));
 }
 
+Task<> AwaitTwice(Task<> task, Trace& trace) {
+    co_await task;
+    co_await task;
+    trace.push_back("went on");
+}
+
+TEST(Task, AFinishedOrEmptyOneIsNotWaitedFor) {
+    BareEngine engine;
+    Trace trace;
+    Object owner;
+    owner.Run(AwaitTwice(Ask(trace, 0s), trace));
+    owner.Run(AwaitTwice({}, trace));
+    EXPECT_THAT(trace, ElementsAre("asks", "42", "went on", "went on"));
+}
+
 Task<> After(Waiting waiting, Trace& trace, std::string note) {
     co_await waiting;
     trace.push_back(note);

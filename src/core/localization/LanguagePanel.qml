@@ -9,12 +9,21 @@ Column {
     width: parent.width
     spacing: Theme.gap
 
-    Row {
+    Item {
         width: parent.width
-        spacing: Theme.gap
+        height: preview.height
 
-        Icon { anchors.verticalCenter: parent.verticalCenter; name: "language"; color: Theme.gold }
-        Label { anchors.verticalCenter: parent.verticalCenter; text: qsTrId("language/title") }
+        Icon {
+            id: emblem
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+            name: "language"
+            color: Theme.gold
+        }
+        Label {
+            anchors { left: emblem.right; leftMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+            text: qsTrId("language/title")
+        }
+        IconButton { id: preview; objectName: "previewLanguages"; anchors.right: parent.right; icon: "eye" }
     }
     // The tiles keep their sides, so that none jumps away from under the finger that chose it.
     Row {

@@ -5,6 +5,8 @@ import Kit
 Screen {
     property bool rightToLeft: false
 
+    objectName: "languagePreview"
+    z: 1000
     LayoutMirroring.enabled: rightToLeft
     LayoutMirroring.childrenInherit: true
 
@@ -25,12 +27,21 @@ Screen {
         }
     }
     Column {
+        id: choices
+
         anchors { top: bar.bottom; left: parent.left; right: parent.right; margins: Theme.margin }
         spacing: Theme.gap
 
-        LanguageChoice { objectName: "en"; text: "English"; initials: "En"; checked: true }
+        LanguageChoice { objectName: "en"; text: "English"; initials: "En" }
         LanguageChoice { objectName: "ar"; text: "العربية"; initials: "ع" }
         LanguageChoice { objectName: "es"; text: "Español"; initials: "Es" }
         LanguageChoice { objectName: "fa"; text: "فارسی"; initials: "فا" }
+    }
+    Label {
+        anchors { top: choices.bottom; left: parent.left; right: parent.right; margins: Theme.margin }
+        text: qsTrId("language/preview_note")
+        size: Theme.fontSmall
+        color: Theme.muted
+        wrapMode: Text.Wrap
     }
 }

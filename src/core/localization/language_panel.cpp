@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/shell/custom_scene_manager.h"
 #include "core/shell/waiting_panel.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
@@ -50,6 +51,16 @@ void SetActivedLanguage::Awake() {
     _persian->Attach<ChangeActiveLanguage>(kPersian);
     _english->Attach<ChangeActiveLanguage>(kEnglish);
     Strings().Changed.Add(*this, &SetActivedLanguage::ChangeTogglesStatus);
+    _previewButton.OnClick(*this, [this] { OpenPreview(); });
+}
+
+void SetActivedLanguage::OpenPreview() {
+    BaseSoundManager::PlaySimpleClickSound();
+    if (!_preview) {
+        _preview = node().SceneRoot()->Spawn("core/localization/LanguagePreview.qml");
+        _preview->Attach<LanguageHandler>();
+    }
+    CustomSceneManager::OpenDialog(_preview);
 }
 
 void SetActivedLanguage::Start() {
@@ -67,6 +78,16 @@ void LanguageHandler::Awake() {
     for (const auto& language : kPreviewLanguages) {
         Toggle(Find(language.code)).OnToggle(*this, [this](bool) { SyncWithToggles(); });
     }
+    _back.OnClick(*this, [this] {
+        BaseSoundManager::PlaySimpleBackSound();
+        CustomSceneManager::CloseDialog(&node());
+    });
+}
+
+void LanguageHandler::OnEnable() {
+    for (const auto& language : kPreviewLanguages)
+        Toggle(Find(language.code)).SetOn(Strings().Locale() == language.code);
+    SyncWithToggles();
 }
 
 void LanguageHandler::SyncWithToggles() {

@@ -29,7 +29,10 @@ class SetActivedLanguage : public Component {
     void OnEnable() override { ChangeTogglesStatus(); }
 
     void ChangeTogglesStatus();
+    void OpenPreview();
 
+    Button _previewButton = Find("previewLanguages");
+    Ref<Node> _preview;
     Toggle _persian = Find("persian");
     Toggle _english = Find("english");
 };
@@ -37,10 +40,11 @@ class SetActivedLanguage : public Component {
 // The controller of LanguagePreview.qml. It turns its own page only, never the selected locale.
 class LanguageHandler : public Component {
     void Awake() override;
-    void Start() override { SyncWithToggles(); }
+    void OnEnable() override;
 
     void SyncWithToggles();
 
+    Button _back = Find("back");
     Text _textBack = Find("back");
     Text _textTitle = Find("title");
 };

@@ -1,7 +1,5 @@
 #include "core/localization/locale_selectors.h"
 
-#include <array>
-
 #include "core/data/player_profile_manager.h"
 #include "core/localization/formatters.h"
 #include "core/statics.h"
@@ -15,14 +13,13 @@ namespace {
 constexpr auto kRegionSwitchMade = "default_local_selected";
 
 LiveValues ReadLiveValues() {
-    constexpr std::array kMarketNames{"GooglePlay", "CafeBazaar", "Myket", "AppleStore"};
     const PlayerProfile& profile = *PlayerProfileManager::playerProfile;
     return {.playerNameLength = Statics->playerNameLength,
             .maxFriends = Statics->MaxNumberPlayerInFriendList,
             .minPeopleToStartFriendGame = Statics->MinNumberPeopleToStartFriendGame,
             .playerId = profile.playerId,
             .isVip = profile.CheckPlayerIsVip(),
-            .market = kMarketNames[static_cast<int>(SettingsBag::WhichMarket)]};
+            .market = platform::EnumName(SettingsBag::WhichMarket)};
 }
 
 }  // namespace

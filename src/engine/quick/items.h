@@ -5,7 +5,7 @@
 
 namespace korvel {
 
-// Also selects the software renderer and the fonts, so it comes before the first window.
+// Also selects the software renderer, so it comes before the first window.
 void RegisterQuickItems();
 
 // Device pixels per unit of layout. Whatever is shown at exactly this scale is drawn pixel for pixel.

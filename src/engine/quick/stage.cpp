@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/fonts.h"
 #include "engine/localization.h"
 #include "engine/quick/artwork.h"
 #include "engine/quick/items.h"
@@ -68,6 +69,7 @@ QUrl UrlOf(std::string_view qmlFile) {
 Stage::Stage(const Display& display) : _translator(std::make_unique<TableTranslator>()) {
     [[maybe_unused]] static const bool registered = (RegisterTypes(), true);
     current = this;
+    Fonts::Reset();
     QCoreApplication::installTranslator(_translator.get());
 
     _qml = std::make_unique<QQmlEngine>();

@@ -21,9 +21,11 @@ struct Settings {
     ServerConfig serverConfig;
     std::vector<Json> productionServerResolvers, testServerResolvers, localServerResolvers;
     std::vector<ServerConnectionData> testServerConnectionData;
+    std::map<std::string, std::string> assetCatalogue;
 
     KORVEL_FIELDS(chooseServerAtStart, domainToCheckInternetConnection, serverType, serverConfig,
-                  productionServerResolvers, testServerResolvers, localServerResolvers, testServerConnectionData)
+                  productionServerResolvers, testServerResolvers, localServerResolvers, testServerConnectionData,
+                  assetCatalogue)
 };
 
 // The shipped file names every setting, so any other key is a slip that would otherwise pass unnoticed.
@@ -70,7 +72,7 @@ StartOptions LoadSettings(std::string_view overlayJson) try {
         .testServerConnectionData = settings.testServerConnectionData,
     };
     Statics->DomainToCheckInternetConnection = settings.domainToCheckInternetConnection;
-    return {.chooseServerAtStart = settings.chooseServerAtStart};
+    return {.chooseServerAtStart = settings.chooseServerAtStart, .assetCatalogue = settings.assetCatalogue};
 } catch (const JsonError& error) {
     throw std::runtime_error(fmt::format("the settings are not valid: {}", error.what()));
 }

@@ -1,12 +1,15 @@
 // Reads assets/settings/settings.json, and a user's file that is laid over it.
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
 
 namespace korvel {
 
 struct StartOptions {
     bool chooseServerAtStart = false;
+    std::map<std::string, std::string> assetCatalogue;
 };
 
 // Fills ServerConfig and AddressProviderCollection. Objects are merged key by key; anything else is replaced whole.

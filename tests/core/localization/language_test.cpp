@@ -77,10 +77,12 @@ TEST(LanguagePanel, SwitchesAfterHalfASecondAndTheChoiceIsRemembered) {
     EXPECT_FALSE(game.IsShown("english/checkmark"));
 }
 
-TEST(LanguagePreview, TurnsAndLabelsOnlyItself) {
+TEST(LanguagePreview, OpensFromThePanelAndTurnsAndLabelsOnlyItself) {
     BareEngine game;
-    game.Root()->Spawn("core/localization/LanguagePreview.qml")->Attach<LanguageHandler>();
+    game.Root()->Spawn("core/localization/LanguagePanel.qml")->Attach<SetActivedLanguage>();
     game.Step();
+    game.Tap("previewLanguages");
+    EXPECT_FALSE(game.CanTouch("persian"));
     game.Tap("ar");
     EXPECT_EQ(game.TextOf("back"), "عودة");
     EXPECT_GT(game.Find("back")->WorldPosition().x, 0);
@@ -88,6 +90,12 @@ TEST(LanguagePreview, TurnsAndLabelsOnlyItself) {
     EXPECT_EQ(game.TextOf("title"), "Página de configuración de idioma");
     EXPECT_LT(game.Find("back")->WorldPosition().x, 0);
     EXPECT_EQ(Strings().Locale(), kEnglish);
+
+    game.Tap("back");
+    Strings().Select(kPersian);
+    game.Step();
+    game.Tap("previewLanguages");
+    EXPECT_EQ(game.TextOf("back"), "بازگشت");
 }
 
 }  // namespace

@@ -84,6 +84,21 @@ TEST_F(GeneralWidgetsTest, AFilledBarStaysBetweenItsLeastAndItsFullWidth) {
     }
 }
 
+TEST_F(GeneralWidgetsTest, ASizeFollowsItsSourceAndAListKnowsWhenItIsHeld) {
+    const auto source = screen->Spawn(), copy = screen->Spawn();
+    copy->Attach<SourceSizeFitter>(source);
+    source->SetSize({2, 3});
+    const auto list = Find("scroll")->Attach<Touchable>();
+
+    const Vec2 grip = GripOf(&list->node());
+    Press(grip);
+    for (const float rise : {0.5f, 1.f, 1.5f}) Move(grip + Vec2{0, rise});
+    EXPECT_TRUE(list->IsTouchingByUser());
+    Release(grip);
+    EXPECT_FALSE(list->IsTouchingByUser());
+    EXPECT_NEAR(copy->Size().y, 3, 0.001);
+}
+
 TEST_F(GeneralWidgetsTest, TheSafeAreaPullsInOnlyTheTop) {
     const float top = UIExtension::MaxY(*screen), bottom = UIExtension::MinY(*screen);
     Platform().device.topInset = 80;
