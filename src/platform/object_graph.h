@@ -1,8 +1,8 @@
 // Records as object graphs in the binary format of [MS-NRBF].
 //
 // A record (platform/record.h) names its class in `static constexpr char kClassName[]`, and an enumeration by a
-// constexpr `ClassNameOf(Enum)` beside it. Fields may be numbers, texts, enumerations, records, optional records,
-// Int32Array, and vectors of int, enumerations or records. The root is a record or a text.
+// constexpr `ClassNameOf(Enum)` beside it. Fields may be numbers, texts, enumerations, records and Int32Array (these
+// two also optional), and vectors of int, enumerations or records. The root is a record or a text.
 #pragma once
 
 #include <stdexcept>

@@ -35,6 +35,11 @@ std::string ClassName(const Type& type) {
     return std::string(type.className);
 }
 
+Member DeclareObject(std::string_view name, const Type& type) {
+    if (type.kind == Kind::Array) return {name, BinaryType::PrimitiveArray, PrimitiveType::Int32};
+    return {name, BinaryType::Class, PrimitiveType::None, ClassName(type)};
+}
+
 Member Declare(std::string_view name, const Type& type) {
     // clang-format off
     switch (type.kind) {
@@ -45,10 +50,8 @@ Member Declare(std::string_view name, const Type& type) {
         case Kind::Double: return {name, BinaryType::Primitive, PrimitiveType::Double};
         case Kind::String:
         case Kind::Text: return {name, BinaryType::String};
-        case Kind::Array: return {name, BinaryType::PrimitiveArray, PrimitiveType::Int32};
         case Kind::List: return {name, BinaryType::SystemClass, PrimitiveType::None, ClassName(type)};
-        default: return {name, BinaryType::Class, PrimitiveType::None,
-                         ClassName(type.kind == Kind::Optional ? type.element() : type)};
+        default: return DeclareObject(name, type.kind == Kind::Optional ? type.element() : type);
     }
     // clang-format on
 }

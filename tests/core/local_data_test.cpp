@@ -53,6 +53,23 @@ TEST(LocalFiles, FromAnotherWriterAreRead) {
               R"("isVisible":true,"iconIndex":0})");
 }
 
+// Ids, library names and spare capacity are each writer's own choice; the members and their types are not.
+TEST(LocalFiles, DescribeTheirClassesByteForByteAsAnotherWriterDoes) {
+    const auto description = [](const std::string& bytes, std::string_view first, std::string_view last) {
+        const auto from = bytes.rfind(first);
+        return bytes.substr(from, bytes.find(last, from) + last.size() - from);
+    };
+    const auto compare = [&](const auto& record, const std::string& name, const char* first, const char* last) {
+        EXPECT_EQ(description(platform::ToObjectGraph(record), first, last),
+                  description(platform::ReadFile("data/" + name), first, last));
+    };
+    compare(Sample<CoinShopData>("CoinShop.dat"), "CoinShop.dat", "Item.CoinShopItem", "Shop.PriceData\x02");
+    compare(Sample<AvatarData>("Avatars.dat"), "Avatars.dat", "Item.AvatarItem", "AvatarType\x02");
+    compare(Sample<PlayerAvatars>("PlayerAvatars.dat"), "PlayerAvatars.dat", "_items", "AvatarType[]\x02");
+    EXPECT_EQ(platform::ToObjectGraph(Sample<std::string>("CompetitionList.dat")),
+              platform::ReadFile("data/CompetitionList.dat"));
+}
+
 TEST_F(LocalData, CatalogueRowsKeepTheirKeysAndOrder) {
     const DataArray rows{DataObject::FromJson(
         R"({"id":1,"enumId":2,"price":3,"name":"fa","nameEn":"en","name_english":"","isActive":2,"packageId":4,)"
@@ -117,6 +134,7 @@ TEST_F(LocalData, SettingsReachStaticsButAMissingKeepAliveIntervalDoesNot) {
     const auto empty = Store::LoadFromBinaryFile<OtherStaticData>(File::OtherStatic).value();
     EXPECT_EQ(empty.minLevelUsingCafeBazzarPayment, -1);
     EXPECT_EQ(empty.sendEmptyRequestTime, 0);
+    EXPECT_FALSE(empty.vipLeaderBoardReward);
     EXPECT_FALSE(empty.adProvidersInJson.IsNull());
     EXPECT_EQ(Statics->SendEmptyRequestTime, 10s);
     EXPECT_EQ(Statics->TimeoutRetryToConnect, 0s);
@@ -126,6 +144,7 @@ TEST_F(LocalData, SettingsReachStaticsButAMissingKeepAliveIntervalDoesNot) {
         R"("adProviders":[{"a":1}],"chatCoolDown":1.5})"));
     const auto stored = Store::LoadFromBinaryFile<OtherStaticData>(File::OtherStatic).value();
     EXPECT_EQ(stored.adProvidersInJson, R"([{"a":1}])");
+    EXPECT_EQ(stored.vipLeaderBoardReward, (platform::Int32Array{9, 5}));
     EXPECT_EQ(stored.chatPlatform, ChatPlatform::NodeJS);
     EXPECT_EQ(Statics->chatPlatform, ChatPlatform::NodeJS);
     EXPECT_EQ(Statics->SendEmptyRequestTime, 4s);

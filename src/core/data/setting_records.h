@@ -2,6 +2,8 @@
 // Class names and the order of fields are the files' format.
 #pragma once
 
+#include <optional>
+
 #include "core/chat_settings.h"
 #include "platform/record.h"
 
@@ -22,7 +24,7 @@ struct KorvelData {
 
 // The game reads these from Statics, where they are explained.
 struct OtherStaticData {
-    platform::Int32Array vipLeaderBoardReward;
+    std::optional<platform::Int32Array> vipLeaderBoardReward;
     float chatCoolDownTimer = 0;
     int maxAllowedVideoSeen = 0;
     int timeHourRangeToCheckVideoSeen = 0;

@@ -84,9 +84,14 @@ TicketShopItem ReadTicketPack(const DataObject& row) {
     return {ReadShopRow(row), row.GetInt("ticket"), row.GetInt("iconIndex"), std::nullopt};
 }
 
+std::optional<platform::Int32Array> IntArrayOrNull(const DataObject& data, std::string_view key) {
+    if (data.Get(key).IsNull()) return std::nullopt;
+    return data.GetIntArray(key);
+}
+
 OtherStaticData ReadSettings(const DataObject& data) {
     return {
-        .vipLeaderBoardReward = data.GetIntArray("vipLeaderboardReward"),
+        .vipLeaderBoardReward = IntArrayOrNull(data, "vipLeaderboardReward"),
         .chatCoolDownTimer = data.GetFloat("chatCoolDown"),
         .maxAllowedVideoSeen = data.GetInt("videoCountLimit"),
         .timeHourRangeToCheckVideoSeen = data.GetInt("videoPeriod"),
@@ -132,7 +137,7 @@ OtherStaticData ReadSettings(const DataObject& data) {
 }
 
 void CopySettings(const OtherStaticData& from, SettingsBag& to) {
-    to.VipLeaderBoardReward = from.vipLeaderBoardReward;
+    to.VipLeaderBoardReward = from.vipLeaderBoardReward.value_or(platform::Int32Array{});
     to.InvitedFriendCoinReward = from.invitedFriendCoinReward;
     to.InvitingFriendCoinReward = from.invitingFriendCoinReward;
     to.InvitingFriendVipReward = from.invitingFriendVipReward;

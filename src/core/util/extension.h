@@ -93,17 +93,20 @@ T ValueAs(const realtime::Value& value) {
     // clang-format on
 }
 
+// Asked for a text, a key that holds anything else counts as absent.
 template <class T>
 T GetValueOrDefault(const realtime::DataObject& data, std::string_view key, T defaultValue = {}) {
     const realtime::Value& value = data.Get(key);
-    return key.empty() || value.IsNull() ? std::move(defaultValue) : ValueAs<T>(value);
+    const bool isAbsent = std::is_same_v<T, std::string> ? value.GetKind() != realtime::Kind::String : value.IsNull();
+    return key.empty() || isAbsent ? std::move(defaultValue) : ValueAs<T>(value);
 }
 
 template <class T>
 T GetRoomVariable(const realtime::RoomPtr& room, std::string_view key, T defaultValue = {},
                   const std::function<bool()>& killSwitchCondition = {}) {
     if (!room || (killSwitchCondition && !killSwitchCondition())) return defaultValue;
-    return GetValueOrDefault(room->variables, key, std::move(defaultValue));
+    const realtime::Value& value = room->variables.Get(key);
+    return key.empty() || value.IsNull() ? std::move(defaultValue) : ValueAs<T>(value);
 }
 
 // A buddy's variable, converting between numbers and their texts.

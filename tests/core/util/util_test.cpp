@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/util/application_events.h"
 #include "core/util/enumeration.h"
 #include "core/util/extension.h"
 #include "core/util/image_downloader.h"
@@ -16,6 +17,28 @@ namespace korvel {
 namespace {
 
 using testing::ElementsAre;
+
+TEST(ApplicationEvents, FocusIsReportedTheOtherWayRoundFromPause) {
+    BareEngine engine;
+    std::vector<bool> pauses, focuses;
+    engine.Root()->Attach<ApplicationPauseEvent>()->Paused.Add(*engine.Root(), [&](bool on) { pauses.push_back(on); });
+    engine.Root()->Attach<ApplicationFocusEvent>()->Paused.Add(*engine.Root(), [&](bool on) { focuses.push_back(on); });
+    engine.Suspend(1s);
+    EXPECT_THAT(pauses, ElementsAre(true, false));
+    EXPECT_THAT(focuses, ElementsAre(false, true));
+}
+
+TEST(Extension, StoppingADelayedRoutineWorksOnlyBeforeItHasBegun) {
+    BareEngine engine;
+    for (const bool stopsEarly : {true, false}) {
+        bool ran = false;
+        const auto waiting = Extension::DelayRun(Extension::RunDelay([&] { ran = true; }, 1s), 1s);
+        engine.RunFor(stopsEarly ? 0.5s : 1.5s);
+        waiting.Stop();
+        engine.RunFor(2s);
+        EXPECT_EQ(ran, !stopsEarly);
+    }
+}
 
 TEST(JobQueue, RunsJobsFromAnyThreadInTheirPhaseAndSurvivesASecondCopy) {
     std::string order;
@@ -153,6 +176,8 @@ TEST(Extension, RequestValuesKeepTheirKinds) {
     EXPECT_EQ(Extension::GetRoomVariable(room, "absent", 5), 5);
     EXPECT_EQ(Extension::GetRoomVariable(room, "text", 5, [] { return false; }), 5);
     EXPECT_THROW(Extension::GetRoomVariable(room, "text", 5), realtime::DataError);
+    EXPECT_THROW(Extension::GetRoomVariable<std::string>(room, "float"), realtime::DataError);
+    EXPECT_EQ(Extension::GetValueOrDefault<std::string>(data, "float", "none"), "none");
 
     const realtime::Buddy buddy{.variables = {{"level", "12"}}};
     EXPECT_EQ(Extension::GetVariableValue<int>(buddy, "level"), 12);
