@@ -1,5 +1,7 @@
 #include "standin/accounts.h"
 
+#include <algorithm>
+
 #include "platform/files.h"
 #include "standin/secrets.h"
 
@@ -8,6 +10,8 @@ namespace {
 
 constexpr int kWelcomeCoins = 2000;
 constexpr int kWelcomeTickets = 3;
+// A wrong password is tried against each, while every table waits.
+constexpr std::size_t kMostPasswords = 5;
 
 struct AccountFile {
     // Stored, so that a deleted account's id is never given out again.
@@ -60,12 +64,14 @@ void Accounts::Remove(PlayerId id) {
 
 std::string Accounts::IssuePassword(Account& account) const {
     std::string password = RandomSecret();
-    account.passwordHash = HashPassword(password, _passwordRounds);
+    auto& hashes = account.passwordHashes;
+    hashes.insert(hashes.begin(), HashPassword(password, _passwordRounds));
+    if (hashes.size() > kMostPasswords) hashes.pop_back();
     return password;
 }
 
 bool Accounts::CheckPassword(const Account& account, std::string_view password) {
-    return MatchesHash(password, account.passwordHash);
+    return std::ranges::any_of(account.passwordHashes, [&](const auto& hash) { return MatchesHash(password, hash); });
 }
 
 void Accounts::Save() const {

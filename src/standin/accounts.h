@@ -15,7 +15,7 @@ using PlayerId = int;
 
 struct Account {
     PlayerId id = 0;
-    std::string passwordHash;
+    std::vector<std::string> passwordHashes;  // The newest first.
     std::string deviceId;
     std::string googleId;
     std::string appleId;
@@ -53,7 +53,7 @@ struct Account {
     // Also books the level that the experience reaches.
     void AddXp(int amount);
 
-    KORVEL_FIELDS(id, passwordHash, deviceId, googleId, appleId, name, shouldChangeName, changeNameCount, avatarCode,
+    KORVEL_FIELDS(id, passwordHashes, deviceId, googleId, appleId, name, shouldChangeName, changeNameCount, avatarCode,
                   cardPackCode, coin, ticket, score, dailyScore, weeklyScore, xp, level, matchCount, winCount,
                   startOfSubscription, endOfSubscription, dailyRewardTime, isInvited, inviteReward, inviteRewardVip,
                   messagePacks, emojiPackEnds)
@@ -73,7 +73,8 @@ public:
     std::vector<Account*> All();
     void Remove(PlayerId id);
 
-    // Only the hash is kept, so a password is told once, and recovering an account replaces it.
+    // Only the hash is kept, so a password is told once. Recovering an account adds one, and the devices that hold
+    // the last few can still log in.
     std::string IssuePassword(Account& account) const;
     static bool CheckPassword(const Account& account, std::string_view password);
 

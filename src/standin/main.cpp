@@ -9,6 +9,8 @@
 
 #include "platform/assets.h"
 #include "platform/command_line.h"
+#include "platform/device.h"
+#include "platform/files.h"
 #include "realtime/web_socket_transport.h"
 #include "standin/http_listener.h"
 #include "standin/server.h"
@@ -20,7 +22,7 @@ using namespace korvel;
 int Run(int argc, char** argv) {
     const platform::CommandLine line(
         {{"port", "PORT", "the game port, 9960 unless given; HTTP takes the next one"},
-         {"data-dir", "DIR", "where accounts are kept; without it they end with the server"},
+         {"data-dir", "DIR", "where accounts are kept, beside the client's own files unless given"},
          {"seed", "N", "repeats the deals and the bots' choices"}},
         argc, argv);
     if (line.Has("help")) {
@@ -31,7 +33,8 @@ int Run(int argc, char** argv) {
     standin::Options options;
     options.port = line.Int("port", 1, 65534).value_or(options.port);
     options.httpPort = options.port + 1;
-    options.dataFolder = line.Value("data-dir").value_or("");
+    // Never none: a client keeps its account, and could not log in to a server that had forgotten it.
+    options.dataFolder = line.Value("data-dir").value_or(platform::JoinPath(platform::DefaultDataFolder(), "standin"));
     const int seed = line.Int("seed", 0, std::numeric_limits<int>::max()).value_or(std::random_device()() / 2);
     options.seed = seed;
     // Not an option: a command line is there for every user of the machine to read.

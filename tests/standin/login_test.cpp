@@ -88,6 +88,8 @@ TEST_F(LoginTest, ADeviceRecoversOnlyItsOwnAccounts) {
     const DataObject recovered = recover("phone");
     const Account& account = server->GetAccounts().At(1000);
     EXPECT_TRUE(Accounts::CheckPassword(account, recovered.GetString("password")));
+    EXPECT_TRUE(Accounts::CheckPassword(account, first.GetString("password"))) << "another device may hold it";
+    for (int more = 0; more < 4; ++more) recover("phone");
     EXPECT_FALSE(Accounts::CheckPassword(account, first.GetString("password")));
 }
 
