@@ -113,7 +113,7 @@ public:
     void ForceToConnectAndLogin();
     // Disconnects, and the loss is handled like any other.
     void DisconnectRealtime();
-    // Disconnects, and nothing follows.
+    // Both disconnect, and nothing follows.
     void DestroyConnection();
     void DestroyRealtimeInstance();
     // Breaks the connection as a failing network would.
@@ -160,6 +160,7 @@ private:
     Task<> SendEmptyRequest();
     void OnConnectionFailed();
     Task<> RetryIfOnline();
+    void AwaitAnswer();
     void GiveUpConnecting();
     void OnConnectionLost(realtime::DisconnectReason reason);
     void DecideWhatShouldHappen(realtime::DisconnectReason reason);
@@ -168,6 +169,7 @@ private:
     void StopEverythingAndShowDisconnectDialog();
     void FinishForcedLogin();
     Task<> GoBackToGame();
+    void OnBackToGame(const DataObject& reply);
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
@@ -189,7 +191,7 @@ private:
     bool _isForceDisconnect = false;
     bool _wasInOnPause = false;
     int _tryConnectToServerCount = 0;  // Survives a success.
-    TaskHandle _lookup, _sendEmptyRequest, _waitForConnectionResumed, _forgetPause;
+    TaskHandle _lookup, _answerDeadline, _sendEmptyRequest, _waitForConnectionResumed, _backToGame, _forgetPause;
 };
 
 }  // namespace korvel

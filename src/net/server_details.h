@@ -22,6 +22,9 @@ struct ServerDetails {
     std::string GameZone;
     std::string dynamicLinks;  // The JSON text of a DynamicLinkData; empty when there is none.
 
+    // Any other is ignored, as if no answer had come.
+    bool HasKnownStatus() const { return Status >= AllServersAreFull && Status <= NeedSoftUpdateResponseCode; }
+
     static ServerDetails FromReply(const realtime::DataObject& reply);
 };
 

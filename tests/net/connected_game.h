@@ -26,7 +26,7 @@ public:
 
         auto& account = Server().GetAccounts().Create();
         player = account.id;
-        password = Server().GetAccounts().IssuePassword(account);
+        const std::string password = Server().GetAccounts().IssuePassword(account);
         AccountManager::SaveSignupData({.id = std::to_string(player), .password = password});
 
         Server().GetCatalogue().loginData.Remove("isUserAgreementActive");
@@ -52,7 +52,6 @@ public:
     }
 
     standin::PlayerId player = 0;
-    std::string password;
     std::vector<standin::Message> messages;
 };
 

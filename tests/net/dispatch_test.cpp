@@ -50,6 +50,16 @@ TEST(Dispatch, AFailingRoutineLeavesNoOverlayAndStopsNoLaterReply) {
     EXPECT_EQ(PlayerProfileManager::playerProfile->ticket, 77);
 }
 
+TEST(Dispatch, AnUnreadableTutorialVersionIsSkipped) {
+    ConnectedGame game;
+    game.Reach();
+    game.messages.clear();
+    WaitingPanel::DisplayWaitingDialog(true);
+    game.Push("TutorialDataRequest", {{"cmd", "GetVersion"}, {"language", "fa"}, {"value_TextOnly", "many"}});
+    EXPECT_FALSE(WaitingPanel::IsDisplayed());
+    EXPECT_EQ(game.CountOf("TutorialDataRequest"), 1) << "only the push, and no request for data";
+}
+
 TEST(Dispatch, AReplyThatArrivesBetweenTwoScenesReachesTheSecond) {
     ConnectedGame game;
     game.Reach();

@@ -4,6 +4,7 @@
 
 #include "core/statics.h"
 #include "engine/application.h"
+#include "social/filter/swear_word_manager.h"
 #include "support/game.h"
 
 namespace korvel {
@@ -39,6 +40,14 @@ TEST(LoginData, SomeKeysDependOnOthers) {
     EXPECT_EQ(Statics->MaxAllowedVideoSeen, 3);
     EXPECT_EQ(Prefs().GetInt("SwearWordsVersion"), 4);
     EXPECT_EQ(Statics->CurrentUnixTimeSeconds(), 1'800'000'000);
+}
+
+TEST(LoginData, TheFiltersAreRebuiltAtEveryIntake) {
+    Game game;
+    for (const std::string prefix : {"09", "07"}) {
+        TakeInLoginData({{"PhoneNumberFilterIsActive", true}, {"PhoneNumberRegX", prefix + "[0-9]{4}"}});
+        EXPECT_EQ(SwearWordManager::IsPhoneNumber("091234"), prefix == "09");
+    }
 }
 
 TEST(LoginData, AnUnreadableItemCostsOnlyItself) {

@@ -1,15 +1,20 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "core/statics.h"
 #include "engine/application.h"
 #include "net/connected_game.h"
 #include "net/connection/server_config.h"
+#include "platform/files.h"
+#include "support/journeys.h"
 
 namespace korvel {
 namespace {
 
 using namespace SceneNames;
 using standin::VersionStatus;
+using testing::HasSubstr;
 
 constexpr auto kProduction = R"({"serverType": "ProductionServer", "productionServerResolvers":
     [{"type": "BuildTimeAddressProvider", "IP": "coordinator.test", "Port": 9960}]})";
@@ -19,13 +24,33 @@ void AnswerGetServerWith(Game& game, DataObject reply) {
         "$getServer", [reply](const auto& request) { request.Reply(reply); }, standin::Server::Zones::Both);
 }
 
-TEST(Login, AStoredAccountReachesTheMenuAndItsPasswordNoLog) {
+TEST(Login, AStoredAccountReachesTheMenu) {
     ConnectedGame game;
     game.Reach();
     EXPECT_TRUE(game.Server().IsOnline(game.player));
     EXPECT_EQ(Statics->ActiveServerGameZone, standin::kGameZone);
     EXPECT_EQ(game.messages.front().params.GetString("timezone"), "00:00:00, utc, (utc) utc, utc, utc, false");
-    EXPECT_THAT(game.LogLines(), Each(Not(testing::HasSubstr(game.password))));
+}
+
+// The driver hears every line, as --verbose does.
+TEST(Login, ThePasswordReachesNoLogAndNoFile) {
+    Game game;
+    const int player = SignUp(game);
+    game.Server().Kick(player);
+    game.RunUntil([&] { return game.Server().IsOnline(player); });
+    const std::string password = AccountManager::ReadAccountData(true).password;
+    ASSERT_FALSE(password.empty());
+    game.Restart();
+    FinishLoading(game);
+    game.Close();
+
+    std::vector<std::string> written = game.LogLines();
+    for (const auto& file : std::filesystem::recursive_directory_iterator(game.DataFolder())) {
+        if (file.is_regular_file()) written.push_back(platform::ReadFile(file.path()));
+    }
+    EXPECT_THAT(written, Contains(HasSubstr("login to game zone")));
+    EXPECT_THAT(written, Contains(HasSubstr("sessionCount")));
+    EXPECT_THAT(written, Each(Not(HasSubstr(password))));
 }
 
 TEST(Login, ProductionMovesToTheServerThatTheCoordinatorNames) {
@@ -69,7 +94,7 @@ TEST(Login, ASoftUpdateCanBePutOff) {
     ConnectedGame game;
     game.Server().GetScript().versionStatus = VersionStatus::SoftUpdate;
     game.WaitFor("updateDialog");
-    game.RunFor(5s);
+    game.RunFor(30s);
     EXPECT_FALSE(game.IsLoggedIn());
     game.Tap("updateDialog/continue");
     game.Reach();
@@ -89,6 +114,50 @@ TEST(Login, AWrongPasswordEndsInADialog) {
     AccountManager::SaveSignupData({.id = std::to_string(game.player), .password = "wrong"});
     game.WaitFor("notAvailableDialog");
     EXPECT_FALSE(game.Server().IsOnline(game.player));
+}
+
+TEST(Login, AnAnswerThatNeverComesEndsInADialog) {
+    for (const char* lost : {"$getServer", "JoinZoneReceiveData"}) {
+        SCOPED_TRACE(lost);
+        ConnectedGame game;
+        game.Server().GetScript().faults.push_back({.command = lost, .copies = 0});
+        game.WaitFor("notAvailableDialog", 25s);
+        game.Tap("tryAgain");
+        game.Reach();
+    }
+}
+
+TEST(Login, ASignUpWithoutAnAnswerCanBeRepeated) {
+    Game game;
+    game.Server().GetScript().faults.push_back({.command = "SignUp", .copies = 0});
+    game.WaitFor("newAccount");
+    game.Tap("newAccount");
+    EXPECT_FALSE(game.CanTouch("newAccount"));
+    game.RunUntil([&] { return game.CanTouch("newAccount"); });
+    SignUp(game);
+}
+
+TEST(Login, AnUnknownStatusCountsAsNoAnswer) {
+    ConnectedGame game;
+    AnswerGetServerWith(game, {{"status", 3}});
+    game.RunFor(15s);
+    EXPECT_FALSE(game.IsShown("notAvailableDialog"));
+    game.WaitFor("notAvailableDialog", 10s);
+}
+
+TEST(Login, AnAnswerLostInACutIsAskedForAgain) {
+    ConnectedGame game;
+    game.Server().GetScript().faults.push_back({.command = "$getServer", .copies = 0});
+    game.RunUntil([&] { return game.CountOf("$getServer") > 0; });
+    game.Network().Cut(2s);
+    game.WaitFor("retryToConnect");
+    game.WaitForScene(MainMenu, 15s);
+}
+
+TEST(Login, TheLoadingSceneStartsOverOnAnOpenConnection) {
+    ConnectedGame game;
+    game.Reach(Loading);
+    game.WaitForScene(MainMenu, 15s);
 }
 
 TEST(Login, ALossWhileLoadingAsksThePlayerAlsoAfterAPause) {

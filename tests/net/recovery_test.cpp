@@ -76,6 +76,8 @@ TEST_F(Recovery, AMenuLogsInAgainSilentlyAndKeepsItsLoginData) {
     ExpectToBeBackIn(MainMenu);
     EXPECT_EQ(game.CountOf("$getServer"), 2) << "the first login's request and reply";
     EXPECT_NE(Statics->EasyGamesCount, 99);
+    game.RunFor(30s);
+    EXPECT_FALSE(game.IsShown("connectionLost")) << "no deadline of the login may be left";
 }
 
 TEST_F(Recovery, AKickAtTheTableIsToldAndCannotBeDismissed) {
@@ -103,6 +105,16 @@ TEST_F(Recovery, ACutThatLastsEndsATableInTheLostDialog) {
     game.Tap("exitGame");
     game.WaitForScene(Loading);
     game.WaitForScene(MainMenu);
+}
+
+TEST_F(Recovery, ALossAtAFriendTableAsksThePlayer) {
+    game.Reach(FriendGame);
+    Statics->FriendRoom = std::make_shared<realtime::Room>();
+    game.Server().Kick(game.player);
+    game.WaitFor("disconnectedText");
+    EXPECT_EQ(Statics->FriendRoom, nullptr);
+    game.Tap("connectAgain");
+    ExpectToBeBackIn(FriendGame);
 }
 
 TEST_F(Recovery, ACutThatLastsSendsAMenuBackToLoading) {

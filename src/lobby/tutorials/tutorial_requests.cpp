@@ -73,7 +73,7 @@ void OnReply(NetworkManager& network, const DataObject& reply) {
 }  // namespace
 
 ReplyRoutes TutorialReplyRoutes() {
-    return {{"JoinZoneReceiveData", OnJoinZone}, {kCommand, OnReply}};
+    return {{"JoinZoneReceiveData", OnJoinZone}, {kCommand, OnReply, Overlay::HideAfter}};
 }
 
 }  // namespace korvel

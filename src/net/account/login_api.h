@@ -11,13 +11,13 @@ public:
     // The tasks need `netManager`, but not this object.
     explicit LoginApi(INetworkManager& netManager) : _netManager(netManager) {}
 
-    // Look-ups fail with TimeoutError.
+    // All fail with TimeoutError. Look-ups do so within seconds.
     Task<AccountRespondData> RequestAccountByDevicesId(const AccountRequestData& request) const;
     Task<Account> RequestAccountBySocialId(const AccountRequestData& request, SocialType socialType) const;
     Task<Account> RequestAccountRecoveryBySocialId(const AccountRecoveryRequestData& request,
                                                    SocialType socialType) const;
 
-    // These wait for as long as it takes: the server may have acted, and only its reply says how.
+    // These wait far longer: the server may have acted, and only its reply says how.
     Task<Account> CreateNewAccountRequest(const SignupRequestData& request) const;
     Task<Account> CreateNewAccountBySocialIdRequest(const SignupWithSocialIdRequestData& request) const;
     Task<Account> RequestAccountRecoveryByDeviceId(const AccountRecoveryRequestData& request) const;
@@ -25,8 +25,10 @@ public:
     Task<BooleanRespond> DeleteAcount(const DeleteAccountRequestData& request) const;
 
 private:
+    static constexpr Seconds kChangeTimeOut = 30s;
+
     template <class Reply, class Request>
-    Task<Reply> Send(const char* command, const Request& request, std::optional<Seconds> timeOut = {}) const {
+    Task<Reply> Send(const char* command, const Request& request, Seconds timeOut = kChangeTimeOut) const {
         return RequestObject<Reply, Request>(_netManager, timeOut).Request(request, command);
     }
 

@@ -46,7 +46,8 @@ const std::string& NetworkManager::GameZoneName() {
 // Every connection from scratch starts in the loading scene; any other scene takes over the one that is open.
 void NetworkManager::RealtimeConnectionInitialize() {
     RealtimeConnection::instance->AddAllListener();
-    if (Client()->IsConnected() || Client()->IsConnecting()) {
+    const bool isLoading = IsActiveScene(SceneNames::Loading);
+    if (!isLoading && (Client()->IsConnected() || Client()->IsConnecting())) {
         _zoneStatus = ZoneStatus::Game;
         // The last scene took its retry dialog and its time-out with it.
         _isForceLogin = Client()->IsConnecting();
@@ -54,7 +55,7 @@ void NetworkManager::RealtimeConnectionInitialize() {
         return StartKeepAlive();
     }
     if (Statics->ForceSolitaireMode) return;
-    if (!IsActiveScene(SceneNames::Loading)) return Scenes().Load(SceneNames::Loading);
+    if (!isLoading) return Scenes().Load(SceneNames::Loading);
     StartLookup(ZoneStatus::Coordinator);
 }
 

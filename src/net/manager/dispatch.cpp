@@ -37,6 +37,7 @@ ReplyRoutes NetworkManager::OwnReplyRoutes() {
     return {
         {"$getServer", &NetworkManager::OnServerDetails, Overlay::HideFirst},
         {"JoinZoneReceiveData", &NetworkManager::OnJoinZone, Overlay::HideFirst},
+        {"backToGame", &NetworkManager::OnBackToGame},
         {"getPlayerCoin", UpdateWallet, Overlay::HideFirst},
         {"updatePlayer", UpdateWallet, Overlay::HideFirst},
         {"Wallet.OnTicketCountUpdated", UpdateWallet},

@@ -74,6 +74,7 @@ std::optional<Region> RegionOf(const DataObject& reply) {
 
 void NetworkManager::SendLoginRequest(ZoneStatus zone) {
     _zoneStatus = zone;
+    AwaitAnswer();
     if (zone == ZoneStatus::Coordinator) {
         Log::Info("NetMan==> login to coordinator zone");
         if (auto* client = Client()) client->Login("", "", CoordinatorZoneName());
@@ -92,6 +93,8 @@ void NetworkManager::OnLogin(const DataObject& data) {
     if (_zoneStatus == ZoneStatus::Coordinator) return GetServerToConnect();
 
     Log::Info("NetMan==> OnLogin: Logged in game zone");
+    // Only the loading scene cannot go on without the push that follows.
+    IsActiveScene(SceneNames::Loading) ? AwaitAnswer() : _answerDeadline.Stop();
     Statics->ActiveServerPort = ServerConfig::instance->coordinatorPort;
     Statics->ActiveServerGameZone = Client()->CurrentZone();
     AnalyticsManager::SendOnboardingFunnelEvents(Funnel::SuccessfulLoginReached);
@@ -103,6 +106,7 @@ void NetworkManager::OnLogin(const DataObject& data) {
 }
 
 void NetworkManager::GetServerToConnect() {
+    AwaitAnswer();
     SendRequest("$getServer", {{"clientVer", ServerConfig::ClientVersion()},
                                {"pass", ServerConfig::instance->coordinatorPass},
                                {"whichMarket", static_cast<int>(SettingsBag::WhichMarket)},
@@ -113,6 +117,7 @@ void NetworkManager::GetServerToConnect() {
 void NetworkManager::OnServerDetails(const DataObject& reply) {
     ChangeLoadingProgress(0.3f);
     const auto details = ServerDetails::FromReply(reply);
+    if (details.HasKnownStatus()) _answerDeadline.Stop();
     ApplyServerDetails(details);
     PromptServerStatus(details);
     if (const auto region = RegionOf(reply)) Statics->SetUserRegion(*region);
@@ -134,7 +139,9 @@ void NetworkManager::OnSignupCompleted() {
 
 void NetworkManager::SendLogoutRequest() {
     Log::Info("NetMan==> SendLogoutRequest ");
-    if (auto* client = Client()) client->Logout();
+    if (!Client()) return;
+    AwaitAnswer();
+    Client()->Logout();
 }
 
 void NetworkManager::OnLogout() {
@@ -150,13 +157,17 @@ void NetworkManager::OnLoginError(const realtime::Event& event) {
     const bool isBan = event.errorCode == kBannedErrorCode;
     if (isBan) PlayerBanned(platform::TryFromJson<BannedPlayerData>(event.errorMessage).value_or(BannedPlayerData{}));
     // Only the loading scene has a ban notice.
-    isBan&& IsActiveScene(SceneNames::Loading) ? DestroyConnection() : GiveUpConnecting();
+    if (isBan && IsActiveScene(SceneNames::Loading)) return DestroyConnection();
+    GiveUpConnecting();
 }
 
 void NetworkManager::OnJoinZone(const DataObject& reply) {
     // TODO(shop): start the ad networks
     JoinZoneResponseHandler::SetResponseData(reply);
-    if (const auto loading = LoadingManager::Instance()) loading->DownloadRemoteAssets();
+    if (const auto loading = LoadingManager::Instance()) {
+        _answerDeadline.Stop();
+        loading->DownloadRemoteAssets();
+    }
     _isForceLogin = false;
     // TODO(social): in the friend-game scene, join the main friend-game room
     ChangeLoadingProgress(1.0f);

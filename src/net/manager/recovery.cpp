@@ -20,6 +20,7 @@ using realtime::DisconnectReason;
 // A login without the interval reads as 0, which would send a request in every frame.
 constexpr Seconds kShortestKeepAliveInterval = 1s;
 constexpr Seconds kInternetCheckTimeOut = 30s;
+constexpr Seconds kAnswerTimeOut = 20s;
 constexpr Seconds kBackToGameDelay = 1.5s;
 
 void OpenRetryDialog() {
@@ -80,8 +81,15 @@ Task<> NetworkManager::RetryIfOnline() {
     ReturnToLoading();
 }
 
+// No step of a login is sent twice, so on a connection that looks well a lost answer would be awaited for ever.
+void NetworkManager::AwaitAnswer() {
+    _answerDeadline.Stop();
+    _answerDeadline = RunAfter(kAnswerTimeOut, [this] { GiveUpConnecting(); });
+}
+
 void NetworkManager::GiveUpConnecting() {
     DestroyRealtimeInstance();
+    HideRetryDialog();
     IsActiveScene(SceneNames::Loading) ? DetectConnectionProblem() : OpenLostDialog();
 }
 
@@ -120,6 +128,8 @@ void NetworkManager::OnConnectionRetry() {
 
 void NetworkManager::OnConnectionResumed() {
     _waitForConnectionResumed.Stop();
+    // The answer that a login was waiting for has gone with the cut.
+    if (_answerDeadline.IsRunning()) return ForceToConnectAndLogin();
     HideRetryDialog();
     if (Statics->GameManager) Statics->GameManager->ComeBackToGame({}, true);
 }
@@ -132,7 +142,10 @@ void NetworkManager::StopEverythingAndShowDisconnectDialog() {
 
 void NetworkManager::ForceToConnectAndLogin() {
     _isForceLogin = true;
-    if (IsActiveScene(SceneNames::Loading)) return StartLookup(ZoneStatus::Coordinator);
+    if (IsActiveScene(SceneNames::Loading)) {
+        HideRetryDialog();  // The scene shows its own progress, and may have a question for the player.
+        return StartLookup(ZoneStatus::Coordinator);
+    }
     RenewClient();
     ConnectToServer(ServerConfig::instance->coordinatorIp, Statics->ActiveServerPort, Statics->ActiveServerGameZone);
 }
@@ -140,12 +153,17 @@ void NetworkManager::ForceToConnectAndLogin() {
 // At a live table the retry dialog stays until the table has caught up.
 void NetworkManager::FinishForcedLogin() {
     if (!Statics->GameManager) return HideRetryDialog();
-    Run(GoBackToGame());
+    _backToGame = Run(GoBackToGame());
 }
 
 Task<> NetworkManager::GoBackToGame() {
     co_await WaitRealTime(kBackToGameDelay);
+    AwaitAnswer();
     SendBackToGame();
+}
+
+void NetworkManager::OnBackToGame(const DataObject&) {
+    _answerDeadline.Stop();
 }
 
 void NetworkManager::TryToConnectAgain() {
@@ -166,8 +184,7 @@ void NetworkManager::DestroyConnection() {
 
 // Whatever still waits on behalf of this connection ends with it, or it would strike the next one.
 void NetworkManager::DestroyRealtimeInstance() {
-    _lookup.Stop();
-    _waitForConnectionResumed.Stop();
+    for (const TaskHandle& wait : {_lookup, _answerDeadline, _waitForConnectionResumed, _backToGame}) wait.Stop();
     RealtimeConnection::instance->Destroy();
 }
 
