@@ -45,8 +45,8 @@ TEST(LoginData, SomeKeysDependOnOthers) {
 TEST(LoginData, TheFiltersAreRebuiltAtEveryIntake) {
     Game game;
     for (const std::string prefix : {"09", "07"}) {
-        TakeInLoginData({{"PhoneNumberFilterIsActive", true}, {"PhoneNumberRegX", prefix + "[0-9]{4}"}});
-        EXPECT_EQ(SwearWordManager::IsPhoneNumber("091234"), prefix == "09");
+        TakeInLoginData({{"PhoneNumberFilterIsActive", true}, {"PhoneNumberRegX", prefix + "[0-9]{9}"}});
+        EXPECT_EQ(SwearWordManager::IsPhoneNumber("09123456789"), prefix == "09");
     }
 }
 

@@ -131,12 +131,14 @@ TEST_F(LoginTest, EveryLeagueCanBePlayedAndShown) {
         if (league->isCompetitive) competitiveModes.insert({league->gameMode, league->shuffleMode});
 
         const DataObject config = DataObject::FromJson(element.AsObject().GetString("config"));
-        for (const auto* images : {"fa_image", "en_image"}) {
-            for (const auto& [name, value] : config.GetObject(images)) {
+        for (const std::string language : {"fa", "en"}) {
+            for (const auto& [name, value] : config.GetObject(language + "_image")) {
                 const DataObject& image = value.AsObject();
+                const std::string art = "assets/art/" + image.GetString("LocalKey");
                 EXPECT_TRUE(image.GetString("Source") == "URL"
                                 ? server->Http(image.GetString("NativeURL")).body.starts_with("\x89PNG")
-                                : platform::AssetExists("assets/art/" + image.GetString("LocalKey") + ".svg"))
+                                : platform::AssetExists(art + ".svg") ||
+                                      platform::AssetExists(art + "-" + language + ".svg"))
                     << value.ToJson();
             }
         }
