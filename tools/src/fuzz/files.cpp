@@ -1,11 +1,12 @@
 // The reader of the local files, on a record of each shape.
 
+#include "platform/files.h"
+
 #include "core/data/catalogue.h"
 #include "core/data/owned_items.h"
 #include "core/data/player_profile.h"
 #include "core/data/setting_records.h"
 #include "core/data/shop_catalogue.h"
-#include "platform/files.h"
 #include "platform/object_graph.h"
 #include "target.h"
 
@@ -32,7 +33,8 @@ struct Shapes {
     static void Read(std::string_view input) { (ReadAs<Records>(input), ...); }
 };
 
-using Files = Shapes<AvatarData, CoinShopData, OtherStaticData, PlayerAvatars, PlayerEmojiPacks, PlayerProfile, std::string>;
+using Files =
+    Shapes<AvatarData, CoinShopData, OtherStaticData, PlayerAvatars, PlayerEmojiPacks, PlayerProfile, std::string>;
 
 }  // namespace
 

@@ -26,7 +26,7 @@ void Feed(std::string_view input) {
     }();
     using Int = std::numeric_limits<int>;
     using Long = std::numeric_limits<std::int64_t>;
-    static const FormatArgs arguments{1,          "سلام {0}", true,        90s,   -2.5,
+    static const FormatArgs arguments{1,          "سلام {0}",  true,           90s,   -2.5,
                                       Int::min(), Long::min(), Seconds(1e300), 1e300, FormatArg()};
     try {
         formatter.Format(input, arguments);
