@@ -50,7 +50,7 @@ Screen {
 
         IconButton { objectName: "scoresButton"; x: 956; y: 140; visible: false; kind: "night"; icon: "score" }
         Pill { objectName: "spectators"; x: 1060 - width; y: 262; height: 56; visible: false; icon: "eye" }
-        Icon { objectName: "wifi"; x: 860; y: 38; visible: false; name: "wifi"; size: 68; color: Theme.bad }
+        Icon { objectName: "wifi"; x: 860; y: 76; visible: false; name: "wifi"; size: 68; color: Theme.bad }
         IconButton { objectName: "messageButton"; x: 20; y: felt.height - 140; visible: false; kind: "night"; icon: "chat" }
         IconButton { objectName: "emojiButton"; x: 956; y: felt.height - 140; visible: false; kind: "night"; icon: "emoji" }
 
@@ -58,7 +58,7 @@ Screen {
             objectName: "effects"
             anchors.fill: parent
 
-            Item { objectName: "chipRow"; x: 56; y: 330 }
+            Item { objectName: "chipRow"; x: 56; y: 316 }
             Item { objectName: "chipTarget"; x: 340; y: 100 }
         }
     }

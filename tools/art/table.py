@@ -36,12 +36,10 @@ from svg import (
     path,
     radial,
     scallop,
-    scatter,
     star,
 )
 
 CHIPS = {"5": TEAL, "10": BLUE, "15": PLUM, "20": RED}
-PERSIAN_DIGITS = str.maketrans("0125", "۰۱۲۵")
 
 # The metal, the colour set against it, and how many rays: each tier is richer than the last.
 TIERS = {"bronze": ("#F29B52", "#FFD2A0", 8), "silver": ("#DDEBFA", "#7FD4FF", 12), "gold": ("#FFD24D", "#FFF6C8", 16)}
@@ -85,20 +83,6 @@ def _effects():
         )
     yield "particles/spark", document(64, 64, _glow(30, "#FFE9A0"), twinkle(0, 0, 30, "#FFFBEA"))
     yield "particles/glow", document(256, 256, _glow(128, WHITE))
-
-
-def _felt_tile():
-    """Stars that touch at their tips and leave crosses between them."""
-    cell = (
-        line(star(8, 90), WHITE, 2) + line(star(8, 70), "#000000", 2) + around(8, petal(8, 42, 16, "none", WHITE, 1.5))
-    )
-    return at(
-        0,
-        0,
-        cell,
-        scatter([(x, y) for x in (-90, 90) for y in (-90, 90)], path(star(4, 16, 0.45), WHITE)),
-        opacity=0.05,
-    )
 
 
 def _medallion():
@@ -180,11 +164,8 @@ def _trophy(metal):
 def pictures():
     for value, colour in CHIPS.items():
         yield f"table/chip-{value}", document(128, 128, _chip(colour, f"+{value}"))
-        yield f"table/chip-{value}-fa", document(128, 128, _chip(colour, f"+{value}".translate(PERSIAN_DIGITS)))
-    yield "table/chip-blank", document(128, 128, _chip(TEAL, ""))
     yield "table/crown", document(128, 128, at(0, 6, crown(), scale=1.05))
     yield "table/finger", document(160, 200, _finger())
-    yield "table/felt-tile", document(180, 180, _felt_tile())
     yield "table/medallion", document(720, 720, _medallion())
     yield from _effects()
     items = {

@@ -13,9 +13,10 @@ Item {
 
     Pill {
         objectName: "pingTime"
-        anchors { left: parent.left; top: parent.top; leftMargin: Theme.gap; topMargin: 280 }
+        anchors { right: parent.right; top: parent.top; rightMargin: 140; topMargin: 20 }
+        height: 44
         icon: "signal"
-        size: Theme.fontTiny
+        size: 26
         textColor: ({ green: Theme.good, yellow: Theme.gold, red: Theme.bad })[parent.grade]
     }
 }

@@ -8,6 +8,9 @@
 namespace korvel::standin::Wire {
 namespace {
 
+// Below every account, but a number that a seat can show.
+constexpr int kFirstBotId = 901;
+
 // By Outcome.
 constexpr std::array kResultKeys = {"hand_result_made", "hand_result_all_points", "hand_result_failed",
                                     "hand_result_failed_double"};
@@ -39,7 +42,7 @@ DataObject TableRecord(const TableSetup& setup, const Hand& hand, Seat viewer) {
         const Seat seat = Next(viewer, k - 1);
         const Occupant& occupant = setup.occupants[seat];
         const DataObject fields{{"playerId", std::to_string(occupant.userId)},
-                                {"playerDbId", occupant.player ? occupant.player : -1},
+                                {"playerDbId", occupant.player ? occupant.player : kFirstBotId + seat},
                                 {"playerIndex", seat},
                                 {"playerName", occupant.name},
                                 {"playerLevel", occupant.level},

@@ -18,7 +18,7 @@ std::array<Occupant, kSeats> MakeBots(std::mt19937& random) {
         const int level = 2 + below(30);
         bots[seat] = {.name = names[seat],
                       .level = level,
-                      .avatarCode = below(kAvatars),
+                      .avatarCode = below(kAvatars / kSeats) * kSeats + seat,  // no two alike
                       .score = 40 * level + below(40),
                       .coin = 50 * (10 + below(200))};
     }

@@ -24,13 +24,13 @@ Item {
 
         Item { objectName: "hand0"; y: table.reach - 350; z: 50 }
         Item { objectName: "hand1"; x: 505; y: 50; z: 20; rotation: 90; scale: 0.56 }
-        Item { objectName: "hand2"; y: 348 - table.reach; z: 20; scale: 0.56 }
+        Item { objectName: "hand2"; y: 400 - table.reach; z: 20; scale: 0.56 }
         Item { objectName: "hand3"; x: -505; y: 50; z: 20; rotation: -90; scale: 0.56 }
 
         Item { objectName: "place0"; y: table.trickY + 135; rotation: -2; scale: 1.1 }
-        Item { objectName: "place1"; x: 175; y: table.trickY; rotation: 7; scale: 1.1 }
+        Item { objectName: "place1"; x: 204; y: table.trickY; rotation: 7; scale: 1.1 }
         Item { objectName: "place2"; y: table.trickY - 135; rotation: 2; scale: 1.1 }
-        Item { objectName: "place3"; x: -175; y: table.trickY; rotation: -7; scale: 1.1 }
+        Item { objectName: "place3"; x: -204; y: table.trickY; rotation: -7; scale: 1.1 }
 
         Item { objectName: "centre"; y: table.trickY; z: 42; scale: 1.1 }
         Item { objectName: "ground"; y: table.trickY; z: 30; scale: 1.3 }

@@ -21,7 +21,7 @@ constexpr Setup kOtherHand{.role = OtherPlayer,
                            .openHand = {.height = 0.3f, .width = 4.2f, .maxCardAngle = 6},
                            .closeHand = {.height = 0.02f, .width = 1, .maxCardAngle = 0.8f},
                            .isAutoSizePlayerHand = true};
-constexpr Setup kGround{.role = GroundOff, .openHand = {.maxCardAngle = 5}, .cardScale = 0.8f};
+constexpr Setup kGround{.role = GroundOff, .openHand = {.width = 3.8f, .maxCardAngle = 5}, .cardScale = 0.8f};
 constexpr Setup kDeck{.closeHand = {.yPerCard = 0.003f}};
 constexpr Setup kPlayedCard{.role = GroundOn, .cardScale = 1 / 0.85f};
 
@@ -55,7 +55,6 @@ void CardsManager::LoadCards(GameCoreMode mode) {
     const bool withJokers = mode == GameCoreMode::Joker;
     Setup& ground = groundPile->Reconfigure();
     ground.maxHolders = GetBurnCardsCount(mode);
-    ground.openHand.width = withJokers ? 4.5f : 3.8f;
     ground.twoRowsWhenOn = withJokers;
 
     for (int id = 0; id < CardValue::kPlainCards + (withJokers ? 2 : 0); ++id) {

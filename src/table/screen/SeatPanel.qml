@@ -36,11 +36,15 @@ Item {
     Plate {
         id: ring
         objectName: "turnRing"
+
+        property real secondsLeft: 0
+        readonly property bool urgent: fill <= 0.25
+
         anchors { fill: parent; margins: -16 }
         visible: false
         radius: width / 2
         borderWidth: 13
-        borderColor: fill > 0.25 ? "#FFD95A" : "#FF4D55"
+        borderColor: urgent ? "#FF4D55" : "#FFD95A"
         fillMethod: Picture.Radial
     }
     Avatar { objectName: "avatar"; size: panel.width; ringColor: Teams.colors[panel.seat % 2]; dim: panel.shaded ? 0.3 : 0 }
@@ -62,6 +66,18 @@ Item {
         padding: 10
         size: 26
         kind: "lapis"
+    }
+    Pill {
+        objectName: "secondsLeft"
+        x: panel.mid + panel.inward * 74 - width / 2
+        y: 100
+        width: 64
+        height: 56
+        visible: ring.visible && ring.secondsLeft > 0
+        padding: 4
+        size: 36
+        kind: ring.urgent ? "red" : "gold"
+        text: Math.ceil(ring.secondsLeft)
     }
 
     Column {
@@ -96,7 +112,7 @@ Item {
         property string gift
 
         x: panel.mid + panel.inward * 134 - width / 2
-        y: panel.mid - height / 2
+        y: 8
         width: 76
         height: 76
         radius: 38
@@ -112,10 +128,11 @@ Item {
 
         property real openness: 0
         property bool passed: false
-        readonly property var glaze: Theme.kinds[passed ? "disabled" : "ivory"]
+        property bool leading: false
+        readonly property var glaze: Theme.kinds[passed ? "disabled" : leading ? "gold" : "ivory"]
 
         x: panel.mid + panel.inward * (110 + 84 * openness) - width / 2
-        y: panel.mid - height / 2
+        y: 8
         width: 172
         height: 88
         visible: openness > 0
@@ -128,15 +145,15 @@ Item {
             height: 26
             radius: 4
             rotation: 45
-            color: Qt.tint(bubble.glaze.top, Qt.alpha(bubble.glaze.bottom, 0.5))
+            color: bubble.passed ? Theme.faint : Qt.tint(bubble.glaze.top, Qt.alpha(bubble.glaze.bottom, 0.5))
         }
-        Plate { anchors.fill: parent; radius: 28; color: bubble.glaze.top; endColor: bubble.glaze.bottom }
+        Plate { anchors.fill: parent; radius: 28; color: bubble.glaze.top; endColor: bubble.glaze.bottom; borderColor: Theme.faint; borderWidth: bubble.passed ? 3 : 0; shadow: 8 }
         Label {
             objectName: "bid"
             anchors { fill: parent; leftMargin: 12; rightMargin: 12 }
-            size: bubble.passed ? 42 : 54
+            size: bubble.passed ? 44 : 56
             bold: true
-            color: bubble.passed ? Theme.muted : Theme.ink
+            color: bubble.passed ? Theme.text : Theme.ink
         }
     }
 

@@ -1,4 +1,4 @@
-// The tarvo, both teams' points in this hand, and the prize.
+// The tarvo, both teams' points in this hand and in the match, and the prize.
 import QtQuick
 import Korvel
 import Kit
@@ -14,15 +14,15 @@ Plate {
         property alias caption: caption.text
         property alias pointsName: points.objectName
 
-        x: 144
+        x: 136
         y: 10 + 70 * team
-        width: 246
+        width: 264
         height: 70
 
         Label {
             id: caption
             objectName: "teamName" + parent.team
-            width: 74
+            width: 80
             height: parent.height
             horizontalAlignment: Text.AlignLeft
             size: 28
@@ -34,7 +34,7 @@ Plate {
 
             property real flash: 0
 
-            x: 74
+            x: 84
             width: parent.width - x
             height: parent.height
             horizontalAlignment: Text.AlignRight
@@ -46,7 +46,7 @@ Plate {
         }
     }
 
-    width: 410
+    width: 418
     height: 160
     visible: entered > 0
     transform: Translate { x: (box.entered - 1) * 460 }
@@ -57,12 +57,34 @@ Plate {
     borderWidth: 2
 
     Plate { anchors.fill: tarvo; radius: width / 2; color: Theme.well; borderColor: Theme.line; borderWidth: 2 }
-    Label { anchors { fill: tarvo; margins: 8 } visible: !tarvo.visible; size: 28; color: Theme.faint; text: qsTrId("gameplay/tarvo") }
-    Picture { id: tarvo; objectName: "tarvo"; x: 16; y: 22; width: 116; height: 116; visible: false }
+    Label { anchors { fill: tarvo; margins: 8 } visible: !tarvo.visible; size: 28; color: Theme.muted; text: qsTrId("gameplay/tarvo") }
+    Picture { id: tarvo; objectName: "tarvo"; x: 14; y: 24; width: 112; height: 112; visible: false }
 
     TeamRow { team: 0; pointsName: "mainTeamScore"; caption: qsTrId("gameplay/us") }
-    Rectangle { x: 144; y: 79; width: 246; height: 2; color: Theme.line }
+    Rectangle { x: 136; y: 79; width: 264; height: 2; color: Theme.line }
     TeamRow { team: 1; pointsName: "otherTeamScore"; caption: qsTrId("gameplay/them") }
 
-    Pill { objectName: "prize"; y: parent.height + 10; height: 52; size: 30; icon: "items/coin"; textColor: Theme.goldLight }
+    Row {
+        y: parent.height + 10
+        spacing: 8
+
+        Pill { objectName: "prize"; width: Math.min(implicitWidth, 170); height: 52; padding: 12; size: 30; icon: "items/coin"; textColor: Theme.goldLight }
+        Pill {
+            objectName: "totals"
+            width: totals.width + 32
+            height: 52
+            visible: false
+
+            Row {
+                id: totals
+                anchors.centerIn: parent
+                spacing: 8
+
+                Icon { y: 12; name: "flag"; size: 28; color: Theme.muted }
+                Label { objectName: "team0"; height: 52; size: 32; bold: true; color: Teams.colors[0] }
+                Label { height: 52; size: 32; color: Theme.muted; text: ":" }
+                Label { objectName: "team1"; height: 52; size: 32; bold: true; color: Teams.colors[1] }
+            }
+        }
+    }
 }

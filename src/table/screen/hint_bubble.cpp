@@ -8,7 +8,7 @@ void HintBubble::Show(bool visible, HintMode mode) {
     _hint->SetActive(visible);
     if (!visible) return;
     _hint.SetLocalized(LocalizeTableName::gameplay, "hint", {mode});
-    _hint->Set("callsToAct", mode == HintMode::YourTurn);
+    SetCallsToAct(mode == HintMode::YourTurn);
     _hint->Set("counting", mode == HintMode::WaitingForPlayers);
 }
 

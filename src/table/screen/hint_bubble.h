@@ -19,6 +19,7 @@ enum class HintMode {
 class HintBubble : public Component {
 public:
     void Show(bool visible, HintMode mode);
+    void SetCallsToAct(bool calls) { _hint->Set("callsToAct", calls); }
 
     // The seconds show beside the hint while it is `WaitingForPlayers`.
     void SetCountdown(int seconds);

@@ -73,8 +73,20 @@ void PlayerPanel::SetShaded(bool shaded) {
 void PlayerPanel::ResetPlayerTurn(float fill, bool shown) {
     _timer.Stop();
     _ringMove.Kill();
+    ShowSecondsLeft(0s);
     _ring->SetActive(shown);
     _ringMove = _ring.FillTo(fill, kRingReset);
+}
+
+void PlayerPanel::ShowSecondsLeft(Seconds left) {
+    _secondsMove.Kill();
+    _ring->Set("secondsLeft", static_cast<float>(left.count()));
+}
+
+void PlayerPanel::CountDown(Seconds turnTime, std::function<void()> onTimeout) {
+    SetPlayerTurnTimer(turnTime, 1, 0, std::move(onTimeout));
+    ShowSecondsLeft(turnTime);
+    _secondsMove = _ring->TweenTo("secondsLeft", 0.f, turnTime).SetEase(Ease::Linear);
 }
 
 void PlayerPanel::SetPlayerTurnTimer(Seconds turnTime, float from, float to, std::function<void()> onTimeout) {
@@ -98,6 +110,7 @@ Tween PlayerPanel::MoveBubble(float openness, Seconds delay) {
 
 void PlayerPanel::OpenScorePanel() {
     _bubble->Set("passed", false);
+    SetBidLeading(false);
     _bid.SetText({});
     MoveBubble(1, 0s).OnComplete(*this, [this] {
         if (_bid.GetText().empty()) _bid.SetText("---");

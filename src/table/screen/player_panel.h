@@ -27,12 +27,17 @@ public:
     void SetPlayerTurnTimer(Seconds turnTime, float from, float to, std::function<void()> onTimeout = {});
     void SetPlayerTurnTimer(Seconds turnTime, float to) { SetPlayerTurnTimer(turnTime, _ring.Fill(), to); }
     void ResetPlayerTurn(float fill, bool shown);
+    // Beside the ring, until that is reset.
+    void ShowSecondsLeft(Seconds left);
+    // A whole turn that nobody reports on: the ring and the seconds run down by themselves.
+    void CountDown(Seconds turnTime, std::function<void()> onTimeout = {});
 
     // The bid bubble
     void OpenScorePanel();
     void CloseScorePanel(Seconds delay);
     void UpdateScorePanel(const std::string& bid);
     void InActiveScorePanel();
+    void SetBidLeading(bool leading) { _bubble->Set("leading", leading); }
 
     // A new message or emoji takes the place of the one that shows. An unknown emoji shows nothing.
     void ShowPlayerMessage(std::string text, Seconds duration);
@@ -56,7 +61,7 @@ private:
     Button _gift = Find("gift");
 
     TaskHandle _timer, _messageRoutine, _emojiRoutine;
-    Tween _ringMove, _bubbleMove;
+    Tween _ringMove, _secondsMove, _bubbleMove;
 };
 
 }  // namespace korvel

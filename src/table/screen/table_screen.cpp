@@ -53,6 +53,7 @@ void TableScreen::Update() {
 void TableScreen::OnBackKey() {
     if (_notJoinedNotice && _notJoinedNotice->IsActive()) return;
     _menu->Close();
+    if (scoreInfoPanelManager->IsShown()) return scoreInfoPanelManager->HidePanel();
     // Once the match is over there is nothing left to give up.
     _endDialog ? OnBtnMainMenuEndDialog_Click() : OnBtnLeaveGame_Click();
 }
@@ -121,14 +122,15 @@ void TableScreen::OpenPlayersScorePanel() {
 
 void TableScreen::SetScoreReadingPlayerTurn(PlayerType seat, int forceTimeout) {
     SetTurnImage(seat);
-    if (const auto panel = PanelOf(seat)) panel->SetPlayerTurnTimer(Seconds(forceTimeout), 1, 0);
+    if (const auto panel = PanelOf(seat)) panel->CountDown(Seconds(forceTimeout));
 }
 
 void TableScreen::OnReceiveScore(int score, PlayerType seat) {
     const auto panel = PanelOf(seat);
     if (!panel) return;
     panel->UpdateScorePanel(BidText(score));
-    if (score < kLowestBid) panel->InActiveScorePanel();
+    if (score < kLowestBid) return panel->InActiveScorePanel();
+    for (const auto& other : _playerPanels) other->SetBidLeading(other == panel);
 }
 
 void TableScreen::SetHakemImage(PlayerType hakem) {
@@ -155,8 +157,11 @@ void TableScreen::ResetPlayersTurnImages() {
 
 void TableScreen::OnUpdateTime(Seconds remainingTime, PlayerType seat) {
     if (_turnLength <= 0s) _turnLength = remainingTime;
+    const auto panel = PanelOf(seat);
+    if (!panel) return;
     const double left = _turnLength > 0s ? std::clamp(remainingTime / _turnLength, 0.0, 1.0) : 0;
-    if (const auto panel = PanelOf(seat)) panel->SetPlayerTurnTimer(1s, static_cast<float>(left));
+    panel->SetPlayerTurnTimer(1s, static_cast<float>(left));
+    panel->ShowSecondsLeft(remainingTime);
 }
 
 void TableScreen::SetShadow(PlayerType seat) {
@@ -177,6 +182,7 @@ void TableScreen::UpdateGamePlayScores() {
 
 void TableScreen::UpdateScore(const ScoreInfoRowData& row, int player1TeamScore, int player2TeamScore) {
     scoreInfoPanelManager->AddNewRowToGrid(row, player1TeamScore, player2TeamScore);
+    _tarvoBox->ShowTotals(player1TeamScore, player2TeamScore);
 }
 
 void TableScreen::ResetGroundUi() {

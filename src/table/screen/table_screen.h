@@ -89,6 +89,7 @@ protected:
     virtual void OnBtnConfirmLeaveGame_Click() = 0;
     virtual void OnBtnMainMenuEndDialog_Click();
 
+    void StressHint(bool stressed) { _hint->SetCallsToAct(stressed); }
     void SetTableColor(Color color);
     void SetGameInfoLine(int tableNumber);
     void SetSpectatorsShown(bool shown);

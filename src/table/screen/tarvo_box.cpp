@@ -66,6 +66,12 @@ void TarvoBox::ShowPending() {
     if (const auto points = std::exchange(_pending, {})) Run(Show(*points));
 }
 
+void TarvoBox::ShowTotals(int player1TeamScore, int player2TeamScore) {
+    Find("totals")->SetActive(true);
+    Text(Find("totals/team0")).SetText(std::to_string(player1TeamScore));
+    Text(Find("totals/team1")).SetText(std::to_string(player2TeamScore));
+}
+
 Task<> TarvoBox::Show(Points points) {
     co_await EndOfFrame();
     const Text& hakemBox = IsPlayer1Team(points.hakem) ? _mainTeam : _otherTeam;

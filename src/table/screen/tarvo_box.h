@@ -1,4 +1,4 @@
-// The box in the corner (TarvoBox.qml): the tarvo, both teams' points in this hand, and the prize.
+// The box in the corner (TarvoBox.qml): the tarvo, both teams' points in this hand and in the match, and the prize.
 #pragma once
 
 #include <optional>
@@ -26,6 +26,9 @@ public:
     // Once the hakem's team has scored, a report waits for ShowPending, and a newer one replaces it.
     void Report(Points points);
     void ShowPending();
+
+    // Of the whole match, from the first finished hand on.
+    void ShowTotals(int player1TeamScore, int player2TeamScore);
 
 private:
     void ClearPoints();

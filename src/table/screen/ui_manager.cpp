@@ -115,10 +115,12 @@ void UiManager::OnStartHakemCardBacking(int forceTimeout) {
 
     // Nothing is sent when the time is up: the server ends the phase itself.
     SetTurnImage(hakem);
-    PanelOf(hakem)->SetPlayerTurnTimer(Seconds(forceTimeout), 1, 0,
-                                       [] { Statics->GameManager->forceHakemCardBackingTimeout(); });
+    PanelOf(hakem)->CountDown(Seconds(forceTimeout), [this] {
+        _discard->End();
+        Statics->GameManager->forceHakemCardBackingTimeout();
+    });
     ShowHintDialog(false);
-    _discard->Begin(Seconds(forceTimeout));
+    _discard->Begin(Seconds(forceTimeout), [] { return Statics->GameManager->IsDiscarding(); });
 }
 
 void UiManager::SetFinishHakemCardBackingButton(bool isActive) {
@@ -158,6 +160,7 @@ void UiManager::SetTurnImage(PlayerType seat) {
 void UiManager::SetShadow(PlayerType seat) {
     TableScreen::SetShadow(seat);
     if (_tarvo != Suit::NONE) ShowHintDialog(seat == PlayerType::Player1, HintMode::YourTurn);
+    StressHint(seat == PlayerType::Player1);
 }
 
 void UiManager::ResetGroundUi() {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "core/data/player_profile_manager.h"
+#include "core/shell/waiting_panel.h"
 #include "core/statics.h"
 #include "engine/localization.h"
 #include "lobby/leagues/match_config.h"
@@ -36,7 +37,8 @@ protected:
 
     // Replaces the table that is open.
     void Open() {
-        if (ui) ui->node().DestroyNow();
+        if (ui) ui->node().Destroy();
+        Step();
         ui = Root()->Spawn("table/Table.qml")->Attach<UiManager>();
         ui->SetPlayersInfo();
         ui->ActiveMessegingButtons();
@@ -44,6 +46,7 @@ protected:
         ui->EnterTarvoPanelToScreen();
         ui->scoreInfoPanelManager->ActiveButton();
         RunFor(1s);
+        WaitingPanel::DisplayWaitingDialog(false);
     }
 
     std::string SpriteOf(std::string_view widget) { return Image(Find(widget)).GetSprite().Name(); }
@@ -113,6 +116,8 @@ TEST_F(TableScreenTest, ABidThatComesWhileTheBubblesOpenStays) {
     RunFor(1s);
     EXPECT_THAT((std::array{TextOf("seat0/bid"), TextOf("seat1/bid"), TextOf("seat2/bid"), TextOf("seat3/bid")}),
                 ElementsAre("---", "160", "Pass", "Korvel"));
+    EXPECT_FALSE(Find("seat1/bidBubble")->Get<bool>("leading"));
+    EXPECT_TRUE(Find("seat3/bidBubble")->Get<bool>("leading"));
 
     ui->SetHakemImage(Player4);
     RunFor(2s);
@@ -122,6 +127,23 @@ TEST_F(TableScreenTest, ABidThatComesWhileTheBubblesOpenStays) {
     match->gameCoreMode = GameCoreMode::Joker;
     EXPECT_EQ(BidText(165), "165");
     EXPECT_EQ(BidText(200), "Korvel");
+}
+
+TEST_F(TableScreenTest, OnlyTheSeatOnTurnShowsItsTime) {
+    Open();
+    ui->SetScoreReadingPlayerTurn(Player2, 20);
+    RunFor(5.2s);
+    EXPECT_EQ(TextOf("seat1/secondsLeft"), "15");
+    EXPECT_NEAR(Image(Find("seat1/turnRing")).Fill(), 0.75, 0.01);
+
+    ui->SetTurnImage(Player3);
+    for (const Seconds left : {10s, 9s, 8s}) {
+        ui->OnUpdateTime(left, Player3);
+        RunFor(1s);
+    }
+    EXPECT_FALSE(IsShown("seat1/turnRing"));
+    EXPECT_EQ(TextOf("seat2/secondsLeft"), "8");
+    EXPECT_NEAR(Image(Find("seat2/turnRing")).Fill(), 0.8, 0.05);
 }
 
 TEST_F(TableScreenTest, AnUnknownSeatShowsNothing) {
@@ -211,7 +233,8 @@ TEST_F(TableScreenTest, ACutBurstsInTheLeaguesTierAndTheSecondIsGreater) {
         return sprites;
     };
     EXPECT_THAT(burst(TrumpMode::Bronze, 1), ElementsAre("effects/bronze-ring", "effects/bronze-spark"));
-    EXPECT_THAT(burst(TrumpMode::Gold, 2), ElementsAre("effects/gold-burst", "effects/gold-ring", "effects/gold-spark"));
+    EXPECT_THAT(burst(TrumpMode::Gold, 2),
+                ElementsAre("effects/gold-burst", "effects/gold-ring", "effects/gold-spark"));
 }
 
 TEST_F(TableScreenTest, TheScoreTableListsEachHandOnceAndNamesEveryOutcome) {
@@ -224,13 +247,16 @@ TEST_F(TableScreenTest, TheScoreTableListsEachHandOnceAndNamesEveryOutcome) {
     ui->UpdateScore({.roundNumber = 1}, 120, 165);
     EXPECT_EQ(ui->scoreInfoPanelManager->roundScoreInfoRecordCount(), 5);
 
+    EXPECT_EQ(TextOf("totals/team0") + ":" + TextOf("totals/team1"), "120:165");
+
     Tap("scoresButton");
     EXPECT_EQ(TextOf("hand1/main/result") + TextOf("hand1/other/result"), "100-280");
     EXPECT_EQ(TextOf("difference"), "Difference: 45");
     for (const char* locale : {"en", "fa"}) {
         Strings().Select(locale);
         std::set<std::string> outcomes;
-        for (const char* row : {"hand1", "hand2", "hand3", "hand4"}) outcomes.insert(Text(Find(row)->Find("outcome")).GetText());
+        for (const char* row : {"hand1", "hand2", "hand3", "hand4"})
+            outcomes.insert(Text(Find(row)->Find("outcome")).GetText());
         outcomes.erase("");
         EXPECT_EQ(outcomes.size(), 4u) << locale;
         EXPECT_FALSE(ShowsText("unheard"));
@@ -255,7 +281,9 @@ TEST_F(TableScreenTest, TheScoreTableCallsBackOnceHoweverItCloses) {
 
     Tap("scoresButton");
     RunFor(11s);
-    Tap("scoreTable/close");
+    EXPECT_TRUE(IsShown("scoreTable"));
+    PressBack();
+    EXPECT_FALSE(IsShown("scoreTable") || IsShown("leaveDialog"));
     EXPECT_EQ(calls, 2);
 }
 

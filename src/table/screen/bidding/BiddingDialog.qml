@@ -9,7 +9,23 @@ Frame {
     objectName: "biddingDialog"
 
     property int bidCount: 0
-    readonly property int columns: Math.ceil(bidCount / 3)
+    readonly property int columns: 7
+
+    component Bid: Button {
+        id: bid
+
+        property int team: -1  // that has made this bid
+
+        objectName: "bid" + text
+        width: 128
+        height: 100
+        radius: 24
+        size: 46
+        kind: "ivory"
+        textColor: team >= 0 && !enabled ? Teams.colors[team] : glaze.text
+
+        Plate { anchors.fill: parent; visible: bid.team >= 0; radius: 24; borderWidth: 5; borderColor: Teams.colors[Math.max(0, bid.team)] }
+    }
 
     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 556 }
     width: 1020
@@ -36,38 +52,31 @@ Frame {
                 anchors { left: heading.right; leftMargin: 32; right: parent.right; verticalCenter: parent.verticalCenter }
             }
         }
-        Grid {
-            id: grid
-            width: parent.width
-            columns: dialog.columns
-            spacing: 10
+        Repeater {
+            model: Math.ceil(dialog.bidCount / dialog.columns)
 
-            Repeater {
-                model: dialog.bidCount
+            Row {
+                id: row
 
-                Button {
-                    id: bid
+                readonly property int first: index * dialog.columns
 
-                    property int team: -1  // that has made this bid
+                x: (column.width - width) / 2
+                spacing: 10
 
-                    objectName: "bid" + text
-                    width: Math.floor((grid.width + grid.spacing) / dialog.columns) - grid.spacing
-                    height: 100
-                    radius: 24
-                    size: 46
-                    kind: "ivory"
-                    text: 100 + 5 * index
-                    textColor: team >= 0 && !enabled ? Teams.colors[team] : glaze.text
+                Repeater {
+                    model: Math.min(dialog.columns, dialog.bidCount - row.first)
 
-                    Plate { anchors.fill: parent; visible: bid.team >= 0; radius: 24; borderWidth: 5; borderColor: Teams.colors[Math.max(0, bid.team)] }
+                    Bid { text: 100 + 5 * (row.first + index) }
                 }
             }
         }
-        ButtonRow {
-            spacing: 10
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            topPadding: 8
+            spacing: 20
 
-            Button { objectName: "pass"; height: 112; size: 48; kind: "red"; text: qsTrId("gameplay/gameplay_score_reading_pass_button_title") }
-            Button { objectName: "korvel"; height: 112; size: 48; icon: "crown"; text: qsTrId("gameplay/gameplay_score_reading_panel_korvel_button_title") }
+            Button { objectName: "pass"; width: 540; height: 112; size: 52; kind: "red"; text: qsTrId("gameplay/gameplay_score_reading_pass_button_title") }
+            Button { objectName: "korvel"; width: 320; height: 112; size: 44; icon: "crown"; text: qsTrId("gameplay/gameplay_score_reading_panel_korvel_button_title") }
         }
     }
 }

@@ -22,7 +22,8 @@ Item {
         id: finish
         objectName: "finishDiscard"
         x: (parent.width - width) / 2
-        y: parent.height - 740
+        y: parent.height - 700
+        height: 116
         visible: false
         icon: "check"
         text: qsTrId("gameplay/finish_discard")
@@ -31,7 +32,7 @@ Item {
         id: finger
         objectName: "finger"
 
-        property real travel: 0.15
+        property real travel: 0.3
 
         x: 600 - 80 * travel
         y: (controls.height - 420) * (1 - travel) + (controls.height / 2 - 60) * travel

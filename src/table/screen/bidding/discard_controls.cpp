@@ -19,11 +19,18 @@ void DiscardControls::CountLocalHakem() {
     if (!IsLearned()) Prefs().SetInt(kHakemCount, Prefs().GetInt(kHakemCount) + 1);
 }
 
-void DiscardControls::Begin(Seconds time) {
-    _hint.SetLocalized(LocalizeTableName::gameplay, "discard_hint", {GetBurnCardsCount()});
+void DiscardControls::Begin(Seconds time, std::function<bool()> mayDrag) {
+    SetFingerShown(false);
     _hint->SetActive(true);
-    _pendingFinger.Stop();
-    _pendingFinger = RunAfter(IsLearned() ? time / 2 : 0s, [this] { SetFingerShown(true); });
+    _guide = Run(Guide(Time::Now() + (IsLearned() ? time / 2 : 0s), std::move(mayDrag)));
+}
+
+Task<> DiscardControls::Guide(Seconds fingerTime, std::function<bool()> mayDrag) {
+    _hint.SetLocalized(LocalizeTableName::gameplay, "you_are_hakem");
+    co_await WaitUntil(mayDrag);
+    _hint.SetLocalized(LocalizeTableName::gameplay, "discard_hint", {GetBurnCardsCount()});
+    co_await Wait(fingerTime - Time::Now());
+    SetFingerShown(true);
 }
 
 void DiscardControls::End() {
@@ -34,7 +41,7 @@ void DiscardControls::End() {
 
 void DiscardControls::SetFingerShown(bool shown) {
     _finger->SetActive(shown);
-    if (!shown) _pendingFinger.Stop();
+    if (!shown) _guide.Stop();
 }
 
 }  // namespace korvel

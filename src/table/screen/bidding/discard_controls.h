@@ -10,17 +10,20 @@ public:
     // A player who has been hakem a few times is shown the finger only after hesitating.
     static void CountLocalHakem();
 
-    void Begin(Seconds time);
+    // Nothing urges the player on before `mayDrag` holds: the ground cards take a while to reach the hand.
+    void Begin(Seconds time, std::function<bool()> mayDrag);
     void End();
 
     void SetFingerShown(bool shown);
     const Button& FinishButton() const { return _finish; }
 
 private:
+    Task<> Guide(Seconds fingerTime, std::function<bool()> mayDrag);
+
     Text _hint = Find("discardHint");
     Button _finish = Find("finishDiscard");
     Ref<Node> _finger = Find("finger");
-    TaskHandle _pendingFinger;
+    TaskHandle _guide;
 };
 
 }  // namespace korvel

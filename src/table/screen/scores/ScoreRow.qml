@@ -15,12 +15,12 @@ Plate {
         width: 220
         height: row.height
 
-        Label { objectName: "result"; y: 6; width: parent.width; height: 72; size: 52; bold: true; color: row.strong }
-        Label { objectName: "points"; y: 74; width: parent.width; height: 42; size: 28; color: row.pale }
+        Label { objectName: "result"; y: 10; width: parent.width; height: 72; size: 52; bold: true; color: row.strong }
+        Label { objectName: "points"; y: 82; width: parent.width; height: 46; size: 30; color: row.pale }
     }
 
     width: parent.width
-    height: 128
+    height: 140
     radius: 26
     color: newest ? Theme.kinds.ivory.top : "#26A9C8FF"
     endColor: newest ? Theme.kinds.ivory.bottom : color
@@ -29,14 +29,14 @@ Plate {
     Team { objectName: "other"; x: 76 }
     Team { objectName: "main"; x: parent.width - width - 76 }
 
-    Label { objectName: "bid"; x: (parent.width - width) / 2; y: 10; width: 110; height: 68; size: 44; bold: true; color: row.strong }
-    Label { objectName: "outcome"; x: (parent.width - width) / 2; y: 78; width: 320; height: 42; size: 28; color: row.pale }
+    Label { objectName: "bid"; x: (parent.width - width) / 2; y: 14; width: 110; height: 68; size: 44; bold: true; color: row.strong }
+    Label { objectName: "outcome"; x: (parent.width - width) / 2; y: 86; width: 320; height: 42; size: 30; color: row.pale }
     Avatar {
         objectName: "hakem"
         x: (parent.width - width) / 2 + (row.hakemOnRight ? 96 : -96)
-        y: 20
-        size: 62
+        y: 24
+        size: 58
 
-        Picture { x: 11; y: -24; width: 40; height: 40; source: "table/crown" }
+        Picture { x: 9; y: -24; width: 40; height: 40; source: "table/crown" }
     }
 }

@@ -14,9 +14,9 @@ Dialog {
         property int seat
 
         objectName: "player" + seat
-        width: 166
+        width: 160
 
-        Avatar { objectName: "avatar"; x: 31; size: 104; ringColor: Teams.colors[parent.seat % 2] }
+        Avatar { objectName: "avatar"; x: 28; size: 104; ringColor: Teams.colors[parent.seat % 2] }
         Label { objectName: "name"; width: parent.width; height: 48; size: Theme.fontTiny }
     }
     component Total: Label {
@@ -51,15 +51,15 @@ Dialog {
             width: parent.width
             height: 152
 
-            Row { x: 20; Person { seat: 3 } Person { seat: 1 } }
+            Row { x: 26; Person { seat: 3 } Person { seat: 1 } }
             Label { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } width: 200; height: 48; size: Theme.fontTiny; color: Theme.muted; text: qsTrId("gameplay/hakem_bid") }
-            Row { x: parent.width - width - 20; Person { seat: 2 } Person { seat: 0 } }
+            Row { x: parent.width - width - 26; Person { seat: 2 } Person { seat: 0 } }
         }
         Label { width: parent.width; height: 200; visible: dialog.rowCount === 0; color: Theme.muted; text: qsTrId("gameplay/no_hands_yet") }
         ScrollView {
             objectName: "rows"
             width: parent.width
-            height: Math.min(dialog.rowCount, 5.4) * 138
+            height: Math.min(dialog.rowCount, 5.4) * 150
             spacing: 10
         }
         Panel {

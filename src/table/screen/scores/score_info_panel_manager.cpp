@@ -22,7 +22,9 @@ void ShowTeam(const Node& team, int trickPoints, int result) {
 
 Task<> PlayRoundSounds(bool won) {
     BaseSoundManager::PlayRoundSlideSound();
-    co_await Wait(0.4s);
+    co_await Wait(0.3s);
+    BaseSoundManager::PlayGetRoundSound();
+    co_await Wait(0.3s);
     won ? BaseSoundManager::PlayRoundWinSound() : BaseSoundManager::PlayRoundLoseSound();
 }
 

@@ -22,6 +22,7 @@ public:
     // With a countdown. `endCallback` runs once, when the time is up or the player closes the panel.
     void ShowPanel(Seconds showDelay, Seconds hideDelay, std::function<void()> endCallback = {});
     void HidePanel();
+    bool IsShown() const { return _panel && _panel->IsActive(); }
 
     int roundScoreInfoRecordCount() const { return static_cast<int>(_rows.size()); }
     int Player1TeamSumScore = 0;

@@ -1,0 +1,78 @@
+// The player's own controls at the live table, and what they tell the server.
+#include "core/scene_names.h"
+#include "engine/application.h"
+#include "flows/live_table.h"
+#include "table/screen/bidding/bids.h"
+
+namespace korvel {
+namespace {
+
+using TableControls = LiveTable;
+
+TEST_F(TableControls, BiddingHidesNeitherTheHandNorASeatsBid) {
+    script.mode = standin::CardMode::Joker;
+    SitDownToPractise(*this);
+    WaitFor("biddingDialog");
+    const Ref<Node> dialog = Find("biddingDialog");
+    const auto distance = [&](const Node& node) {
+        return std::abs(node.WorldPosition().y - dialog->WorldPosition().y) - (node.Size().y + dialog->Size().y) / 2;
+    };
+    for (const auto& card : Own().cards()) EXPECT_GT(distance(card->node()), 0);
+    for (const char* seat : {"seat0", "seat1", "seat2", "seat3"})
+        EXPECT_GT(distance(*Find(seat)->Find("bidBubble")), 0);
+
+    Tap("pass");
+    EXPECT_FALSE(IsShown("biddingDialog"));
+    RunFor(1s);
+    EXPECT_EQ(Sent(ToServer, "ScoreReading").back().GetInt("newScore"), kPassBid);
+}
+
+TEST_F(TableControls, TheFingerShowsANewHakemTheDragAndLaterWaitsForHesitation) {
+    Prefs().SetInt("Player0HakemCount", 1);
+    script.handCount = 2;
+    WinEveryBidding();
+    SitDownToPractise(*this);
+
+    for (const bool isLearned : {false, true}) {
+        PlayUntil(Stage::TakingGround);
+        EXPECT_FALSE(IsShown("finger")) << "no card can be dragged yet";
+        PlayUntil([] { return Table().IsDiscarding(); });
+        RunFor(0.2s);
+        EXPECT_EQ(IsShown("finger"), !isLearned);
+        WaitFor("finger", 30s);
+
+        PlayUntil([this] { return IsShown("finishDiscard"); });
+        EXPECT_EQ(Table().hakemCardsBackToGround.size(), 4u);
+        EXPECT_FALSE(IsShown("finger"));
+        Tap("finishDiscard");
+        EXPECT_FALSE(IsShown("finishDiscard") || Table().IsDiscarding());
+    }
+}
+
+TEST_F(TableControls, LeavingIsConfirmedFirst) {
+    SitDownToPractise(*this);
+    PlayUntil(Stage::Bidding);
+    PressBack();
+    Tap("leaveDialog/stay");
+    Tap("menuButton");
+    Tap("menu/leave");
+    EXPECT_THAT(Sent(ToServer, "leaveRoom"), testing::IsEmpty());
+
+    Tap("leaveDialog/confirm");
+    WaitForScene(SceneNames::MainMenu);
+    RunFor(1s);
+    EXPECT_EQ(Sent(ToServer, "leaveRoom").size(), 1u);
+}
+
+TEST_F(TableControls, ATableThatNeverFillsHasAWayOut) {
+    Inject({.command = "startGame", .times = 100, .copies = 0});
+    SitDownToPractise(*this);
+    WaitFor("notJoined");
+    PressBack();
+    EXPECT_FALSE(IsShown("leaveDialog"));
+    Tap("notJoined/confirm");
+    WaitForScene(SceneNames::MainMenu);
+}
+
+}  // namespace
+}  // namespace korvel
