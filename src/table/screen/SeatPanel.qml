@@ -58,6 +58,18 @@ Item {
         source: "table/crown"
     }
     Picture { objectName: "vip"; x: panel.mid - panel.inward * 68 - 27; y: -6; width: 54; height: 54; visible: false; source: "items/vip" }
+    Plate {
+        objectName: "botMark"
+        x: panel.mid - panel.inward * 68 - 30
+        y: -6
+        width: 60
+        height: 60
+        radius: 30
+        visible: false
+        color: Theme.lapisLight
+
+        Icon { anchors.centerIn: parent; name: "robot"; size: 42 }
+    }
     Pill {
         objectName: "level"
         x: panel.mid - panel.inward * 68 - width / 2

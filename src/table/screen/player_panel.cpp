@@ -59,6 +59,7 @@ void PlayerPanel::SetAsBot() {
     _level.SetText("-");
     _avatar.SetSprite(Statics->GetAvatar(0));
     _vipBadge->SetActive(false);
+    Find("botMark")->SetActive(true);
 }
 
 void PlayerPanel::SetAsHakem(bool isHakem) {

@@ -28,7 +28,7 @@ Dialog {
             visible: dialog.won
 
             Picture { anchors.centerIn: parent; width: 640; height: 640; source: "particles/glow"; tint: dialog.glowColor; opacity: 0.7 }
-            Icon { anchors.centerIn: parent; size: 300; name: "trophy"; color: dialog.cupColor }
+            Picture { anchors.centerIn: parent; width: 320; height: 320; source: "items/trophy-silver"; tint: Qt.lighter(dialog.cupColor, 1.2) }
         }
         Plate {
             anchors.fill: parent

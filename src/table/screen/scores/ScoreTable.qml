@@ -30,7 +30,7 @@ Dialog {
     title: qsTrId("gameplay/scores")
     closable: true
     frameWidth: 1000
-    padding: 44
+    padding: 48
     spacing: 20
 
     Row {
