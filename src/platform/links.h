@@ -11,6 +11,8 @@ public:
     virtual ~Links() = default;
     // False when the link is refused or nothing opens it.
     virtual bool Open(const std::string& url) = 0;
+    // In the store's own app and no other. A desktop has none, and takes the browser.
+    virtual bool OpenInStore(const std::string& url, const std::string& /*storePackage*/) { return Open(url); }
 };
 
 // Links come from servers, so only web, store and text-message addresses pass: no file, no script, no other handler.

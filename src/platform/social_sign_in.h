@@ -10,9 +10,12 @@ namespace korvel::platform {
 
 enum class SignInResult { Succeeded, Failed, Cancelled };
 
+enum class SocialState { Online, OnlineAndAway, OnlineAndBusy, Offline, Playing };
+
 struct SocialUser {
     std::string id{};
     bool authenticated = false;
+    SocialState state = SocialState::Offline;
 };
 
 class SocialSignIn {

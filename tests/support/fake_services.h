@@ -74,12 +74,13 @@ struct FakePinger : Pinger, FakeCalls {
 
 struct FakeSocialSignIn : SocialSignIn, FakeCalls {
     std::optional<SignInResult> result = SignInResult::Failed;  // none never answers
-    std::string id = "social-1";
+    std::string id = "social-user-1";
+    SocialState state = SocialState::Online;
     double latency = 0.2;
     bool authenticated = false;
     int attempts = 0;
 
-    SocialUser LocalUser() const override { return {authenticated ? id : "", authenticated}; }
+    SocialUser LocalUser() const override { return authenticated ? SocialUser{id, true, state} : SocialUser{}; }
 
     Pending Authenticate(std::function<void(SignInResult)> done) override {
         ++attempts;
@@ -101,11 +102,16 @@ struct FakeCredentials : Credentials {
 
 struct FakeLinks : Links {
     std::vector<std::string> opened;
+    std::map<std::string, std::string> stores;  // by link, for those that went to a store's app
 
     bool Open(const std::string& url) override {
         if (!IsOpenableLink(url)) return false;
         opened.push_back(url);
         return true;
+    }
+    bool OpenInStore(const std::string& url, const std::string& storePackage) override {
+        stores[url] = storePackage;
+        return Open(url);
     }
 };
 

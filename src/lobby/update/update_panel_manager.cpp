@@ -1,21 +1,42 @@
 #include "lobby/update/update_panel_manager.h"
 
 #include "core/localization/localize.h"
+#include "core/shell/custom_scene_manager.h"
 #include "core/shell/toast_helper.h"
 #include "core/sound/base_sound_manager.h"
+#include "core/statics.h"
 #include "core/util/image_downloader.h"
 #include "engine/application.h"
 
 namespace korvel {
 namespace {
 
-Task<> LoadIcon(Image icon, std::string url) {
-    ImageDownloader downloader;
-    if (const Sprite sprite = co_await downloader.DownloadImage(std::move(url))) {
-        icon.SetSprite(sprite);
-        icon->SetActive(true);
-    }
+void OpenLink(const std::string& url, bool inStore) {
+    BaseSoundManager::PlaySimpleClickSound();
+    platform::Links& links = *Platform().links;
+    const bool opened = inStore ? links.OpenInStore(url, SettingsBag::GetMarketPackageName()) : links.Open(url);
+    if (!opened) ToastHelper::ShowLocalizedToast("toast_error_occurred_string_value");
 }
+
+class UpdateLinkItem final : public Component {
+public:
+    void LoadData(const LinkData& linkData) {
+        Text(Find("linkTitle")).SetText(linkData.GetLocalizeName());
+        Button(Find("openLink")).OnClick(*this, [linkData] { OpenLink(linkData.url, linkData.type == "IntentLink"); });
+        Run(LoadIcon(linkData.iconUrl));
+    }
+
+private:
+    Task<> LoadIcon(std::string url) {
+        ImageDownloader downloader;
+        if (const Sprite sprite = co_await downloader.DownloadImage(std::move(url))) {
+            _icon.SetSprite(sprite);
+            _icon->SetActive(true);
+        }
+    }
+
+    Image _icon = Find("linkIcon");
+};
 
 }  // namespace
 
@@ -23,36 +44,25 @@ const std::string& LinkData::GetLocalizeName() const {
     return ByLocale(title_fa, title_en);
 }
 
-UpdatePanelManager::UpdatePanelManager(UpdateMode updateMode, std::function<void()> onContinueButton) {
-    const bool isRequired = updateMode == UpdateMode::HardUpdate;
-    node().Set("isRequired", isRequired);
+void UpdatePanelManager::LoadDataAndOpenDialog(const std::string& updateDescription, const std::vector<LinkData>& linkDatas,
+                                               UpdateMode updateMode, std::function<void()> onContinueButton) {
+    for (const LinkData& link : linkDatas) {
+        _linksItemContainer.Add("lobby/update/UpdateLinkItem.qml")->Attach<UpdateLinkItem>()->LoadData(link);
+    }
+    node().Set("isRequired", updateMode == UpdateMode::HardUpdate);
+    if (!updateDescription.empty()) Text(Find("message")).SetText(updateDescription);
     Button(Find("exit")).OnClick(*this, Quit);
     Button(Find("continue")).OnClick(*this, [onContinue = std::move(onContinueButton)] {
         BaseSoundManager::PlaySimpleClickSound();
         onContinue();
     });
-}
-
-void UpdatePanelManager::OfferLinks(const std::vector<LinkData>& linkDatas) {
-    for (const LinkData& link : linkDatas) {
-        const auto row = _linksItemContainer.Add("lobby/update/UpdateLinkItem.qml");
-        Text(row->Find("linkTitle")).SetText(link.GetLocalizeName());
-        BindLink(row->Find("openLink"), link.url);
-        Run(LoadIcon(row->Find("linkIcon"), link.iconUrl));
-    }
+    CustomSceneManager::OpenDialog(&node());
 }
 
 void UpdatePanelManager::OfferStorePage(const std::string& url) {
     const Button download = Find("download");
     download->SetActive(!url.empty());
-    BindLink(download, url);
-}
-
-void UpdatePanelManager::BindLink(const Button& button, const std::string& url) {
-    button.OnClick(*this, [url] {
-        BaseSoundManager::PlaySimpleClickSound();
-        if (!Platform().links->Open(url)) ToastHelper::ShowLocalizedToast("toast_error_occurred_string_value");
-    });
+    download.OnClick(*this, [url] { OpenLink(url, true); });
 }
 
 }  // namespace korvel

@@ -11,13 +11,14 @@
 namespace korvel {
 
 struct LinkData {
+    std::string type;  // "IntentLink" opens the store's app, anything else the browser.
     std::string iconUrl;
     std::string url;
     std::string title_fa, title_en;
 
     const std::string& GetLocalizeName() const;
 
-    KORVEL_FIELDS(iconUrl, url, title_fa, title_en)
+    KORVEL_FIELDS(type, iconUrl, url, title_fa, title_en)
 };
 
 struct DynamicLinkData {
@@ -31,16 +32,13 @@ public:
     // A soft update can be put off; a hard one leaves only the exit.
     enum class UpdateMode { SoftUpdata, HardUpdate };
 
-    UpdatePanelManager(UpdateMode updateMode, std::function<void()> onContinueButton);
-
-    // A row for each link.
-    void OfferLinks(const std::vector<LinkData>& linkDatas);
-    // A single button, for a server that names one page only.
+    // An empty description leaves the dialog's own.
+    void LoadDataAndOpenDialog(const std::string& updateDescription, const std::vector<LinkData>& linkDatas,
+                               UpdateMode updateMode, std::function<void()> onContinueButton);
+    // A single button, for a server that names the store's page and no links.
     void OfferStorePage(const std::string& url);
 
 private:
-    void BindLink(const Button& button, const std::string& url);
-
     Layout _linksItemContainer = Find("links/content");
 };
 

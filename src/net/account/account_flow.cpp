@@ -1,6 +1,7 @@
 #include "net/account/account_flow.h"
 
 #include "core/shell/custom_scene_manager.h"
+#include "core/shell/toast_helper.h"
 #include "core/sound/base_sound_manager.h"
 #include "engine/widgets.h"
 
@@ -20,13 +21,13 @@ class PassingDialog final : public Component {
 
 }  // namespace
 
-void AccountScreen::Begin(Task<> flow) {
+void AccountFlows::Begin(Task<> flow) {
     BaseSoundManager::PlaySimpleClickSound();
     Abandon();
     _flow = Run(std::move(flow));
 }
 
-Ref<Node> AccountScreen::OpenDialog(std::string_view qmlName) {
+Ref<Node> AccountView::OpenDialog(std::string_view qmlName) {
     constexpr float kAboveOtherDialogs = -1000;
     const auto dialog = node().SceneRoot()->Spawn(fmt::format("net/account/{}.qml", qmlName));
     dialog->SetDepth(kAboveOtherDialogs);
@@ -35,7 +36,11 @@ Ref<Node> AccountScreen::OpenDialog(std::string_view qmlName) {
     return dialog;
 }
 
-void AccountScreen::DisplayLoginFailedDialog() {
+void AccountView::DisplayTimeoutError() {
+    ToastHelper::ShowLocalizedToast("toast_connection_error_string_value");
+}
+
+void AccountView::DisplayLoginFailedDialog() {
     const Text message = OpenDialog("LoginFailedDialog")->Find("message");
     message.SetLocalized("account", "sign_in_failed", {IsAndroid() ? "Google Play Games" : "Game Center"});
 }

@@ -40,20 +40,26 @@ Task<Outcome<T>> BehindOverlay(Task<T> operation) {
     }
 }
 
-// The controller of a screen whose buttons start account operations.
-class AccountScreen : public Component {
+// The presenter of a screen whose buttons start account operations.
+class AccountFlows : public Component {
 protected:
     // An earlier flow can only still be waiting for a reply that was lost with the connection. Left running, it would
     // take the new flow's reply as well.
     void Begin(Task<> flow);
     void Abandon() { _flow.Stop(); }
 
-    // Loads a dialog of this folder, over the whole scene. Its button "close" closes it, and closing destroys it.
-    Ref<Node> OpenDialog(std::string_view qmlName);
-    void DisplayLoginFailedDialog();
-
 private:
     TaskHandle _flow;
+};
+
+class AccountView : public Component {
+public:
+    void DisplayLoginFailedDialog();
+    void DisplayTimeoutError();
+
+protected:
+    // Loads a dialog of this folder, over the whole scene. Its button "close" closes it, and closing destroys it.
+    Ref<Node> OpenDialog(std::string_view qmlName);
 };
 
 }  // namespace korvel

@@ -21,7 +21,7 @@ public:
     // Every preference and both passwords.
     static void WipeStoredData();
 
-    static bool IsSocialLinked();
+    static bool AlreadyLinkedSocialId();
     static void MarkSocialLinked();
 
     // A refusal is a result. Errors are TimeoutError, SignInError and whatever the request itself throws.

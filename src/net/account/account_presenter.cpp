@@ -1,97 +1,46 @@
 #include "net/account/account_presenter.h"
 
-#include "core/shell/custom_scene_manager.h"
-#include "core/shell/toast_helper.h"
-#include "core/sound/base_sound_manager.h"
-#include "core/statics.h"
 #include "net/network_manager.h"
-#include "platform/text.h"
 #include "shop/analytics/analytics_manager.h"
 
 namespace korvel {
-namespace {
-
-using ToastHelper::ShowLocalizedToast;
-
-constexpr auto kAccountNotFound = "toast_user_account_not_found_string_value";
-constexpr auto kTooManyAccounts = "toast_user_account_overflowed_string_value";
-constexpr auto kConnectionError = "toast_connection_error_string_value";
-constexpr auto kErrorOccurred = "toast_error_occurred_string_value";
-
-void ReportError(bool timedOut) {
-    ShowLocalizedToast(timedOut ? kConnectionError : kErrorOccurred);
-}
-
-}  // namespace
 
 void AccountPresenter::Awake() {
     NetworkManager& network = *NetworkManager::Instance();
-    network.MissingAccountData.Add(*this, &AccountPresenter::DisplayAccountPanel);
+    network.MissingAccountData.Add(*this, [this] { _view->DisplayPanel(true); });
     // Without a connection its requests would wait for ever. The next connection opens it again.
     network.DetectConnectionProblem.Add(*this, &AccountPresenter::Withdraw);
     network.TryingAddressProvider.Add(*this, [this](const IAddressProvider&) { Withdraw(); });
 
-    const Button social = Find(IsAndroid() ? "loginByGoogle" : "loginByApple");
-    social->SetActive(true);
-    social.OnClick(
-        *this, [this] { Begin(LoginWithSocialId(IsAndroid() ? SocialType::GooglePlayId : SocialType::AppleStoreId)); });
-    Button(Find("newAccount")).OnClick(*this, [this] { Begin(RequestNewAccount()); });
-    Button(Find("showDeviceAccounts")).OnClick(*this, [this] { Begin(DisplayDeviceList()); });
-    Button(Find("closeDeviceAccounts")).OnClick(*this, [this] {
-        BaseSoundManager::PlaySimpleClickSound();
-        DisplayDeviceAccountList(false);
-    });
-}
-
-void AccountPresenter::DisplayAccountPanel() {
-    CustomSceneManager::OpenDialog(&node());
-}
-
-void AccountPresenter::ClosePanel() {
-    CustomSceneManager::CloseDialog(&node());
+    _view->NewAccountClicked.Add(*this, [this] { Begin(RequestNewAccount()); });
+    _view->SocialLoginClicked.Add(*this, [this](SocialType socialType) { Begin(LoginWithSocialId(socialType)); });
+    _view->ShowDevicesClicked.Add(*this, [this] { Begin(DisplayDeviceList()); });
+    _view->DeviceAccountChosen.Add(*this, [this](int id) { Begin(LoginWithUserID(id)); });
 }
 
 void AccountPresenter::Withdraw() {
     Abandon();
-    ClosePanel();
-}
-
-void AccountPresenter::DisplayDeviceAccountList(bool state) {
-    _loginByDevicePanel->SetActive(state);
-    _loginOptionesPanel->SetActive(!state);
-}
-
-void AccountPresenter::CreateAccountItem(const Account& account) {
-    const auto id = platform::ParseInt(account.id);
-    if (!id) return LogAccountWarning("An account of this device has no numeric id");
-
-    const auto row = _container.Add("net/account/PreviousAccount.qml");
-    Image(row->Find("avatar")).SetSprite(SettingsBag::GetAvatar(account.avatarCode));
-    Text(row->Find("playerName")).SetText(account.name);
-    Text(row->Find("playerLevel")).SetLocalized("account", "level", {account.level});
-    row->Find("vip")->SetActive(account.isVip);
-    Button(row).OnClick(*this, [this, id = *id] { Begin(LoginWithUserID(id)); });
-    Find("noDeviceAccounts")->SetActive(false);
+    _view->DisplayPanel(false);
 }
 
 Task<> AccountPresenter::RequestNewAccount() {
-    if (_isAccountsCountOverflow) co_return ShowLocalizedToast(kTooManyAccounts);
+    if (_isAccountsCountOverflow) co_return _view->DisplayTooManyAccounts();
     AnalyticsManager::BackfillUpTo(UserOnBoardingFunnelEvent::ClickEnterNewUser);
 
     const auto [account, timedOut] = co_await BehindOverlay(_accountManager->SignUpAndCatchAccountData());
-    if (!account) co_return ReportError(timedOut);
+    if (timedOut) _view->DisplayTimeoutError();
+    if (!account) co_return;
     _isAccountsCountOverflow = account->isAccountsCountOverflow;
-    if (_isAccountsCountOverflow) co_return ShowLocalizedToast(kTooManyAccounts);
-    if (!AccountManager::ValidateAccount(*account)) co_return ShowLocalizedToast("toast_account_not_created");
-    ClosePanel();
+    if (_isAccountsCountOverflow) co_return;
+    if (!AccountManager::ValidateAccount(*account)) co_return _view->DisplayFailToCreatAccountMessage();
+    _view->DisplayPanel(false);
 }
 
 Task<> AccountPresenter::LoginWithSocialId(SocialType socialType) {
     const auto [stored, timedOut] = co_await BehindOverlay(RestoreOrSignUp(socialType));
-    if (timedOut) co_return ShowLocalizedToast(kConnectionError);
-    if (!stored) co_return DisplayLoginFailedDialog();
-    if (!*stored) co_return ShowLocalizedToast(kAccountNotFound);
-    ClosePanel();
+    if (timedOut) co_return _view->DisplayTimeoutError();
+    if (!stored) co_return _view->DisplayLoginFailedDialog();
+    *stored ? _view->DisplayPanel(false) : _view->DisplayAccountNotFound();
 }
 
 Task<bool> AccountPresenter::RestoreOrSignUp(SocialType socialType) {
@@ -102,20 +51,20 @@ Task<bool> AccountPresenter::RestoreOrSignUp(SocialType socialType) {
 Task<> AccountPresenter::DisplayDeviceList() {
     if (!_catched) {
         const auto [reply, timedOut] = co_await BehindOverlay(_accountManager->GetAssociatedAccountsToDeviceId());
-        if (!reply) co_return ReportError(timedOut);
+        if (timedOut) _view->DisplayTimeoutError();
+        if (!reply) co_return;
         _catched = true;
-        if (reply->accounts.empty()) ShowLocalizedToast(kAccountNotFound);
-        for (const Account& account : reply->accounts) CreateAccountItem(account);
+        if (reply->accounts.empty()) _view->DisplayAccountNotFound();
+        for (const Account& account : reply->accounts) _view->CreateAccountItem(account);
     }
-    DisplayDeviceAccountList(true);
+    _view->DisplayDeviceAccountList(true);
 }
 
 Task<> AccountPresenter::LoginWithUserID(int id) {
     Log::Info("[AccountSystem] LoginWithUserID==> {}", id);
     const auto [restored, timedOut] = co_await BehindOverlay(_accountManager->LoginByUserId(id, Platform().device.id));
-    if (!restored) co_return ReportError(timedOut);
-    if (!*restored) co_return ShowLocalizedToast(kAccountNotFound);
-    ClosePanel();
+    if (timedOut) _view->DisplayTimeoutError();
+    if (restored) *restored ? _view->DisplayPanel(false) : _view->DisplayAccountNotFound();
 }
 
 }  // namespace korvel

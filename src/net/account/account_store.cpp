@@ -57,7 +57,7 @@ void AccountManager::WipeStoredData() {
     for (const KeySet& keys : {kProductionKeys, kTestKeys}) Platform().credentials->Delete(keys.password);
 }
 
-bool AccountManager::IsSocialLinked() {
+bool AccountManager::AlreadyLinkedSocialId() {
     return Prefs().GetInt("socialLinked") != 0;
 }
 

@@ -1,10 +1,8 @@
 #include "net/account/social_account_link_presenter.h"
 
 #include "core/data/player_profile_manager.h"
+#include "core/scene_names.h"
 #include "core/shell/custom_scene_manager.h"
-#include "core/shell/toast_helper.h"
-#include "core/sound/base_sound_manager.h"
-#include "core/statics.h"
 #include "engine/scenes.h"
 #include "net/network_manager.h"
 #include "platform/text.h"
@@ -12,11 +10,8 @@
 namespace korvel {
 namespace {
 
-using ToastHelper::ShowLocalizedToast;
-
 // Links are kept under the Google commands on both platforms.
 constexpr SocialType kSocialType = SocialType::GooglePlayId;
-constexpr auto kFailure = "toast_account_loading_error_string_value";
 
 // The loading scene connects afresh, with whatever account is stored by then.
 void StartOver() {
@@ -28,79 +23,58 @@ void StartOver() {
 }  // namespace
 
 void SocialAccountLinkPresenter::Awake() {
-    _connect.OnClick(*this, [this] { Begin(TryLinkAccount()); });
-    _delete.OnClick(*this, &SocialAccountLinkPresenter::DisplayDeleteDialog);
+    _view->ConnectClicked.Add(*this, [this] { Begin(TryLinkAccount()); });
+    _view->LinkCurrentAccountClicked.Add(*this, [this] { Begin(LinkToCurrentAccount(true)); });
+    _view->RestoreLinkedAccountClicked.Add(*this, [this] { Begin(LoginToLinkedAccount()); });
+    _view->DeleteConfirmed.Add(*this, [this] { Begin(DeleteAccount()); });
 }
 
-void SocialAccountLinkPresenter::ShowLinkState() {
-    _connect->SetActive(!AccountManager::IsSocialLinked());
-    _linked->SetActive(AccountManager::IsSocialLinked());
-    _delete->SetActive(Statics->DeleteAccountIsActive);
+void SocialAccountLinkPresenter::OnEnable() {
+    _view->EnableConnectButton(!AccountManager::AlreadyLinkedSocialId());
 }
 
 void SocialAccountLinkPresenter::MarkLinked() {
     AccountManager::MarkSocialLinked();
-    ShowLinkState();
-}
-
-void SocialAccountLinkPresenter::DisplayLinkOptions(const Account& other) {
-    const std::string& ownName = PlayerProfileManager::playerProfile->playerName;
-    _linkOptions = OpenDialog("LinkOptionsDialog");
-    Text(_linkOptions->Find("title")).SetLocalized("account", "link_title", {IsAndroid()});
-    Text(_linkOptions->Find("header")).SetLocalized("account", "link_header", {other.name});
-    Text(_linkOptions->Find("moveDescription"))
-        .SetLocalized("account", "link_move_description", {IsAndroid(), other.name, ownName});
-    Text(_linkOptions->Find("switchDescription")).SetLocalized("account", "link_switch_description", {other.name});
-    Button(_linkOptions->Find("linkCurrentAccount")).OnClick(*this, [this] { Begin(LinkToCurrentAccount()); });
-    Button(_linkOptions->Find("switchAccount")).OnClick(*this, [this] { Begin(LoginToLinkedAccount()); });
-}
-
-void SocialAccountLinkPresenter::DisplayDeleteDialog() {
-    BaseSoundManager::PlaySimpleClickSound();
-    const auto dialog = OpenDialog("DeleteAccountDialog");
-    const Input confirmation = dialog->Find("confirmation");
-    const Button confirm = dialog->Find("confirmDelete");
-    confirmation.Edited().Add(*dialog, [=] { confirm->SetInteractable(confirmation.GetText() == "CONFIRM"); });
-    confirm.OnClick(*this, [this] { Begin(DeleteAccount()); });
+    _view->EnableConnectButton(false);
 }
 
 Task<> SocialAccountLinkPresenter::TryLinkAccount() {
     const auto holder = (co_await BehindOverlay(_account->GetAccountBySocialId(kSocialType))).result;
     if (!holder) {
-        DisplayLoginFailedDialog();
+        _view->DisplayLoginFailedDialog();
     } else if (!AccountManager::ValidateAccount(*holder)) {
-        co_await LinkToCurrentAccount();
+        co_await LinkToCurrentAccount(false);
     } else if (platform::ParseInt(holder->id) == PlayerProfileManager::playerProfile->playerId) {
         MarkLinked();
     } else {
-        DisplayLinkOptions(*holder);
+        _view->DisplayLinkOptions(*holder);
     }
 }
 
-Task<> SocialAccountLinkPresenter::LinkToCurrentAccount() {
+Task<> SocialAccountLinkPresenter::LinkToCurrentAccount(bool isFromOptions) {
     const auto [linked, timedOut] = co_await BehindOverlay(_account->LinkSocialIdToAccount(kSocialType));
-    if (timedOut) ShowLocalizedToast("toast_connection_error_string_value");
-    if (!linked) co_return DisplayLoginFailedDialog();
-    if (!*linked) co_return ShowLocalizedToast(kFailure);
+    if (timedOut) _view->DisplayTimeoutError();
+    if (timedOut && isFromOptions) co_return;
+    if (!linked) co_return _view->DisplayLoginFailedDialog();
+    if (!*linked) co_return _view->DisplayFailureMessage();
 
-    ShowLocalizedToast(IsAndroid() ? "toast_account_registered_on_google_play_string_value"
-                                   : "toast_account_registered_on_apple_string_value",
-                       true);
-    if (_linkOptions) CustomSceneManager::CloseDialog(_linkOptions);
+    _view->DisplaySuccessfulLinkingMessage();
+    _view->CloseLinkOptions();
     MarkLinked();
 }
 
 Task<> SocialAccountLinkPresenter::LoginToLinkedAccount() {
     const auto restored = (co_await BehindOverlay(_account->CatchLoginDataUsingSocial(kSocialType))).result;
-    if (!restored.value_or(false)) co_return ShowLocalizedToast(kFailure);
+    if (!restored.value_or(false)) co_return _view->DisplayFailureMessage();
     AccountManager::MarkSocialLinked();
     StartOver();
 }
 
 Task<> SocialAccountLinkPresenter::DeleteAccount() {
     const auto deleted = (co_await BehindOverlay(_account->DeleteAcount())).result;
-    if (!deleted.value_or(false)) co_return ShowLocalizedToast(kFailure);
-    ShowLocalizedToast("toast_account_deleted", true);
+    if (!deleted) co_return _view->DisplayFailureMessage();
+    if (!*deleted) co_return;
+    _view->DisplayDeletedMessage();
     AccountManager::WipeStoredData();
     StartOver();
 }

@@ -11,16 +11,23 @@
 namespace korvel {
 namespace {
 
+using platform::SocialState;
+
 // A service that is badly set up answers with a short or made-up id, which many players would share.
-bool IsUsable(const platform::SocialUser& user) {
+bool IsUsable(const std::string& id) {
     constexpr std::size_t kShortestId = 11;
-    return user.authenticated && user.id.size() >= kShortestId &&
-           platform::ToLower(user.id).find("unknown") == std::string::npos;
+    return id.size() >= kShortestId && platform::ToLower(id).find("unknown") == std::string::npos;
+}
+
+bool IsSignedInAndOnline(const platform::SocialUser& user) {
+    return user.authenticated && user.state != SocialState::Offline && user.state != SocialState::Playing;
 }
 
 void LogLocalUser(std::string_view moment) {
+    const platform::SocialUser user = Platform().socialSignIn->LocalUser();
     Log::Info("---------- [{} Authentication] ----------", moment);
-    Log::Info("Social.localUser.authenticated: {}", Platform().socialSignIn->LocalUser().authenticated);
+    Log::Info("Social.localUser.state: {}", static_cast<int>(user.state));
+    Log::Info("Social.localUser.authenticated: {}", user.authenticated);
 }
 
 bool IsInGameZone() {
@@ -33,7 +40,7 @@ bool IsInGameZone() {
 
 Task<std::string> SocialLogin::GetSocialId(Seconds timeoutDuration, Prompt prompt) {
     platform::SocialSignIn& service = *Platform().socialSignIn;
-    if (IsUsable(service.LocalUser())) co_return service.LocalUser().id;
+    if (const auto user = service.LocalUser(); IsUsable(user.id) && IsSignedInAndOnline(user)) co_return user.id;
 
     LogLocalUser("Before");
     std::optional<platform::SignInResult> result;
@@ -44,7 +51,9 @@ Task<std::string> SocialLogin::GetSocialId(Seconds timeoutDuration, Prompt promp
     if (!result) throw TimeoutError("Social platform login attempt timed out.");
 
     LogLocalUser("After");
-    if (result == platform::SignInResult::Succeeded && IsUsable(service.LocalUser())) co_return service.LocalUser().id;
+    const platform::SocialUser user = service.LocalUser();
+    const bool isPresent = user.authenticated || user.state != SocialState::Offline;
+    if (result == platform::SignInResult::Succeeded && IsUsable(user.id) && isPresent) co_return user.id;
     throw SignInError(
         "Social platform failed to return a valid unique ID. Ensure third-party dependencies are configured "
         "correctly.");

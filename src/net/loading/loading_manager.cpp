@@ -155,25 +155,24 @@ void LoadingManager::PromptServerStatus(const ServerDetails& details) {
 
 void LoadingManager::OfferUpdate(const ServerDetails& details, bool isRequired) {
     using enum UpdatePanelManager::UpdateMode;
-    OpenDialog("lobby/update/UpdatePanel.qml", details.Message);
-    const auto panel =
-        _dialog->Attach<UpdatePanelManager>(isRequired ? HardUpdate : SoftUpdata, [this] { ContinueProcess(); });
-    if (const auto links = platform::TryFromJson<DynamicLinkData>(details.dynamicLinks)) {
-        panel->OfferLinks(links->links);
-    } else {
-        panel->OfferStorePage(details.Url);
-    }
+    const auto linkData = platform::TryFromJson<DynamicLinkData>(details.dynamicLinks);
+    const auto panel = ReplaceDialog("lobby/update/UpdatePanel.qml")->Attach<UpdatePanelManager>();
+    panel->LoadDataAndOpenDialog(details.Message, linkData.value_or(DynamicLinkData{}).links,
+                                 isRequired ? HardUpdate : SoftUpdata, [this] { ContinueProcess(); });
+    if (!linkData) panel->OfferStorePage(details.Url);
 }
 
 void LoadingManager::DetectConnectionProblem() {
     HideConnectingToServer();
     OpenDialog("net/loading/NotAvailableDialog.qml");
     Button(_dialog->Find("exit")).OnClick(*this, Quit);
-    Button(_dialog->Find("tryAgain")).OnClick(*this, [this] {
-        BaseSoundManager::PlaySimpleClickSound();
-        CloseDialog();
-        NetworkManager::Instance()->TryToConnectAgain();
-    });
+    Button(_dialog->Find("tryAgain")).OnClick(*this, &LoadingManager::OnBtnTryAgain_Click);
+}
+
+void LoadingManager::OnBtnTryAgain_Click() {
+    BaseSoundManager::PlaySimpleClickSound();
+    CloseDialog();
+    NetworkManager::Instance()->TryToConnectAgain();
 }
 
 void LoadingManager::ContinueProcess() {
@@ -181,9 +180,13 @@ void LoadingManager::ContinueProcess() {
     NetworkManager::Instance()->ContinueProcess();
 }
 
-void LoadingManager::OpenDialog(std::string_view qmlFile, const std::string& message) {
+Ref<Node> LoadingManager::ReplaceDialog(std::string_view qmlFile) {
     CloseDialog();
-    _dialog = node().Spawn(qmlFile);
+    return _dialog = node().Spawn(qmlFile);
+}
+
+void LoadingManager::OpenDialog(std::string_view qmlFile, const std::string& message) {
+    ReplaceDialog(qmlFile);
     if (!message.empty()) Text(_dialog->Find("message")).SetText(message);
     CustomSceneManager::OpenDialog(_dialog);
 }

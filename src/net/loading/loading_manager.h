@@ -34,9 +34,12 @@ private:
     void PromptServerStatus(const ServerDetails& details);
     void OfferUpdate(const ServerDetails& details, bool isRequired);
     void DetectConnectionProblem();
+    void OnBtnTryAgain_Click();
     void ContinueProcess();
 
-    // One at a time. An empty message leaves the dialog's own.
+    // There is one at a time. The new one is still hidden.
+    Ref<Node> ReplaceDialog(std::string_view qmlFile);
+    // An empty message leaves the dialog's own.
     void OpenDialog(std::string_view qmlFile, const std::string& message = {});
     void CloseDialog();
 

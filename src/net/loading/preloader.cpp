@@ -23,7 +23,7 @@ bool HasTutorialList() {
 }
 
 bool HasOnboardingPictures() {
-    return GameTutorialData::TutorialsData()->SpritesIsLoaded(TutorialType::onboarding);
+    return HasTutorialList() && GameTutorialData::TutorialsData()->SpritesIsLoaded(TutorialType::onboarding);
 }
 
 Waiting WaitAtMost(Seconds limit, bool (*isDone)()) {
