@@ -1,13 +1,22 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/data/player_profile_manager.h"
 #include "core/scene_names.h"
+#include "core/shell/custom_scene_manager.h"
+#include "core/statics.h"
 #include "engine/application.h"
+#include "net/account/account_manager.h"
 #include "support/journeys.h"
 
 namespace korvel {
 namespace {
+
+using realtime::DataObject;
+using testing::ElementsAre;
+
+void AnswerGetServer(Game& game, const DataObject& reply) {
+    game.Server().On("$getServer", [reply](const auto& request) { request.Reply(reply); }, standin::Server::Zones::Both);
+}
 
 TEST(Loading, FirstStartSignsUpAndSecondStartAsksNothing) {
     Game game;
@@ -18,6 +27,84 @@ TEST(Loading, FirstStartSignsUpAndSecondStartAsksNothing) {
     game.WaitForScene(SceneNames::MainMenu, 6s);
     EXPECT_TRUE(game.Server().IsOnline(id));
     EXPECT_EQ(Prefs().GetInt("sessionCount"), 2);
+}
+
+TEST(Loading, AWrongPasswordEndsInADialogAndKeepsTheAccount) {
+    Game game;
+    const int id = SignUp(game);
+    const Account account = AccountManager::ReadAccountData(true);
+    AccountManager::SaveSignupData({.id = account.id, .password = "wrong"});
+    game.Restart();
+    game.WaitFor("notAvailableDialog");
+    EXPECT_FALSE(game.Server().IsOnline(id));
+    EXPECT_EQ(AccountManager::ReadAccountData(true).id, account.id);
+
+    AccountManager::SaveSignupData(account);
+    game.Tap("tryAgain");
+    FinishLoading(game);
+    EXPECT_TRUE(game.Server().IsOnline(id));
+}
+
+TEST(Loading, DeclinedTermsQuitAndAreShownAgain) {
+    Game game;
+    game.WaitFor("newAccount");
+    game.Tap("newAccount");
+    game.WaitFor("userAgreement");
+    EXPECT_EQ(game.TextOf("userAgreement/title"), "قوانین بازی");
+    EXPECT_EQ(game.TextOf("loginPercent"), "100%");
+    game.Tap("decline");
+    EXPECT_TRUE(game.GetEngine().HasQuit());
+
+    game.Restart();
+    game.WaitFor("userAgreement");
+}
+
+TEST(Loading, ASilentTutorialServerDelaysTheStartButDoesNotBlockIt) {
+    Game game;
+    game.Server().GetCatalogue().loginData.Put("OnboardingTutorialIsActive", true);
+    game.Server().On("TutorialDataRequest", [](const auto&) {});
+    game.WaitFor("newAccount");
+    game.Tap("newAccount");
+    game.RunFor(19s);
+    EXPECT_TRUE(game.IsShown("preloadBar"));
+    game.WaitFor("userAgreement", 7s);
+}
+
+TEST(Loading, AnUnknownVersionStatusOpensNothing) {
+    Game game;
+    AnswerGetServer(game, {{"status", 3}});
+    game.RunFor(5s);
+    EXPECT_EQ(game.TextOf("loginPercent"), "30%");
+    EXPECT_EQ(CustomSceneManager::GetDialogStackCount(), 0);
+}
+
+TEST(UpdateDialog, WithoutLinksItOffersTheStorePageAndItsOwnText) {
+    Game game;
+    AnswerGetServer(game, {{"status", -1}, {"extraUrl", "myket://details?id=korvel"}, {"dynamicLinks", "not JSON"}});
+    game.WaitFor("updateDialog");
+    EXPECT_NE(game.TextOf("updateDialog/message"), "");
+    game.Tap("download");
+    EXPECT_EQ(game.Fakes().links.stores["myket://details?id=korvel"], SettingsBag::GetMarketPackageName());
+    game.Tap("continue");
+    game.WaitFor("newAccount");
+}
+
+TEST(UpdateDialog, EachLinkOpensItsOwnWayAlsoWithoutItsIcon) {
+    Game game;
+    AnswerGetServer(game, {{"status", -2}, {"statusMsg", "Too old"}, {"dynamicLinks", R"({"links": [
+        {"type": "IntentLink", "url": "https://store.test/korvel", "title_fa": "فروشگاه", "iconUrl": "http://a.test/gone.png"},
+        {"url": "https://site.test/korvel.apk", "title_fa": "مستقیم"},
+        {"url": "file:///etc/passwd"}]})"}});
+    game.WaitFor("updateDialog");
+    game.RunFor(1s);
+    EXPECT_TRUE(game.ShowsText("Too old") && game.ShowsText("فروشگاه"));
+    EXPECT_FALSE(game.IsShown("linkIcon") || game.IsShown("continue"));
+
+    for (const auto& row : game.Find("links/content")->Children()) game.Tap(row->Find("openLink"));
+    EXPECT_THAT(game.Fakes().links.opened, ElementsAre("https://store.test/korvel", "https://site.test/korvel.apk"));
+    EXPECT_THAT(game.Fakes().links.stores, ElementsAre(testing::Key("https://store.test/korvel")));
+    game.Tap("updateDialog/exit");
+    EXPECT_TRUE(game.GetEngine().HasQuit());
 }
 
 }  // namespace

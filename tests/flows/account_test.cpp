@@ -1,0 +1,323 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/stand_in_sign_in.h"
+#include "core/data/player_profile_manager.h"
+#include "core/localization/localize.h"
+#include "core/scene_names.h"
+#include "core/shell/waiting_panel.h"
+#include "core/statics.h"
+#include "engine/application.h"
+#include "net/account/account_manager.h"
+#include "net/account/social_account_link_presenter.h"
+#include "platform/files.h"
+#include "support/journeys.h"
+
+namespace korvel {
+namespace {
+
+using platform::SignInResult;
+using realtime::DataArray;
+using realtime::DataObject;
+using testing::Each;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr auto kSocialId = "g-4815162342";
+constexpr auto kNotFound = "toast_user_account_not_found_string_value";
+constexpr auto kConnectionError = "toast_connection_error_string_value";
+constexpr auto kFailure = "toast_account_loading_error_string_value";
+
+class Accounts : public testing::Test {
+protected:
+    Accounts() {
+        game.Server().GetScript().observer = [this](const standin::Message& message) {
+            if (message.direction == standin::Direction::ToServer) requests[message.command].push_back(message.params);
+        };
+    }
+
+    void LetSignInSucceed() {
+        game.Fakes().socialSignIn.result = SignInResult::Succeeded;
+        game.Fakes().socialSignIn.id = kSocialId;
+    }
+
+    void Answer(const char* command, const DataObject& reply) {
+        game.Server().On(command, [reply](const auto& request) { request.Reply(reply); }, standin::Server::Zones::Both);
+    }
+
+    void LoseNextReply(const char* command) {
+        game.Server().GetScript().faults.push_back({.command = command, .copies = 0});
+    }
+
+    // Until the overlay has gone, and so has whatever an earlier step said.
+    void Choose(std::string_view button) {
+        game.WaitFor(button);
+        game.WaitUntilGone("toast");
+        game.Tap(button);
+        game.RunUntil([] { return !WaitingPanel::IsDisplayed(); });
+        game.RunFor(0.3s);
+    }
+
+    bool Says(std::string_view key) { return game.ShowsText(GetLocalizedString(key, LocalizeTableName::toast_message)); }
+
+    void OpenSettings() {
+        const auto panel = Scenes().ActiveRoot()->Spawn("net/account/AccountLinkPanel.qml");
+        panel->Set("width", 800.f);
+        panel->Set("z", 500.f);
+        panel->Attach<SocialAccountLinkPresenter>();
+        game.Step();
+    }
+
+    standin::Account& AddLinkedAccount() {
+        standin::Account& other = game.Server().GetAccounts().Create();
+        other.name = "Sara";
+        other.googleId = kSocialId;
+        return other;
+    }
+
+    static int PlayerId() { return PlayerProfileManager::playerProfile->playerId; }
+
+    std::map<std::string, std::vector<DataObject>> requests;
+    Game game;
+};
+
+TEST_F(Accounts, OneIsLinkedRestoredOnASecondDeviceAndDeleted) {
+    const int id = SignUp(game);
+    const std::string password = AccountManager::ReadAccountData(true).password;
+    LetSignInSucceed();
+    OpenSettings();
+    Choose("connectToGooglePlay");
+    EXPECT_TRUE(Says("toast_account_registered_on_google_play_string_value"));
+    EXPECT_TRUE(game.IsShown("accountLinked")) << "the settings stay open";
+    EXPECT_FALSE(game.IsShown("connectToGooglePlay"));
+
+    const std::string preferences = platform::JoinPath(game.DataFolder(), "preferences.json");
+    game.Launch("tablet");
+    LetSignInSucceed();
+    Choose("loginByGoogle");
+    FinishLoading(game);
+    EXPECT_EQ(PlayerId(), id);
+    EXPECT_EQ(Prefs().GetInt("TutorialsCompleted"), 1);
+    EXPECT_THAT(platform::ReadFile(preferences), Not(HasSubstr(password)));
+
+    game.Launch("phone");
+    FinishLoading(game);
+    OpenSettings();
+    game.Tap("deleteAccount");
+    for (const char* word : {"confirm", "CONFIRMED", "CONFIRM"}) {
+        game.Type("confirmation", word);
+        EXPECT_EQ(game.CanTouch("confirmDelete"), word == std::string_view("CONFIRM")) << word;
+    }
+    Choose("confirmDelete");
+    EXPECT_TRUE(Says("toast_account_deleted"));
+    game.RunUntil([&] { return game.CanTouch("newAccount"); });
+    EXPECT_EQ(game.Server().GetAccounts().Find(id), nullptr);
+    EXPECT_TRUE(game.Fakes().credentials.entries.empty());
+    EXPECT_FALSE(AccountManager::AlreadyLinkedSocialId());
+    EXPECT_NE(SignUp(game), id);
+
+    EXPECT_THAT(game.LogLines(), Each(Not(testing::AnyOf(HasSubstr(password), HasSubstr(kSocialId)))));
+}
+
+// --- The account panel
+
+TEST_F(Accounts, ARefusedSignUpStoresNothingAndKeepsThePanel) {
+    Answer("SignUp", {{"id", ""}});
+    Choose("newAccount");
+    EXPECT_TRUE(Says("toast_account_not_created"));
+
+    Answer("SignUp", {{"id", "7"}, {"isAccountsCountOverflow", true}});
+    Choose("newAccount");
+    Choose("newAccount");
+    EXPECT_TRUE(Says("toast_user_account_overflowed_string_value"));
+    EXPECT_EQ(requests["SignUp"].size(), 2u);
+    EXPECT_FALSE(AccountManager::AccountDataExist(true));
+}
+
+TEST_F(Accounts, AnUnknownSocialIdSignsUpAndIsReportedFromTheGameZone) {
+    LetSignInSucceed();
+    Answer("SignUpWithSocialID", {{"id", ""}});
+    Choose("loginByGoogle");
+    EXPECT_TRUE(Says(kNotFound));
+    EXPECT_TRUE(requests["PlayerAuthentication.SaveUserSocialID"].empty());
+
+    game.Close();
+    game.StartServer();
+    game.Server().On("PlayerAuthentication.SaveUserSocialID",
+                     [this](const auto& request) { requests[request.command].push_back(request.params); });
+    game.Options().platform = platform::Os::IOS;
+    game.Restart();
+    LetSignInSucceed();
+    Choose("loginByApple");
+    FinishLoading(game);
+    EXPECT_EQ(game.Server().GetAccounts().At(PlayerId()).appleId, kSocialId);
+    EXPECT_TRUE(AccountManager::AlreadyLinkedSocialId());
+    EXPECT_EQ(Prefs().GetInt("TutorialsCompleted"), 0);
+    ASSERT_EQ(requests["PlayerAuthentication.SaveUserSocialID"].size(), 1u);
+    EXPECT_EQ(requests["PlayerAuthentication.SaveUserSocialID"][0].GetString("socialId"), kSocialId);
+}
+
+TEST_F(Accounts, ASignInWithoutAUsableIdSendsNothing) {
+    auto& service = game.Fakes().socialSignIn;
+    service.result.reset();
+    Choose("loginByGoogle");
+    EXPECT_TRUE(Says(kConnectionError));
+    EXPECT_FALSE(game.IsShown("loginFailedDialog"));
+
+    const std::pair<SignInResult, const char*> cases[] = {{SignInResult::Failed, kSocialId},
+                                                          {SignInResult::Succeeded, "0123456789"},
+                                                          {SignInResult::Succeeded, "player-UNKNOWN"}};
+    for (const auto& [result, id] : cases) {
+        service.result = result;
+        service.id = id;
+        Choose("loginByGoogle");
+        EXPECT_THAT(game.TextOf("loginFailedDialog/message"), HasSubstr("Google Play Games"));
+        game.Tap("loginFailedDialog/close");
+    }
+    EXPECT_FALSE(requests.contains("AccountRecoveryService.ByGooglePlay"));
+}
+
+TEST_F(Accounts, TheDesktopSignInCanFailBeCancelledAndSucceedLate) {
+    const auto fake = std::exchange(Platform().socialSignIn, std::make_unique<StandInSignIn>());
+    game.WaitFor("loginByGoogle");
+    EXPECT_FALSE(game.IsShown("standInSignIn"));
+    for (const char* button : {"standInSignIn/fail", "standInSignIn/cancel"}) {
+        game.Tap("loginByGoogle");
+        Choose(button);
+        game.Tap("loginFailedDialog/close");
+    }
+
+    Choose("loginByGoogle");
+    EXPECT_TRUE(Says(kConnectionError));
+    game.Type("identity", kSocialId);
+    game.Tap("standInSignIn/signIn");
+    Choose("loginByGoogle");
+    FinishLoading(game);
+    EXPECT_EQ(game.Server().GetAccounts().At(PlayerId()).googleId, kSocialId);
+}
+
+TEST_F(Accounts, TheDeviceListIsFetchedUntilItArrivesAndThenNoMore) {
+    LoseNextReply("RequestAccount");
+    Choose("showDeviceAccounts");
+    EXPECT_TRUE(Says(kConnectionError));
+
+    for (const bool isFirst : {true, false}) {
+        Choose("showDeviceAccounts");
+        EXPECT_EQ(Says(kNotFound), isFirst);
+        EXPECT_TRUE(game.IsShown("noDeviceAccounts"));
+        game.Tap("closeDeviceAccounts");
+    }
+    EXPECT_EQ(requests["RequestAccount"].size(), 2u);
+}
+
+TEST_F(Accounts, TheDeviceListSurvivesBadRowsAndARefusedRestore) {
+    standin::Account& own = game.Server().GetAccounts().Create();
+    Answer("RequestAccount",
+           {{"accounts", DataArray{DataObject{{"id", "x1"}, {"name", "Broken"}},
+                                   DataObject{{"id", std::to_string(own.id)}, {"name", "Nima"}, {"avatarCode", 900}}}}});
+    Choose("showDeviceAccounts");
+    EXPECT_FALSE(game.ShowsText("Broken"));
+    EXPECT_EQ(Image(game.Find("previousAccount/avatar")).GetSprite(), SettingsBag::GetAvatar(0));
+
+    Choose("previousAccount");
+    EXPECT_TRUE(Says(kNotFound));
+
+    own.deviceId = "phone";
+    Choose("previousAccount");
+    FinishLoading(game);
+    EXPECT_EQ(PlayerId(), own.id);
+}
+
+TEST_F(Accounts, ASignUpThatIsLostWithTheConnectionCanBeRepeated) {
+    LoseNextReply("SignUp");
+    game.WaitFor("newAccount");
+    game.Tap("newAccount");
+    game.RunFor(1s);
+    game.StartServer();
+    game.RunUntil([&] { return game.CanTouch("connectAgain"); });
+    game.Tap("connectAgain");
+    game.RunUntil([&] { return game.CanTouch("newAccount"); });
+    EXPECT_TRUE(game.Server().IsOnline(SignUp(game)));
+}
+
+// --- Linking and deletion
+
+TEST_F(Accounts, ASocialIdOfAnotherAccountCanBeMovedHere) {
+    const standin::Account& other = AddLinkedAccount();
+    const int id = SignUp(game);
+    LetSignInSucceed();
+    OpenSettings();
+    Choose("connectToGooglePlay");
+    EXPECT_THAT(game.TextOf("linkOptionsDialog/header"), HasSubstr(other.name));
+
+    Choose("linkCurrentAccount");
+    EXPECT_FALSE(game.IsShown("linkOptionsDialog"));
+    EXPECT_TRUE(game.IsShown("accountLinked"));
+    EXPECT_EQ(game.Server().GetAccounts().At(id).googleId, kSocialId);
+}
+
+TEST_F(Accounts, ThePlayerCanSwitchToTheAccountThatHoldsTheSocialId) {
+    const standin::Account& other = AddLinkedAccount();
+    const int id = SignUp(game);
+    LetSignInSucceed();
+    OpenSettings();
+    Choose("connectToGooglePlay");
+    LoseNextReply("AccountRecoveryService.ByGooglePlay");
+    Choose("switchAccount");
+    EXPECT_TRUE(Says(kFailure));
+    EXPECT_EQ(AccountManager::ReadAccountData(true).id, std::to_string(id));
+
+    Choose("switchAccount");
+    EXPECT_EQ(Scenes().ActiveName(), SceneNames::Loading);
+    FinishLoading(game);
+    EXPECT_EQ(PlayerId(), other.id);
+    EXPECT_TRUE(AccountManager::AlreadyLinkedSocialId());
+}
+
+TEST_F(Accounts, RefusalsChangeNothingAndAnExistingLinkNeedsNoRequest) {
+    const int id = SignUp(game);
+    LetSignInSucceed();
+    OpenSettings();
+    Answer("SocialAccount.LinkAccountByGoogleId", {});
+    Choose("connectToGooglePlay");
+    EXPECT_TRUE(Says(kFailure));
+    EXPECT_FALSE(AccountManager::AlreadyLinkedSocialId());
+
+    game.Server().GetAccounts().At(id).googleId = kSocialId;
+    Choose("connectToGooglePlay");
+    EXPECT_TRUE(game.IsShown("accountLinked"));
+    EXPECT_EQ(requests["SocialAccount.LinkAccountByGoogleId"].size(), 1u);
+
+    Answer("SocialAccount.DeleteAccount", {{"success", false}});
+    game.Tap("deleteAccount");
+    game.Type("confirmation", "CONFIRM");
+    Choose("confirmDelete");
+    EXPECT_EQ(requests["SocialAccount.DeleteAccount"].at(0).ToJson(), R"({"id":null})");
+    EXPECT_TRUE(AccountManager::AccountDataExist(true));
+}
+
+TEST_F(Accounts, DeletionIsOfferedOnlyWhenTheServerAllowsIt) {
+    game.Server().GetCatalogue().loginData.Put("DeleteAccountIsActive", false);
+    SignUp(game);
+    OpenSettings();
+    EXPECT_TRUE(game.IsShown("connectToGooglePlay"));
+    EXPECT_FALSE(game.IsShown("deleteAccount"));
+}
+
+// --- The store
+
+TEST_F(Accounts, APasswordAmongThePreferencesMovesToTheCredentialsOfItsOwnServers) {
+    Prefs().SetString("id", "42");
+    Prefs().SetString("password", "secret");
+    EXPECT_EQ(AccountManager::ReadAccountData(false).password, "secret");
+    EXPECT_FALSE(Prefs().HasKey("password"));
+    EXPECT_FALSE(AccountManager::AccountDataExist(true));
+
+    AccountManager::SaveSignupData({.id = "7", .password = "other"});
+    EXPECT_EQ(AccountManager::ReadAccountData(true).password, "other");
+    EXPECT_EQ(AccountManager::ReadAccountData(false).password, "secret");
+    EXPECT_EQ(AccountManager::ReadAccountData(false).id, "42");
+}
+
+}  // namespace
+}  // namespace korvel
