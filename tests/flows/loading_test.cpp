@@ -91,6 +91,7 @@ TEST(UpdateDialog, WithoutLinksItOffersTheStorePageAndItsOwnText) {
 
 TEST(UpdateDialog, EachLinkOpensItsOwnWayAlsoWithoutItsIcon) {
     Game game;
+    game.ExpectError("HTTP 404");
     AnswerGetServer(game, {{"status", -2}, {"statusMsg", "Too old"}, {"dynamicLinks", R"({"links": [
         {"type": "IntentLink", "url": "https://store.test/korvel", "title_fa": "فروشگاه", "iconUrl": "http://a.test/gone.png"},
         {"url": "https://site.test/korvel.apk", "title_fa": "مستقیم"},

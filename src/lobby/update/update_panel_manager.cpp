@@ -23,7 +23,7 @@ public:
     void LoadData(const LinkData& linkData) {
         Text(Find("linkTitle")).SetText(linkData.GetLocalizeName());
         Button(Find("openLink")).OnClick(*this, [linkData] { OpenLink(linkData.url, linkData.type == "IntentLink"); });
-        Run(LoadIcon(linkData.iconUrl));
+        if (!linkData.iconUrl.empty()) Run(LoadIcon(linkData.iconUrl));
     }
 
 private:
