@@ -28,8 +28,10 @@ HttpResponse Picture(std::string_view path) {
     drawing.render(&painter);
     painter.end();
 
+    // The picture goes no further than this machine, and the usual compression costs more than the drawing.
+    constexpr int kLightestCompression = 89;
     QBuffer png;
-    image.save(&png, "PNG");
+    image.save(&png, "PNG", kLightestCompression);
     return {.status = 200, .contentType = "image/png", .body = png.data().toStdString()};
 }
 

@@ -3,7 +3,7 @@ import Kit
 
 Screen {
     Logo {
-        anchors { centerIn: parent; verticalCenterOffset: -200 }
+        anchors { centerIn: parent; verticalCenterOffset: -260 }
         width: 760
     }
 }

@@ -7,7 +7,7 @@ Dialog {
     dimmed: false
     padding: 44
     frameWidth: 960
-    offset: Math.min((height - frame.height) / 2 - 72, 310 + frame.height / 2)
+    offset: Math.min((height - frame.height) / 2 - 72, 270 + frame.height / 2)
 
     Column {
         objectName: "loginOptions"
@@ -68,7 +68,7 @@ Dialog {
         }
         Item {
             width: parent.width
-            height: Math.max(346, Math.min(list.contentHeight, 720))
+            height: Math.max(346, Math.min(list.contentHeight, 540))
 
             ScrollView { id: list; anchors.fill: parent }
             Label {

@@ -15,10 +15,13 @@ Screen {
         opacity: 0.2
     }
 
-    // Where the splash has it, so that it does not move between the two scenes.
+    // Where the splash has it, so that it does not move between the two scenes. Only a tall account panel lifts it.
     Logo {
         id: logo
-        anchors { centerIn: parent; verticalCenterOffset: -200 }
+
+        readonly property real abovePanel: accountPanel.offset - (accountPanel.frame.height + height) / 2 - 48
+
+        anchors { centerIn: parent; verticalCenterOffset: accountPanel.visible ? Math.min(-260, abovePanel) : -260 }
         width: 760
     }
 
@@ -73,7 +76,7 @@ Screen {
         spacing: Theme.gap
 
         Label { width: parent.width; color: Theme.muted; text: qsTrId("login_progress/tagline") }
-        Item { width: 1; height: (screen.height - 1920) / 4 + 70 }
+        Item { width: 1; height: (screen.height - 1920) / 4 + 110 }
         Label { objectName: "loginPercent"; width: parent.width; size: Theme.fontLarge; bold: true; color: Theme.goldLight }
         ProgressBar {
             id: loginBar
