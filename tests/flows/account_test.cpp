@@ -9,7 +9,7 @@
 #include "core/statics.h"
 #include "engine/application.h"
 #include "net/account/account_manager.h"
-#include "net/account/social_account_link_presenter.h"
+#include "engine/widgets.h"
 #include "platform/files.h"
 #include "support/journeys.h"
 
@@ -61,11 +61,9 @@ protected:
     bool Says(std::string_view key) { return game.ShowsText(GetLocalizedString(key, LocalizeTableName::toast_message)); }
 
     void OpenSettings() {
-        const auto panel = Scenes().ActiveRoot()->Spawn("net/account/AccountLinkPanel.qml");
-        panel->Set("width", 800.f);
-        panel->Set("z", 500.f);
-        panel->Attach<SocialAccountLinkPresenter>();
-        game.Step();
+        game.RunUntil([&] { return game.CanTouch("settings"); });
+        game.Tap("settings");
+        game.RunFor(0.3s);
     }
 
     standin::Account& AddLinkedAccount() {
@@ -82,7 +80,7 @@ protected:
 };
 
 TEST_F(Accounts, OneIsLinkedRestoredOnASecondDeviceAndDeleted) {
-    const int id = SignUp(game);
+    const int id = SignUpAsRegular(game);
     const std::string password = AccountManager::ReadAccountData(true).password;
     LetSignInSucceed();
     OpenSettings();
@@ -244,7 +242,7 @@ TEST_F(Accounts, ASignUpThatIsLostWithTheConnectionCanBeRepeated) {
 
 TEST_F(Accounts, ASocialIdOfAnotherAccountCanBeMovedHere) {
     const standin::Account& other = AddLinkedAccount();
-    const int id = SignUp(game);
+    const int id = SignUpAsRegular(game);
     LetSignInSucceed();
     OpenSettings();
     Choose("connectToGooglePlay");
@@ -258,7 +256,7 @@ TEST_F(Accounts, ASocialIdOfAnotherAccountCanBeMovedHere) {
 
 TEST_F(Accounts, ThePlayerCanSwitchToTheAccountThatHoldsTheSocialId) {
     const standin::Account& other = AddLinkedAccount();
-    const int id = SignUp(game);
+    const int id = SignUpAsRegular(game);
     LetSignInSucceed();
     OpenSettings();
     Choose("connectToGooglePlay");
@@ -275,7 +273,7 @@ TEST_F(Accounts, ThePlayerCanSwitchToTheAccountThatHoldsTheSocialId) {
 }
 
 TEST_F(Accounts, RefusalsChangeNothingAndAnExistingLinkNeedsNoRequest) {
-    const int id = SignUp(game);
+    const int id = SignUpAsRegular(game);
     LetSignInSucceed();
     OpenSettings();
     Answer("SocialAccount.LinkAccountByGoogleId", {});
@@ -298,7 +296,7 @@ TEST_F(Accounts, RefusalsChangeNothingAndAnExistingLinkNeedsNoRequest) {
 
 TEST_F(Accounts, DeletionIsOfferedOnlyWhenTheServerAllowsIt) {
     game.Server().GetCatalogue().loginData.Put("DeleteAccountIsActive", false);
-    SignUp(game);
+    SignUpAsRegular(game);
     OpenSettings();
     EXPECT_TRUE(game.IsShown("connectToGooglePlay"));
     EXPECT_FALSE(game.IsShown("deleteAccount"));
