@@ -33,7 +33,8 @@ void StandInSignIn::OpenDialog() {
 }
 
 void StandInSignIn::Finish(SignInResult result) {
-    if (result == SignInResult::Succeeded) _user = {Input(_dialog->Find("identity")).GetText(), true, platform::SocialState::Online};
+    if (result == SignInResult::Succeeded)
+        _user = {Input(_dialog->Find("identity")).GetText(), true, platform::SocialState::Online};
     std::exchange(_dialog, {})->Destroy();
     if (const auto caller = std::exchange(_caller, {}).lock()) (*caller)(result);
 }

@@ -29,7 +29,10 @@ std::string EncodePng(const Bitmap& bitmap) {
         throw std::invalid_argument("The bitmap's bytes do not fit its size");
     }
     QBuffer buffer;
-    if (!QImage(bitmap.rgba.data(), bitmap.width, bitmap.height, QImage::Format_RGBA8888).save(&buffer, "png")) {
+    // Pictures are stored between two frames, so speed counts for more than size.
+    constexpr int kLightestCompression = 89;
+    if (!QImage(bitmap.rgba.data(), bitmap.width, bitmap.height, QImage::Format_RGBA8888)
+             .save(&buffer, "png", kLightestCompression)) {
         throw std::runtime_error("Cannot encode the bitmap");
     }
     return buffer.data().toStdString();

@@ -8,8 +8,8 @@
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
 #include "engine/application.h"
-#include "net/account/account_manager.h"
 #include "engine/widgets.h"
+#include "net/account/account_manager.h"
 #include "platform/files.h"
 #include "support/journeys.h"
 
@@ -58,7 +58,9 @@ protected:
         game.RunFor(0.3s);
     }
 
-    bool Says(std::string_view key) { return game.ShowsText(GetLocalizedString(key, LocalizeTableName::toast_message)); }
+    bool Says(std::string_view key) {
+        return game.ShowsText(GetLocalizedString(key, LocalizeTableName::toast_message));
+    }
 
     void OpenSettings() {
         game.RunUntil([&] { return game.CanTouch("settings"); });
@@ -210,9 +212,10 @@ TEST_F(Accounts, TheDeviceListIsFetchedUntilItArrivesAndThenNoMore) {
 
 TEST_F(Accounts, TheDeviceListSurvivesBadRowsAndARefusedRestore) {
     standin::Account& own = game.Server().GetAccounts().Create();
-    Answer("RequestAccount",
-           {{"accounts", DataArray{DataObject{{"id", "x1"}, {"name", "Broken"}},
-                                   DataObject{{"id", std::to_string(own.id)}, {"name", "Nima"}, {"avatarCode", 900}}}}});
+    Answer(
+        "RequestAccount",
+        {{"accounts", DataArray{DataObject{{"id", "x1"}, {"name", "Broken"}},
+                                DataObject{{"id", std::to_string(own.id)}, {"name", "Nima"}, {"avatarCode", 900}}}}});
     Choose("showDeviceAccounts");
     EXPECT_FALSE(game.ShowsText("Broken"));
     EXPECT_EQ(Image(game.Find("previousAccount/avatar")).GetSprite(), SettingsBag::GetAvatar(0));

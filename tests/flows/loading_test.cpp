@@ -15,7 +15,8 @@ using realtime::DataObject;
 using testing::ElementsAre;
 
 void AnswerGetServer(Game& game, const DataObject& reply) {
-    game.Server().On("$getServer", [reply](const auto& request) { request.Reply(reply); }, standin::Server::Zones::Both);
+    game.Server().On(
+        "$getServer", [reply](const auto& request) { request.Reply(reply); }, standin::Server::Zones::Both);
 }
 
 TEST(Loading, FirstStartSignsUpAndSecondStartAsksNothing) {

@@ -44,8 +44,9 @@ const std::string& LinkData::GetLocalizeName() const {
     return ByLocale(title_fa, title_en);
 }
 
-void UpdatePanelManager::LoadDataAndOpenDialog(const std::string& updateDescription, const std::vector<LinkData>& linkDatas,
-                                               UpdateMode updateMode, std::function<void()> onContinueButton) {
+void UpdatePanelManager::LoadDataAndOpenDialog(const std::string& updateDescription,
+                                               const std::vector<LinkData>& linkDatas, UpdateMode updateMode,
+                                               std::function<void()> onContinueButton) {
     for (const LinkData& link : linkDatas) {
         _linksItemContainer.Add("lobby/update/UpdateLinkItem.qml")->Attach<UpdateLinkItem>()->LoadData(link);
     }

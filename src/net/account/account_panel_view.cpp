@@ -11,7 +11,8 @@ namespace korvel {
 void AccountPanelView::Awake() {
     const Button social = Find(IsAndroid() ? "loginByGoogle" : "loginByApple");
     social->SetActive(true);
-    social.OnClick(*this, [this] { SocialLoginClicked(IsAndroid() ? SocialType::GooglePlayId : SocialType::AppleStoreId); });
+    social.OnClick(*this,
+                   [this] { SocialLoginClicked(IsAndroid() ? SocialType::GooglePlayId : SocialType::AppleStoreId); });
     Button(Find("newAccount")).OnClick(*this, [this] { NewAccountClicked(); });
     Button(Find("showDeviceAccounts")).OnClick(*this, [this] { ShowDevicesClicked(); });
     Button(Find("closeDeviceAccounts")).OnClick(*this, &AccountPanelView::OnCloseDeviceListClick);

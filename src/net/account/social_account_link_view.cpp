@@ -27,7 +27,8 @@ void SocialAccountLinkView::DisplayLinkOptions(const Account& other) {
     const auto dialog = _socialAccountPanel = OpenDialog("LinkOptionsDialog");
     Text(dialog->Find("title")).SetLocalized("account", "link_title", {IsAndroid()});
     Text(dialog->Find("header")).SetLocalized("account", "link_header", {other.name});
-    Text(dialog->Find("moveDescription")).SetLocalized("account", "link_move_description", {IsAndroid(), other.name, ownName});
+    Text(dialog->Find("moveDescription"))
+        .SetLocalized("account", "link_move_description", {IsAndroid(), other.name, ownName});
     Text(dialog->Find("switchDescription")).SetLocalized("account", "link_switch_description", {other.name});
     Button(dialog->Find("linkCurrentAccount")).OnClick(*this, [this] { LinkCurrentAccountClicked(); });
     Button(dialog->Find("switchAccount")).OnClick(*this, [this] { RestoreLinkedAccountClicked(); });
@@ -48,7 +49,8 @@ void SocialAccountLinkView::OnClickRequestToDeleteAccount() {
 
 void SocialAccountLinkView::DisplaySuccessfulLinkingMessage() {
     ToastHelper::ShowLocalizedToast(IsAndroid() ? "toast_account_registered_on_google_play_string_value"
-                                                : "toast_account_registered_on_apple_string_value", true);
+                                                : "toast_account_registered_on_apple_string_value",
+                                    true);
 }
 
 void SocialAccountLinkView::DisplayFailureMessage() {
