@@ -5,6 +5,7 @@
 #include "core/statics.h"
 #include "engine/application.h"
 #include "engine/localization.h"
+#include "lobby/images/remote_sprite_provider.h"
 #include "net/network_manager.h"
 #include "standin/match/matches.h"
 #include "support/journeys.h"
@@ -139,6 +140,18 @@ TEST_F(LeagueScene, ALeagueWithARemotePictureShowsOnceThatIsCachedAndNeedsNoWebA
     OpenLeagues();
     EXPECT_TRUE(IsShown("league3/background"));
     EXPECT_EQ(pictureRequests(), 5);
+}
+
+TEST_F(LeagueScene, AButtonWhosePictureIsLateShowsAndTakesPressesOnceItArrives) {
+    SignUpWith(3);
+    RunFor(1s);
+    Fakes().http.latency = 5;
+    RemoteSpriteProvider::PreloadSprites({{"slow", Server().WebAddress() + "/art/leagues/1.png"}});
+    OpenLeagues();
+    EXPECT_TRUE(CanTouch("league2"));
+    EXPECT_FALSE(IsShown("league3/face") || CanTouch("league3"));
+    WaitFor("league3/face");
+    EXPECT_TRUE(CanTouch("league3"));
 }
 
 TEST_F(LeagueScene, ANewcomersFirstSearchStartsByItself) {

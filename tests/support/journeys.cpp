@@ -42,7 +42,10 @@ void SitDownInLeague(Game& game, int leagueId) {
     game.RunUntil([&] { return game.CanTouch("playOnline"); });
     game.Tap("playOnline");
     game.WaitForScene(SceneNames::League);
-    game.Tap("league" + std::to_string(leagueId));
+    const std::string button = "league" + std::to_string(leagueId);
+    game.RunUntil([&] { return game.CanTouch(button); });
+    game.Tap(button);
+    if (game.IsShown("specialDialog")) game.Tap("plainMatch");
     game.WaitForScene(SceneNames::GamePlay);
 }
 

@@ -5,22 +5,28 @@ import Kit
 import "../top_bar"
 
 Screen {
+    id: scene
+
+    // On a tall display a list that does not scroll moves to the middle, and its heading with it.
+    readonly property real drop: list.scrolling ? 0 : Math.max(0, height - 1920) * 0.4
+
     Heading {
         id: heading
-        anchors { top: bar.bottom; topMargin: 40; horizontalCenter: parent.horizontalCenter }
+        anchors { top: bar.bottom; topMargin: 48 + scene.drop; horizontalCenter: parent.horizontalCenter }
         height: 96
         size: 68
         text: qsTrId("league/title")
     }
     Divider { id: rule; anchors { top: heading.bottom; horizontalCenter: parent.horizontalCenter } width: 640 }
     ArrowList {
+        id: list
         objectName: "leagues"
         anchors { top: rule.bottom; bottom: footer.top; left: parent.left; right: parent.right }
         anchors { topMargin: scrolling ? 48 : 0; bottomMargin: scrolling ? 56 : 0 }
         padding: (width - 984) / 2
         spacing: 36
         scrolling: false
-        staticTop: Math.max(0, (height - 1272) / 2 - padding)
+        staticTop: scene.drop / 6
     }
     Bar {
         id: footer

@@ -48,7 +48,7 @@ void FindMatchManagr::ShowMatchMackingPanel(LeaguePtr league) {
     _versus->SetActive(false);
     _countdown->SetActive(false);
     Text(Find("leagueName")).SetText(league->config.GetLocalizeName());
-    Text(Find("prize")).SetText(std::to_string(league->Prize));
+    Text(Find("prize")).SetLocalized("main_menu", "amount", {league->Prize});
 
     const PlayerProfile& profile = *PlayerProfileManager::playerProfile;
     Seat(*Find("me"), profile.playerName, profile.level, profile.avatarCode);

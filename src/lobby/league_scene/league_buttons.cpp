@@ -43,13 +43,13 @@ void LeagueButton::LoadLeagueData() {
     const int missing = MatchesToUnlock(league);
     node().SetName("league" + std::to_string(league.ID));
     node().Set("locked", missing > 0);
-    node().SetInteractable(missing == 0);
+    node().SetInteractable(false);
 
     Text(Find("name")).SetText(league.config.GetLocalizeName());
     Text(Find("rules"))
         .SetLocalized("league", "rules", {league.config.GameMode == GameCoreMode::Joker, league.config.TargetScore});
     Text(Find("fee")).SetLocalized("league", "fee", {league.Enterance});
-    Text(Find("prize")).SetText(std::to_string(league.Prize));
+    Text(Find("prize")).SetLocalized("main_menu", "amount", {league.Prize});
     Text(Find("winXp")).SetText(std::to_string(league.XpWin));
     Text(Find("winScore")).SetText(std::to_string(league.ScoreWin));
     Text(Find("unlock")).SetLocalized("league", "unlock", {missing});
@@ -66,6 +66,7 @@ Task<> LeagueButton::LoadBackground() {
 Task<> LeagueButton::Reveal() {
     co_await _loading;
     Find("face")->SetActive(true);
+    node().SetInteractable(MatchesToUnlock(*_leagueItem) == 0);
 }
 
 Task<> LeagueButtonsLoader::BuildList() {

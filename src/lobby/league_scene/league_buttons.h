@@ -16,7 +16,7 @@ public:
     // Whether the league's picture is at hand. Nothing is downloaded for the list.
     static bool IsAccessible(const LeagueItem& league);
 
-    // At once, or as soon as the picture has arrived.
+    // At once, or as soon as the picture has arrived. Until then it takes no press.
     void ShowButton() { Run(Reveal()); }
 
 private:

@@ -1,24 +1,29 @@
 #include "standin/match/setup.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace korvel::standin {
 namespace {
 
-constexpr int kAvatars = 36;
+// Women and men alternate, as the avatars do.
+constexpr std::array kBotNames = {"Bahar",  "Arash", "Darya", "Farhad", "Laleh",  "Kaveh", "Mitra", "Navid",
+                                  "Parisa", "Ramin", "Roya",  "Sohrab", "Shirin", "Babak", "Tara",  "Omid"};
+constexpr int kBots = kBotNames.size();
+constexpr int kFirstBotAvatar = 2;
 
 std::array<Occupant, kSeats> MakeBots(std::mt19937& random) {
-    std::array names = {"Arash", "Bahar",  "Darya", "Farhad", "Golnar", "Kaveh",  "Laleh", "Mitra",
-                        "Navid", "Parisa", "Ramin", "Roya",   "Shirin", "Sohrab", "Tara",  "Yasna"};
-    std::ranges::shuffle(names, random);
+    std::array<int, kBots> picks;
+    std::iota(picks.begin(), picks.end(), 0);
+    std::ranges::shuffle(picks, random);
     const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
 
     std::array<Occupant, kSeats> bots;
     for (Seat seat = 0; seat < kSeats; ++seat) {
         const int level = 2 + below(30);
-        bots[seat] = {.name = names[seat],
+        bots[seat] = {.name = kBotNames[picks[seat]],
                       .level = level,
-                      .avatarCode = below(kAvatars / kSeats) * kSeats + seat,  // no two alike
+                      .avatarCode = kFirstBotAvatar + picks[seat] + kBots * below(2),
                       .score = 40 * level + below(40),
                       .coin = 50 * (10 + below(200))};
     }
