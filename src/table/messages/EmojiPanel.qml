@@ -13,7 +13,6 @@ ChatSheet {
             anchors.fill: parent
             columns: 8
             spacing: 0
-            opacity: enabled ? 1 : 0.5
         }
         Offer {
             objectName: "offer"

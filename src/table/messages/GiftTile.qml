@@ -12,7 +12,7 @@ Tappable {
 
     width: 140
     height: 200
-    opacity: greyed ? 0.4 : 1
+    opacity: greyed ? 0.55 : 1
 
     Panel { anchors.fill: parent; radius: 24; sunken: true; borderColor: tile.pressed ? Theme.gold : Theme.line }
     Picture { id: picture; x: 10; y: 12; width: 120; height: 120; dim: tile.greyed ? 0.5 : 0 }

@@ -31,7 +31,7 @@ ChatSheet {
     }
     Item {
         width: parent.width
-        height: 4 * 104 + 3 * 12
+        height: 4 * 96 + 3 * 12
 
         ScrollView { objectName: "messages"; anchors.fill: parent; columns: 2; spacing: 12 }
         Label {
@@ -44,13 +44,13 @@ ChatSheet {
         Offer {
             objectName: "lock"
 
-            Label { width: parent.width; bold: true; text: qsTrId("table_chat/pack_locked") }
+            Label { width: parent.width; bold: true; wrap: true; text: qsTrId("table_chat/pack_locked") }
             Button {
                 objectName: "buyPack"
                 anchors.horizontalCenter: parent.horizontalCenter
                 icon: "items/coin"
 
-                Spinner { objectName: "waiting"; anchors.verticalCenter: parent.verticalCenter; x: parent.width + 24; size: 88 }
+                Spinner { objectName: "waiting"; anchors.verticalCenter: parent.verticalCenter; x: parent.width - 100; size: 80 }
             }
         }
     }

@@ -9,7 +9,7 @@ Tappable {
     property alias text: label.text
 
     width: (parent.width - parent.spacing) / 2
-    height: 104
+    height: 96
 
     Plate {
         anchors.fill: parent

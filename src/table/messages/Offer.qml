@@ -9,18 +9,25 @@ Plate {
     anchors.fill: parent
     visible: false
     radius: 26
-    color: "#E00B1B33"
+    color: Qt.alpha(Theme.night, 0.55)
     endColor: color
 
     data: [
         Blocker {},
+        Plate {
+            anchors { fill: column; margins: -Theme.gap }
+            radius: Theme.radius
+            color: Theme.night
+            borderColor: Theme.gold
+            borderWidth: 2
+        },
         Column {
             id: column
             anchors.centerIn: parent
-            width: parent.width - 2 * Theme.gap
-            spacing: Theme.gap
+            width: 500
+            spacing: 12
 
-            Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "lock"; size: 84; color: Theme.gold }
+            Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "lock"; size: 64; color: Theme.gold }
         }
     ]
 }

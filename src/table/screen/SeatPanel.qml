@@ -169,16 +169,17 @@ Item {
         }
     }
 
-    Picture { objectName: "emoji"; x: -14; y: -14; width: 176; height: 176; visible: false }
+    Picture { objectName: "emoji"; x: -8; y: -8; width: 164; height: 164; visible: false }
 
     Plate {
+        id: message
         objectName: "message"
 
         property alias text: words.text
 
         x: [-24 - width, panel.width + 20 - width, panel.mid - width / 2, -20][panel.seat]
         y: panel.atSide ? -56 - height : panel.atBottom ? panel.height + 8 - height : panel.height + 72
-        width: Math.max(120, words.contentWidth + 48)
+        width: Math.max(160, words.contentWidth + 48)
         height: words.height + 28
         visible: false
         radius: 30
@@ -187,6 +188,17 @@ Item {
         borderWidth: 4
         shadow: 12
 
-        Label { id: words; anchors.centerIn: parent; width: panel.atBottom ? 270 : 380; size: 34; wrap: true; maximumLineCount: 3; color: Theme.ink }
+        // The tail points at the speaker.
+        Plate {
+            x: (panel.atBottom ? message.width : panel.mid - message.x) - 14
+            y: (panel.atBottom ? message.height - 44 : panel.atSide ? message.height : 0) - 14
+            z: -1
+            width: 28
+            height: 28
+            radius: 4
+            rotation: 45
+            color: message.borderColor
+        }
+        Label { id: words; anchors.centerIn: parent; width: panel.atBottom ? 270 : panel.atSide ? 300 : 380; size: 34; bold: true; wrap: true; maximumLineCount: 3; color: Theme.ink }
     }
 }

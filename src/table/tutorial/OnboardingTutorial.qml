@@ -18,6 +18,7 @@ Item {
         title: qsTrId("onboarding/welcome")
 
         Item {
+            id: fan
             width: parent.width
             height: 300
 
@@ -27,7 +28,7 @@ Item {
                 Picture {
                     required property var modelData
 
-                    x: (parent.width - width) / 2 + modelData.turn * 5
+                    x: (fan.width - width) / 2 + modelData.turn * 5
                     y: Math.abs(modelData.turn) / 2
                     width: 190
                     height: 266
@@ -52,11 +53,11 @@ Item {
         closable: true
         title: qsTrId("onboarding/title")
 
-        Picture { objectName: "pagePicture"; width: parent.width; height: 560; radius: Theme.radius }
-        Label { objectName: "pageText"; width: parent.width; height: 280; wrap: true; fontSizeMode: Text.Fit }
+        Picture { objectName: "pagePicture"; width: parent.width; height: 590 }
+        Label { objectName: "pageText"; width: parent.width; height: 250; wrap: true; fontSizeMode: Text.Fit }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 12
+            spacing: 8
 
             Repeater {
                 model: panel.pageCount
@@ -64,11 +65,11 @@ Item {
                 Picture {
                     required property int index
 
-                    width: 44
-                    height: 44
+                    width: 56
+                    height: 56
                     source: "ornaments/star"
-                    scale: index === panel.currentPage ? 1 : 0.6
-                    dim: index === panel.currentPage ? 0 : 0.5
+                    scale: index === panel.currentPage ? 1 : 0.55
+                    opacity: index === panel.currentPage ? 1 : 0.7
                 }
             }
         }
