@@ -1,16 +1,27 @@
 #include "platform/assets.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QResource>
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
-#include <QDirIterator>
-#include <QFile>
-#include <QResource>
 #include <fmt/core.h>
 
 namespace korvel::platform {
 namespace {
+
+class MountedPack {
+public:
+    explicit MountedPack(const std::string& file) : _file(QString::fromStdString(file)) {
+        if (!QResource::registerResource(_file)) throw std::runtime_error(fmt::format("cannot read {}", file));
+    }
+    ~MountedPack() { QResource::unregisterResource(_file); }
+
+private:
+    QString _file;
+};
 
 QString ResourcePath(std::string_view path) {
     MountAssets();
@@ -20,9 +31,7 @@ QString ResourcePath(std::string_view path) {
 }  // namespace
 
 void MountAssets() {
-    static const auto pack = std::filesystem::read_symlink("/proc/self/exe").replace_filename("korvel.rcc");
-    static const bool mounted = QResource::registerResource(QString::fromStdString(pack));
-    if (!mounted) throw std::runtime_error(fmt::format("cannot read {}", pack.string()));
+    static const MountedPack pack(std::filesystem::read_symlink("/proc/self/exe").replace_filename("korvel.rcc"));
 }
 
 bool AssetExists(std::string_view path) {
