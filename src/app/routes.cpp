@@ -16,6 +16,7 @@ Routes GameRoutes() {
     routes.Join(NetworkManager::OwnReplyRoutes());
     routes.Join(LeagueReplyRoutes());
     routes.Join(LiveTableReplyRoutes());
+    routes.Join(WatchedTableReplyRoutes());
     routes.Join(TableReplyRoutes());
     routes.Join(TutorialReplyRoutes());
     routes.Join(TableChatReplyRoutes());

@@ -10,6 +10,8 @@
 #include "net/scene_networking.h"
 #include "table/live/game_manager.h"
 #include "table/screen/ui_manager.h"
+#include "table/watched/spectator_game_manager.h"
+#include "table/watched/spectator_ui_manager.h"
 
 namespace korvel {
 namespace {
@@ -36,6 +38,11 @@ void AttachLiveTable(Node& root) {
     AttachNetworking(root);
 }
 
+void AttachWatchedTable(Node& root) {
+    root.Attach<SpectatorGameManager>(root.Attach<SpectatorUiManager>());
+    AttachNetworking(root);
+}
+
 }  // namespace
 
 std::vector<SceneDefinition> GameScenes() {
@@ -47,6 +54,7 @@ std::vector<SceneDefinition> GameScenes() {
         {SceneNames::MainMenu, "lobby/main_menu/MainMenu.qml", AttachMainMenu},
         {SceneNames::League, "lobby/league_scene/League.qml", AttachLeague},
         {SceneNames::GamePlay, "table/Table.qml", AttachLiveTable},
+        {SceneNames::SpectatorGamePlay, "table/watched/WatchedTable.qml", AttachWatchedTable},
     };
 }
 

@@ -63,11 +63,15 @@ public:
     void SendLeaveRoomRequest();
     void SendBackToGame();
 
-    // --- The table's messages (table/messages/table_chat.cpp)
+    // --- The watched table (table/watched/spectator_requests.cpp)
 
+    void JoinSpectatorRoom(int roomId);
+    void JoinSpectatorRoomWithGameLogId(int gameLogId);
+    void GetInitializeSpectatorData();
+    void SendGetLastTrickData(int round, int trick);
+    // A seated player's message, for those who watch.
     void SendMainGamePlayMessageToSpactator(DataObject record);
-
-    // --- The watched table
+    void SendLeaveSpectatorRoomRequest();
 
     // --- The shop (shop/purchase/purchase_requests.cpp)
 
@@ -182,6 +186,9 @@ private:
     void OnRoomExit(const realtime::RoomPtr& room, const realtime::User& user);
     void OnPrivateMessage(const realtime::Event& event);
     void OnPublicMessage(const realtime::Room& room);
+
+    // table/watched/spectator_requests.cpp
+    void sendSpectatorGamePlayRequestHandler(DataObject request);
 
     std::map<std::string, Event<const ResponseData&>> _listenerDictionary;
     ZoneStatus _zoneStatus = ZoneStatus::Coordinator;

@@ -8,6 +8,7 @@ import "screen"
 Screen {
     id: table
 
+    property bool watched: false
     property color feltColor: Theme.felt
 
     backdrop.color: feltColor
@@ -37,7 +38,7 @@ Screen {
             width: parent.width
             height: parent.height
 
-            TableCards {}
+            TableCards { watched: table.watched }
         }
 
         SeatPanel { objectName: "seat0"; seat: 0; centre: Qt.point(540, felt.height - 100) }
@@ -45,7 +46,7 @@ Screen {
         SeatPanel { objectName: "seat2"; seat: 2; centre: Qt.point(540, 150) }
         SeatPanel { objectName: "seat3"; seat: 3; centre: Qt.point(110, felt.middle - 330) }
 
-        TarvoBox { objectName: "tarvoBox"; x: 20; y: 20 }
+        TarvoBox { objectName: "tarvoBox"; x: 20; y: 20; watched: table.watched }
         Hints { objectName: "hints"; anchors.fill: parent }
 
         IconButton { objectName: "scoresButton"; x: 956; y: 140; visible: false; kind: "night"; icon: "score" }

@@ -59,8 +59,7 @@ void OnHakemGetFirstTrick(TableCore& table, const DataObject&) {
 }
 
 void OnSetTarvo(TableCore& table, const DataObject& reply) {
-    const int suit = reply.GetInt("tarvo");
-    table.SetTarvo(suit >= 0 && suit < static_cast<int>(Suit::NONE) ? static_cast<Suit>(suit) : Suit::NONE);
+    table.SetTarvo(SuitAt(reply.GetInt("tarvo")));
 }
 
 // These keys count by being there, whatever they hold.

@@ -11,4 +11,7 @@ ReplyRoutes TableReplyRoutes();
 // Those for a seated player only.
 ReplyRoutes LiveTableReplyRoutes();
 
+// Those for a watcher only.
+ReplyRoutes WatchedTableReplyRoutes();
+
 }  // namespace korvel

@@ -2,7 +2,10 @@
 
 #include "core/data/player_profile_manager.h"
 #include "core/scene_names.h"
+#include "core/statics.h"
 #include "engine/application.h"
+#include "net/network_manager.h"
+#include "table/watched/spectator_game_manager.h"
 
 namespace korvel {
 
@@ -47,6 +50,12 @@ void SitDownInLeague(Game& game, int leagueId) {
     game.Tap(button);
     if (game.IsShown("specialDialog")) game.Tap("plainMatch");
     game.WaitForScene(SceneNames::GamePlay);
+}
+
+void WatchTable(Game& game, int roomId) {
+    NetworkManager::Instance()->JoinSpectatorRoom(roomId);
+    game.WaitForScene(SceneNames::SpectatorGamePlay);
+    game.RunUntil([] { return Statics->SpectatorGameManager->SpectatorDataIsLoaded(); });
 }
 
 }  // namespace korvel

@@ -20,4 +20,8 @@ void FinishLoading(Game& game);
 void SitDownToPractise(Game& game);
 void SitDownInLeague(Game& game, int leagueId);
 
+// From any scene after the login to the watched table of this room, such as `Server().GetMatches().OpenBotsTable()`.
+// It ends when the table's data has come; the cards lie in their places about two seconds later.
+void WatchTable(Game& game, int roomId);
+
 }  // namespace korvel

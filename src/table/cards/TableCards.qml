@@ -8,8 +8,21 @@ Item {
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
 
+    property bool watched: false  // All four hands are to be read, so they share the room evenly.
+
     readonly property real reach: height / 2
     readonly property real trickY: -80
+
+    // Face up, its cards turn their indexes to the middle.
+    component SideHand: Item {
+        property int side
+
+        x: side * (table.watched ? 486 : 505)
+        y: table.watched ? 275 : 50
+        z: 20
+        rotation: side * (table.watched ? -90 : 90)
+        scale: table.watched ? 0.68 : 0.56
+    }
 
     // Everything above the player's hand.
     Item {
@@ -22,10 +35,10 @@ Item {
         objectName: "layer"
         anchors.centerIn: parent
 
-        Item { objectName: "hand0"; y: table.reach - 350; z: 50 }
-        Item { objectName: "hand1"; x: 505; y: 50; z: 20; rotation: 90; scale: 0.56 }
-        Item { objectName: "hand2"; y: 400 - table.reach; z: 20; scale: 0.56 }
-        Item { objectName: "hand3"; x: -505; y: 50; z: 20; rotation: -90; scale: 0.56 }
+        Item { objectName: "hand0"; y: table.reach - (table.watched ? 310 : 350); z: 50; scale: table.watched ? 0.68 : 1 }
+        SideHand { objectName: "hand1"; side: 1 }
+        Item { objectName: "hand2"; y: (table.watched ? 450 : 348) - table.reach; z: 20; scale: table.watched ? 0.68 : 0.56 }
+        SideHand { objectName: "hand3"; side: -1 }
 
         Item { objectName: "place0"; y: table.trickY + 135; rotation: -2; scale: 1.1 }
         Item { objectName: "place1"; x: 204; y: table.trickY; rotation: 7; scale: 1.1 }
@@ -40,12 +53,12 @@ Item {
         Item {
             objectName: "won0"
             property bool roomy
-            x: roomy ? -290 : -450; y: table.reach - 660; z: 10; scale: 1.45
+            x: roomy || table.watched ? -290 : -450; y: table.reach - (table.watched ? 540 : 660); z: 10; scale: 1.45
         }
         Item {
             objectName: "won1"
             property bool roomy
-            x: roomy ? 290 : 450; y: table.reach - 660; z: 10; scale: 1.45
+            x: roomy || table.watched ? 290 : 450; y: table.reach - (table.watched ? 540 : 660); z: 10; scale: 1.45
         }
     }
 }

@@ -71,6 +71,11 @@ void CardsManager::FillCardPack(int cardPackCode) {
     }
 }
 
+void CardsManager::ShowAllHands() {
+    _showsAllHands = true;
+    for (const Player& player : players) player.cardHand->Reconfigure() = kOwnHand;
+}
+
 Seconds CardsManager::ResetAllCards(bool playShuffleAnimation) {
     _shuffler->StopAnimation();
     tricks->Clear();
@@ -93,7 +98,7 @@ Seconds CardsManager::ResetAllCards(bool playShuffleAnimation) {
 }
 
 CardPosition CardsManager::HandRoleOf(PlayerType seat) const {
-    return showsAllHands || seat == PlayerType::Player1 ? Player1 : OtherPlayer;
+    return _showsAllHands || seat == PlayerType::Player1 ? Player1 : OtherPlayer;
 }
 
 void CardsManager::MoveDeckTo(const Player& dealer) {

@@ -20,6 +20,9 @@ public:
     // Makes the set, once, in the player's card pack.
     void LoadCards(GameCoreMode mode);
 
+    // Lays out every hand like the player's own, face up.
+    void ShowAllHands();
+
     // Gathers every card into the deck. Returns how long the shuffle lasts.
     Seconds ResetAllCards(bool playShuffleAnimation);
     void MoveDeckTo(const Player& dealer);
@@ -31,7 +34,6 @@ public:
 
     std::vector<Ref<Card>> Cards;  // By id.
     Sprite SELECTED_BACK_CARD_SPRITE;
-    bool showsAllHands = false;  // From the next reset on.
 
     std::array<Player, kSeatCount> players;
     Ref<CardsPile> cardsPile;   // The deck.
@@ -45,6 +47,7 @@ private:
     Ref<Node> _layer = Find("layer");
     Ref<Node> _dropZone = Find("dropZone");
     Ref<CardsPileAnimator> _shuffler;
+    bool _showsAllHands = false;
 };
 
 }  // namespace korvel

@@ -1,5 +1,7 @@
 #include "table/cards/trick_collection.h"
 
+#include <algorithm>
+
 #include "table/model/seats.h"
 
 namespace korvel {
@@ -50,6 +52,12 @@ Ref<TrickCollectionItem> TrickCollection::NextTrick() {
     trick->node().SetActive(true);
     trick->Place({_centre->LocalPosition(), 0, _centre->Scale(), _centre->Depth()}, CardsPile::moveDuration);
     return trick;
+}
+
+Ref<TrickCollectionItem> TrickCollection::LastTrickIn(Ref<CardsPile> teamPile) const {
+    const auto last =
+        std::find_if(_pool.rbegin(), _pool.rend(), [&](const auto& trick) { return trick->Pile() == teamPile; });
+    return last == _pool.rend() ? nullptr : *last;
 }
 
 void TrickCollection::Clear() {

@@ -30,6 +30,8 @@ public:
 
     // An empty pile in the middle of the table, to gather the next trick in.
     Ref<TrickCollectionItem> NextTrick();
+    // Empty while the team has won none.
+    Ref<TrickCollectionItem> LastTrickIn(Ref<CardsPile> teamPile) const;
     void Clear();
 
     // Asked at every tap. While it is unset no trick opens.

@@ -109,6 +109,7 @@ protected:
 
     // tricks.cpp
     void ReleasePlays();
+    void DiscardQueuedPlays() { _queuePlayCard.clear(); }
     void LayCard(Ref<Card> card);
     void FileTrick(TrickCollectionItem& pile, PlayerType winner);
 

@@ -123,7 +123,8 @@ void TableCore::FileTrick(TrickCollectionItem& pile, PlayerType winner) {
     }
     if (const auto cards = pile.cardsPile->Cards(); !cards.empty()) {
         cards.front()->ShowTrickNumber(PlayerAt(winner).TrickWinCount);
-        cards.front()->SetInHandMarker(Statics->EnableSpecialGamePlay && !pile.isFisrtHakemTrick);
+        cards.front()->SetInHandMarker(_cards->tricks->mayOpen && Statics->EnableSpecialGamePlay &&
+                                       !pile.isFisrtHakemTrick);
     }
     PlayerAt(winner).cardDast->Add(&pile);
 }

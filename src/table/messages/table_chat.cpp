@@ -49,10 +49,6 @@ void Transmit(const TableMessage& message) {
 
 }  // namespace
 
-void NetworkManager::SendMainGamePlayMessageToSpactator(DataObject record) {
-    SendRequest("SpectatorGamePlayRequestHandler", {{"cmd", "SendMainGamePlayMessage"}, {"data", std::move(record)}});
-}
-
 TableChat::TableChat(MessageReceiver::Seats seats)
     : _receiver(node().Attach<MessageReceiver>(std::move(seats))),
       _messagePanel(node().Attach<MessagePanel>()),

@@ -8,6 +8,11 @@ namespace korvel {
 enum class Suit { HEARTS, SPADES, DIAMONDS, CLUBS, NONE };
 KORVEL_ENUM_NAMES(Suit, HEARTS, SPADES, DIAMONDS, CLUBS, NONE)
 
+// `NONE` for any number that names no suit.
+constexpr Suit SuitAt(int number) {
+    return number >= 0 && number < static_cast<int>(Suit::NONE) ? static_cast<Suit>(number) : Suit::NONE;
+}
+
 // clang-format off
 enum class Rank {
     TWO, THREE, FOUR, FIVE, SIX, SEVEN, EIGHT, NINE, TEN, JACK, QUEEN, KING, ACE,

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/core.h>
-
 #include "core/data/player_profile.h"
 #include "core/statics.h"
 #include "core/util/extension.h"
@@ -12,23 +10,6 @@ namespace korvel {
 namespace {
 
 PerRun<GamePlayPlayerDataController> instance;
-
-// The record's keys end in the local seat, counted from 1.
-PlayerDataInGamePlay ReadSeat(const realtime::DataObject& record, int seat) {
-    const auto key = [seat](std::string_view name) { return fmt::format("{}{}", name, seat + 1); };
-    return {.id = record.Contains(key("playerDbId")) ? record.GetInt(key("playerDbId")) : -1,
-            .userId = record.GetString(key("playerId")),
-            .index = record.GetInt(key("playerIndex")),
-            .name = record.GetString(key("playerName")),
-            .score = record.GetInt(key("playerScore")),
-            .level = record.GetInt(key("playerLevel")),
-            .avatarCode = record.GetInt(key("playerAvatarCode")),
-            .coin = record.GetInt(key("playerCoin")),
-            .isNpc = record.GetBool(key("playerIsNpc")),
-            .isVip = record.GetBool(key("playerIsVip")),
-            .networkPlayerType = SeatAt(record.GetInt(fmt::format("player{}Position", seat + 1))),
-            .localPlayerType = SeatAt(seat)};
-}
 
 }  // namespace
 
@@ -40,8 +21,7 @@ void GamePlayPlayerDataController::ExtractDataFromDataObject(const realtime::Dat
                                                              const PlayerProfile& profile) {
     _roomName = record.GetString("roomName");
     _tableNumber = record.GetInt("tableNumber");
-    for (int seat = 0; seat < kSeatCount; ++seat) allPlayers[seat] = ReadSeat(record, seat);
-    ExtractCardsDataFromDataObject(record);
+    ExtractSeatsFromDataObject(record);
 
     PlayerDataInGamePlay& local = allPlayers[0];
     local.id = profile.playerId;

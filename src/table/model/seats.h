@@ -53,6 +53,8 @@ struct TableSeats {
     std::array<PlayerDataInGamePlay, kSeatCount> allPlayers;  // By the table's own seat numbers.
     std::vector<int> groundCardIds;
 
+    // Takes who sits where, and their cards.
+    void ExtractSeatsFromDataObject(const realtime::DataObject& record);
     // Takes the cards of one hand: "groundCards" and "player1Cards" to "player4Cards".
     void ExtractCardsDataFromDataObject(const realtime::DataObject& cards);
 };

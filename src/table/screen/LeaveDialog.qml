@@ -4,12 +4,10 @@ import Kit
 Dialog {
     objectName: "leaveDialog"
 
-    property bool practice: false
-
     z: 3
     title: qsTrId("gameplay/leave")
 
-    Label { width: parent.width; wrap: true; text: practice ? qsTrId("gameplay/leave_practice") : qsTrId("gameplay/leave_match") }
+    Label { objectName: "question"; width: parent.width; wrap: true }
     ButtonRow {
         Button { objectName: "stay"; kind: "turquoise"; text: qsTrId("gameplay/stay") }
         Button { objectName: "confirm"; kind: "red"; icon: "exit"; text: qsTrId("gameplay/confirm_leave") }

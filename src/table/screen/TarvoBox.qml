@@ -8,6 +8,7 @@ Plate {
     id: box
 
     property real entered: 0
+    property bool watched: false
 
     component TeamRow: Item {
         property int team
@@ -60,9 +61,9 @@ Plate {
     Label { anchors { fill: tarvo; margins: 8 } visible: !tarvo.visible; size: 28; color: Theme.muted; text: qsTrId("gameplay/tarvo") }
     Picture { id: tarvo; objectName: "tarvo"; x: 14; y: 24; width: 112; height: 112; visible: false }
 
-    TeamRow { team: 0; pointsName: "mainTeamScore"; caption: qsTrId("gameplay/us") }
+    TeamRow { team: 0; pointsName: "mainTeamScore"; caption: box.watched ? qsTrId("gameplay/team_a") : qsTrId("gameplay/us") }
     Rectangle { x: 136; y: 79; width: 264; height: 2; color: Theme.line }
-    TeamRow { team: 1; pointsName: "otherTeamScore"; caption: qsTrId("gameplay/them") }
+    TeamRow { team: 1; pointsName: "otherTeamScore"; caption: box.watched ? qsTrId("gameplay/team_b") : qsTrId("gameplay/them") }
 
     Row {
         y: parent.height + 10

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "core/data/competition_profile.h"
+#include "core/localization/localize.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/waiting_panel.h"
 #include "engine/application.h"
@@ -51,11 +52,28 @@ void TableScreen::Update() {
 }
 
 void TableScreen::OnBackKey() {
+    if (_leaveDialog && _leaveDialog->IsActive()) return OnBtnCancelLeaveGame_Click();
     if (_notJoinedNotice && _notJoinedNotice->IsActive()) return;
     _menu->Close();
     if (scoreInfoPanelManager->IsShown()) return scoreInfoPanelManager->HidePanel();
     // Once the match is over there is nothing left to give up.
     _endDialog ? OnBtnMainMenuEndDialog_Click() : OnBtnLeaveGame_Click();
+}
+
+void TableScreen::OpenLeaveDialog(std::string_view question) {
+    BaseSoundManager::PlaySimpleClickSound();
+    if (!_leaveDialog) {
+        _leaveDialog = SpawnDialog("table/screen/LeaveDialog.qml");
+        Text(_leaveDialog->Find("question")).SetLocalized(LocalizeTableName::gameplay, question);
+        Button(_leaveDialog->Find("stay")).OnClick(*this, &TableScreen::OnBtnCancelLeaveGame_Click);
+        Button(_leaveDialog->Find("confirm")).OnClick(*this, &TableScreen::OnBtnConfirmLeaveGame_Click);
+    }
+    CustomSceneManager::OpenDialog(_leaveDialog);
+}
+
+void TableScreen::OnBtnCancelLeaveGame_Click() {
+    BaseSoundManager::PlaySimpleClickSound();
+    CustomSceneManager::CloseDialog(_leaveDialog);
 }
 
 Ref<PlayerPanel> TableScreen::PanelOf(PlayerType seat) const {
@@ -194,6 +212,7 @@ void TableScreen::ResetGroundUi() {
 
 void TableScreen::ShowEndDialog(PlayerType winner, const MatchSummary& summary) {
     Winner = winner;
+    CustomSceneManager::CloseDialog(_leaveDialog);
     BaseSoundManager::StopCorvaneMusicSound();
     if (IsPlayer1Team(winner)) CompetitionProfile::SetUpdatePlayers(true);
     ResetPlayersTurnImages();

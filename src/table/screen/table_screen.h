@@ -97,17 +97,21 @@ protected:
     void EnterTarvoBox(int prize);
     void ShowEndDialog(PlayerType winner, const MatchSummary& summary);
     Ref<Node> SpawnDialog(std::string_view qmlFile) const;
+    // The question is an entry of the table "gameplay".
+    void OpenLeaveDialog(std::string_view question);
     static void OpenMainMenu();
 
     std::array<Ref<PlayerPanel>, kSeatCount> _playerPanels;
 
 private:
+    void OnBtnCancelLeaveGame_Click();
+
     Ref<TarvoBox> _tarvoBox;
     Ref<TableMenu> _menu;
     Ref<HintBubble> _hint = Find("hints")->Attach<HintBubble>();
     Ref<Node> _camera = Find("camera");
     Ref<Node> _wifi = Find("wifi");
-    Ref<Node> _notJoinedNotice;
+    Ref<Node> _notJoinedNotice, _leaveDialog;
     Ref<EndGameDialog> _endDialog;
     Seconds _turnLength{};
 };

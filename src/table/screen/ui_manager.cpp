@@ -1,7 +1,6 @@
 #include "table/screen/ui_manager.h"
 
 #include "core/data/player_profile_manager.h"
-#include "core/shell/custom_scene_manager.h"
 #include "core/statics.h"
 #include "core/util/extension.h"
 #include "engine/application.h"
@@ -190,30 +189,12 @@ void UiManager::EndGame(const MatchResult& result) {
     }
     // TODO(social): on a friend match, leave the friend table's room
 
-    CustomSceneManager::CloseDialog(_leaveDialog);
     ShowEndDialog(result.winner, summary);
-}
-
-void UiManager::OnBackKey() {
-    if (_leaveDialog && _leaveDialog->IsActive()) return OnBtnCancelLeaveGame_Click();
-    TableScreen::OnBackKey();
 }
 
 void UiManager::OnBtnLeaveGame_Click() {
     if (!OnboardingTutorial::IsTutorialCompleted()) return;
-    BaseSoundManager::PlaySimpleClickSound();
-    if (!_leaveDialog) {
-        _leaveDialog = SpawnDialog("table/screen/LeaveDialog.qml");
-        _leaveDialog->Set("practice", IsPractice());
-        Button(_leaveDialog->Find("stay")).OnClick(*this, &UiManager::OnBtnCancelLeaveGame_Click);
-        Button(_leaveDialog->Find("confirm")).OnClick(*this, &UiManager::OnBtnConfirmLeaveGame_Click);
-    }
-    CustomSceneManager::OpenDialog(_leaveDialog);
-}
-
-void UiManager::OnBtnCancelLeaveGame_Click() {
-    BaseSoundManager::PlaySimpleClickSound();
-    CustomSceneManager::CloseDialog(_leaveDialog);
+    OpenLeaveDialog(IsPractice() ? "leave_practice" : "leave_match");
 }
 
 void UiManager::OnBtnConfirmLeaveGame_Click() {

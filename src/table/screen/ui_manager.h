@@ -43,16 +43,13 @@ private:
     void AttachChat();
     void FinishHakemCardBacking();
 
-    void OnBackKey() override;
     void OnBtnLeaveGame_Click() override;
-    void OnBtnCancelLeaveGame_Click();
     void OnBtnConfirmLeaveGame_Click() override;
     void OnBtnMainMenuEndDialog_Click() override;
 
     Ref<DiscardControls> _discard;
     Ref<Node> _messageButton = Find("messageButton");
     Ref<Node> _emojiButton = Find("emojiButton");
-    Ref<Node> _leaveDialog;
     Suit _tarvo = Suit::NONE;
 };
 

@@ -41,8 +41,11 @@ ParticleStyle Confetti() {
 
 void EndGameDialog::Show(const MatchSummary& summary, bool won, std::array<int, 2> totals) {
     node().Set("won", won);
-    Text(Find("headline")).SetLocalized(LocalizeTableName::gameplay, "end_title", {won});
-    Text(Find("description")).SetLocalized(LocalizeTableName::gameplay, "end_description", {won});
+    Text(Find("headline"))
+        .SetLocalized(LocalizeTableName::gameplay, summary.isWatched ? "watched_end_title" : "end_title", {won});
+    Text(Find("description"))
+        .SetLocalized(LocalizeTableName::gameplay, summary.isWatched ? "watched_end_description" : "end_description",
+                      {won});
     for (int team = 0; team < 2; ++team) {
         const Ref<Node> box = Find(fmt::format("team{}", team));
         ShowPerson(*box->Find("right"), summary, team);

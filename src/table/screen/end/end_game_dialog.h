@@ -15,6 +15,7 @@ struct MatchSummary {
     std::array<std::string, 2> cupScores{"-", "-"};
     int coins = 0;
     bool playsPrizeSound = false;
+    bool isWatched = false;  // Neither team is the player's.
 };
 
 class EndGameDialog : public Component {

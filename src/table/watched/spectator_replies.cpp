@@ -1,0 +1,77 @@
+// Reads the messages that only a watcher gets. They share one command, and name their kind in "cmd".
+#include "core/shell/custom_scene_manager.h"
+#include "core/shell/toast_helper.h"
+#include "core/shell/waiting_panel.h"
+#include "core/statics.h"
+#include "lobby/leagues/match_config.h"
+#include "net/status/game_status_manager.h"
+#include "table/table_replies.h"
+#include "table/watched/spectator_game_manager.h"
+#include "table/watched/spectator_ui_manager.h"
+
+namespace korvel {
+namespace {
+
+void OnSpectatorRoomJoint(const DataObject& reply) {
+    Statics->gamePlayRoomId = reply.GetInt("gamePlayRoomId");
+    Statics->spectatorRoomId = reply.GetInt("spectatorRoomId");
+    Statics->LastLoadedMatchConfig = MatchConfig::FromDataObject(reply.GetObject("match_config"));
+    CustomSceneManager::OpenScene(SceneNames::SpectatorGamePlay);
+}
+
+void OnRefused(std::string_view toastKey, bool isLong = false) {
+    ToastHelper::ShowLocalizedToast(toastKey, isLong);
+    WaitingPanel::DisplayWaitingDialog(false);
+}
+
+void OnLoadSpectatorRoomData(SpectatorGameManager& table, const DataObject& reply) {
+    Statics->LastLoadedMatchConfig = MatchConfig::FromDataObject(reply.GetObject("match_config"));
+    Statics->tableNumber = reply.GetInt("tableNumber");
+    table.Load(SpectatorGamePlayPlayerDataController(reply));
+}
+
+void OnUpdateGamePlayState(SpectatorGameManager& table, const DataObject& reply) {
+    table.Data().spectatorGamePlayState = static_cast<SpectatorGamePlayState>(reply.GetInt("GamePlayState"));
+}
+
+void OnMainGamePlayMessages(SpectatorGameManager& table, const DataObject& reply) {
+    if (reply.Get("roomName") != realtime::Value(std::to_string(Statics->gamePlayRoomId))) return;
+    if (const auto message = TableMessage::FromDataObject(reply.GetString("message"), reply)) {
+        table.uiManager->ShowMessage(*message);
+    }
+}
+
+void OnGetLastTrickData(SpectatorGameManager& table, const DataObject& reply) {
+    table.ReloadLastTrickData(reply.GetIntArray("lastTrickCards"), SeatAt(reply.GetInt("lastTrickWinner")));
+}
+
+// After its match a room goes as a matter of course.
+void OnSpectatorRoomWasRemoved(SpectatorGameManager& table) {
+    if (table.Data().spectatorGamePlayState == SpectatorGamePlayState::FinishGame) return;
+    GameStatusManager::Instance()->OpenNotFoundGame();
+}
+
+void SpectatorGamePlayResponseHandler(const DataObject& reply) {
+    const std::string& cmd = reply.GetString("cmd");
+    if (cmd == "joined") return OnSpectatorRoomJoint(reply);
+    if (cmd == "SpectatorRoomFulled") return OnRefused("toast_table_spectator_capacity_full_string_value", true);
+    if (cmd == "roomNotFound") return OnRefused("toast_table_game_flow_ended_string_value");
+    if (cmd == "hasError") return OnRefused("toast_error_occurred_string_value");
+
+    // The rest may still be on its way when the watcher leaves.
+    const auto table = Statics->SpectatorGameManager;
+    if (!table) return;
+    if (cmd == "loadInitializeData") return OnLoadSpectatorRoomData(*table, reply);
+    if (cmd == "UpdateGamePlayState") return OnUpdateGamePlayState(*table, reply);
+    if (cmd == "MainGamePlayMessages") return OnMainGamePlayMessages(*table, reply);
+    if (cmd == "GetLastTrickData") return OnGetLastTrickData(*table, reply);
+    if (cmd == "SpectatorRoomWasRemoved") return OnSpectatorRoomWasRemoved(*table);
+}
+
+}  // namespace
+
+ReplyRoutes WatchedTableReplyRoutes() {
+    return {{"SpectatorGamePlayResponseHandler", SpectatorGamePlayResponseHandler}};
+}
+
+}  // namespace korvel

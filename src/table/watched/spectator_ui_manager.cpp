@@ -1,0 +1,118 @@
+#include "table/watched/spectator_ui_manager.h"
+
+#include <algorithm>
+
+#include "core/data/player_profile_manager.h"
+#include "core/shell/waiting_panel.h"
+#include "core/statics.h"
+#include "lobby/leagues/match_config.h"
+#include "net/network_manager.h"
+#include "platform/text.h"
+#include "table/screen/end/end_game_dialog.h"
+#include "table/watched/spectator_game_manager.h"
+
+namespace korvel {
+namespace {
+
+const SpectatorGamePlayPlayerDataController& Table() {
+    return Statics->SpectatorGameManager->Data();
+}
+
+// Every watched table looks like a table of friends, whatever its league.
+LeagueItem FriendsLeague() {
+    const LeaguePtr league = LeaguesContainer::GetLeagueByID(LeagueItem::FRIENDS);
+    return league ? *league : LeagueItem{};
+}
+
+}  // namespace
+
+int CountWatchers(const realtime::Room& room) {
+    constexpr int kFirstAccountId = 1000;
+    return static_cast<int>(std::ranges::count_if(room.users, [=](const realtime::UserPtr& user) {
+        return platform::ParseInt(user->name).value_or(kFirstAccountId) >= kFirstAccountId;
+    }));
+}
+
+void SpectatorUiManager::Awake() {
+    TableScreen::Awake();
+    SetSpectatorsShown(true);
+    _messages->GiftLanded.Add(*this, [this](PlayerType seat) { PanelOf(seat)->SetGiftButtonActive(true); });
+    // TODO(social): show the watchers' chat from the level Statics->minLevelUsingPublicChat
+}
+
+void SpectatorUiManager::Start() {
+    TableScreen::Start();
+    SetGroundBgBasedOnLeague();
+    UpdateSpectatorsCount();
+    RealtimeConnection::instance->RealtimeEvent.Add(*this, [this](const realtime::Event& event) {
+        if (event.type == realtime::EventType::RoomVariablesUpdate) UpdateSpectatorsCount();
+    });
+}
+
+// Only of the watcher's own room: the other listed ones have no users that this client knows of.
+void SpectatorUiManager::UpdateSpectatorsCount() {
+    const realtime::Client* client = NetworkManager::Client();
+    const realtime::RoomPtr room = client ? client->GetRoomById(Statics->spectatorRoomId) : nullptr;
+    UpdateGamePlaySpectorCount(std::max(room ? CountWatchers(*room) : 0, 1));
+}
+
+void SpectatorUiManager::ShowTable() {
+    WaitingPanel::DisplayWaitingDialog(false);
+    HideHintWaitForReadyToStart();
+    SetPlayersInfo();
+    EnterPlayersToScene();
+    EnterTarvoPanelToScreen();
+    scoreInfoPanelManager->ActiveButton();
+}
+
+void SpectatorUiManager::UpdateGameInfoLine() {
+    SetGameInfoLine(Statics->tableNumber);
+}
+
+void SpectatorUiManager::SetGroundBgBasedOnLeague() {
+    const auto& match = Statics->LastLoadedMatchConfig;
+    if (match) SetTableColor(FriendsLeague().config.Colors.GetColorByScore(match->targetScore));
+}
+
+void SpectatorUiManager::SetPlayersInfo() {
+    SeatPlayers(Table(), FriendsLeague());
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        if (Table().allPlayers[seat].isNpc) _playerPanels[seat]->SetAsBot();
+    }
+}
+
+void SpectatorUiManager::EnterTarvoPanelToScreen() {
+    EnterTarvoBox(Table().GamePrize);
+}
+
+void SpectatorUiManager::OnReceiveScore(int score, PlayerType seat) {
+    if (!Statics->SpectatorGameManager->SpectatorDataIsLoaded()) return;
+    SetTurnImage(seat);
+    TableScreen::OnReceiveScore(score, seat);
+}
+
+void SpectatorUiManager::SetTarvoImage(Suit suit) {
+    TableScreen::SetTarvoImage(suit);
+    if (suit == Suit::NONE) return;
+    RunAfter(3s, [this] {
+        for (const auto& panel : _playerPanels) panel->SetGiftButtonActive(false);
+        // TODO(social): decide once which seats show an add-friend button
+    });
+}
+
+void SpectatorUiManager::EndGame(const MatchResult& result) {
+    const bool vipBonus = IsPlayer1Team(result.winner) && PlayerProfileManager::playerProfile->CheckPlayerIsVip();
+    ShowEndDialog(result.winner, {.seats = Table(),
+                                  .revealsBots = true,
+                                  .coins = result.winnerPrize + (vipBonus ? result.vipPrize : 0),
+                                  .isWatched = true});
+}
+
+void SpectatorUiManager::OnBtnConfirmLeaveGame_Click() {
+    NetworkManager::Instance()->SendLeaveSpectatorRoomRequest();
+    WaitingPanel::DisplayWaitingDialog(false);
+    // TODO(social): open the friend-table screen on its Spectator tab instead, with the main menu behind it
+    OpenMainMenu();
+}
+
+}  // namespace korvel

@@ -1,0 +1,386 @@
+// Watching a bots' table, which is held against the server's at every turn.
+#include <algorithm>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "core/localization/localize.h"
+#include "core/scene_names.h"
+#include "core/shell/waiting_panel.h"
+#include "core/statics.h"
+#include "lobby/leagues/leagues_container.h"
+#include "net/network_manager.h"
+#include "standin/match/guest.h"
+#include "standin/match/watchers.h"
+#include "support/journeys.h"
+#include "table/watched/spectator_game_manager.h"
+#include "table/watched/spectator_ui_manager.h"
+
+namespace korvel {
+namespace {
+
+using realtime::DataObject;
+using standin::CardMode;
+using standin::Phase;
+using testing::ElementsAreArray;
+using testing::UnorderedElementsAreArray;
+
+constexpr char kReply[] = "SpectatorGamePlayResponseHandler";
+
+class WatchedTable : public testing::Test, protected Game {
+protected:
+    WatchedTable() {
+        script = {.dealer = 2, .handCount = 1, .targetScore = 2000};
+        Server().GetScript().observer = [this](const standin::Message& message) {
+            if (message.command == "SpectatorGamePlayRequestHandler") requests.push_back(message.params);
+        };
+    }
+
+    static SpectatorGameManager& Table() { return *Statics->SpectatorGameManager; }
+    standin::TableState Truth() { return matches.TableAt(room).value(); }
+    void OpenTable() { room = matches.OpenBotsTable(LeagueItem::PRACTICAL); }
+    void Tell(const char* cmd, DataObject reply = {}) { Server().Send(id, kReply, reply.Put("cmd", cmd)); }
+    void Inject(standin::Fault fault) { Server().GetScript().faults.push_back(std::move(fault)); }
+    auto CountRequests(std::string_view cmd) const {
+        return std::ranges::count(requests, cmd, [](const DataObject& sent) { return sent.GetString("cmd"); });
+    }
+
+    void LosePlay(int count) {
+        Inject({.command = "playCard",
+                .when = [=](const auto& message) { return message.params.GetInt("playedCardsCount") == count; },
+                .copies = 0});
+    }
+
+    // Leaves the table paused and laid out.
+    void JoinAt(Phase phase, int played = 0) {
+        OpenTable();
+        RunUntil([&] { return Truth().phase == phase && Truth().playedCardsCount == played; }, 10min);
+        matches.SetPaused(room, true);
+        WatchTable(*this, room);
+        RunFor(standin::Watchers::kLoadingTime + 0.5s);
+    }
+
+    void PlayOnTo(int played) {
+        matches.SetPaused(room, false);
+        RunUntil([&] { return Truth().playedCardsCount == played; }, 10min);
+        matches.SetPaused(room, true);
+        RunFor(12s);
+    }
+
+    static std::vector<int> Ids(const std::vector<Ref<Card>>& cards) {
+        std::vector<int> ids;
+        for (const auto& card : cards) ids.push_back(card->id);
+        return ids;
+    }
+
+    static int TricksFiled() {
+        return Table().PlayerAt(PlayerType::Player1).TrickWinCount +
+               Table().PlayerAt(PlayerType::Player2).TrickWinCount;
+    }
+
+    void ExpectTheServersTable() {
+        const standin::TableState truth = Truth();
+        SCOPED_TRACE(testing::Message() << "after " << truth.playedCardsCount << " cards");
+        for (int seat = 0; seat < kSeatCount; ++seat) {
+            const Player& player = Table().PlayerAt(SeatAt(seat));
+            EXPECT_THAT(Ids(player.cards()), UnorderedElementsAreArray(truth.hands[seat]));
+            EXPECT_EQ(player.isTurn, truth.phase == Phase::Playing && truth.turn == seat);
+            for (const auto& card : player.cards()) EXPECT_TRUE(card->node().Get<bool>("faceUp"));
+        }
+        EXPECT_THAT(Ids(Table().CardsOnGround), ElementsAreArray(truth.trick));
+        EXPECT_EQ(Table().Hakem, SeatAt(truth.hakem.value_or(-1)));
+        EXPECT_EQ(static_cast<int>(Table().tarvo), static_cast<int>(truth.tarvo));
+        EXPECT_EQ(TricksFiled(), truth.phase >= Phase::Filing ? 1 + truth.playedCardsCount % 48 / 4 : 0);
+        EXPECT_EQ(Table().Screen().scoreInfoPanelManager->Player1TeamSumScore, truth.totals[0]);
+
+        // By a trick's last turn the chips of the one before have reached the box.
+        if (truth.trick.size() != 3 || TricksFiled() < 2) return;
+        for (const int team : {0, 1}) {
+            EXPECT_EQ(std::stoi(TextOf(team == 0 ? "mainTeamScore" : "otherTeamScore")), truth.points[team]);
+        }
+    }
+
+    // Returns how many turns were compared.
+    int WatchToTheEnd() {
+        matches.SetPaused(room, false);
+        int turns = 0;
+        PlayerType onTurn = PlayerType::None;
+        const auto compareEachTurn = [&] {
+            const auto& players = Table().Cards().players;
+            const auto player = std::ranges::find_if(players, &Player::isTurn);
+            const PlayerType seat = player == players.end() ? PlayerType::None : player->playerType;
+            if (std::exchange(onTurn, seat) != seat && seat != PlayerType::None) {
+                ExpectTheServersTable();
+                ++turns;
+            }
+            return HasFailure() || Table().Screen().Winner != PlayerType::None;
+        };
+        RunUntil(compareEachTurn, 20min);
+        ExpectTheServersResult();
+        return turns;
+    }
+
+    void ExpectTheServersResult() {
+        const standin::TableState truth = Truth();
+        EXPECT_EQ(TextOf("endDialog/team0/total"), std::to_string(truth.totals[0]));
+        EXPECT_EQ(TextOf("endDialog/team1/total"), std::to_string(truth.totals[1]));
+        EXPECT_EQ(IsPlayer1Team(Table().Screen().Winner), truth.winningTeam == 0);
+        EXPECT_EQ(Table().Screen().scoreInfoPanelManager->roundScoreInfoRecordCount(), truth.handNumber);
+        EXPECT_EQ(TricksFiled(), 13);
+    }
+
+    void RunWithGuestsUntil(const std::function<bool()>& condition) {
+        const auto pumpFirst = [&] {
+            for (auto& guest : _guests) guest.client.ProcessEvents();
+            return condition();
+        };
+        RunUntil(pumpFirst, 20min);
+    }
+
+    standin::Guest& AddGuest() {
+        standin::Guest& guest = _guests.emplace_back(Network(), Server());
+        RunWithGuestsUntil([&] { return guest.client.MySelf() != nullptr; });
+        return guest;
+    }
+
+    void AddWatchers(int count) {
+        while (count-- > 0) {
+            AddGuest().client.SendExtension("SpectatorGamePlayRequestHandler",
+                                            {{"cmd", "JoinSpectatorRoom"}, {"roomId", room}});
+        }
+        RunFor(1s);
+    }
+
+    void ExpectRefusal(std::string_view toastKey) {
+        WaitingPanel::DisplayWaitingDialog(true);
+        NetworkManager::Instance()->JoinSpectatorRoom(room);
+        RunFor(1s);
+        EXPECT_TRUE(ShowsText(GetLocalizedString(toastKey, LocalizeTableName::toast_message)));
+        EXPECT_TRUE(CanTouch("practice"));
+    }
+
+    const int id = SignUpAsRegular(*this);
+    standin::Matches& matches = Server().GetMatches();
+    standin::MatchScript& script = matches.script;
+    int room = 0;
+    std::vector<DataObject> requests;
+
+private:
+    std::list<standin::Guest> _guests;
+};
+
+struct Moment {
+    const char* name;
+    Phase phase;
+    int played = 0;
+    int hands = 1;
+};
+
+class Joining : public WatchedTable, public testing::WithParamInterface<std::tuple<Moment, CardMode>> {};
+
+TEST_P(Joining, ShowsTheServersTableToTheEndDialog) {
+    const auto& [moment, mode] = GetParam();
+    script.mode = mode;
+    script.shuffle = standin::Shuffle::Korvel;
+    script.handCount = moment.hands;
+    JoinAt(moment.phase, moment.played);
+    if (moment.phase == Phase::Waiting) {
+        EXPECT_EQ(Table().Cards().cardsPile->CardsCount(), std::ssize(Table().Cards().Cards));
+        EXPECT_TRUE(IsShown("hint"));
+    } else {
+        ExpectTheServersTable();
+        EXPECT_EQ(Table().Cards().cardsPile->CardsCount(), 0);
+        EXPECT_EQ(IsShown("bidBubble"), moment.phase <= Phase::Bidding);
+    }
+
+    const int turns = WatchToTheEnd();
+    EXPECT_EQ(turns, Truth().playedCardsCount - moment.played);
+    EXPECT_EQ(CountRequests("GetLastTrickData"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Joining,
+    testing::Combine(testing::Values(Moment{"Deal", Phase::Dealing}, Moment{"Bidding", Phase::Bidding},
+                                     Moment{"Discards", Phase::Discarding}, Moment{"Filing", Phase::Filing},
+                                     Moment{"MidTrick", Phase::Playing, 35, 2},
+                                     Moment{"BetweenHands", Phase::Waiting, 48, 2}),
+                     testing::Values(CardMode::Standard, CardMode::Joker)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) == CardMode::Joker ? "Joker" : "");
+    });
+
+TEST_F(WatchedTable, KeepsUpWithAPersonWhoWaitsForNobody) {
+    script.handCount = 2;
+    script.bidding = standin::BotBidding::Pass;
+    standin::Guest& person = AddGuest();
+    person.wantsHakem = true;
+    person.Search(LeagueItem::PRACTICAL);
+    RunWithGuestsUntil([&] { return person.lastCount >= 41; });
+    room = matches.TableOf(person.account.id)->roomId;
+    NetworkManager::Instance()->JoinSpectatorRoom(room);
+    RunWithGuestsUntil([] { return Statics->SpectatorGameManager && Table().Screen().Winner != PlayerType::None; });
+
+    ExpectTheServersResult();
+    EXPECT_EQ(TextOf(fmt::format("seat{}/name", person.seat)), person.account.name);
+    for (const Player& player : Table().Cards().players) EXPECT_EQ(player.cardHand->CardsCount(), 0);
+    EXPECT_EQ(CountRequests("GetLastTrickData"), 0);
+}
+
+TEST_F(WatchedTable, OfTwoJokersTheRedOneIsMarked) {
+    script.mode = CardMode::Joker;
+    standin::Cards deck{52};
+    for (int card = 0; card < 52; ++card) deck.push_back(card);
+    deck.insert(deck.begin() + 12, 53);
+    script.deals = {standin::Deal::From(deck)};
+    JoinAt(Phase::Filing);
+    Server().Send(id, "setTarvo", {{"tarvo", 3}});
+    for (const int seat : {0, 1}) Server().Send(id, "playCard", {{"playerId", seat}, {"cardId", 52 + seat}});
+    RunFor(1s);
+    EXPECT_FALSE(Find("card52")->Get<bool>("highest"));
+    EXPECT_TRUE(Find("card53")->Get<bool>("highest"));
+}
+
+TEST_F(WatchedTable, AMissedCardIsPutAwayAndAWaitingLeadStays) {
+    JoinAt(Phase::Playing, 4);
+    LosePlay(6);
+    // The next lead comes while the short trick still lies on the table.
+    Inject({.command = "playCard",
+            .when = [](const auto& message) { return message.params.GetInt("playedCardsCount") == 8; },
+            .delay = 3s});
+    PlayOnTo(9);
+    ExpectTheServersTable();
+    EXPECT_EQ(CountRequests("GetLastTrickData"), 1);
+    EXPECT_EQ(requests.back().GetInt("round"), 1);
+    EXPECT_EQ(requests.back().GetInt("trick"), 2);
+
+    Tell("GetLastTrickData", {{"lastTrickWinner", 0}, {"lastTrickCards", Truth().trick}});
+    RunFor(1s);
+    const auto lead = Table().CardsOnGround.at(0);
+    EXPECT_EQ(lead->Pile(), Table().PlayerAt(lead->owner).playedCardPlace);
+    WatchToTheEnd();
+}
+
+TEST_F(WatchedTable, ATrickWhoseEndWasMissedGivesWayToTheNext) {
+    JoinAt(Phase::Playing, 4);
+    LosePlay(8);
+    PlayOnTo(12);
+    for (const Player& player : Table().Cards().players) EXPECT_EQ(player.playedCardPlace->CardsCount(), 0);
+}
+
+TEST_F(WatchedTable, AWholeHandInOneBurstAndWithoutItsTarvoIsShownInOrderAndCollectedOnce) {
+    JoinAt(Phase::Bidding);
+    std::vector<standin::Message> held;
+    Server().GetScript().observer = [&](const standin::Message& message) {
+        if (message.direction == standin::Direction::ToClient) held.push_back(message);
+    };
+    for (const char* command : {"setHakem", "updateHakemHand", "finishHakemCardBacking", "HakemGetFirstTrickRequest",
+                                "setTarvo", "playCard", "endGame"}) {
+        Inject({.command = command, .times = 100, .copies = 0});
+    }
+    PlayOnTo(48);
+    Server().GetScript() = {};
+    for (const auto& message : held) {
+        if (message.command != "setTarvo") Server().Send(id, message.command, message.params);
+    }
+
+    WaitFor("endDialog");
+    EXPECT_EQ(TricksFiled(), 13);
+    EXPECT_TRUE(
+        std::ranges::all_of(Table().Cards().Cards, [](const auto& card) { return card->Pile()->CardsCount() == 4; }));
+}
+
+TEST_F(WatchedTable, DiscardsThatWereNeverShownTakeNoTrickForTheHakem) {
+    Inject({.command = "finishHakemCardBacking", .copies = 0});
+    JoinAt(Phase::Bidding);
+    PlayOnTo(5);
+    EXPECT_EQ(TricksFiled(), 1);
+    EXPECT_EQ(Table().PlayerAt(Table().CardsOnGround.at(0)->owner).TrickWinCount, 1);
+    EXPECT_THAT(Ids(Table().CardsOnGround), ElementsAreArray(Truth().trick));
+}
+
+TEST_F(WatchedTable, ADealThatOvertakesTheLastHandHasItsOwnCardsAndDropsPlays) {
+    script.handCount = 2;
+    JoinAt(Phase::Playing, 46);
+    Inject({.command = "playCard", .times = 2, .delay = 13s});
+    matches.SetPaused(room, false);
+    RunUntil([&] { return Truth().phase == Phase::Dealing; });
+    RunFor(1s);
+    Server().Send(id, "playCard", {{"playerId", 0}, {"cardId", Truth().hands[0].front()}});
+    RunUntil([&] { return Truth().phase == Phase::Bidding; });
+    ExpectTheServersTable();
+    EXPECT_EQ(Table().CurrentStage(), TableCore::Stage::Bidding);
+}
+
+TEST_F(WatchedTable, ShowsWhatItsOwnPlayersSayAndHowManyWatch) {
+    JoinAt(Phase::Playing, 2);
+    const auto say = [&](int roomId, DataObject message) {
+        Tell("MainGamePlayMessages", message.Put("roomName", std::to_string(roomId)));
+        RunFor(2s);
+    };
+    const DataObject emoji{{"message", "sendEmoji"}, {"emojiIndex", 1}, {"playerTypeId", 3}};
+    say(room + 1, emoji);
+    EXPECT_FALSE(IsShown("emoji"));
+    say(room, emoji);
+    EXPECT_TRUE(IsShown("seat3/emoji"));
+    say(room, {{"message", "sendGift"}, {"giftId", 1}, {"packId", 1}, {"senderPlayerId", 0}, {"receiverPlayerId", 2}});
+    EXPECT_EQ(Find("seat2/gift")->Get<std::string>("gift"), "gifts/0/1");
+    EXPECT_FALSE(IsShown("seat1/gift") || IsShown("messageButton") || IsShown("emojiButton"));
+
+    EXPECT_EQ(TextOf("spectators"), "1");
+    AddWatchers(1);
+    EXPECT_EQ(TextOf("spectators"), "2");
+}
+
+TEST_F(WatchedTable, TheMenuAsksBeforeLeavingAndTheBackKeyDoesNot) {
+    JoinAt(Phase::Playing, 2);
+    for (const char* control :
+         {"menuButton", "leave", "leaveDialog/stay", "menuButton", "leave", "leaveDialog/confirm"}) {
+        RunFor(0.5s);
+        Tap(control);
+    }
+    WaitForScene(SceneNames::MainMenu);
+
+    // Also before the table's data, which then finds no table.
+    Inject({.command = kReply,
+            .when = [](const auto& message) { return message.params.GetString("cmd") == "loadInitializeData"; },
+            .delay = 3s});
+    NetworkManager::Instance()->JoinSpectatorRoomWithGameLogId(Truth().tableNumber);
+    WaitForScene(SceneNames::SpectatorGamePlay);
+    RunFor(1s);
+    PressBack();
+    RunFor(5s);
+    EXPECT_TRUE(CanTouch("practice"));
+    EXPECT_EQ(CountRequests("LeaveSpectatorRoom"), 2);
+}
+
+TEST_F(WatchedTable, AFullOrMissingRoomSaysSoAndFreesTheScreen) {
+    ExpectRefusal("toast_table_game_flow_ended_string_value");
+    OpenTable();
+    AddWatchers(standin::Watchers::kCapacity);
+    ExpectRefusal("toast_table_spectator_capacity_full_string_value");
+}
+
+TEST_F(WatchedTable, ARemovedRoomLeadsBackToTheMenuUnlessItsMatchIsOver) {
+    const auto goBack = [&](std::string_view button) {
+        RunFor(1s);
+        Tap(button);
+        WaitForScene(SceneNames::MainMenu);
+    };
+    JoinAt(Phase::Bidding);
+    matches.Close(room);
+    goBack("notFoundToMenu");
+
+    OpenTable();
+    NetworkManager::Instance()->JoinSpectatorRoom(room);
+    RunUntil([&] { return CountRequests("JoinSpectatorRoom") == 2; });
+    matches.Close(room);
+    goBack("notFoundToMenu");
+
+    JoinAt(Phase::Playing, 46);
+    WatchToTheEnd();
+    matches.Close(room);
+    goBack("endDialog/mainMenu");
+}
+
+}  // namespace
+}  // namespace korvel
