@@ -46,19 +46,19 @@ Item {
         Item { objectName: "place3"; x: -204; y: table.trickY; rotation: -7; scale: 1.1 }
 
         Item { objectName: "centre"; y: table.trickY; z: 42; scale: 1.1 }
-        Item { objectName: "ground"; y: table.trickY; z: 30; scale: 1.3 }
+        Item { objectName: "ground"; y: table.trickY; z: 30 }
         Item { objectName: "deck"; z: 35; scale: 0.8 }
 
         // `roomy` moves a team's tricks to where they can fan out.
         Item {
             objectName: "won0"
             property bool roomy
-            x: roomy || table.watched ? -290 : -450; y: table.reach - (table.watched ? 540 : 660); z: 10; scale: 1.45
+            x: table.watched ? -290 : roomy ? -345 : -450; y: table.reach - (table.watched ? 540 : 660); z: 10; scale: 1.45
         }
         Item {
             objectName: "won1"
             property bool roomy
-            x: roomy || table.watched ? 290 : 450; y: table.reach - (table.watched ? 540 : 660); z: 10; scale: 1.45
+            x: table.watched ? 290 : roomy ? 345 : 450; y: table.reach - (table.watched ? 540 : 660); z: 10; scale: 1.45
         }
     }
 }

@@ -21,14 +21,14 @@ constexpr Setup kOtherHand{.role = OtherPlayer,
                            .openHand = {.height = 0.3f, .width = 4.2f, .maxCardAngle = 6},
                            .closeHand = {.height = 0.02f, .width = 1, .maxCardAngle = 0.8f},
                            .isAutoSizePlayerHand = true};
-constexpr Setup kGround{.role = GroundOff, .openHand = {.width = 3.8f, .maxCardAngle = 5}, .cardScale = 0.8f};
+constexpr Setup kGround{.role = GroundOff, .openHand = {.maxCardAngle = 5}};
 constexpr Setup kDeck{.closeHand = {.yPerCard = 0.003f}};
 constexpr Setup kPlayedCard{.role = GroundOn, .cardScale = 1 / 0.85f};
 
-// Fanned out, the angle limit keeps a few tricks together and the width keeps many on the table.
+// Fanned out, the angle limit keeps a few tricks together and the width keeps many beside the hint.
 constexpr Setup WonTricks(CardPosition team) {
     return {.role = team,
-            .openHand = {.height = 0.05f, .width = 2.6f, .maxCardAngle = 1.9f, .zDistance = -0.1f},
+            .openHand = {.height = 0.05f, .width = 1.85f, .maxCardAngle = 3.8f, .zDistance = -0.1f},
             .closeHand = {.yPerCard = 0.02f, .zDistance = -0.1f}};
 }
 
@@ -55,7 +55,11 @@ void CardsManager::LoadCards(GameCoreMode mode) {
     const bool withJokers = mode == GameCoreMode::Joker;
     Setup& ground = groundPile->Reconfigure();
     ground.maxHolders = GetBurnCardsCount(mode);
+    ground.openHand.width = withJokers ? 4.5f : 3.8f;
     ground.twoRowsWhenOn = withJokers;
+    // As large as fits between the side seats and above the hakem's button.
+    ground.cardScale = withJokers ? 0.95f : 0.8f;
+    groundPile->node().SetScale(withJokers ? 1.05f : 1.3f);
 
     for (int id = 0; id < CardValue::kPlainCards + (withJokers ? 2 : 0); ++id) {
         cardsPile->Add(Cards.emplace_back(_layer->Spawn("table/cards/Card.qml")->Attach<Card>(id)), false);

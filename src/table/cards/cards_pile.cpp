@@ -47,10 +47,6 @@ void CardsPile::Remove(Ref<Placeable> item) {
     RequestLayout();
 }
 
-void CardsPile::RemoveAll() {
-    while (!_items.empty()) Remove(_items.back());
-}
-
 void CardsPile::SortByCardID() {
     if (Role() == CardPosition::OtherPlayer) {
         // Where a card is drawn from must not tell what it is.

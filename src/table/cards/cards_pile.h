@@ -30,7 +30,6 @@ public:
     // Takes the item out of the pile that held it.
     void Add(Ref<Placeable> item, bool moveAnimation = true);
     void Remove(Ref<Placeable> item);
-    void RemoveAll();
     void SortByCardID();
 
     std::vector<Ref<Card>> Cards() const;

@@ -13,7 +13,7 @@ constexpr Seconds kShowTime = 3s;
 
 // Closed, the first card lies on top, since it carries the trick's number.
 constexpr CardsPile::Setup kTrickPile{.role = CardPosition::GroundOff,
-                                      .openHand = {.height = 0.08f, .width = 2.7f, .maxCardAngle = 5},
+                                      .openHand = {.height = 0.08f, .width = 2.2f, .maxCardAngle = 5},
                                       .closeHand = {.zDistance = 0.01f}};
 
 }  // namespace
