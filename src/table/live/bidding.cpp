@@ -13,6 +13,7 @@ constexpr int kLeastSecondsToBid = 6;
 
 void GameManager::OnDealt() {
     _state = GameState::ScoreReading;
+    _isAskingForDeal = false;
     Ui().ShowHintDialog(true, HintMode::Bidding);
     Network().SendGetMaxScoreAndHakemRequest(clientRound);
     if (QueuePlayCardCount() > 0) return Ui().scoreReadingDialog->HideDialog();

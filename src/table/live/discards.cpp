@@ -74,14 +74,13 @@ void GameManager::ShowHakemBackedCards(std::vector<int> discardIds, bool isFastE
 }
 
 void GameManager::OnDiscardsFiled(bool isFastEffect) {
-    if (isFastEffect) {
-        _state = GameState::None;
-        if (QueuePlayCardCount() == 0) ComeBackToGame({}, true);
-        // A reconnection asks for nothing in the state that follows, so only this would notice a lost first card.
-        WatchGroundStatus();
-        ReleasePlays();
-    }
-    _state = GameState::Ready;
+    _state = isFastEffect ? GameState::None : GameState::Ready;
+    if (!isFastEffect) return;
+
+    // Not Ready: a reconnection would then ask for nothing, and this request may be lost like the earlier ones.
+    if (QueuePlayCardCount() == 0) ComeBackToGame({}, true);
+    WatchGroundStatus();
+    ReleasePlays();
 }
 
 void GameManager::OnHakemHandSorted() {

@@ -78,6 +78,7 @@ void GameManager::ComeBackToGame(const DataObject& comebackData, bool force) {
 
     // Told by the stage: a card that overtakes the discards has already changed the state.
     if (_stage > Stage::Dealing && _stage < Stage::Playing) return AskForHakemAndDiscards();
+    if (_isAskingForDeal) return AskForMissedRoundEnd(true);
 
     switch (_state) {
         case GameState::Ready:
@@ -119,6 +120,7 @@ void GameManager::FinishRoundInUserComebackToGameState() {
 }
 
 void GameManager::AskForMissedRoundEnd(bool isComeback) {
+    _isAskingForDeal = true;
     Network().SendGetFinishRoundDataRequest(clientRound - 1);
     Network().SendReadyToPlayRequest(QueuePlayCardCount() > 0 ? clientRound - 1 : clientRound, isComeback);
 }
