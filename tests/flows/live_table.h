@@ -20,7 +20,7 @@ protected:
     using Stage = TableCore::Stage;
     using enum standin::Direction;
 
-    LiveTable() {
+    explicit LiveTable(std::uint32_t seed = 1) : Game({.seed = seed}) {
         script = {.dealer = 0, .seat = 3, .bidding = standin::BotBidding::Outbid, .handCount = 1, .targetScore = 2000};
         Server().GetScript().observer = [this](const standin::Message& message) { _wire.push_back(message); };
     }
@@ -34,6 +34,9 @@ protected:
     static Player& Own() { return Table().LocalPlayer(); }
     standin::TableState Truth() { return Server().GetMatches().TableOf(id).value(); }
     void Inject(standin::Fault fault) { Server().GetScript().faults.push_back(std::move(fault)); }
+    void Lose(standin::Direction direction, std::string command, int times = 1) {
+        Inject({.command = std::move(command), .direction = direction, .times = times, .copies = 0});
+    }
 
     std::vector<realtime::DataObject> Sent(standin::Direction direction, std::string_view command) const {
         std::vector<realtime::DataObject> found;
@@ -65,6 +68,12 @@ protected:
 
     void PlayUntilOwnTurn(Where where = Where::current()) {
         PlayUntil([] { return Own().isTurn; }, where);
+    }
+
+    // The server is then waiting for the player, and the hand has come to rest.
+    void PlayUntilDiscarding(Where where = Where::current()) {
+        PlayUntil([] { return Table().IsDiscarding(); }, where);
+        RunFor(1s);
     }
 
     void FinishMatch(Where where = Where::current()) {

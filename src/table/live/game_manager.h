@@ -133,7 +133,7 @@ private:
 
     GameState _state = GameState::None;
     bool _isComeBackToGame = false;  // Until a card is played at the normal pace.
-    bool _isAskingForDeal = false;  // From a missed end of a hand until the next is dealt. No state says so.
+    bool _isAskingForDeal = false;   // From a missed end of a hand until the next is dealt. No state says so.
     bool _startGameAfterDealingRecieved = false;
     bool _isShowingRoundScores = false;
     bool _isMatchOver = false;
