@@ -88,6 +88,17 @@ public:
     void SendChangeAvatarAndNameRequest(const std::string& playerName, int avatarCode);
     void SendChangeNameRequest(const std::string& playerName);
 
+    // --- The tutorials (lobby/tutorials/tutorial_requests.cpp)
+
+    void GetTutorialVersion(const std::string& language);
+    void GetTutorialData(const std::string& language);
+    void GetGameTutorialData();
+    // Both drop what is older than `version` and ask for what is missing.
+    void GetXMLTutorialDataVersionHandler(int version, const std::string& tutorialLanguage);
+    void GetGameTutorialDataVersionHandler(int version);
+    void GetTutorialDataHandler(const std::string& xmlData, const std::string& tutorialLanguage,
+                                std::string_view tutorialType);
+
     // --- The way to the game zone, as the loading scene follows it
 
     Event<float> ChangeLoadingProgress;

@@ -207,8 +207,22 @@ TEST_F(MainMenu, ReferralCodePaysBothPlayers) {
     EXPECT_FALSE(game.IsShown("inviteRewardDialog"));
 }
 
+TEST_F(MainMenu, OnlyAFinalRefusalClosesTheReferralDialog) {
+    ArriveUnnamed();
+    game.Tap("firstNameDialog/confirm");
+    game.WaitFor("referralDialog");
+
+    game.Server().Send(Profile().playerId, "inviteFriend", {{"status", "error"}});
+    ExpectToast("toast_error_occurred_string_value");
+    EXPECT_TRUE(game.IsShown("referralDialog"));
+    game.Server().Send(Profile().playerId, "inviteFriend", {{"status", "invitedBefore"}});
+    ExpectToast("toast_another_referral_code_registered_for_device_string_value");
+    EXPECT_EQ(CustomSceneManager::GetDialogStackCount(), 0);
+}
+
 TEST_F(MainMenu, RenamesAreCheckedAndGrowDearer) {
     Settings().Put("PhoneNumberFilterIsActive", true);
+    Settings().Put("PlayerNameBadWordFilterIsActive", true).Put("SwearWordFilterMode_PlayerName", 0);
     SignUpAsRegular(game, [](Account& account) { account.coin = 500; });
     const auto rename = [&](std::string_view name) {
         if (!game.IsShown("renameDialog")) game.Tap("changeName");
@@ -225,6 +239,8 @@ TEST_F(MainMenu, RenamesAreCheckedAndGrowDearer) {
     ExpectToast("toast_change_name_player_duplicated_name");
     rename("09121234567");
     ExpectToast("toast_phone_number_use_in_game_not_allowed_string_value");
+    rename("idiot");
+    ExpectToast("toast_chosen_name_contains_inappropriate_words_string_value");
     rename("Reza");
     EXPECT_EQ(game.TextOf("coinBar/loss"), "-200");
     EXPECT_EQ(Coins(), "300");

@@ -56,7 +56,6 @@ TEST_F(TutorialContent, ArrivesWholeAtTheFirstStartAndAgainOnlyWhenLost) {
 TEST_F(TutorialContent, OnlyAVersionThatIsAHigherNumberFetchesAnything) {
     const int id = SignUp(*this);
     Fetched();
-    FetchedByANewStart();
     const auto offer = [&](realtime::DataObject versions) {
         Server().Send(id, kCommand, versions.Put("cmd", "GetVersion").Put("language", "en"));
         return Fetched();

@@ -14,8 +14,7 @@ namespace {
 using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 
 constexpr std::chrono::days kDaysBefore1970{719'162};
-constexpr std::chrono::days kKeepUnusedFor{30};
-constexpr std::string_view kIndexName = "index.json";
+constexpr std::chrono::days CLEANUP_UNUSED_AFTER_DAYS{30};
 
 struct IndexFile {
     std::vector<CacheMeta> list;
@@ -54,64 +53,69 @@ std::string_view ExtensionOf(std::string_view url) {
 
 }  // namespace
 
-CacheIndex::CacheIndex(std::string folder) : _folder(std::move(folder)) {
-    const std::string path = platform::JoinPath(_folder, kIndexName);
-    if (!platform::FileExists(path)) return;
+CacheIndex::CacheIndex(std::string folder)
+    : CACHE_ROOT_PATH(std::move(folder)), MEATA_DATA_PATH(platform::JoinPath(CACHE_ROOT_PATH, "index.json")) {
+    LoadIndex();
+}
+
+void CacheIndex::LoadIndex() {
+    if (!platform::FileExists(MEATA_DATA_PATH)) return;
     Attempt([&] {
-        IndexFile file = platform::FromJson<IndexFile>(platform::ReadFile(path));
+        IndexFile file = platform::FromJson<IndexFile>(platform::ReadFile(MEATA_DATA_PATH));
         for (CacheMeta& entry : file.list) Put(std::move(entry));
     });
 }
 
 const CacheMeta* CacheIndex::Find(std::string_view id) const {
-    const auto found = std::ranges::find(_entries, id, &CacheMeta::id);
-    return found == _entries.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(entries, id, &CacheMeta::id);
+    return found == entries.end() ? nullptr : &*found;
 }
 
 bool CacheIndex::Store(const ImageRequestData& image, std::string_view content) {
     const std::string path = BuildFilePath(image);
     if (!Attempt([&] { platform::WriteFile(path, content); })) return false;
     Put({.id = image.id, .version = image.version, .path = path, .lastAccessUtc = Now().count()});
-    Save();
+    SaveIndex();
     return true;
 }
 
 void CacheIndex::Touch(std::string_view id) {
-    for (CacheMeta& entry : _entries) {
+    for (CacheMeta& entry : entries) {
         if (entry.id == id) entry.lastAccessUtc = Now().count();
     }
-    Save();
+    SaveIndex();
 }
 
 void CacheIndex::Drop(std::string_view id) {
-    std::erase_if(_entries, [&](const CacheMeta& entry) { return entry.id == id; });
-    Save();
+    std::erase_if(entries, [&](const CacheMeta& entry) { return entry.id == id; });
+    SaveIndex();
 }
 
 void CacheIndex::Cleanup() {
-    const auto isStale = [cutOff = Now() - kKeepUnusedFor](const CacheMeta& entry) {
+    const auto isStale = [cutOff = Now() - CLEANUP_UNUSED_AFTER_DAYS](const CacheMeta& entry) {
         return Ticks(entry.lastAccessUtc) < cutOff;
     };
-    for (const CacheMeta& entry : _entries) {
+    for (const CacheMeta& entry : entries) {
         if (isStale(entry)) Attempt([&] { platform::RemoveFile(entry.path); });
     }
-    std::erase_if(_entries, isStale);
-    Save();
+    std::erase_if(entries, isStale);
+    SaveIndex();
 }
 
 std::string CacheIndex::BuildFilePath(const ImageRequestData& image) const {
     const std::int64_t hash = std::abs(std::int64_t{StableHash(image.url)});
-    return platform::JoinPath(_folder, fmt::format("{}_{}{}", Sanitize(image.id), hash, ExtensionOf(image.url)));
+    return platform::JoinPath(CACHE_ROOT_PATH,
+                              fmt::format("{}_{}{}", Sanitize(image.id), hash, ExtensionOf(image.url)));
 }
 
 void CacheIndex::Put(CacheMeta entry) {
-    const auto found = std::ranges::find(_entries, entry.id, &CacheMeta::id);
-    (found == _entries.end() ? _entries.emplace_back() : *found) = std::move(entry);
+    const auto found = std::ranges::find(entries, entry.id, &CacheMeta::id);
+    (found == entries.end() ? entries.emplace_back() : *found) = std::move(entry);
 }
 
-void CacheIndex::Save() const {
-    const std::string text = platform::ToJson(IndexFile{_entries});
-    Attempt([&] { platform::WriteFile(platform::JoinPath(_folder, kIndexName), text); });
+void CacheIndex::SaveIndex() const {
+    const std::string text = platform::ToJson(IndexFile{entries});
+    Attempt([&] { platform::WriteFile(MEATA_DATA_PATH, text); });
 }
 
 }  // namespace korvel

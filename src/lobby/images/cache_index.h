@@ -34,12 +34,14 @@ public:
     void Cleanup();
 
 private:
+    void LoadIndex();
     std::string BuildFilePath(const ImageRequestData& image) const;
     void Put(CacheMeta entry);
-    void Save() const;
+    void SaveIndex() const;
 
-    std::string _folder;
-    std::vector<CacheMeta> _entries;
+    const std::string CACHE_ROOT_PATH;
+    const std::string MEATA_DATA_PATH;
+    std::vector<CacheMeta> entries;
 };
 
 }  // namespace korvel

@@ -13,9 +13,9 @@
 namespace korvel::RemoteSpriteProvider {
 namespace {
 
-constexpr int kRetryCount = 20;
-constexpr Seconds kRequestTimeOut = 30s;
-constexpr Seconds kRetryBackoff = 3s;
+constexpr int RETRY_COUNT = 20;
+constexpr Seconds REQUEST_TIMEOUT_SECONDS = 30s;
+constexpr Seconds RETRY_BACKOFF_SECONDS = 3s;
 
 struct Listener {
     Ref<Object> caller;
@@ -24,7 +24,6 @@ struct Listener {
 };
 
 struct SharedRequest {
-    ImageRequestData image;
     std::vector<Listener> listeners;
     std::optional<Sprite> result;
 
@@ -37,88 +36,98 @@ struct SharedRequest {
             if (caller && onProgress && !token.IsCancelled()) onProgress(fraction);
         }
     }
+
+    void NotifyDone(Sprite sprite) { result = std::move(sprite); }
 };
 
-using RequestPtr = std::shared_ptr<SharedRequest>;
+// Gets one image: from the cache, else from the web, else whatever version the cache has.
+struct SpriteRequest {
+    ImageRequestData image;
+    CacheIndex& index;
+    std::shared_ptr<SharedRequest> shared = std::make_shared<SharedRequest>();
 
-// None when a listener cancels meanwhile.
-Task<std::optional<platform::HttpResponse>> DownloadOnce(RequestPtr request) {
-    std::optional<platform::HttpResponse> response;
-    const platform::Pending call =
-        Platform().http->Get({.url = request->image.url,
-                              .timeOut = kRequestTimeOut,
-                              .onProgress = [&](float fraction) { request->NotifyProgress(fraction); }},
-                             [&](platform::HttpResponse answer) { response = std::move(answer); });
-    co_await WaitUntil([&] { return response || request->AnyCanceled(); });
-    co_return response;
-}
+    Task<> Execute() const {
+        if (const Sprite cached = LoadCached()) co_return shared->NotifyDone(cached);
 
-class ImageCache : public Singleton<ImageCache> {
+        for (int attempt = 1; attempt <= RETRY_COUNT + 1; ++attempt) {
+            const auto response = co_await DownloadOnce();
+            if (!response) co_return shared->NotifyDone({});
+            if (const auto bitmap = response->Ok() ? platform::DecodeImage(response->body) : std::nullopt) {
+                if (!index.Store(image, response->body)) break;
+                co_return shared->NotifyDone(Sprite::FromBitmap(*bitmap));
+            }
+            Log::Error("[RemoteSpriteProvider] Download failed id={}", image.id);
+            if (attempt <= RETRY_COUNT) co_await Wait(attempt * RETRY_BACKOFF_SECONDS);
+        }
+        NotifyFallback();
+    }
+
+    // A damaged file is forgotten, or it would stand in the way of its download for ever.
+    Sprite LoadCached() const {
+        const CacheMeta* entry = index.Find(image.id);
+        if (!entry || entry->version != image.version) return {};
+        const Sprite sprite = LoadSpriteFromDisk(entry->path);
+        sprite ? index.Touch(image.id) : index.Drop(image.id);
+        return sprite;
+    }
+
+    // None when a listener cancels meanwhile.
+    Task<std::optional<platform::HttpResponse>> DownloadOnce() const {
+        std::optional<platform::HttpResponse> response;
+        const platform::Pending call =
+            Platform().http->Get({.url = image.url,
+                                  .timeOut = REQUEST_TIMEOUT_SECONDS,
+                                  .onProgress = [&](float fraction) { shared->NotifyProgress(fraction); }},
+                                 [&](platform::HttpResponse answer) { response = std::move(answer); });
+        co_await WaitUntil([&] { return response || shared->AnyCanceled(); });
+        co_return response;
+    }
+
+    void NotifyFallback() const {
+        const CacheMeta* entry = index.Find(image.id);
+        const Sprite sprite = entry ? LoadSpriteFromDisk(entry->path) : Sprite();
+        if (!sprite) Log::Error("[RemoteSpriteProvider] No fallback cache id={}", image.id);
+        shared->NotifyDone(sprite);
+    }
+};
+
+// Holds the index and serves the requests, one at a time and across scenes.
+class CoroutineRunner : public Singleton<CoroutineRunner> {
 public:
     // A run that begins by merely looking into the cache leaves it as it is.
     const CacheIndex& Index() {
         _initialized = true;
-        return _index;
+        return CACHE_INDEX;
     }
 
     void Initialize() {
-        if (!std::exchange(_initialized, true)) _index.Cleanup();
+        if (!std::exchange(_initialized, true)) CACHE_INDEX.Cleanup();
     }
 
-    RequestPtr Join(const ImageRequestData& image, Listener listener) {
+    std::shared_ptr<const SharedRequest> Join(const ImageRequestData& image, Listener listener) {
         Initialize();
-        const auto active = std::ranges::find(_queue, image.id, [](const RequestPtr& r) { return r->image.id; });
-        const RequestPtr request =
-            active != _queue.end() ? *active : _queue.emplace_back(std::make_shared<SharedRequest>(image));
-        request->listeners.push_back(std::move(listener));
-        if (!_worker.IsRunning()) _worker = Run(Worker());
-        return request;
+        const auto active = std::ranges::find(QUEUE, image.id, [](const SpriteRequest& r) { return r.image.id; });
+        const auto shared = (active != QUEUE.end() ? *active : QUEUE.emplace_back(image, CACHE_INDEX)).shared;
+        shared->listeners.push_back(std::move(listener));
+        StartWorker();
+        return shared;
     }
 
 private:
+    void StartWorker() {
+        if (!_worker.IsRunning()) _worker = Run(Worker());
+    }
+
     Task<> Worker() {
-        while (!_queue.empty()) {
-            const RequestPtr request = _queue.front();
-            request->result = co_await Execute(request);
-            _queue.pop_front();
+        for (; !QUEUE.empty(); QUEUE.pop_front()) {
+            const SpriteRequest request = QUEUE.front();
+            co_await request.Execute();
         }
     }
 
-    Task<Sprite> Execute(RequestPtr request) {
-        const ImageRequestData& image = request->image;
-        if (const Sprite cached = LoadCached(image)) co_return cached;
-
-        for (int attempt = 1; attempt <= kRetryCount + 1; ++attempt) {
-            const auto response = co_await DownloadOnce(request);
-            if (!response) co_return Sprite();
-            if (const auto bitmap = response->Ok() ? platform::DecodeImage(response->body) : std::nullopt) {
-                co_return _index.Store(image, response->body) ? Sprite::FromBitmap(*bitmap) : Fallback(image.id);
-            }
-            Log::Error("[RemoteSpriteProvider] Download failed id={}", image.id);
-            if (attempt <= kRetryCount) co_await Wait(attempt * kRetryBackoff);
-        }
-        co_return Fallback(image.id);
-    }
-
-    // A damaged file is forgotten, or it would stand in the way of its download for ever.
-    Sprite LoadCached(const ImageRequestData& image) {
-        const CacheMeta* entry = _index.Find(image.id);
-        if (!entry || entry->version != image.version) return {};
-        const Sprite sprite = LoadSpriteFromDisk(entry->path);
-        sprite ? _index.Touch(image.id) : _index.Drop(image.id);
-        return sprite;
-    }
-
-    Sprite Fallback(const std::string& id) const {
-        const CacheMeta* entry = _index.Find(id);
-        const Sprite sprite = entry ? LoadSpriteFromDisk(entry->path) : Sprite();
-        if (!sprite) Log::Error("[RemoteSpriteProvider] No fallback cache id={}", id);
-        return sprite;
-    }
-
-    CacheIndex _index{platform::JoinPath(Platform().device.dataFolder, "img_cache")};
+    CacheIndex CACHE_INDEX{platform::JoinPath(Platform().device.dataFolder, "img_cache")};
     bool _initialized = false;
-    std::deque<RequestPtr> _queue;  // The first is being served.
+    std::deque<SpriteRequest> QUEUE;  // The first is being served.
     TaskHandle _worker;
 };
 
@@ -134,25 +143,25 @@ Task<> Preload(std::vector<ImageRequestData> list, PreloadProgress onProgress, C
 }  // namespace
 
 void InitializeProvider() {
-    ImageCache::Instance()->Initialize();
+    CoroutineRunner::Instance()->Initialize();
 }
 
 void PreloadSprites(std::vector<ImageRequestData> list, PreloadProgress onProgress, CancellationToken token) {
     if (list.empty()) return;
-    ImageCache::Instance()->Run(Preload(std::move(list), std::move(onProgress), std::move(token)));
+    CoroutineRunner::Instance()->Run(Preload(std::move(list), std::move(onProgress), std::move(token)));
 }
 
 Task<Sprite> GetSpriteAsync(ImageRequestData image, DownloadProgress onProgress, CancellationToken token) {
     if (platform::IsBlank(image.url)) co_return Sprite();
     Object caller;
-    const RequestPtr request = ImageCache::Instance()->Join(image, {&caller, std::move(onProgress), token});
+    const auto request = CoroutineRunner::Instance()->Join(image, {&caller, std::move(onProgress), token});
     co_await WaitUntil([&] { return request->result || token.IsCancelled(); });
     co_return token.IsCancelled() ? Sprite() : *request->result;
 }
 
 bool IsCachedAndAccessible(const ImageRequestData& image) {
     if (platform::IsBlank(image.id)) return false;
-    const CacheMeta* entry = ImageCache::Instance()->Index().Find(image.id);
+    const CacheMeta* entry = CoroutineRunner::Instance()->Index().Find(image.id);
     return entry && entry->version == image.version && platform::FileSize(entry->path) > 0u;
 }
 

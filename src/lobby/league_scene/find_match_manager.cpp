@@ -62,10 +62,10 @@ void FindMatchManagr::ShowMatchMackingPanel(LeaguePtr league) {
 }
 
 Task<> FindMatchManagr::ShuffleSeats() {
-    const auto names = platform::Split(Strings().Get("league", "sample_names"), " ");
+    const auto sampleNames = platform::Split(Strings().Get("league", "sample_names"), " ");
     while (true) {
         for (const auto& seat : _otherSeats) {
-            const std::string& name = names.at(Random::Range(1, static_cast<int>(names.size())));
+            const std::string& name = sampleNames.at(Random::Range(1, static_cast<int>(sampleNames.size())));
             Caption(*seat, name, Random::Range(1, 99));
         }
         co_await Wait(0.05s);

@@ -7,7 +7,7 @@
 namespace korvel {
 namespace {
 
-constexpr std::size_t kMinButtonsCountRequeredScroll = 4;
+constexpr std::size_t minButtonsCountRequeredScroll = 4;
 
 int MatchesToUnlock(const LeagueItem& league) {
     return std::max(0, league.LimitMatchCount - PlayerProfileManager::playerProfile->matchCount);
@@ -39,7 +39,7 @@ bool LeagueButton::IsAccessible(const LeagueItem& league) {
 }
 
 void LeagueButton::LoadLeagueData() {
-    const LeagueItem& league = *_leagueItem;
+    const LeagueItem& league = *leagueItem;
     const int missing = MatchesToUnlock(league);
     node().SetName("league" + std::to_string(league.ID));
     node().Set("locked", missing > 0);
@@ -54,19 +54,19 @@ void LeagueButton::LoadLeagueData() {
     Text(Find("winScore")).SetText(std::to_string(league.ScoreWin));
     Text(Find("unlock")).SetLocalized("league", "unlock", {missing});
 
-    Button(&node()).OnClick(*this, [this] { LeagueManager::Instance()->OnClickLeague(_leagueItem); });
+    Button(&node()).OnClick(*this, [this] { LeagueManager::Instance()->OnClickLeague(leagueItem); });
     _loading = Run(LoadBackground());
 }
 
 Task<> LeagueButton::LoadBackground() {
-    const Sprite sprite = co_await BackgroundOf(*_leagueItem).GetSpriteAsync();
+    const Sprite sprite = co_await BackgroundOf(*leagueItem).GetSpriteAsync();
     Image(Find("background")).SetSprite(sprite);
 }
 
 Task<> LeagueButton::Reveal() {
     co_await _loading;
     Find("face")->SetActive(true);
-    node().SetInteractable(MatchesToUnlock(*_leagueItem) == 0);
+    node().SetInteractable(MatchesToUnlock(*leagueItem) == 0);
 }
 
 Task<> LeagueButtonsLoader::BuildList() {
@@ -78,7 +78,7 @@ Task<> LeagueButtonsLoader::BuildList() {
     co_await EndOfFrame();
     co_await NextFixedStep();
 
-    buttons.size() < kMinButtonsCountRequeredScroll ? _arrows->DisableScroll() : _arrows->EnableScroll();
+    buttons.size() < minButtonsCountRequeredScroll ? _arrows->DisableScroll() : _arrows->EnableScroll();
     for (const auto& button : buttons) {
         co_await Wait(0.15s);
         button->ShowButton();

@@ -11,7 +11,7 @@ namespace korvel {
 
 class LeagueButton final : public Component {
 public:
-    explicit LeagueButton(LeaguePtr league) : _leagueItem(std::move(league)) {}
+    explicit LeagueButton(LeaguePtr league) : leagueItem(std::move(league)) {}
 
     // Whether the league's picture is at hand. Nothing is downloaded for the list.
     static bool IsAccessible(const LeagueItem& league);
@@ -25,7 +25,7 @@ private:
     Task<> LoadBackground();
     Task<> Reveal();
 
-    LeaguePtr _leagueItem;
+    LeaguePtr leagueItem;
     TaskHandle _loading;
 };
 

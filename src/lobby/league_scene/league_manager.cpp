@@ -5,6 +5,7 @@
 #include "core/data/player_profile_manager.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/toast_helper.h"
+#include "core/shell/waiting_panel.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
 #include "engine/application.h"
@@ -41,8 +42,8 @@ void LeagueManager::Awake() {
         CustomSceneManager::Back();
     });
     Button(_specialDialog->Find("payTicket")).OnClick(*this, &LeagueManager::OnClickPayTicketForSpecialGameplay);
-    Button(_specialDialog->Find("plainMatch")).OnClick(*this, &LeagueManager::RunSelectedLeagueFindMatch);
-    Button(_specialDialog->Find("close")).OnClick(*this, &LeagueManager::CancelSpecialGameplay);
+    Button(_specialDialog->Find("plainMatch")).OnClick(*this, &LeagueManager::OnBtnNoVideoOnDialogSpecialSuggest_Click);
+    Button(_specialDialog->Find("close")).OnClick(*this, &LeagueManager::OnBtnCancellVideoOnDialogSpecialSuggest_Click);
     // TODO(social): the public chat box with its VIP lock; leaving the scene or opening the panel leaves its room
 }
 
@@ -63,18 +64,19 @@ void LeagueManager::OnDestroy() {
 }
 
 void LeagueManager::StartFirstMatch() {
-    _selectedLeague = LeaguesContainer::GetLeagueByID(LeagueItem::ONBOARDING);
-    if (!_selectedLeague || Profile().coin < _selectedLeague->Enterance) return;
+    selectedLeague = LeaguesContainer::GetLeagueByID(LeagueItem::ONBOARDING);
+    if (!selectedLeague || Profile().coin < selectedLeague->Enterance) return;
     Prefs().SetInt("ShowTutorials", 2);
     _topMenu->node().SetInteractable(false);
     BeginStart(1.25s);
 }
 
 void LeagueManager::OnClickLeague(LeaguePtr league) {
-    if (_isGameplayStarted) return;
-    if (league == LeagueItem::BEGINNER)
+    if (isGameplayStarted) return;
+    if (league == LeagueItem::BEGINNER) {
         AnalyticsManager::BackfillByMatchCount({std::nullopt, ClickBeginnerGame2, ClickBeginnerGame3});
-    _selectedLeague = league;
+    }
+    selectedLeague = league;
     Statics->EnableSpecialGamePlay = Statics->EnableSpecialGamePlayWithTicket = false;
     BaseSoundManager::PlaySimpleClickSound();
 
@@ -93,12 +95,12 @@ void LeagueManager::OnClickLeague(LeaguePtr league) {
 void LeagueManager::OfferSpecialGameplay() {
     _leagueButtons->node().SetInteractable(false);
     Text(_specialDialog->Find("payTicket"))
-        .SetLocalized("league", "special_pay", {_selectedLeague->config.SpecialGamePlayTicketCost});
+        .SetLocalized("league", "special_pay", {selectedLeague->config.SpecialGamePlayTicketCost});
     CustomSceneManager::OpenDialog(_specialDialog);
 }
 
 void LeagueManager::OnClickPayTicketForSpecialGameplay() {
-    if (Profile().ticket < _selectedLeague->config.SpecialGamePlayTicketCost) {
+    if (Profile().ticket < selectedLeague->config.SpecialGamePlayTicketCost) {
         return ToastHelper::ShowLocalizedToast("toast_ticket_is_not_enough", true);
     }
     Platform().analytics->SendDesign("SpecialGamePlay.PayTicket");
@@ -106,15 +108,25 @@ void LeagueManager::OnClickPayTicketForSpecialGameplay() {
     RunSelectedLeagueFindMatch();
 }
 
-void LeagueManager::CancelSpecialGameplay() {
+void LeagueManager::OnBtnNoVideoOnDialogSpecialSuggest_Click() {
     CustomSceneManager::CloseDialog(_specialDialog);
+    RunSelectedLeagueFindMatch();
+}
+
+void LeagueManager::OnBtnCancellVideoOnDialogSpecialSuggest_Click() {
+    CustomSceneManager::CloseDialog(_specialDialog);
+    CancelVideoWatch();
+}
+
+void LeagueManager::CancelVideoWatch() {
+    WaitingPanel::DisplayWaitingDialog(false);
     _leagueButtons->node().SetInteractable(true);
 }
 
 void LeagueManager::RunSelectedLeagueFindMatch() {
     BeginStart(0.75s);
     if (Statics->EnableSpecialGamePlayWithTicket) {
-        RunAfter(0.6s, [this] { _topMenu->ShowAnimTicketLose(_selectedLeague->config.SpecialGamePlayTicketCost); });
+        RunAfter(0.6s, [this] { _topMenu->ShowAnimTicketLose(selectedLeague->config.SpecialGamePlayTicketCost); });
     }
     // TODO(social): leave the friend table at which the player sits
     CustomSceneManager::CloseDialog(_specialDialog);
@@ -122,10 +134,10 @@ void LeagueManager::RunSelectedLeagueFindMatch() {
 
 // The fee leaves only the top bar's text. The profile gets its new total with the server's answer.
 void LeagueManager::BeginStart(Seconds untilPanel) {
-    _isGameplayStarted = true;
+    isGameplayStarted = true;
     _leagueButtons->node().SetInteractable(false);
-    const int fee = _selectedLeague->Enterance;
-    if (fee > 0) _topMenu->ShowAnimCoinLose(fee);
+    const int fee = selectedLeague->Enterance;
+    if (fee > 0) _topMenu->ShowAnimCoinLose(fee);  // A free match would show "-0".
     _topMenu->ShowCoin(Profile().coin - fee);
     Platform().analytics->SendResource({platform::ResourceFlow::Sink, "coin", fee, "continuity", "startGame"});
     RunAfter(untilPanel, [this] { OpenFindMatchPanel(); });
@@ -133,7 +145,7 @@ void LeagueManager::BeginStart(Seconds untilPanel) {
 
 void LeagueManager::OpenFindMatchPanel() {
     AnalyticsManager::BackfillByMatchCount({MatchmakingGame1, MatchmakingGame2, MatchmakingGame3});
-    _findMatch->ShowMatchMackingPanel(_selectedLeague);
+    _findMatch->ShowMatchMackingPanel(selectedLeague);
 }
 
 void LeagueManager::ErrorToFindMatch() {
@@ -142,7 +154,7 @@ void LeagueManager::ErrorToFindMatch() {
 }
 
 void LeagueManager::AbandonSearch() {
-    if (!std::exchange(_isGameplayStarted, false)) return;
+    if (!std::exchange(isGameplayStarted, false)) return;
     StopAllTasks();
     _findMatch->StopFindMatch();
     NetworkManager::Instance()->SetIsGameStarting(false);
@@ -165,8 +177,8 @@ void LeagueManager::OnBtnBack_Click() {
 }
 
 void LeagueManager::GoBack() {
-    if (_findMatch->node().IsActive()) return;
-    _specialDialog->IsActive() ? CancelSpecialGameplay() : CustomSceneManager::Back();
+    if (_findMatch->node().IsActive() || CustomSceneManager::IsLoading()) return;
+    _specialDialog->IsActive() ? OnBtnCancellVideoOnDialogSpecialSuggest_Click() : CustomSceneManager::Back();
 }
 
 ReplyRoutes LeagueReplyRoutes() {

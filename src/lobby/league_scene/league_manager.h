@@ -16,6 +16,8 @@ public:
     void ErrorToFindMatch();
     // Takes back a start that the server has refused, so that the player can choose again.
     void AbandonSearch();
+    // The special gameplay was not bought: the leagues can be chosen again.
+    void CancelVideoWatch();
 
 private:
     void Awake() override;
@@ -25,7 +27,8 @@ private:
     void StartFirstMatch();
     void OfferSpecialGameplay();
     void OnClickPayTicketForSpecialGameplay();
-    void CancelSpecialGameplay();
+    void OnBtnNoVideoOnDialogSpecialSuggest_Click();
+    void OnBtnCancellVideoOnDialogSpecialSuggest_Click();
     void RunSelectedLeagueFindMatch();
     void BeginStart(Seconds untilPanel);
     void OpenFindMatchPanel();
@@ -40,8 +43,8 @@ private:
     Ref<Node> _specialDialog = Find("specialDialog");
     Ref<Node> _mustPlayMoreDialog = Find("mustPlayMoreDialog");
 
-    LeaguePtr _selectedLeague;
-    bool _isGameplayStarted = false;
+    LeaguePtr selectedLeague;
+    bool isGameplayStarted = false;
 };
 
 ReplyRoutes LeagueReplyRoutes();

@@ -11,7 +11,7 @@ namespace korvel {
 namespace {
 
 // In the server's order, which settles ties in the list.
-PerRun<std::vector<LeaguePtr>> leagues;
+PerRun<std::vector<LeaguePtr>> LeaguesByID;
 
 }  // namespace
 
@@ -32,11 +32,11 @@ LeagueItem LeagueItem::fromDataObject(const realtime::DataObject& data) {
 }
 
 void LeaguesContainer::InitializeContainer(const realtime::DataArray& leaguesData) {
-    leagues->clear();
+    LeaguesByID->clear();
     for (const realtime::Value& element : leaguesData) {
         try {
             auto league = std::make_shared<const LeagueItem>(LeagueItem::fromDataObject(element.AsObject()));
-            if (!GetLeagueByID(league->ID)) leagues->push_back(std::move(league));
+            if (!GetLeagueByID(league->ID)) LeaguesByID->push_back(std::move(league));
         } catch (const realtime::DataError& error) {
             Log::Warning("A league is left out: {}", error.what());
         }
@@ -45,12 +45,12 @@ void LeaguesContainer::InitializeContainer(const realtime::DataArray& leaguesDat
 }
 
 LeaguePtr LeaguesContainer::GetLeagueByID(int id) {
-    const auto found = std::ranges::find(*leagues, id, &LeagueItem::ID);
-    return found == leagues->end() ? nullptr : *found;
+    const auto found = std::ranges::find(*LeaguesByID, id, &LeagueItem::ID);
+    return found == LeaguesByID->end() ? nullptr : *found;
 }
 
 std::vector<LeaguePtr> LeaguesContainer::GetCompetitiveLeagues() {
-    std::vector<LeaguePtr> listed = *leagues;
+    std::vector<LeaguePtr> listed = *LeaguesByID;
     std::erase_if(listed, [](const LeaguePtr& league) { return !league->config.IsCompetitive; });
     std::ranges::stable_sort(listed, {}, [](const LeaguePtr& league) { return league->config.OrderIndex; });
     return listed;

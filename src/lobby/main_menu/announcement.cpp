@@ -7,17 +7,22 @@
 namespace korvel {
 
 void Announcement::Awake() {
-    menu::CloseOnClick(&node(), "close");
+    acceptButton.OnClick(*this, &Announcement::OnClickAnnouncementButton);
+    menu::BindClose(&node());
 }
 
 void Announcement::Show(const AnnouncementData& data) {
-    _title.SetText(data.title);
-    _description.SetText(data.description);
-    _acceptButton.SetText(data.acceptButtonText);
-    _acceptButton->SetActive(data.canAcceptButtonShown);
-    _acceptButton.OnClick(*this, [url = std::string(data.url)] { Platform().links->Open(url); });
+    title.SetText(data.title);
+    description.SetText(data.description);
+    acceptButton.SetText(data.acceptButtonText);
+    acceptButton->SetActive(data.canAcceptButtonShown);
+    _url = data.url;
     Prefs().SetInt("announcementId", data.id);
     CustomSceneManager::OpenDialog(&node());
+}
+
+void Announcement::OnClickAnnouncementButton() {
+    Platform().links->Open(_url);
 }
 
 }  // namespace korvel

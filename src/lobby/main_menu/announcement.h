@@ -13,10 +13,12 @@ public:
 
 private:
     void Awake() override;
+    void OnClickAnnouncementButton();
 
-    Text _title = Find("title");
-    Text _description = Find("description");
-    Button _acceptButton = Find("accept");
+    Text title = Find("title");
+    Text description = Find("description");
+    Button acceptButton = Find("accept");
+    std::string _url;
 };
 
 }  // namespace korvel

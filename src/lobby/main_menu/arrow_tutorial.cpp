@@ -6,7 +6,7 @@
 
 namespace korvel {
 
-constexpr Seconds kEaseTime = 0.8s;
+constexpr Seconds easeTime = 0.8s;
 
 void ArrowTutorial::Start() {
     if (menu::Profile().matchCount != 0 && Prefs().GetInt(menu::kTutorialsCompleted) != 0) return;
@@ -14,21 +14,34 @@ void ArrowTutorial::Start() {
 
     const LeaguePtr league = LeaguesContainer::GetLeagueByID(LeagueItem::ONBOARDING);
     if (!league || menu::Profile().coin < league->Enterance) return;
-    RunAfter(0.3s, [this] { TutorialArrowApearing(); });
+    Run(ShowTutorialsWithDelay(0.3s));
     Prefs().SetInt("ShowTutorials", 1);
 }
 
-void ArrowTutorial::TutorialArrowApearing() {
+Task<> ArrowTutorial::ShowTutorialsWithDelay(Seconds delay) {
+    co_await Wait(delay);
     // With online play switched off, the panel would leave nothing to press.
-    if (!_tutsTarget->IsActive()) return;
+    if (tutsTarget->IsActive()) TutorialArrowApearing();
+}
 
-    _tutsTarget->SetDepth(-1);
-    _tutsPanel->SetActive(true);
-    _tutsPanel->FadeTo(1, 0.3s).SetEase(Ease::Linear);
+void ArrowTutorial::TutorialArrowApearing() {
+    tutsTarget->SetDepth(-1);
+    Run(tutsPanelCanvasAlpha(0.01s));
 
-    _arrow->SetActive(true);
-    _arrow->SetLocalPosition({0.4f, 0.4f});
-    _arrow->LocalMoveTo({0.2f, 0.2f}, kEaseTime).SetEase(Ease::OutSine).SetLoops(Tween::kForever, Tween::Loop::Yoyo);
+    arrowTransform->SetActive(true);
+    arrowTransform->SetLocalPosition({0.4f, 0.4f});
+    arrowTransform->LocalMoveTo({0.2f, 0.2f}, easeTime)
+        .SetEase(Ease::OutSine)
+        .SetLoops(Tween::kForever, Tween::Loop::Yoyo);
+}
+
+Task<> ArrowTutorial::tutsPanelCanvasAlpha(Seconds stepTime) {
+    constexpr int kSteps = 20;
+    tutsPanel->SetActive(true);
+    for (int step = 1; step <= kSteps; ++step) {
+        tutsPanel->SetAlpha(static_cast<float>(step) / kSteps);
+        co_await Wait(stepTime);
+    }
 }
 
 }  // namespace korvel

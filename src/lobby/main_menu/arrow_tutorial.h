@@ -8,15 +8,17 @@ namespace korvel {
 class ArrowTutorial final : public Component {
 public:
     // The target is a sibling of the dimming panel, so that it can be lifted above it.
-    explicit ArrowTutorial(Ref<Node> target) : _tutsTarget(std::move(target)) {}
+    explicit ArrowTutorial(Ref<Node> target) : tutsTarget(std::move(target)) {}
 
 private:
     void Start() override;
+    Task<> ShowTutorialsWithDelay(Seconds delay);
     void TutorialArrowApearing();
+    Task<> tutsPanelCanvasAlpha(Seconds stepTime);
 
-    Ref<Node> _tutsTarget;
-    Ref<Node> _tutsPanel = Find("tutorialPanel");
-    Ref<Node> _arrow = Find("tutorialArrow");
+    Ref<Node> tutsTarget;
+    Ref<Node> tutsPanel = Find("tutorialPanel");
+    Ref<Node> arrowTransform = Find("tutorialArrow");
 };
 
 }  // namespace korvel

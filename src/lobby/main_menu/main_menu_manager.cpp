@@ -33,30 +33,29 @@ int WholeDays(int seconds) {
 
 MainMenuManager::MainMenuManager()
     : _topMenu(Find("topMenu")->Attach<TopMenuController>()),
-      _firstName(Find("firstNameDialog")->Attach<FirstNameDialog>()),
-      _referral(Find("referralDialog")->Attach<ReferralDialog>()),
-      _settings(Find("settingsDialog")->Attach<SettingsDialog>(Find("renameDialog")->Attach<RenameDialog>())),
+      GO_DialogInputName(Find("firstNameDialog")->Attach<FirstNameDialog>()),
+      InviteFriendPanel(Find("referralDialog")->Attach<ReferralDialog>()),
+      settingsDialog(Find("settingsDialog")->Attach<SettingsDialog>(Find("renameDialog")->Attach<RenameDialog>())),
       _announcement(Find("announcementDialog")->Attach<Announcement>()) {
     Find("coinBurst")->Attach<CoinParticle>();
     // It starts before the menu does, which reads the flag that it may reset.
-    Find("home")->Attach<ArrowTutorial>(_onlineGameButton.node());
+    Find("home")->Attach<ArrowTutorial>(OnlineGameButton.node());
 }
 
 void MainMenuManager::Awake() {
-    _topMenu->BackPressed.Add(*this, &MainMenuManager::HandleBackAction);
+    _topMenu->BackPressed.Add(*this, &MainMenuManager::OnBackKey);
     CustomSceneManager::ExitRequested().Add(*this, &MainMenuManager::OnShowConformExit);
 
-    _onlineGameButton.OnClick(*this, &MainMenuManager::OnBtnPlay_Click);
-    _offlineGameButton.OnClick(*this, &MainMenuManager::OnBtnPlay_OfflineGame_Click);
-    _telegramGroupChatButton.OnClick(*this, [] { Platform().links->Open(Statics->TelegramLink); });
-    // TODO(lobby): with Statics->webViewSupportIsActive, open the scene "CustomerSupport" instead
-    Button(Find("support")).OnClick(*this, [] { Platform().links->Open(Statics->GameSupportLink); });
-    Button(Find("settings")).OnClick(*this, [this] { _settings->Open(); });
+    OnlineGameButton.OnClick(*this, &MainMenuManager::OnBtnPlay_Click);
+    OfflineGameButton.OnClick(*this, &MainMenuManager::OnBtnPlay_OfflineGame_Click);
+    TelegramGroupChatButton.OnClick(*this, &MainMenuManager::OnBtnTelegram_Click);
+    Button(Find("support")).OnClick(*this, &MainMenuManager::OnBtnSupport_Click);
+    Button(Find("settings")).OnClick(*this, [this] { settingsDialog->OnBtnSetting_Click(); });
 
-    Button(_inviteRewardPanel->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnOkInviteReward);
-    Button(_successPaymentDialog->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnCloseSuccessDialog);
-    Button(_exitConform->Find("yes")).OnClick(*this, &MainMenuManager::OnConformExit);
-    Button(_exitConform->Find("no")).OnClick(*this, &MainMenuManager::OnCancelExit);
+    Button(InviteRewardPanel->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnOkInviteReward);
+    Button(SuccessPaymentDialog->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnCloseSuccessDialog);
+    Button(exitConform->Find("yes")).OnClick(*this, &MainMenuManager::OnConformExit);
+    Button(exitConform->Find("no")).OnClick(*this, &MainMenuManager::OnCancelExit);
 }
 
 void MainMenuManager::OnEnable() {
@@ -69,7 +68,7 @@ void MainMenuManager::OnEnable() {
 void MainMenuManager::Start() {
     AnalyticsManager::CallUserOnBoardingFunnelEvent(UserOnBoarding::first_Open_MainMenu);
     ShowEntries();
-    _firstName->OpenIfDue();
+    GO_DialogInputName->OpenIfDue();
     if (Profile().matchCount > 0 || Prefs().GetInt(menu::kTutorialsCompleted) == 0) {
         AnalyticsManager::BackfillByMatchCount(
             {LoadMainMenuGame1, LoadMainMenuGame2, LoadMainMenuGame3, LoadHomeAfterGame3});
@@ -88,9 +87,9 @@ void MainMenuManager::OnApplicationFocus(bool) {
 }
 
 void MainMenuManager::ShowEntries() {
-    _onlineGameButton->SetActive(Statics->OnlineGameIsActivate);
-    _offlineGameButton->SetActive(Statics->OfflineGameIsActivate);
-    _telegramGroupChatButton->SetActive(Profile().level >= Statics->minLevelJoiningTelegramChatGroup);
+    OnlineGameButton->SetActive(Statics->OnlineGameIsActivate);
+    OfflineGameButton->SetActive(Statics->OfflineGameIsActivate);
+    TelegramGroupChatButton->SetActive(Profile().level >= Statics->minLevelJoiningTelegramChatGroup);
     // TODO(social): "friendTables", "watch" and "friends" by their switches and levels, with their badges; "invite" and
     // "profile"
     // TODO(lobby): "leaderboard", "dailyReward" and "howToPlay"
@@ -100,24 +99,24 @@ void MainMenuManager::ShowEntries() {
 void MainMenuManager::ShowInviteReward() {
     const int reward = Profile().inviteReward;
     if (reward <= 0) return;
-    Text(_inviteRewardPanel->Find("message"))
-        .SetLocalized(LocalizeTableName::main_menu, "invite_reward", {reward, WholeDays(Profile().inviteRewardVip)});
-    CustomSceneManager::OpenDialog(_inviteRewardPanel);
+    txtInviteReward.SetLocalized(LocalizeTableName::main_menu, "invite_reward",
+                                 {reward, WholeDays(Profile().inviteRewardVip)});
+    CustomSceneManager::OpenDialog(InviteRewardPanel);
     menu::ReportCoinsGained(reward, "reward", "invitedFriend");
 }
 
 void MainMenuManager::ShowAnnouncement() {
-    auto data = OthersDataManager::LoadOrEmpty<AnnouncementData>(OthersDataFileName::Announcement);
-    if (!data.canAnnouncementBeShown || Profile().matchCount <= 0) return;
-    _announcement->Show(data);
-    data.canAnnouncementBeShown = false;
-    OthersDataManager::SaveAsBinaryFormat(data, OthersDataFileName::Announcement);
+    auto announcementData = OthersDataManager::LoadOrEmpty<AnnouncementData>(OthersDataFileName::Announcement);
+    if (!announcementData.canAnnouncementBeShown || Profile().matchCount <= 0) return;
+    _announcement->Show(announcementData);
+    announcementData.canAnnouncementBeShown = false;
+    OthersDataManager::SaveAsBinaryFormat(announcementData, OthersDataFileName::Announcement);
 }
 
-void MainMenuManager::HandleBackAction() {
+void MainMenuManager::OnBackKey() {
     // Confirming again would send the old name after the chosen one, since the input has been emptied.
     if (CustomSceneManager::IsLoading()) return;
-    if (_firstName->CheckInputNameDialogIsOpen()) return _firstName->OnBtnChangeName_Click();
+    if (GO_DialogInputName->CheckInputNameDialogIsOpen()) return GO_DialogInputName->OnBtnChangeName_Click();
     if (!IsPaymentSuccessOpen()) CustomSceneManager::Back();
 }
 
@@ -125,7 +124,7 @@ void MainMenuManager::OnShowConformExit() {
     if (!menu::AreTutorialsCompleted()) return;
     // TODO(shop): show the native banner
     BaseSoundManager::PlaySimpleClickSound();
-    CustomSceneManager::OpenDialog(_exitConform);
+    CustomSceneManager::OpenDialog(exitConform);
 }
 
 void MainMenuManager::OnConformExit() {
@@ -135,7 +134,7 @@ void MainMenuManager::OnConformExit() {
 
 void MainMenuManager::OnCancelExit() {
     BaseSoundManager::PlaySimpleClickSound();
-    CustomSceneManager::CloseDialog(_exitConform);
+    CustomSceneManager::CloseDialog(exitConform);
 }
 
 void MainMenuManager::OnBtnPlay_Click() {
@@ -153,9 +152,18 @@ void MainMenuManager::OnBtnPlay_OfflineGame_Click() {
     NetworkManager::Instance()->SendFindMatchRequest(*league, false);
 }
 
+void MainMenuManager::OnBtnTelegram_Click() {
+    Platform().links->Open(Statics->TelegramLink);
+}
+
+void MainMenuManager::OnBtnSupport_Click() {
+    // TODO(lobby): with Statics->webViewSupportIsActive, open the scene "CustomerSupport" instead
+    Platform().links->Open(Statics->GameSupportLink);
+}
+
 void MainMenuManager::OnBtnOkInviteReward() {
     BaseSoundManager::PlaySimpleClickSound();
-    menu::CloseAfterCoinBurst(_inviteRewardPanel, CoinParticle::ParticleAmount::Medium, 0.5s);
+    menu::ChangeCoinAfterParticle(InviteRewardPanel, CoinParticle::ParticleAmount::Medium, 0.5s);
     Profile().inviteReward = 0;
 }
 
@@ -164,22 +172,21 @@ void MainMenuManager::UpdatePlayerCoin(const realtime::DataObject& data) {
     const int gain = coin - std::exchange(Profile().coin, coin);
     if (gain <= 0) return;
     menu::ReportCoinsGained(gain, "purchase", "Special Offer");
-    Text(_successPaymentDialog->Find("message"))
-        .SetLocalized(LocalizeTableName::main_menu, "purchase_success", {gain, 0});
-    if (!IsPaymentSuccessOpen()) CustomSceneManager::OpenDialog(_successPaymentDialog);
+    txtSuccessPayment.SetLocalized(LocalizeTableName::main_menu, "purchase_success", {gain, 0});
+    if (!IsPaymentSuccessOpen()) CustomSceneManager::OpenDialog(SuccessPaymentDialog);
 }
 
 void MainMenuManager::OnBtnCloseSuccessDialog() {
     BaseSoundManager::PlaySimpleBackSound();
-    menu::CloseAfterCoinBurst(_successPaymentDialog, CoinParticle::ParticleAmount::Low, 0.3s);
+    menu::ChangeCoinAfterParticle(SuccessPaymentDialog);
 }
 
 void MainMenuManager::OpenInviteFrindDialog() {
-    if (menu::AreTutorialsCompleted()) _referral->Open();
+    if (menu::AreTutorialsCompleted()) InviteFriendPanel->Open();
 }
 
 void MainMenuManager::HandleInviteFriendResponse(const realtime::DataObject& data) {
-    _referral->HandleResponse(data.GetString("status"));
+    InviteFriendPanel->HandleResponse(data.GetString("status"));
 }
 
 void MainMenuManager::OpenNotEnoughDialog() {

@@ -19,7 +19,7 @@ public:
 
     // Presents a gain as a purchase, so it must see the reply before the profile does.
     void UpdatePlayerCoin(const realtime::DataObject& data);
-    bool IsPaymentSuccessOpen() const { return _successPaymentDialog->IsActive(); }
+    bool IsPaymentSuccessOpen() const { return SuccessPaymentDialog->IsActive(); }
 
     void OpenInviteFrindDialog();
     void HandleInviteFriendResponse(const realtime::DataObject& data);
@@ -35,26 +35,30 @@ private:
     void ShowInviteReward();
     void ShowAnnouncement();
 
-    void HandleBackAction();
+    void OnBackKey();
     void OnShowConformExit();
     void OnConformExit();
     void OnCancelExit();
     void OnBtnPlay_Click();
     void OnBtnPlay_OfflineGame_Click();
+    void OnBtnTelegram_Click();
+    void OnBtnSupport_Click();
     void OnBtnOkInviteReward();
     void OnBtnCloseSuccessDialog();
 
-    Button _onlineGameButton = Find("playOnline");
-    Button _offlineGameButton = Find("practice");
-    Button _telegramGroupChatButton = Find("groupChat");
-    Ref<Node> _exitConform = Find("exitDialog");
-    Ref<Node> _inviteRewardPanel = Find("inviteRewardDialog");
-    Ref<Node> _successPaymentDialog = Find("purchaseDialog");
+    Button OnlineGameButton = Find("playOnline");
+    Button OfflineGameButton = Find("practice");
+    Button TelegramGroupChatButton = Find("groupChat");
+    Ref<Node> exitConform = Find("exitDialog");
+    Ref<Node> InviteRewardPanel = Find("inviteRewardDialog");
+    Ref<Node> SuccessPaymentDialog = Find("purchaseDialog");
+    Text txtInviteReward = Find("inviteRewardDialog/message");
+    Text txtSuccessPayment = Find("purchaseDialog/message");
 
     Ref<TopMenuController> _topMenu;
-    Ref<FirstNameDialog> _firstName;
-    Ref<ReferralDialog> _referral;
-    Ref<SettingsDialog> _settings;
+    Ref<FirstNameDialog> GO_DialogInputName;
+    Ref<ReferralDialog> InviteFriendPanel;
+    Ref<SettingsDialog> settingsDialog;
     Ref<Announcement> _announcement;
 };
 

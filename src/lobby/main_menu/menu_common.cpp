@@ -10,11 +10,13 @@ bool AreTutorialsCompleted() {
     return Prefs().GetInt(kTutorialsCompleted) == 1;
 }
 
-void CloseOnClick(const Ref<Node>& dialog, std::string_view button) {
-    Button(dialog->Find(button)).OnClick(*dialog, [dialog] {
-        BaseSoundManager::PlaySimpleBackSound();
-        CustomSceneManager::CloseDialog(dialog);
-    });
+void OnBtnClose_Click(const Ref<Node>& dialog) {
+    BaseSoundManager::PlaySimpleBackSound();
+    CustomSceneManager::CloseDialog(dialog);
+}
+
+void BindClose(const Ref<Node>& dialog) {
+    Button(dialog->Find("close")).OnClick(*dialog, [dialog] { OnBtnClose_Click(dialog); });
 }
 
 void OnSubmit(const Input& input, const Button& button, Object& owner, std::function<void()> submit) {
@@ -24,7 +26,7 @@ void OnSubmit(const Input& input, const Button& button, Object& owner, std::func
     });
 }
 
-void CloseAfterCoinBurst(const Ref<Node>& dialog, CoinParticle::ParticleAmount amount, Seconds delay) {
+void ChangeCoinAfterParticle(const Ref<Node>& dialog, CoinParticle::ParticleAmount amount, Seconds delay) {
     CoinParticle::Instance()->CoinParticleManager(dialog->WorldPosition(), amount, Profile().coin);
     // By name, since the back key may have closed it meanwhile, and one more step back would leave the menu.
     dialog->RunAfter(delay, [dialog] { CustomSceneManager::CloseDialog(dialog); });

@@ -18,13 +18,17 @@ inline PlayerProfile& Profile() {
 bool AreTutorialsCompleted();
 
 // A dialog's way out: the back sound, and that dialog closes.
-void CloseOnClick(const Ref<Node>& dialog, std::string_view button);
+void OnBtnClose_Click(const Ref<Node>& dialog);
+// Gives that to the dialog's "close" button.
+void BindClose(const Ref<Node>& dialog);
 
 // The button and the enter key both submit the input. The overlay stops only taps, so the key asks about it itself.
 void OnSubmit(const Input& input, const Button& button, Object& owner, std::function<void()> submit);
 
 // Showers the profile's coins from a dialog, which stays a moment longer and then closes.
-void CloseAfterCoinBurst(const Ref<Node>& dialog, CoinParticle::ParticleAmount amount, Seconds delay);
+void ChangeCoinAfterParticle(const Ref<Node>& dialog,
+                             CoinParticle::ParticleAmount amount = CoinParticle::ParticleAmount::Low,
+                             Seconds delay = 0.3s);
 
 void ReportCoinsGained(int amount, std::string itemType, std::string itemId);
 

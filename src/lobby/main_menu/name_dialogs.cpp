@@ -1,5 +1,7 @@
 #include "lobby/main_menu/name_dialogs.h"
 
+#include <vector>
+
 #include "core/localization/localize.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/toast_helper.h"
@@ -26,10 +28,10 @@ constexpr int kOfferedAvatars = 8;
 constexpr int kSuggestedAvatars = 4;
 constexpr char kPhoneNumberToast[] = "toast_phone_number_use_in_game_not_allowed_string_value";
 
-void LimitName(const Node& dialog, const Input& input) {
+void LimitName(const Input& input, Node& notice) {
     const bool serverLimits = Statics->playerNameLength > 0;
     input.SetMaxLength(serverLimits ? Statics->playerNameLength : kDefaultNameLength);
-    dialog.Find("lengthNotice")->SetActive(serverLimits);
+    notice.SetActive(serverLimits);
 }
 
 bool IsForbiddenPhoneNumber(std::string_view name) {
@@ -52,72 +54,81 @@ const char* ObjectionTo(std::string_view name) {
 
 }  // namespace
 
+void SelectAvatar::Awake() {
+    node().SetName("avatar" + std::to_string(avatarType));
+    Image(&node()).SetSprite(Statics->GetAvatar(avatarType));
+    Button(&node()).OnClick(*this, &SelectAvatar::Clicked);
+}
+
+void SelectAvatar::Clicked() {
+    node().GetComponentInParent<FirstNameDialog>()->SetSelectedAvatarCode(avatarType, this);
+}
+
 void FirstNameDialog::Awake() {
-    LimitName(node(), _input);
-    menu::OnSubmit(_input, Find("confirm"), *this, [this] { OnBtnChangeName_Click(); });
+    LimitName(InputFieldInputName, *txtChangeNameNotice);
+    menu::OnSubmit(InputFieldInputName, Find("confirm"), *this, [this] { OnBtnChangeName_Click(); });
 }
 
 void FirstNameDialog::OpenIfDue() {
     if (!menu::AreTutorialsCompleted() || !Prefs().HasKey("name") || Prefs().GetInt("shouldChangeName") != 1) return;
 
     const Layout grid = Find("avatars");
+    std::vector<Ref<SelectAvatar>> avatarItems;
     for (int code = 0; code < kOfferedAvatars; ++code) {
-        const Ref<Node> tile = _avatarItems.emplace_back(grid.Add("lobby/main_menu/AvatarTile.qml"));
-        tile->SetName("avatar" + std::to_string(code));
-        Image(tile).SetSprite(Statics->GetAvatar(code));
-        Button(tile).OnClick(*this, [this, code] { SetSelectedAvatarCode(code); });
+        avatarItems.push_back(grid.Add("lobby/main_menu/AvatarTile.qml")->Attach<SelectAvatar>(code));
     }
-    SetSelectedAvatarCode(Random::Range(0, kSuggestedAvatars));
-    _input.SetText(Prefs().GetString("name"));
+    avatarItems.at(Random::Range(0, kSuggestedAvatars))->Clicked();
+    InputFieldInputName.SetText(Prefs().GetString("name"));
     AnalyticsManager::BackfillUpTo(UserOnBoardingFunnelEvent::LoadNameAndAvatarPanel);
     CustomSceneManager::OpenDialog(&node());
 }
 
-void FirstNameDialog::SetSelectedAvatarCode(int avatarCode) {
-    _avatarItems.at(_selectedAvatarCode)->Set("selected", false);
-    _avatarItems.at(avatarCode)->Set("selected", true);
-    _selectedAvatarCode = avatarCode;
+void FirstNameDialog::SetSelectedAvatarCode(int avatarType, Ref<SelectAvatar> tile) {
+    if (lastSelectedAvatar) lastSelectedAvatar->SetSelect(false);
+    tile->SetSelect(true);
+    selectedAvatarCode = avatarType;
+    lastSelectedAvatar = std::move(tile);
 }
 
 void FirstNameDialog::OnBtnChangeName_Click() {
     BaseSoundManager::PlaySimpleClickSound();
-    std::string name = _input.GetText();
-    _input.SetText("");
+    std::string name = InputFieldInputName.GetText();
+    InputFieldInputName.SetText("");
     if (platform::IsBlank(name)) {
         name = Profile().playerName;
     } else if (IsForbiddenPhoneNumber(name)) {
         ToastHelper::ShowLocalizedToast(kPhoneNumberToast, true);
         name = Profile().playerName;
     }
-    NetworkManager::Instance()->SendChangeAvatarAndNameRequest(ConvertToEnglishNumbers(name), _selectedAvatarCode);
+    NetworkManager::Instance()->SendChangeAvatarAndNameRequest(ConvertToEnglishNumbers(name), selectedAvatarCode);
     AnalyticsManager::CallUserOnBoardingFunnelEvent(UserOnBoarding::select_Player_name);
     AnalyticsManager::BackfillUpTo(UserOnBoardingFunnelEvent::SelectNamePanel);
 }
 
 void RenameDialog::Awake() {
-    LimitName(node(), _input);
-    menu::OnSubmit(_input, Find("confirm"), *this, [this] { OnBtnChangeNameAgain_Click(); });
-    menu::CloseOnClick(&node(), "close");
+    LimitName(InputFieldInputNameToChange, *txtChangeNameNotice2);
+    menu::OnSubmit(InputFieldInputNameToChange, Find("confirm"), *this, [this] { OnBtnChangeNameAgain_Click(); });
+    menu::BindClose(&node());
 }
 
 void RenameDialog::OpenChangeNameDialog() {
-    _countOfCoinToChangeName = Profile().changeNameCount * Statics->amountOfPlayerChangeName;
-    Text(Find("oldName")).SetText(Profile().playerName);
-    Text(Find("price")).SetLocalized(LocalizeTableName::main_menu, "rename_price", {_countOfCoinToChangeName});
+    countOfCoinToChangeName = Profile().changeNameCount * Statics->amountOfPlayerChangeName;
+    txtOldName.SetText(Profile().playerName);
+    txtCountCoinForChangeName.SetLocalized(LocalizeTableName::main_menu, "rename_price", {countOfCoinToChangeName});
     CustomSceneManager::OpenDialog(&node());
 }
 
 void RenameDialog::OnBtnChangeNameAgain_Click() {
     BaseSoundManager::PlaySimpleClickSound();
-    const std::string name = _input.GetText();
+    const std::string name = InputFieldInputNameToChange.GetText();
     if (platform::IsBlank(name)) return;
-    if (Profile().coin < _countOfCoinToChangeName) return MainMenuManager::Instance()->OpenNotEnoughDialog();
+    if (Profile().coin < countOfCoinToChangeName) return MainMenuManager::Instance()->OpenNotEnoughDialog();
 
-    _input.SetText("");
+    InputFieldInputNameToChange.SetText("");
     if (const char* toast = ObjectionTo(name)) return ToastHelper::ShowLocalizedToast(toast, true);
     NetworkManager::Instance()->SendChangeNameRequest(ConvertToEnglishNumbers(name));
     Platform().analytics->SendResource(
-        {platform::ResourceFlow::Sink, "coin", _countOfCoinToChangeName, "purchase", "changeName"});
+        {platform::ResourceFlow::Sink, "coin", countOfCoinToChangeName, "purchase", "changeName"});
 }
 
 }  // namespace korvel

@@ -1,11 +1,23 @@
 // Choosing a name: the first one, with an avatar, and a later one, for coins.
 #pragma once
 
-#include <vector>
-
 #include "engine/widgets.h"
 
 namespace korvel {
+
+// A tile of the first-name dialog, on AvatarTile.qml.
+class SelectAvatar final : public Component {
+public:
+    explicit SelectAvatar(int code) : avatarType(code) {}
+
+    void SetSelect(bool selected) { node().Set("selected", selected); }
+    void Clicked();
+
+private:
+    void Awake() override;
+
+    int avatarType;
+};
 
 class FirstNameDialog final : public Component {
 public:
@@ -13,16 +25,17 @@ public:
     void OpenIfDue();
     bool CheckInputNameDialogIsOpen() const { return node().IsActive(); }
 
+    void SetSelectedAvatarCode(int avatarType, Ref<SelectAvatar> tile);
     // The dialog stays until the reply.
     void OnBtnChangeName_Click();
 
 private:
     void Awake() override;
-    void SetSelectedAvatarCode(int avatarCode);
 
-    Input _input = Find("nameInput");
-    std::vector<Ref<Node>> _avatarItems;  // By avatar code.
-    int _selectedAvatarCode = 0;
+    Input InputFieldInputName = Find("nameInput");
+    Ref<Node> txtChangeNameNotice = Find("lengthNotice");
+    int selectedAvatarCode = 0;
+    Ref<SelectAvatar> lastSelectedAvatar;
 };
 
 class RenameDialog final : public Component {
@@ -33,8 +46,11 @@ private:
     void Awake() override;
     void OnBtnChangeNameAgain_Click();
 
-    Input _input = Find("nameInput");
-    int _countOfCoinToChangeName = 0;
+    Input InputFieldInputNameToChange = Find("nameInput");
+    Ref<Node> txtChangeNameNotice2 = Find("lengthNotice");
+    Text txtOldName = Find("oldName");
+    Text txtCountCoinForChangeName = Find("price");
+    int countOfCoinToChangeName = 0;
 };
 
 }  // namespace korvel

@@ -6,7 +6,6 @@
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/toast_helper.h"
 #include "core/shell/waiting_panel.h"
-#include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
 #include "lobby/main_menu/menu_common.h"
 #include "net/network_manager.h"
@@ -41,7 +40,7 @@ const char* ObjectionTo(std::string_view code) {
 }  // namespace
 
 void ReferralDialog::Awake() {
-    menu::OnSubmit(_input, Find("send"), *this, [this] { OnBtnSendInviteCode_Click(); });
+    menu::OnSubmit(InputFiendInviteCode, Find("send"), *this, [this] { OnBtnSendInviteCode_Click(); });
     Button(Find("skip")).OnClick(*this, &ReferralDialog::OnBtnCancelSendInviteCode_Click);
 }
 
@@ -53,7 +52,7 @@ void ReferralDialog::Open() {
 
 void ReferralDialog::OnBtnSendInviteCode_Click() {
     AnalyticsManager::SendOnboardingFunnelEvents({ClickInvitePanelYesBT, CloseInvitePanel});
-    const std::string code = platform::Trim(_input.GetText());
+    const std::string code = platform::Trim(InputFiendInviteCode.GetText());
     if (const char* toast = ObjectionTo(code)) return ToastHelper::ShowLocalizedToast(toast);
     WaitingPanel::DisplayWaitingDialog(true);
     NetworkManager::Instance()->SendInviteCodeRequest(code);
@@ -61,13 +60,12 @@ void ReferralDialog::OnBtnSendInviteCode_Click() {
 
 void ReferralDialog::OnBtnCancelSendInviteCode_Click() {
     AnalyticsManager::SendOnboardingFunnelEvents({ClickInvitePanelNoBT, CloseInvitePanel});
-    BaseSoundManager::PlaySimpleBackSound();
-    CustomSceneManager::CloseDialog(&node());
+    menu::OnBtnClose_Click(&node());
 }
 
 void ReferralDialog::HandleResponse(std::string_view status) {
     if (status == "success") {
-        menu::CloseAfterCoinBurst(&node(), CoinParticle::ParticleAmount::Low, 0.3s);
+        menu::ChangeCoinAfterParticle(&node());
         menu::Profile().isInvited = true;
         menu::ReportCoinsGained(Statics->InvitedFriendCoinReward, "reward", "invitedFriend");
     } else if (status == "invitedBefore") {

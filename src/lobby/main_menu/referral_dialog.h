@@ -15,7 +15,7 @@ private:
     void OnBtnSendInviteCode_Click();
     void OnBtnCancelSendInviteCode_Click();
 
-    Input _input = Find("codeInput");
+    Input InputFiendInviteCode = Find("codeInput");
 };
 
 }  // namespace korvel

@@ -12,38 +12,43 @@ namespace korvel {
 
 using Sound = BaseSoundManager;
 
-SettingsDialog::SettingsDialog(Ref<RenameDialog> rename) : _rename(std::move(rename)) {
+SettingsDialog::SettingsDialog(Ref<RenameDialog> rename) : ChangeNamePanel(std::move(rename)) {
     Find("languagePanel")->Attach<SetActivedLanguage>();
     Find("accountLinkPanel")->Attach<SocialAccountLinkPresenter>();
 }
 
 void SettingsDialog::Awake() {
-    const auto bind = [this](const Toggle& toggle, const char* preference, void (*unmute)(), void (*mute)()) {
-        toggle.OnToggle(*this, [=](bool on) {
-            Sound::PlaySimpleClickSound();
-            Prefs().SetInt(preference, on ? 1 : 0);
-            on ? unmute() : mute();
-        });
-    };
-    bind(_toggleMusic, Sound::kMusicToggle, Sound::UnMuteMusic, Sound::MuteMusic);
-    bind(_toggleSfx, Sound::kSfxToggle, Sound::UnMuteSFX, Sound::MuteSFX);
+    toggleMusic.OnToggle(*this, [this](bool on) { OnToggleMusic_Change(on); });
+    toggleSfx.OnToggle(*this, [this](bool on) { OnToggleSfx_Change(on); });
 
     Text(Find("appMarket")).SetLocalized(LocalizeTableName::main_menu, "app_market");
     Find("appMarket")->SetActive(IsAndroid());
     Button(Find("changeName")).OnClick(*this, &SettingsDialog::OnBtnChangeNameInSetting_Click);
-    menu::CloseOnClick(&node(), "close");
+    menu::BindClose(&node());
     // TODO(lobby): "giftCode", by Statics->GiftCodeButtonIsActive, swaps this dialog for the gift-code dialog
+}
+
+void SettingsDialog::OnToggleMusic_Change(bool on) {
+    Sound::PlaySimpleClickSound();
+    Prefs().SetInt(Sound::kMusicToggle, on ? 1 : 0);
+    on ? Sound::UnMuteMusic() : Sound::MuteMusic();
+}
+
+void SettingsDialog::OnToggleSfx_Change(bool on) {
+    Sound::PlaySimpleClickSound();
+    Prefs().SetInt(Sound::kSfxToggle, on ? 1 : 0);
+    on ? Sound::UnMuteSFX() : Sound::MuteSFX();
 }
 
 void SettingsDialog::OnBtnChangeNameInSetting_Click() {
     Sound::PlaySimpleBackSound();
-    _rename->OpenChangeNameDialog();
+    ChangeNamePanel->OpenChangeNameDialog();
 }
 
-void SettingsDialog::Open() {
+void SettingsDialog::OnBtnSetting_Click() {
     Sound::PlaySimpleClickSound();
-    _toggleMusic.SetOn(Prefs().GetInt(Sound::kMusicToggle) == 1);
-    _toggleSfx.SetOn(Prefs().GetInt(Sound::kSfxToggle) == 1);
+    toggleMusic.SetOn(Prefs().GetInt(Sound::kMusicToggle) == 1);
+    toggleSfx.SetOn(Prefs().GetInt(Sound::kSfxToggle) == 1);
     CustomSceneManager::OpenDialog(&node());
 }
 

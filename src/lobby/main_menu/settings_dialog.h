@@ -10,15 +10,17 @@ class SettingsDialog final : public Component {
 public:
     explicit SettingsDialog(Ref<RenameDialog> rename);
 
-    void Open();
+    void OnBtnSetting_Click();
 
 private:
     void Awake() override;
+    void OnToggleMusic_Change(bool on);
+    void OnToggleSfx_Change(bool on);
     void OnBtnChangeNameInSetting_Click();
 
-    Ref<RenameDialog> _rename;
-    Toggle _toggleMusic = Find("music");
-    Toggle _toggleSfx = Find("sfx");
+    Ref<RenameDialog> ChangeNamePanel;
+    Toggle toggleMusic = Find("music");
+    Toggle toggleSfx = Find("sfx");
 };
 
 }  // namespace korvel

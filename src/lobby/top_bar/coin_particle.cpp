@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::array kCoinCounts{12, 22, 40};  // By amount.
 constexpr Seconds kScatterTime = 1s;
-constexpr Seconds kChimeInterval = 3s;
 constexpr Vec2 kAboveScreen{0, 13};
 
 Vec2 RandomOffset() {
@@ -23,8 +22,17 @@ Vec2 RandomOffset() {
 
 }  // namespace
 
-void CoinParticle::CoinParticleManager(Vec2 location, ParticleAmount amount, int coinTotal) {
-    _howMuchCoin = coinTotal;
+void CoinTrigger::OnArrival(Vec2 counter) {
+    const Seconds sfxTimer = Time::Now() - _lastChime;
+    if (sfxTimer < timerThreshold) return;
+    _lastChime = Time::Now();
+    coinCount == coinAmount::Low ? BaseSoundManager::PlayCoinLowSound() : BaseSoundManager::PlayCoinMassSound();
+    coinReciver->node().SetWorldPosition(counter);
+    coinReciver->Play();
+}
+
+void CoinParticle::CoinParticleManager(Vec2 location, ParticleAmount amount, int coinAdded) {
+    _howMuchCoin = coinAdded;
     for (int i = 0; i < kCoinCounts.at(static_cast<int>(amount)); ++i) Run(Fly(location, amount));
 }
 
@@ -40,19 +48,8 @@ Task<> CoinParticle::Fly(Vec2 from, ParticleAmount amount) {
     const Vec2 counter = topMenu ? topMenu->CoinIcon()->WorldPosition() : kAboveScreen;
     co_await coin->MoveTo(counter, Seconds(Random::Range(0.4f, 0.95f))).SetEase(Ease::InCubic);
     coin->Destroy();
-    OnArrival(counter, amount);
-}
-
-void CoinParticle::OnArrival(Vec2 counter, ParticleAmount amount) {
     AddCoin();
-
-    // One chime and one sparkle stand for the whole shower.
-    Seconds& lastChime = _lastChime.at(static_cast<int>(amount));
-    if (Time::Now() - lastChime < kChimeInterval) return;
-    lastChime = Time::Now();
-    amount == ParticleAmount::Low ? BaseSoundManager::PlayCoinLowSound() : BaseSoundManager::PlayCoinMassSound();
-    _coinReciver->node().SetWorldPosition(counter);
-    _coinReciver->Play();
+    _triggers.at(static_cast<int>(amount)).OnArrival(counter);
 }
 
 void CoinParticle::AddCoin() {

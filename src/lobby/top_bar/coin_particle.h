@@ -8,26 +8,45 @@
 
 namespace korvel {
 
+// Greets the coins of one size of burst at the counter. One chime and one sparkle stand for the whole shower.
+class CoinTrigger {
+public:
+    enum class coinAmount { Low, Med, Mass };
+
+    CoinTrigger(coinAmount amount, Ref<ParticleSystem> sparkle) : coinCount(amount), coinReciver(std::move(sparkle)) {}
+
+    void OnArrival(Vec2 counter);
+
+private:
+    static constexpr Seconds timerThreshold = 3s;
+
+    coinAmount coinCount;
+    Ref<ParticleSystem> coinReciver;
+    Seconds _lastChime = Time::Now();
+};
+
 // On an item of no size above everything else in its scene.
 class CoinParticle final : public Controller<CoinParticle> {
 public:
     enum class ParticleAmount { Low, Medium, Mass };
 
-    // `coinTotal` is the new balance, not a gain. It is stored when the first coin arrives, or else when the scene
+    // `coinAdded` is the new balance, not a gain. It is stored when the first coin arrives, or else when the scene
     // closes; of bursts that overlap, the later total wins.
-    void CoinParticleManager(Vec2 location, ParticleAmount amount, int coinTotal);
+    void CoinParticleManager(Vec2 location, ParticleAmount amount, int coinAdded);
 
 private:
     void OnDestroy() override;
 
     Task<> Fly(Vec2 from, ParticleAmount amount);
-    void OnArrival(Vec2 counter, ParticleAmount amount);
     void AddCoin();
 
-    Ref<ParticleSystem> _coinReciver = node().Spawn()->Attach<ParticleSystem>(
+    Ref<ParticleSystem> _sparkle = node().Spawn()->Attach<ParticleSystem>(
         ParticleStyle{.tints = {Color::Rgb(0xFBE08E), Color{}}, .count = 14, .speed = {1, 3}, .endScale = 0.2f});
     std::optional<int> _howMuchCoin;
-    std::array<Seconds, 3> _lastChime{Time::Now(), Time::Now(), Time::Now()};  // By amount.
+    // By amount.
+    std::array<CoinTrigger, 3> _triggers{{{CoinTrigger::coinAmount::Low, _sparkle},
+                                          {CoinTrigger::coinAmount::Med, _sparkle},
+                                          {CoinTrigger::coinAmount::Mass, _sparkle}}};
 };
 
 }  // namespace korvel

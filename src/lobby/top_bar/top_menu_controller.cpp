@@ -16,9 +16,8 @@ PlayerProfile& Profile() {
 }
 
 // The amount drops out of its counter and fades.
-void ShowLoss(const Node& counter, int amount) {
+void ShowLoss(const Text& label, int amount) {
     constexpr Seconds kFall = 1.3s;
-    const Text label = counter.Find("loss");
     label->KillTweens();
     label.SetText("-" + std::to_string(amount));
     label->SetActive(true);
@@ -32,13 +31,13 @@ void ShowLoss(const Node& counter, int amount) {
 }  // namespace
 
 void TopMenuController::Awake() {
-    _ticketBar->SetActive(Statics->TicketCurrencyIsActive);
+    TicketBar->SetActive(Statics->TicketCurrencyIsActive);
     // TODO(shop): the counters open the shop's tabs, and the badge the VIP dialog
     // TODO(social): the avatar opens the avatar picker; all three first ask a player at a friend table to leave it
 }
 
 void TopMenuController::Start() {
-    _txtPlayerName.SetText(Profile().playerName);
+    txtPlayerName.SetText(Profile().playerName);
     ChangeLevelAndXp(Profile().level, Profile().xp);
     ChangeAvatar(Profile().avatarCode);
     ShowCoin(Profile().coin);
@@ -48,7 +47,10 @@ void TopMenuController::Start() {
 }
 
 void TopMenuController::Update() {
-    if (!BackKeyPressed()) return;
+    if (BackKeyPressed()) HandleBackAction();
+}
+
+void TopMenuController::HandleBackAction() {
     BackPressed.HasListeners() ? BackPressed() : CustomSceneManager::Back();
 }
 
@@ -71,36 +73,36 @@ void TopMenuController::ChangeTicket(int newTicket) {
 void TopMenuController::ChangeLevelAndXp(int level, int xp) {
     Profile().level = level;
     Profile().xp = xp;
-    _txtPlayerLevel.SetText(std::to_string(level));
-    _userXPBar->UpdateXpBar();
+    txtPlayerLevel.SetText(std::to_string(level));
+    userXPBar->UpdateXpBar();
 }
 
 void TopMenuController::ChangeAvatar(int avatarCode) {
     Profile().avatarCode = avatarCode;
-    _imgAvatar.SetSprite(Statics->GetAvatar(avatarCode));
+    imgAvatar.SetSprite(Statics->GetAvatar(avatarCode));
 }
 
 void TopMenuController::ShowCoin(int coin) {
-    _txtPlayerCoin.SetLocalized(LocalizeTableName::main_menu, "amount", {coin});
+    txtPlayerCoin.SetLocalized(LocalizeTableName::main_menu, "amount", {coin});
 }
 
 void TopMenuController::ShowTicket(int ticket) {
-    _txtPlayerTicket.SetLocalized(LocalizeTableName::main_menu, "amount", {ticket});
+    txtPlayerTicket.SetLocalized(LocalizeTableName::main_menu, "amount", {ticket});
 }
 
 void TopMenuController::ShowAnimCoinLose(int coin) {
-    ShowLoss(*_coinBar, coin);
+    ShowLoss(txtCoinToLose, coin);
     CheckPlayerIsVip();
 }
 
 void TopMenuController::ShowAnimTicketLose(int ticket) {
-    ShowLoss(*_ticketBar, ticket);
+    ShowLoss(txtTicketToLose, ticket);
     ShowTicket(Profile().ticket - ticket);
 }
 
 void TopMenuController::CheckPlayerIsVip() {
     // TODO(shop): everyone else sees a grey badge with a shine, which invites them to the VIP dialog
-    _vipBadge->SetActive(Profile().CheckPlayerIsVip());
+    imgButtonVip->SetActive(Profile().CheckPlayerIsVip());
 }
 
 void TopMenuController::OpenNotEnoughCoinDialog() {
@@ -115,10 +117,8 @@ void TopMenuController::OpenNotEnoughDialog(std::string_view currency) {
     if (!_notEnoughDialog) {
         _notEnoughDialog = node().SceneRoot()->Spawn("lobby/top_bar/NotEnoughDialog.qml");
         for (const char* name : {"close", "ok"}) {
-            Button(_notEnoughDialog->Find(name)).OnClick(*this, [] {
-                BaseSoundManager::PlaySimpleBackSound();
-                CustomSceneManager::Back();
-            });
+            Button(_notEnoughDialog->Find(name))
+                .OnClick(*this, &TopMenuController::OnBtnCloseInNotEnoughCoinDialog_Click);
         }
         // TODO(shop): its shop button opens the currency's tab
     }
@@ -126,10 +126,15 @@ void TopMenuController::OpenNotEnoughDialog(std::string_view currency) {
     if (!_notEnoughDialog->IsActive()) CustomSceneManager::OpenDialog(_notEnoughDialog);
 }
 
+void TopMenuController::OnBtnCloseInNotEnoughCoinDialog_Click() {
+    BaseSoundManager::PlaySimpleBackSound();
+    CustomSceneManager::Back();
+}
+
 void TopMenuController::ChangeName(const std::string& name) {
     Profile().playerName = name;
     Prefs().SetString("name", name);
-    _txtPlayerName.SetText(name);
+    txtPlayerName.SetText(name);
 }
 
 void TopMenuController::ChangePlayerNameAndAvatar(const realtime::DataObject& data) {

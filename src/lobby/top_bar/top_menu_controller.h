@@ -41,19 +41,22 @@ private:
     void Update() override;
     void OnApplicationPause(bool paused) override;
 
+    void HandleBackAction();
+    void OnBtnCloseInNotEnoughCoinDialog_Click();
     void ChangeName(const std::string& name);
     void OpenNotEnoughDialog(std::string_view currency);
 
-    Text _txtPlayerName = Find("playerName");
-    Text _txtPlayerLevel = Find("playerLevel");
-    Text _txtPlayerCoin = Find("coinBar/amount");
-    Text _txtPlayerTicket = Find("ticketBar/amount");
-    Image _imgAvatar = Find("playerAvatar");
-    Ref<Node> _vipBadge = Find("vipBadge");
-    Ref<Node> _coinBar = Find("coinBar");
-    Ref<Node> _ticketBar = Find("ticketBar");
-    Ref<UserXPBar> _userXPBar = Find("xpBar")->Attach<UserXPBar>();
-    Ref<Node> _notEnoughDialog;
+    Text txtPlayerName = Find("playerName");
+    Text txtPlayerLevel = Find("playerLevel");
+    Text txtPlayerCoin = Find("coinBar/amount");
+    Text txtPlayerTicket = Find("ticketBar/amount");
+    Text txtCoinToLose = Find("coinBar/loss");
+    Text txtTicketToLose = Find("ticketBar/loss");
+    Image imgAvatar = Find("playerAvatar");
+    Ref<Node> imgButtonVip = Find("vipBadge");
+    Ref<Node> TicketBar = Find("ticketBar");
+    Ref<UserXPBar> userXPBar = Find("xpBar")->Attach<UserXPBar>();
+    Ref<Node> _notEnoughDialog;  // Made when first needed; it serves both currencies.
 };
 
 }  // namespace korvel

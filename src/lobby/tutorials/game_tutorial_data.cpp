@@ -39,14 +39,21 @@ void SetSprite(TutorialData& page, const std::string& language, Sprite sprite) {
     page.isFailedToDownload = false;
 }
 
+// False for a file that is missing or holds no picture.
+bool CacheSpriteObject(TutorialData& page, const std::string& path) {
+    const Sprite sprite = LoadSpriteFromDisk(path);
+    if (sprite) SetSprite(page, Strings().Locale(), sprite);
+    return !sprite.Empty();
+}
+
 bool LoadCachedData(TutorialData& page) {
     const auto path = ImagePath(page);
     if (!path) return false;
     const std::string companion = *path + kCompanion;
     if ((platform::FileExists(companion) ? platform::ReadFile(companion) : "") != page.hash) return false;
-    const Sprite sprite = LoadSpriteFromDisk(*path);
-    if (sprite) SetSprite(page, Strings().Locale(), sprite);
-    return !sprite.Empty();
+    if (!CacheSpriteObject(page, *path)) return false;
+    Log::Info("Image '{}' is up to date.", FileName(page, Strings().Locale(), Statics->UserRegion()));
+    return true;
 }
 
 // Throws the reason of a failure.
@@ -76,8 +83,10 @@ void CleanTutorialFolder(const TutorialDataList& list) {
         }
     }
     for (const std::string& name : platform::ListFiles(tutorialFolderPath())) {
+        if (keep.contains(name)) continue;
         try {
-            if (!keep.contains(name)) platform::RemoveFile(platform::JoinPath(tutorialFolderPath(), name));
+            platform::RemoveFile(platform::JoinPath(tutorialFolderPath(), name));
+            Log::Info("Deleted: {}", name);
         } catch (const platform::FileError& error) {
             Log::Error("Failed to delete {}: {}", name, error.what());
         }

@@ -10,67 +10,81 @@
 namespace korvel {
 namespace {
 
+using namespace TutorialKeys;
+
 constexpr char kCommand[] = "TutorialDataRequest";
 
-// Each language's reply brings the version of the pages too, and one request for a login is enough.
+// Each language's reply brings the version of the pages too, and missing pages are asked for only once in a login.
 PerRun<bool> pagesAreRequested;
 
-void GetTutorialVersion(NetworkManager& network, std::string_view language) {
-    network.SendRequest(kCommand, {{"cmd", "GetVersion"}, {"clientLanguage", std::string(language)}});
+bool IsNewer(int version, const std::string& versionKey) {
+    return !Prefs().HasKey(versionKey) || Prefs().GetInt(versionKey) < version;
 }
 
-void GetTutorialData(NetworkManager& network, const std::string& language) {
-    network.SendRequest(kCommand, {{"cmd", "GetData"}, {"clientLanguage", language}, {"tutorialType", "TextOnly"}});
+// The version is stored ahead of the data, so data that is absent counts as old.
+void AwaitData(int version, const std::string& versionKey, const std::string& dataKey) {
+    Prefs().DeleteKey(dataKey);
+    Prefs().SetInt(versionKey, version);
 }
 
-void GetGameTutorialData(NetworkManager& network) {
-    const std::string region = platform::EnumName(Statics->UserRegion());
-    network.SendRequest(kCommand, {{"cmd", "GetData"}, {"tutorialType", "TextImage"}, {"region", region}});
+std::optional<int> ReadVersion(const realtime::Value& offered) {
+    return offered.GetKind() == realtime::Kind::String ? platform::ParseInt(offered.AsString()) : std::nullopt;
 }
 
 void OnJoinZone(NetworkManager& network, const DataObject&) {
     *pagesAreRequested = false;
-    for (const std::string_view language : {kPersian, kEnglish}) GetTutorialVersion(network, language);
-}
-
-// Drops data that is older than the reply's version, and tells whether it must be fetched. The version is stored ahead
-// of the data, so data that is absent counts as old.
-bool TakeVersion(const realtime::Value& offered, const std::string& versionKey, const std::string& dataKey) {
-    const auto version =
-        offered.GetKind() == realtime::Kind::String ? platform::ParseInt(offered.AsString()) : std::nullopt;
-    if (!version) return false;
-    if (Prefs().HasKey(versionKey) && Prefs().HasKey(dataKey) && Prefs().GetInt(versionKey) >= *version) return false;
-    Prefs().DeleteKey(dataKey);
-    Prefs().SetInt(versionKey, *version);
-    return true;
-}
-
-void OnVersions(NetworkManager& network, const DataObject& reply) {
-    using namespace TutorialKeys;
-    const std::string& language = reply.GetString("language");
-    if (TakeVersion(reply.Get("value_TextOnly"), kTextVersion + language, kText + language)) {
-        GetTutorialData(network, language);
-    }
-    if (!*pagesAreRequested && TakeVersion(reply.Get("value_TextImage"), kPagesVersion, kPages)) {
-        *pagesAreRequested = true;
-        GetGameTutorialData(network);
-    }
-}
-
-void GetTutorialDataHandler(const DataObject& reply) {
-    const std::string& type = reply.GetString("tutorialType");
-    const std::string& value = reply.GetString("value");
-    if (type == "TextOnly") Prefs().SetString(TutorialKeys::kText + reply.GetString("language"), value);
-    if (type == "TextImage") Prefs().SetString(TutorialKeys::kPages, value);
+    for (const std::string_view language : {kPersian, kEnglish}) network.GetTutorialVersion(std::string(language));
 }
 
 void OnReply(NetworkManager& network, const DataObject& reply) {
     const std::string& cmd = reply.GetString("cmd");
-    if (cmd == "GetVersion") OnVersions(network, reply);
-    if (cmd == "GetData") GetTutorialDataHandler(reply);
+    const std::string& language = reply.GetString("language");
+    if (cmd == "GetVersion") {
+        if (const auto text = ReadVersion(reply.Get("value_TextOnly"))) {
+            network.GetXMLTutorialDataVersionHandler(*text, language);
+        }
+        if (const auto pages = ReadVersion(reply.Get("value_TextImage"))) {
+            network.GetGameTutorialDataVersionHandler(*pages);
+        }
+    } else if (cmd == "GetData") {
+        network.GetTutorialDataHandler(reply.GetString("value"), language, reply.GetString("tutorialType"));
+    }
 }
 
 }  // namespace
+
+void NetworkManager::GetTutorialVersion(const std::string& language) {
+    SendRequest(kCommand, {{"cmd", "GetVersion"}, {"clientLanguage", language}});
+}
+
+void NetworkManager::GetTutorialData(const std::string& language) {
+    SendRequest(kCommand, {{"cmd", "GetData"}, {"clientLanguage", language}, {"tutorialType", "TextOnly"}});
+}
+
+void NetworkManager::GetGameTutorialData() {
+    const std::string region = platform::EnumName(Statics->UserRegion());
+    SendRequest(kCommand, {{"cmd", "GetData"}, {"tutorialType", "TextImage"}, {"region", region}});
+}
+
+void NetworkManager::GetXMLTutorialDataVersionHandler(int version, const std::string& tutorialLanguage) {
+    const std::string versionKey = kTextVersion + tutorialLanguage, dataKey = kText + tutorialLanguage;
+    if (!IsNewer(version, versionKey) && Prefs().HasKey(dataKey)) return;
+    AwaitData(version, versionKey, dataKey);
+    GetTutorialData(tutorialLanguage);
+}
+
+void NetworkManager::GetGameTutorialDataVersionHandler(int version) {
+    if (!IsNewer(version, kPagesVersion) && (Prefs().HasKey(kPages) || *pagesAreRequested)) return;
+    AwaitData(version, kPagesVersion, kPages);
+    *pagesAreRequested = true;
+    GetGameTutorialData();
+}
+
+void NetworkManager::GetTutorialDataHandler(const std::string& xmlData, const std::string& tutorialLanguage,
+                                            std::string_view tutorialType) {
+    if (tutorialType == "TextOnly") Prefs().SetString(kText + tutorialLanguage, xmlData);
+    if (tutorialType == "TextImage") Prefs().SetString(kPages, xmlData);
+}
 
 ReplyRoutes TutorialReplyRoutes() {
     return {{"JoinZoneReceiveData", OnJoinZone}, {kCommand, OnReply, Overlay::HideAfter}};

@@ -11,18 +11,23 @@
 namespace korvel {
 namespace {
 
-void OpenLink(const std::string& url, bool inStore) {
+constexpr char updateLinkTemplate[] = "lobby/update/UpdateLinkItem.qml";
+
+bool openIntent(const std::string& url) {
+    return Platform().links->OpenInStore(url, SettingsBag::GetMarketPackageName());
+}
+
+void openLink(const std::string& url, bool inStore) {
     BaseSoundManager::PlaySimpleClickSound();
-    platform::Links& links = *Platform().links;
-    const bool opened = inStore ? links.OpenInStore(url, SettingsBag::GetMarketPackageName()) : links.Open(url);
+    const bool opened = inStore ? openIntent(url) : Platform().links->Open(url);
     if (!opened) ToastHelper::ShowLocalizedToast("toast_error_occurred_string_value");
 }
 
 class UpdateLinkItem final : public Component {
 public:
     void LoadData(const LinkData& linkData) {
-        Text(Find("linkTitle")).SetText(linkData.GetLocalizeName());
-        Button(Find("openLink")).OnClick(*this, [linkData] { OpenLink(linkData.url, linkData.type == "IntentLink"); });
+        title.SetText(linkData.GetLocalizeName());
+        downloadButton.OnClick(*this, [linkData] { openLink(linkData.url, linkData.type == "IntentLink"); });
         if (!linkData.iconUrl.empty()) Run(LoadIcon(linkData.iconUrl));
     }
 
@@ -30,12 +35,14 @@ private:
     Task<> LoadIcon(std::string url) {
         ImageDownloader downloader;
         if (const Sprite sprite = co_await downloader.DownloadImage(std::move(url))) {
-            _icon.SetSprite(sprite);
-            _icon->SetActive(true);
+            icon.SetSprite(sprite);
+            icon->SetActive(true);
         }
     }
 
-    Image _icon = Find("linkIcon");
+    Image icon = Find("linkIcon");
+    Text title = Find("linkTitle");
+    Button downloadButton = Find("openLink");
 };
 
 }  // namespace
@@ -48,12 +55,12 @@ void UpdatePanelManager::LoadDataAndOpenDialog(const std::string& updateDescript
                                                const std::vector<LinkData>& linkDatas, UpdateMode updateMode,
                                                std::function<void()> onContinueButton) {
     for (const LinkData& link : linkDatas) {
-        _linksItemContainer.Add("lobby/update/UpdateLinkItem.qml")->Attach<UpdateLinkItem>()->LoadData(link);
+        linksItemContainer.Add(updateLinkTemplate)->Attach<UpdateLinkItem>()->LoadData(link);
     }
     node().Set("isRequired", updateMode == UpdateMode::HardUpdate);
-    if (!updateDescription.empty()) Text(Find("message")).SetText(updateDescription);
-    Button(Find("exit")).OnClick(*this, Quit);
-    Button(Find("continue")).OnClick(*this, [onContinue = std::move(onContinueButton)] {
+    if (!updateDescription.empty()) txtUpdateDesctiption.SetText(updateDescription);
+    exitButton.OnClick(*this, Quit);
+    continueButton.OnClick(*this, [onContinue = std::move(onContinueButton)] {
         BaseSoundManager::PlaySimpleClickSound();
         onContinue();
     });
@@ -63,7 +70,7 @@ void UpdatePanelManager::LoadDataAndOpenDialog(const std::string& updateDescript
 void UpdatePanelManager::OfferStorePage(const std::string& url) {
     const Button download = Find("download");
     download->SetActive(!url.empty());
-    download.OnClick(*this, [url] { OpenLink(url, true); });
+    download.OnClick(*this, [url] { openLink(url, true); });
 }
 
 }  // namespace korvel

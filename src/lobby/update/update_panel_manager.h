@@ -39,7 +39,10 @@ public:
     void OfferStorePage(const std::string& url);
 
 private:
-    Layout _linksItemContainer = Find("links/content");
+    Text txtUpdateDesctiption = Find("message");
+    Button continueButton = Find("continue");
+    Button exitButton = Find("exit");
+    Layout linksItemContainer = Find("links/content");
 };
 
 }  // namespace korvel

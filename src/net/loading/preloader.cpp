@@ -34,8 +34,7 @@ Waiting WaitAtMost(Seconds limit, bool (*isDone)()) {
 
 Task<> Preloader::LoadEverything() {
     Hide();
-    const auto tutorials = GameTutorialHelper::Instance();
-    tutorials->Run(tutorials->LoadGameTutorialData());
+    Run(GameTutorialHelper::Instance()->LoadGameTutorialData());
     co_await NextFrame();
     if (Statics->OnboardingTutorialIsActive && IsFirstStart()) co_await WaitForOnboardingTutorial();
     RemoteSpriteProvider::InitializeProvider();
