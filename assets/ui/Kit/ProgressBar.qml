@@ -25,6 +25,8 @@ Item {
     }
     // The fill covers the light text, and shows it in dark instead.
     Item {
+        readonly property bool wipes: true  // It cuts the text on purpose.
+
         anchors.left: glaze.left
         visible: label.text !== ""
         width: glaze.width * bar.fill

@@ -49,5 +49,5 @@ Item {
         }
     }
 
-    DragArea { objectName: "grip"; anchors.fill: parent; enabled: card.faceUp }
+    DragArea { objectName: "grip"; anchors.fill: parent; enabled: card.faceUp && !card.parent?.watched }
 }

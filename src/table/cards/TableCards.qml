@@ -33,6 +33,9 @@ Item {
 
     Item {
         objectName: "layer"
+
+        readonly property bool watched: table.watched  // For the cards, which nobody may then pick up.
+
         anchors.centerIn: parent
 
         Item { objectName: "hand0"; y: table.reach - (table.watched ? 310 : 350); z: 50; scale: table.watched ? 0.68 : 1 }

@@ -1,0 +1,81 @@
+// From the first frame to the main menu, and whatever can stand in the way.
+#include "app/stand_in_sign_in.h"
+#include "core/scene_names.h"
+#include "engine/application.h"
+#include "screens/tour.h"
+
+namespace korvel {
+namespace {
+
+TEST_F(Tour, SigningUp) {
+    Picture(SceneNames::Splash, {}, 0s);
+    Picture("accountPanel");
+    Tap("showDeviceAccounts");
+    WaitFor("noDeviceAccounts");
+    WaitUntilGone("toast");
+    Picture("accountPanel", "no-accounts");
+    Tap("closeDeviceAccounts");
+
+    const auto fake = std::exchange(Platform().socialSignIn, std::make_unique<StandInSignIn>());
+    Tap("loginByGoogle");
+    Picture("standInSignIn");
+    Tap("standInSignIn/fail");
+    Picture("loginFailedDialog");
+    Tap("loginFailedDialog/close");
+
+    TapWhenReady("newAccount");
+    WaitFor("loginBar");
+    Picture(SceneNames::Loading);
+    Picture("userAgreement");
+}
+
+TEST_F(Tour, AccountsOfThisDevice) {
+    for (const auto& [name, avatar] : {std::pair(InLanguage("سارا", "Sara"), 6), {InLanguage("نیما", "Nima"), 1}}) {
+        standin::Account& account = Server().GetAccounts().Create();
+        account.deviceId = "phone";
+        account.name = name;
+        account.avatarCode = avatar;
+        account.AddXp(400 * avatar);
+    }
+    TapWhenReady("showDeviceAccounts");
+    WaitFor("previousAccount");
+    Picture("accountPanel", "accounts");
+}
+
+TEST_F(Tour, ClosedDoors) {
+    using enum standin::VersionStatus;
+    ArriveAsRegular();
+    const int id = OwnAccount().id;
+    const auto startWith = [this](standin::VersionStatus status) {
+        Server().GetScript().versionStatus = status;
+        Restart();
+    };
+    startWith(SoftUpdate);
+    Picture("updateDialog");
+    startWith(HardUpdate);
+    Picture("updateDialog", "required");
+    startWith(Maintenance);
+    Picture("underConstructDialog");
+
+    Server().GetScript().bans[id] = {.reasonFa = "ترک پیاپی میز در میانهٔ بازی",
+                                     .reasonEn = "Repeatedly leaving matches midway",
+                                     .until = Server().UnixTime() + 51 * 3600 + 600};
+    startWith(Current);
+    Picture("banDialog");
+
+    Network().SetOnline(false);
+    Restart();
+    Picture("notAvailableDialog");
+}
+
+TEST_F(Tour, ChoosingAServer) {
+    Options().settingsJson = R"({"chooseServerAtStart": true})";
+    Restart();
+    Picture(SceneNames::ServerChoice);
+    Tap("isAdmin");
+    Tap("serverLocationCustom");
+    Picture(SceneNames::ServerChoice, "custom");
+}
+
+}  // namespace
+}  // namespace korvel
