@@ -20,16 +20,16 @@ struct AccountFile {
     KORVEL_FIELDS(nextId, accounts)
 };
 
-// Level 2 takes 100 points, level 3 a further 200, and so on.
+// As the client's bar counts it, from zero in each level.
 int XpToLeave(int level) {
-    return 50 * level * (level + 1);
+    return level <= 200 ? 50 * level : 500 * level - 89550;
 }
 
 }  // namespace
 
 void Account::AddXp(int amount) {
     xp += amount;
-    while (xp >= XpToLeave(level)) ++level;
+    while (xp >= XpToLeave(level)) xp -= XpToLeave(level++);
 }
 
 Accounts::Accounts(const std::string& folder, int passwordRounds)

@@ -31,7 +31,7 @@ struct Account {
     int score = 0;
     int dailyScore = 0;
     int weeklyScore = 0;
-    int xp = 0;
+    int xp = 0;  // Gained in this level.
     int level = 1;
     int matchCount = 0;
     int winCount = 0;

@@ -302,6 +302,7 @@ TEST_F(LeagueScene, ASpecialMatchLeadsToTheTableAndBackToTheMenuWithItsResult) {
     EXPECT_THAT(Wallet(), AnyOf("100 2", "1,600 2"));
     EXPECT_EQ(PlayerProfileManager::playerProfile->coin, account.coin);
     EXPECT_GT(account.level, 1);
+    EXPECT_LT(Find("xpBar")->Get<float>("fill"), 1) << "a new level starts its bar anew";
     EXPECT_EQ(TextOf("playerLevel"), std::to_string(account.level));
 }
 
