@@ -36,7 +36,8 @@ bool IsCutOff(const QQuickItem& item, const QRectF& area) {
 
 QRectF LettersOf(const QQuickItem& text) {
     const QSizeF size(Number(text, "contentWidth"), Number(text, "contentHeight"));
-    const int alignment = text.property("effectiveHorizontalAlignment").toInt() | text.property("verticalAlignment").toInt();
+    const int alignment =
+        text.property("effectiveHorizontalAlignment").toInt() | text.property("verticalAlignment").toInt();
     const auto share = [alignment](int middle, int end) { return alignment & middle ? 0.5 : alignment & end ? 1 : 0; };
     const QRectF lines(QPointF((text.width() - size.width()) * share(Qt::AlignHCenter, Qt::AlignRight),
                                (text.height() - size.height()) * share(Qt::AlignVCenter, Qt::AlignBottom)),

@@ -60,7 +60,7 @@ Item {
                 x: dialog.padding
                 y: heading.text ? 196 : dialog.padding + 28
                 width: dialog.contentWidth
-                spacing: 32
+                spacing: 36
             }
             IconButton {
                 id: close

@@ -21,11 +21,16 @@ Item {
                 NumberAnimation { to: 1; duration: 200 }
             }
 
-            Spinner { id: spinner; anchors.centerIn: parent; size: 200 }
-            Label {
-                anchors { top: spinner.bottom; topMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
-                text: qsTrId("global/please_wait")
-                size: Theme.fontLarge
+            Panel {
+                anchors.centerIn: parent
+                width: 560
+                height: 380
+                radius: 52
+                borderColor: Theme.gold
+                borderWidth: 3
+
+                Spinner { anchors.horizontalCenter: parent.horizontalCenter; y: 44; size: 200 }
+                Label { x: Theme.gap; y: 268; width: parent.width - 2 * x; bold: true; text: qsTrId("global/please_wait") }
             }
         }
     }

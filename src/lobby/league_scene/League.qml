@@ -52,7 +52,7 @@ Screen {
         objectName: "mustPlayMoreDialog"
         title: qsTrId("league/must_play_more_title")
 
-        Picture { width: parent.width; height: 240; source: "leagues/3" }
+        Emblem { source: "leagues/3" }
         Label { objectName: "text"; width: parent.width; wrap: true }
         ButtonRow { Button { objectName: "ok"; text: qsTrId("league/understood") } }
     }

@@ -1,13 +1,12 @@
 import QtQuick
 import Kit
-import "../top_bar"
 
 Dialog {
     objectName: "announcementDialog"
     title: " "  // Keeps the heading's room for the server's title.
     closable: true
 
-    Emblem { source: "icons/bell"; tint: Theme.goldLight }
+    Emblem { icon: "bell" }
     ScrollView {
         width: parent.width
         height: Math.min(description.height, 820)

@@ -1,6 +1,5 @@
 import QtQuick
 import Kit
-import "../top_bar"
 
 Dialog {
     objectName: "referralDialog"

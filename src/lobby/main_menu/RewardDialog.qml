@@ -1,7 +1,6 @@
 // Tells of coins that have come, and lets the player collect them.
 import QtQuick
 import Kit
-import "../top_bar"
 
 Dialog {
     Emblem { source: "menu/coins" }

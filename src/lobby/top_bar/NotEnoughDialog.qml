@@ -20,7 +20,7 @@ Dialog {
         text: dialog.currency === "coin" ? qsTrId("main_menu/not_enough_coin") : qsTrId("main_menu/not_enough_ticket")
     }
     ButtonRow {
-        Button { objectName: "shop"; visible: false; icon: "shop"; text: qsTrId("main_menu/shop") }
-        Button { objectName: "ok"; kind: "turquoise"; text: qsTrId("main_menu/got_it") }
+        Button { id: shop; objectName: "shop"; visible: false; icon: "shop"; text: qsTrId("main_menu/shop") }
+        Button { objectName: "ok"; kind: shop.visible ? "lapis" : "gold"; text: qsTrId("main_menu/got_it") }
     }
 }

@@ -9,7 +9,7 @@ Dialog {
     objectName: "updateDialog"
     title: qsTrId(isRequired ? "login_progress/hard_update_title" : "login_progress/soft_update_title")
 
-    Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "download"; size: 144; color: Theme.turquoise }
+    Emblem { icon: "download" }
     Label {
         objectName: "message"
         width: parent.width

@@ -6,7 +6,7 @@ Dialog {
     title: qsTrId("account/delete")
     closable: true
 
-    Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "warning"; size: 128; color: Theme.bad }
+    Emblem { icon: "warning"; color: Theme.bad }
     Label { width: parent.width; wrap: true; text: qsTrId("account/delete_warning") }
     Label {
         width: parent.width

@@ -6,6 +6,6 @@ Dialog {
     title: qsTrId("account/sign_in_failed_title")
     closable: true
 
-    Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "warning"; size: 128; color: Theme.gold }
+    Emblem { icon: "warning" }
     Label { objectName: "message"; width: parent.width; wrap: true }
 }

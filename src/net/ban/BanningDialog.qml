@@ -7,7 +7,7 @@ Dialog {
     title: qsTrId("game_status/ban_title")
     closable: true
 
-    Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "lock"; size: 160; color: Theme.bad }
+    Emblem { icon: "lock"; color: Theme.bad }
     Label {
         width: parent.width
         wrap: true
@@ -24,6 +24,6 @@ Dialog {
         Label { objectName: "banDuration"; anchors { fill: parent; margins: Theme.gap } bold: true }
     }
     ButtonRow {
-        Button { objectName: "banExit"; kind: "lapis"; text: qsTrId("game_status/exit") }
+        Button { objectName: "banExit"; kind: "lapis"; icon: "exit"; text: qsTrId("game_status/exit") }
     }
 }

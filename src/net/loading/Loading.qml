@@ -63,7 +63,7 @@ Screen {
             visible: index < 2 || progress.visible
             width: 190
             height: 190
-            rotation: index * 90
+            rotation: (index + 1) * 90
             source: "ornaments/corner"
         }
     }

@@ -5,7 +5,7 @@ Dialog {
     objectName: "underConstructDialog"
     title: qsTrId("login_progress/maintenance_title")
 
-    Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "clock"; size: 144; color: Theme.turquoise }
+    Emblem { icon: "clock" }
     Label { objectName: "message"; width: parent.width; wrap: true; text: qsTrId("login_progress/maintenance") }
     Button { objectName: "exit"; width: parent.width; kind: "lapis"; icon: "exit"; text: qsTrId("login_progress/exit") }
 }

@@ -5,7 +5,7 @@ Dialog {
     objectName: "notAvailableDialog"
     title: qsTrId("login_progress/not_available_title")
 
-    Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "wifi"; size: 144; color: Theme.turquoise }
+    Emblem { icon: "wifi" }
     Label { width: parent.width; wrap: true; text: qsTrId("login_progress/not_available") }
     ButtonRow {
         Button { objectName: "tryAgain"; icon: "refresh"; text: qsTrId("login_progress/try_again") }

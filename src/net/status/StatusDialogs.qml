@@ -5,7 +5,6 @@ import Kit
 Item {
     anchors.fill: parent
 
-    component Sign: Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 160; color: Theme.gold }
     component Explanation: Label { width: parent.width; wrap: true }
 
     Rectangle {
@@ -37,12 +36,12 @@ Item {
         dimmed: false
         title: qsTrId("game_status/lost_title")
 
-        Sign { name: "wifi" }
+        Emblem { icon: "wifi" }
         Explanation { objectName: "disconnectedText"; text: qsTrId("game_status/disconnected") }
         Explanation { objectName: "kickedText"; text: qsTrId("game_status/kicked") }
         ButtonRow {
             Button { objectName: "connectAgain"; text: qsTrId("game_status/connect_again") }
-            Button { objectName: "exitGame"; kind: "lapis"; text: qsTrId("game_status/exit") }
+            Button { objectName: "exitGame"; kind: "lapis"; icon: "exit"; text: qsTrId("game_status/exit") }
         }
     }
     Dialog {
@@ -50,7 +49,7 @@ Item {
         dimmed: false
         title: qsTrId("game_status/not_found_title")
 
-        Sign { name: "cards" }
+        Emblem { icon: "cards" }
         Explanation { text: qsTrId("game_status/not_found") }
         ButtonRow {
             Button { objectName: "notFoundToMenu"; icon: "home"; text: qsTrId("game_status/back_to_menu") }

@@ -67,7 +67,8 @@ std::set<std::string> ScenesAndDialogs() {
     const std::set<std::string> types = ScreenTypes(objects);
     for (const QmlObject& object : objects) {
         if (!types.contains(object.type)) continue;
-        const bool listedElsewhere = object.isRoot ? listedTypes.contains(object.file.stem()) : namedTypes.contains(object.type);
+        const bool listedElsewhere =
+            object.isRoot ? listedTypes.contains(object.file.stem()) : namedTypes.contains(object.type);
         if (!object.name.empty()) {
             names.insert(object.name);
         } else if (!listedElsewhere) {

@@ -28,12 +28,12 @@ standin::Deal WinningDeal() {
 
 bool IsOwnTurnAfter(int playedCards, std::size_t onTable) {
     const GameManager& table = *Statics->GameManager;
-    return table.LocalPlayer().isTurn && table.lastServerPlayedCard >= playedCards && table.CardsOnGround.size() >= onTable;
+    return table.LocalPlayer().isTurn && table.lastServerPlayedCard >= playedCards &&
+           table.CardsOnGround.size() >= onTable;
 }
 
 TEST_F(Tour, FirstMatch) {
-    Server().GetMatches().script = {
-        .deals = {WinningDeal()}, .seat = 0, .bidding = BotBidding::Pass, .handCount = 1};
+    Server().GetMatches().script = {.deals = {WinningDeal()}, .seat = 0, .bidding = BotBidding::Pass, .handCount = 1};
     SignUp(*this);
     Picture(SceneNames::MainMenu, "newcomer", 1.5s);
     Tap("playOnline");

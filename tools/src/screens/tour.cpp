@@ -58,8 +58,8 @@ void Tour::Picture(const std::string& subject, std::string_view variant, Seconds
     RunFor(settling);
     ASSERT_TRUE(IsShown(subject)) << subject << " went away";
 
-    const std::string file =
-        fmt::format("{}{}{}.{}.{}.png", Hyphenated(subject), variant.empty() ? "" : "-", variant, view.locale, view.width);
+    const std::string file = fmt::format("{}{}{}.{}.{}.png", Hyphenated(subject), variant.empty() ? "" : "-", variant,
+                                         view.locale, view.width);
     SavePicture(platform::JoinPath(view.folder, file));
     pictured.insert(subject);
     for (const std::string& fault : LayoutFaults()) ADD_FAILURE() << file << ": " << fault;

@@ -16,8 +16,8 @@ public:
 protected:
     Tour();
 
-    // Waits for a scene or widget, lets it settle, and saves it as "league" or "update-dialog-required". A fault of layout fails the
-    // tour, which still goes on.
+    // Waits for a scene or widget, lets it settle, and saves it as "league" or "update-dialog-required". A fault of
+    // layout fails the tour, which still goes on.
     void Picture(const std::string& subject, std::string_view variant = {}, Seconds settling = 0.3s);
     // Copies the client's data folder beside the pictures. Of the views that run side by side, only one does.
     void KeepDataFolder();
