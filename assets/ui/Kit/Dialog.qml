@@ -10,6 +10,7 @@ Item {
     property alias spacing: column.spacing
     property alias frame: frame
     property bool closable: false
+    property bool compact: false  // No ornaments, and no room for them or for a title.
     property bool dimmed: true
     property bool modal: true
     property real frameWidth: 940
@@ -37,11 +38,13 @@ Item {
             anchors.centerIn: parent
             anchors.verticalCenterOffset: dialog.offset + slide
             width: dialog.frameWidth
-            height: column.y + column.height + dialog.padding + 8
+            height: column.y + column.height + dialog.padding + (dialog.compact ? 0 : 8)
+            ornate: !dialog.compact
 
             Blocker {}
             Picture {
                 anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top }
+                visible: frame.ornate
                 width: 360
                 height: 96
                 source: "ornaments/crest"
@@ -58,14 +61,14 @@ Item {
             Column {
                 id: column
                 x: dialog.padding
-                y: heading.text ? 196 : dialog.padding + 28
+                y: heading.text ? 196 : dialog.padding + (dialog.compact ? 0 : 28)
                 width: dialog.contentWidth
                 spacing: 36
             }
             IconButton {
                 id: close
                 objectName: "close"
-                anchors { right: parent.right; top: parent.top; margins: -18 }
+                anchors { right: parent.right; top: parent.top; margins: -18; topMargin: dialog.compact ? -80 : -18 }
                 visible: dialog.closable
                 width: 96
                 height: 100

@@ -3,7 +3,9 @@ import QtQuick
 import Korvel
 
 Plate {
-    radius: 52
+    property bool ornate: true
+
+    radius: ornate ? 52 : 44
     color: "#1F477F"
     endColor: "#10274A"
     borderColor: Theme.gold
@@ -11,6 +13,6 @@ Plate {
     pattern: 0.035
     shadow: 36
 
-    Picture { x: 14; y: parent.height - 110; width: 96; height: 96; source: "ornaments/corner" }
-    Picture { x: parent.width - 110; y: parent.height - 110; width: 96; height: 96; source: "ornaments/corner"; mirror: true }
+    Picture { x: 14; y: parent.height - 110; width: 96; height: 96; visible: parent.ornate; source: "ornaments/corner" }
+    Picture { x: parent.width - 110; y: parent.height - 110; width: 96; height: 96; visible: parent.ornate; source: "ornaments/corner"; mirror: true }
 }

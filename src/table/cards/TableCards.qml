@@ -40,7 +40,7 @@ Item {
 
         Item { objectName: "hand0"; y: table.reach - (table.watched ? 310 : 350); z: 50; scale: table.watched ? 0.68 : 1 }
         SideHand { objectName: "hand1"; side: 1 }
-        Item { objectName: "hand2"; y: (table.watched ? 450 : 400) - table.reach; z: 20; scale: table.watched ? 0.68 : 0.56 }
+        Item { objectName: "hand2"; y: (table.watched ? 450 : 432) - table.reach; z: 20; scale: table.watched ? 0.68 : 0.56 }
         SideHand { objectName: "hand3"; side: -1 }
 
         Item { objectName: "place0"; y: table.trickY + 135; rotation: -2; scale: 1.1 }

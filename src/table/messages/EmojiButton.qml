@@ -8,7 +8,7 @@ Tappable {
     property alias source: picture.source
 
     width: parent.width / parent.columns
-    height: width + 20
+    height: 106
 
-    Picture { id: picture; anchors.centerIn: parent; width: 100; height: 100; scale: button.pressed ? 0.88 : 1 }
+    Picture { id: picture; anchors.centerIn: parent; width: 92; height: 92; scale: button.pressed ? 0.88 : 1 }
 }

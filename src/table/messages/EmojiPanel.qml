@@ -2,24 +2,24 @@ import QtQuick
 import Kit
 
 ChatSheet {
+    id: sheet
     objectName: "emojiPanel"
 
     Item {
         width: parent.width
-        height: 3 * width / 8 + 60
+        height: 3 * 106
 
-        ScrollView {
-            objectName: "emojis"
-            anchors.fill: parent
-            columns: 8
-            spacing: 0
-        }
+        ScrollView { objectName: "emojis"; anchors.fill: parent; columns: 8; spacing: 0 }
         Offer {
             objectName: "offer"
+            caption.objectName: "rentTime"
 
-            Label { objectName: "rentTime"; width: parent.width; bold: true }
-            Button { objectName: "rent"; anchors.horizontalCenter: parent.horizontalCenter; icon: "items/coin" }
+            Button { objectName: "rent"; anchors.fill: parent; icon: "items/coin" }
+        }
+        Pill {
+            objectName: "rentLeft"
+            anchors { left: parent.left; bottom: parent.top; bottomMargin: sheet.padding + 8 }
+            icon: "clock"
         }
     }
-    Pill { objectName: "rentLeft"; anchors.horizontalCenter: parent.horizontalCenter; icon: "clock"; height: 60 }
 }

@@ -2,21 +2,18 @@ import QtQuick
 import Kit
 
 ChatSheet {
+    id: sheet
     objectName: "giftPanel"
 
-    Item {
-        width: parent.width
-        height: 68
+    // It stands on the frame's edge, where it takes none of the room.
+    Row {
+        parent: sheet.frame
+        anchors { left: parent.left; leftMargin: sheet.padding; bottom: parent.top; bottomMargin: 8 }
+        spacing: 8
 
-        Label {
-            objectName: "receiver"
-            anchors { left: parent.left; right: waiting.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
-            horizontalAlignment: Text.AlignLeft
-            bold: true
-            color: Theme.gold
-        }
-        Spinner { id: waiting; objectName: "waiting"; anchors { right: wallet.left; rightMargin: 12 } size: 68 }
-        Pill { id: wallet; objectName: "wallet"; anchors.right: parent.right; height: 68; icon: "items/coin" }
+        Pill { objectName: "receiver"; width: Math.min(implicitWidth, 420); textColor: Theme.goldLight }
+        Pill { objectName: "wallet"; icon: "items/coin" }
+        Spinner { objectName: "waiting"; size: 64 }
     }
     Tabs {
         width: parent.width
@@ -25,5 +22,5 @@ ChatSheet {
         Tab { objectName: "giftPack2"; text: qsTrId("table_chat/gift_pack_2") }
         Tab { objectName: "giftPack3"; text: qsTrId("table_chat/gift_pack_3") }
     }
-    ScrollView { objectName: "gifts"; width: parent.width; height: 200; horizontal: true; spacing: 12 }
+    ScrollView { objectName: "gifts"; width: parent.width; height: 196; horizontal: true; spacing: 12 }
 }

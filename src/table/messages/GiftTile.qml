@@ -10,12 +10,12 @@ Tappable {
     property alias text: price.text
     property bool greyed: false
 
-    width: 140
-    height: 200
+    width: 154
+    height: 196
     opacity: greyed ? 0.55 : 1
 
     Panel { anchors.fill: parent; radius: 24; sunken: true; borderColor: tile.pressed ? Theme.gold : Theme.line }
-    Picture { id: picture; x: 10; y: 12; width: 120; height: 120; dim: tile.greyed ? 0.5 : 0 }
+    Picture { id: picture; x: 17; y: 12; width: 120; height: 120; dim: tile.greyed ? 0.5 : 0 }
     Pill {
         id: price
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }

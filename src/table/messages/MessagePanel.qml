@@ -2,17 +2,19 @@ import QtQuick
 import Kit
 
 ChatSheet {
+    id: sheet
     objectName: "messagePanel"
 
     Panel {
+        id: header
         width: parent.width
-        height: 112
+        height: Theme.touch
         sunken: true
 
         // Four tabs share the width; a fifth peeps in to show that the row scrolls.
         ScrollView {
             id: strip
-            anchors { fill: parent; margins: 8 }
+            anchors.fill: parent
             horizontal: true
 
             Row {
@@ -31,9 +33,9 @@ ChatSheet {
     }
     Item {
         width: parent.width
-        height: 4 * 96 + 3 * 12
+        height: Math.min(sheet.room - header.height - sheet.spacing, 4 * 96 + 3 * 8)
 
-        ScrollView { objectName: "messages"; anchors.fill: parent; columns: 2; spacing: 12 }
+        ScrollView { objectName: "messages"; anchors.fill: parent; columns: 2; spacing: 8 }
         Label {
             objectName: "empty"
             anchors { fill: parent; margins: Theme.margin }
@@ -43,14 +45,14 @@ ChatSheet {
         }
         Offer {
             objectName: "lock"
+            caption.text: qsTrId("table_chat/pack_locked")
 
-            Label { width: parent.width; bold: true; wrap: true; text: qsTrId("table_chat/pack_locked") }
             Button {
                 objectName: "buyPack"
-                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.fill: parent
                 icon: "items/coin"
 
-                Spinner { objectName: "waiting"; anchors.verticalCenter: parent.verticalCenter; x: parent.width - 100; size: 80 }
+                Spinner { objectName: "waiting"; anchors.verticalCenter: parent.verticalCenter; x: parent.width - 72; size: 64 }
             }
         }
     }

@@ -1,33 +1,38 @@
-// Lies over goods that have yet to be paid for, and lets them shine through.
+// Lies over goods that have yet to be paid for, and lets them shine through. Its child is the button that buys them.
 import QtQuick
 import Korvel
 import Kit
 
 Plate {
-    default property alias content: column.data
+    default property alias button: slot.data
+    property alias caption: caption
 
     anchors.fill: parent
     visible: false
     radius: 26
-    color: Qt.alpha(Theme.night, 0.55)
+    color: Qt.alpha(Theme.night, 0.7)
     endColor: color
 
     data: [
         Blocker {},
         Plate {
-            anchors { fill: column; margins: -Theme.gap }
+            anchors.centerIn: parent
+            width: 880
+            height: 152
             radius: Theme.radius
             color: Theme.night
             borderColor: Theme.gold
             borderWidth: 2
-        },
-        Column {
-            id: column
-            anchors.centerIn: parent
-            width: 500
-            spacing: 12
 
-            Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "lock"; size: 64; color: Theme.gold }
+            Icon { id: lock; anchors { left: parent.left; leftMargin: 28; verticalCenter: parent.verticalCenter } name: "lock"; color: Theme.gold }
+            Label {
+                id: caption
+                anchors { left: lock.right; right: slot.left; margins: 20; verticalCenter: parent.verticalCenter }
+                size: Theme.fontSmall
+                bold: true
+                wrap: true
+            }
+            Item { id: slot; anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter } width: 280; height: 112 }
         }
     ]
 }

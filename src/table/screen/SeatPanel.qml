@@ -96,6 +96,7 @@ Item {
         x: panel.atBottom ? -44 - width : panel.mid - width / 2
         y: panel.atBottom ? panel.mid - height / 2 : panel.height + 10
         width: panel.atSide ? 208 : 260
+        opacity: panel.atBottom && message.visible ? 0 : 1  // The player's own words take its place.
         spacing: 4
 
         Pill {

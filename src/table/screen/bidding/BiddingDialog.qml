@@ -60,6 +60,7 @@ Frame {
 
                 readonly property int first: index * dialog.columns
 
+                LayoutMirroring.enabled: false  // Numbers rise to the right in Persian too.
                 x: (column.width - width) / 2
                 spacing: 10
 

@@ -32,7 +32,7 @@ Item {
         id: finger
         objectName: "finger"
 
-        property real travel: 0.3
+        property real travel: 0.15
 
         x: 600 - 80 * travel
         y: (controls.height - 420) * (1 - travel) + (controls.height / 2 - 60) * travel
