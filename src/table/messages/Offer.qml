@@ -10,16 +10,15 @@ Plate {
     anchors.fill: parent
     visible: false
     radius: 26
-    color: Qt.alpha(Theme.night, 0.7)
+    color: Qt.alpha(Theme.night, 0.4)
     endColor: color
 
     data: [
         Blocker {},
         Plate {
-            anchors.centerIn: parent
-            width: 880
-            height: 152
-            radius: Theme.radius
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 108
+            radius: 26
             color: Theme.night
             borderColor: Theme.gold
             borderWidth: 2
@@ -28,11 +27,10 @@ Plate {
             Label {
                 id: caption
                 anchors { left: lock.right; right: slot.left; margins: 20; verticalCenter: parent.verticalCenter }
-                size: Theme.fontSmall
+                size: 34
                 bold: true
-                wrap: true
             }
-            Item { id: slot; anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter } width: 280; height: 112 }
+            Item { id: slot; anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter } width: 240; height: Theme.touch }
         }
     ]
 }

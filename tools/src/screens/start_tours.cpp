@@ -68,6 +68,14 @@ TEST_F(Tour, ClosedDoors) {
     Picture("notAvailableDialog");
 }
 
+TEST_F(Tour, UpdateLinks) {
+    const realtime::DataObject reply{{"status", -1}, {"dynamicLinks", R"({"links": [
+        {"url": "https://store.test/korvel", "title_fa": "از فروشگاه", "title_en": "From the store"},
+        {"url": "https://site.test/korvel.apk", "title_fa": "دریافت مستقیم", "title_en": "Direct download"}]})"}};
+    Server().On("$getServer", [reply](const auto& request) { request.Reply(reply); }, standin::Server::Zones::Both);
+    Picture("updateDialog", "links");
+}
+
 TEST_F(Tour, ChoosingAServer) {
     Options().settingsJson = R"({"chooseServerAtStart": true})";
     Restart();

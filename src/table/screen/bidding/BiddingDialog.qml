@@ -29,7 +29,7 @@ Frame {
 
     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 556 }
     width: 1020
-    height: column.height + 48
+    height: column.height + 62
     radius: 44
     shadow: 20
     visible: false
@@ -38,7 +38,7 @@ Frame {
     Column {
         id: column
         x: 28
-        y: 20
+        y: 30
         width: parent.width - 56
         spacing: 12
 

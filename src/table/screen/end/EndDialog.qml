@@ -28,7 +28,7 @@ Dialog {
             visible: dialog.won
 
             Picture { anchors.centerIn: parent; width: 640; height: 640; source: "particles/glow"; tint: dialog.glowColor; opacity: 0.7 }
-            Picture { anchors.centerIn: parent; width: 320; height: 320; source: "items/trophy-silver"; tint: Qt.lighter(dialog.cupColor, 1.3) }
+            Picture { anchors.centerIn: parent; width: 320; height: 320; source: "items/trophy-silver"; tint: Qt.hsva(dialog.cupColor.hsvHue, Math.min(1, dialog.cupColor.hsvSaturation * 1.15), 1) }
         }
         Plate {
             anchors.fill: parent
