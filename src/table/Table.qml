@@ -59,7 +59,7 @@ Screen {
             objectName: "effects"
             anchors.fill: parent
 
-            Item { objectName: "chipRow"; x: 56; y: 316 }
+            Item { objectName: "chipRow"; x: 229; y: 316 }
             Item { objectName: "chipTarget"; x: 340; y: 100 }
         }
     }

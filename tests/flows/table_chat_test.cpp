@@ -6,6 +6,7 @@
 #include "engine/localization.h"
 #include "flows/live_table.h"
 #include "lobby/leagues/match_config.h"
+#include "net/network_manager.h"
 #include "standin/match/guest.h"
 #include "table/model/game_play_player_data_controller.h"
 
@@ -153,8 +154,19 @@ TEST_F(TableChatFlow, ForgedAndBrokenMessagesChangeNothing) {
         }
     }
 
+    // Nobody is the user of a seat whose record names none, and nobody is heard without a match.
+    const DataObject greeting{{"messageId", 1}, {"playerTypeId", 0}};
+    const auto match = std::exchange(Statics->LastLoadedMatchConfig, {});
+    Hear(*neighbour, "sendMessage", greeting);
+    Statics->LastLoadedMatchConfig = match;
+    GamePlayPlayerDataController::GetInstance().allPlayers[1].userId = "nobody";
+    Hear(*neighbour, "sendMessage", greeting);
+    EXPECT_FALSE(IsShown("seat1/message"));
+
     Choose("seat0/gift", "gift1-1");
     WaitFor("flyingGift", 1s);
+    RunFor(1s);
+    EXPECT_THAT(heard, testing::IsEmpty());
 }
 
 TEST_F(TableChatFlow, APersonWhoLogsInAgainIsStillHeardButNotOnASilentTable) {
@@ -202,9 +214,21 @@ TEST_F(TableChatFlow, AGiftGoesWhereItWasBoughtForAndARefusalLeavesNoTrace) {
     RunUntil([&] { return GiftOn("seat2") == "gifts/0/4"; }, 3s);
 }
 
+TEST_F(TableChatFlow, APaidGiftArrivesEvenAfterItsOrderWasGivenUp) {
+    SitDown();
+    Inject({.command = "purchaseItem", .delay = 2s});
+    Choose("seat2/gift", "gift1-3");
+    RealtimeConnection::instance->RealtimeEvent({.type = realtime::EventType::ConnectionResume});
+    Tap("seat2/gift");
+    EXPECT_FALSE(IsShown("giftPanel/waiting"));
+    RunUntil([&] { return GiftOn("seat2") == "gifts/0/3"; }, 5s);
+}
+
 TEST_F(TableChatFlow, PacksAreBoughtOnceAndKept) {
     SitDown();
+    EXPECT_EQ(Prefs().GetInt("setContentBoxNumber"), 3) << "pack 1 stands behind the recent pack and packs 3 and 2";
     Choose("messageButton", "pack3");
+    EXPECT_EQ(Prefs().GetInt("setContentBoxNumber"), 1);
     EXPECT_FALSE(CanTouch("message17"));
     const int coins = std::exchange(Coins(), 0);
     Tap("buyPack");
@@ -239,6 +263,20 @@ TEST_F(TableChatFlow, BotsAnswerAVipWhoNeedsNoRent) {
 
     for (int sent = 0; sent < 10; ++sent) Choose("messageButton", "message1");
     RunUntil([&] { return IsShown("seat1/message") || IsShown("seat2/message") || IsShown("seat3/message"); }, 5s);
+}
+
+TEST_F(TableChatFlow, OnlyATableOfFriendsTellsItsWatchers) {
+    SitDown();
+    Choose("messageButton", "message1");
+    auto friends = std::make_shared<MatchConfig>(*Statics->LastLoadedMatchConfig);
+    friends->league = LeaguesContainer::GetLeagueByID(LeagueItem::FRIENDS);
+    Statics->LastLoadedMatchConfig = friends;
+    Choose("messageButton", "message2");
+    RunFor(1s);
+
+    const DataObject record = AtThisTable({{"messageId", 2}, {"playerTypeId", 3}}).Put("message", "sendMessage");
+    EXPECT_THAT(Sent(ToServer, "SpectatorGamePlayRequestHandler"),
+                ElementsAre(DataObject{{"cmd", "SendMainGamePlayMessage"}, {"data", record}}));
 }
 
 TEST_F(TableChatFlow, TheTablePlaysWithoutCatalogues) {

@@ -64,6 +64,25 @@ TEST_F(TableControls, LeavingIsConfirmedFirst) {
     EXPECT_EQ(Sent(ToServer, "leaveRoom").size(), 1u);
 }
 
+TEST_F(TableControls, TheEndDialogReportsItsButtonsAndAsksTheServerNothing) {
+    SitDownToPractise(*this);
+    PlayUntil(Stage::Bidding);
+    PlayerProfileManager::playerProfile->matchCount = 2;
+    Table().Screen().EndGame({.winner = PlayerType::Player2});
+    RunFor(0.5s);
+    Prefs().DeleteKey("gaEvent");  // The funnel steps that were sent already.
+    Fakes().analytics.events.clear();
+    Tap("showScores");
+    Tap("scoreTable/close");
+    Tap("endDialog/mainMenu");
+    WaitForScene(SceneNames::MainMenu);
+    Fakes().analytics.events.resize(3);  // The main menu's own follow.
+    EXPECT_THAT(Fakes().analytics.events,
+                testing::ElementsAre("design:show_scores_btn", "progression:complete:ClickHomeBTGame2",
+                                     "design:back_to_menu_btn"));
+    EXPECT_THAT(Sent(ToServer, "leaveRoom"), testing::IsEmpty());
+}
+
 TEST_F(TableControls, ATableThatNeverFillsHasAWayOut) {
     Inject({.command = "startGame", .times = 100, .copies = 0});
     SitDownToPractise(*this);

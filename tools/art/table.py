@@ -40,6 +40,7 @@ from svg import (
 )
 
 CHIPS = {"5": TEAL, "10": BLUE, "15": PLUM, "20": RED}
+PERSIAN_DIGITS = str.maketrans("0125", "۰۱۲۵")
 
 # The metal, the colour set against it, and how many rays: each tier is richer than the last.
 TIERS = {"bronze": ("#F29B52", "#FFD2A0", 8), "silver": ("#DDEBFA", "#7FD4FF", 12), "gold": ("#FFD24D", "#FFF6C8", 16)}
@@ -164,6 +165,7 @@ def _trophy(metal):
 def pictures():
     for value, colour in CHIPS.items():
         yield f"table/chip-{value}", document(128, 128, _chip(colour, f"+{value}"))
+        yield f"table/chip-{value}-fa", document(128, 128, _chip(colour, f"+{value}".translate(PERSIAN_DIGITS)))
     yield "table/crown", document(128, 128, at(0, 6, crown(), scale=1.05))
     yield "table/finger", document(160, 200, _finger())
     yield "table/medallion", document(720, 720, _medallion())

@@ -9,12 +9,13 @@ Tappable {
     property string text
     property string icon  // a name in assets/art/icons, or the full name of a coloured sprite
     property string kind: "gold"
+    property string disabledKind: "disabled"
     property int size: Math.min(60, height * 0.35)
     property real iconSize: size * 1.25
     property real radius: Math.min(40, height * 0.28)
     property color textColor: glaze.text
 
-    readonly property var glaze: Theme.kinds[enabled || kind === "flat" ? kind : "disabled"]
+    readonly property var glaze: Theme.kinds[enabled || kind === "flat" ? kind : disabledKind]
     readonly property real lip: kind === "flat" || kind === "night" ? 0 : Math.min(12, Math.round(height / 28) * 2)
 
     implicitWidth: 420

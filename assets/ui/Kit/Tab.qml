@@ -7,7 +7,8 @@ Tappable {
 
     property alias text: label.text
     property bool checked: false
-    property color activeColor: Theme.kinds.gold.text
+    property string kind: "gold"
+    property color activeColor: Theme.kinds[tab.kind].text
     property color inactiveColor: Theme.muted
 
     signal toggled
@@ -26,9 +27,9 @@ Tappable {
         anchors.fill: parent
         visible: tab.checked
         radius: Theme.radius - 7
-        color: Theme.kinds.gold.top
-        endColor: Theme.kinds.gold.bottom
-        gloss: Theme.kinds.gold.gloss
+        color: Theme.kinds[tab.kind].top
+        endColor: Theme.kinds[tab.kind].bottom
+        gloss: Theme.kinds[tab.kind].gloss
     }
     Label {
         id: label

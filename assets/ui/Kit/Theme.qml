@@ -49,6 +49,7 @@ QtObject {
         ivory: { top: "#FFFDF6", bottom: "#EBDFC2", lip: "#A3946F", text: "#1B2233", gloss: 0.9 },
         night: { top: "#D9122747", bottom: "#D9081529", lip: "#00000000", text: "#FBF6E9", gloss: 0.2 },
         flat: { top: "#00000000", bottom: "#00000000", lip: "#00000000", text: "#FBF6E9", gloss: 0 },
+        grey: { top: "#8793A6", bottom: "#6C788C", lip: "#3C4657", text: "#1B2233", gloss: 0.1 },
         disabled: { top: "#223859", bottom: "#1B2E4C", lip: "#111F36", text: "#6C82A6", gloss: 0.08 }
     })
 }

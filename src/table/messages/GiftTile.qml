@@ -6,8 +6,8 @@ import Kit
 Tappable {
     id: tile
 
-    property alias source: picture.source
-    property alias text: price.text
+    property alias source: giftImage.source
+    property alias text: giftPrice.text
     property bool greyed: false
 
     width: 154
@@ -15,9 +15,9 @@ Tappable {
     opacity: greyed ? 0.55 : 1
 
     Panel { anchors.fill: parent; radius: 24; sunken: true; borderColor: tile.pressed ? Theme.gold : Theme.line }
-    Picture { id: picture; x: 17; y: 12; width: 120; height: 120; dim: tile.greyed ? 0.5 : 0 }
+    Picture { id: giftImage; x: 17; y: 12; width: 120; height: 120; dim: tile.greyed ? 0.5 : 0 }
     Pill {
-        id: price
+        id: giftPrice
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
         width: Math.min(implicitWidth, parent.width)
         height: 52

@@ -6,7 +6,7 @@ import Kit
 Tappable {
     id: row
 
-    property alias text: label.text
+    property alias text: txtMessage.text
 
     width: (parent.width - parent.spacing) / 2
     height: 96
@@ -18,7 +18,7 @@ Tappable {
         endColor: Theme.kinds.ivory.bottom
     }
     Label {
-        id: label
+        id: txtMessage
         anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
         size: 34
         bold: true

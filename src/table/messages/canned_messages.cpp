@@ -40,13 +40,24 @@ std::vector<PlayerType> SeatsOf(int speaker) {
 CannedMessages::CannedMessages()
     : _catalogue(StaticDataManager::LoadOrEmpty<MessageItemData>(StaticDataFileName::MessageItem)) {
     if (Prefs().GetInt(kRecentCountKey) <= 0) return;
-    _recent = StaticDataManager::LoadOrEmpty<MessageItemData>(StaticDataFileName::RecentMessageItem);
-    for (MessageItem& item : _recent.messageItems) item.packageId = kRecentPackId;
+    _recentMessages = StaticDataManager::LoadOrEmpty<MessageItemData>(StaticDataFileName::RecentMessageItem);
+    for (MessageItem& item : _recentMessages.messageItems) item.packageId = kRecentPackId;
+}
+
+std::vector<MessageItem> CannedMessages::All() const {
+    std::vector<MessageItem> all = _catalogue.messageItems;
+    all.insert(all.end(), _recentMessages.messageItems.rbegin(), _recentMessages.messageItems.rend());
+    return all;
+}
+
+std::optional<MessageItem> CannedMessages::Find(int id) const {
+    const std::vector<MessageItem> all = All();
+    const auto item = std::ranges::find(all, id, &MessageItem::id);
+    return item == all.end() ? std::nullopt : std::optional(*item);
 }
 
 std::vector<MessageItem> CannedMessages::Pack(int packageId) const {
-    std::vector<MessageItem> pack(_recent.messageItems.rbegin(), _recent.messageItems.rend());
-    pack.insert(pack.end(), _catalogue.messageItems.begin(), _catalogue.messageItems.end());
+    std::vector<MessageItem> pack = All();
     std::erase_if(pack, [=](const MessageItem& item) { return item.packageId != packageId; });
     return pack;
 }
@@ -54,12 +65,12 @@ std::vector<MessageItem> CannedMessages::Pack(int packageId) const {
 void CannedMessages::Remember(MessageItem sent) {
     Prefs().SetInt(kRecentCountKey, Prefs().GetInt(kRecentCountKey) + 1);
 
-    std::vector<MessageItem>& recent = _recent.messageItems;
+    std::vector<MessageItem>& recent = _recentMessages.messageItems;
     sent.packageId = kRecentPackId;
     std::erase(recent, sent);
     while (!recent.empty() && std::ssize(recent) >= Statics->recentInGameMessageCount) recent.erase(recent.begin());
     recent.push_back(std::move(sent));
-    StaticDataManager::SaveRecentMessageItemData(_recent);
+    StaticDataManager::SaveRecentMessageItemData(_recentMessages);
 }
 
 void CannedMessages::ForgetRecent() {
@@ -67,11 +78,10 @@ void CannedMessages::ForgetRecent() {
 }
 
 std::optional<TableMessage> CannedMessages::PickBotReply(int sentId) const {
-    std::vector<MessageItem> candidates = _catalogue.messageItems;
-    candidates.insert(candidates.end(), _recent.messageItems.begin(), _recent.messageItems.end());
-    const auto sent = std::ranges::find(candidates, sentId, &MessageItem::id);
-    if (sent == candidates.end()) return {};
+    const std::optional<MessageItem> sent = Find(sentId);
+    if (!sent) return {};
 
+    std::vector<MessageItem> candidates = All();
     std::erase_if(candidates, [sentId, type = sent->type](const MessageItem& item) {
         return item.id == sentId || (item.type != type && item.type != kAnyone);
     });

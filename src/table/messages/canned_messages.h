@@ -18,6 +18,9 @@ public:
     // The recent pack has its newest message first.
     std::vector<MessageItem> Pack(int packageId) const;
 
+    // Also finds a recent message that the catalogue has lost since.
+    std::optional<MessageItem> Find(int id) const;
+
     // Keeps the message in the recent pack, also for later tables.
     void Remember(MessageItem sent);
     // Later tables start without recent messages.
@@ -27,8 +30,10 @@ public:
     std::optional<TableMessage> PickBotReply(int sentId) const;
 
 private:
+    std::vector<MessageItem> All() const;
+
     MessageItemData _catalogue;
-    MessageItemData _recent;  // Oldest first.
+    MessageItemData _recentMessages;  // Oldest first.
 };
 
 }  // namespace korvel

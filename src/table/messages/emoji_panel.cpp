@@ -27,25 +27,22 @@ EmojiPanel::EmojiPanel() : ChatPanel("table/messages/EmojiPanel.qml") {
 }
 
 Seconds EmojiPanel::RentLeft() {
-    if (!_owned.Contains(kPackId)) return 0s;
-    return Seconds(_owned.Item(kPackId).emojiPackEndOfTime) -
+    if (!_purchasedEmoji.Contains(kPackId)) return 0s;
+    return Seconds(_purchasedEmoji.Item(kPackId).emojiPackEndOfTime) -
            std::chrono::seconds(Statics->CountdownUnixTimeMilliSeconds() / 1000);
 }
 
 void EmojiPanel::Build() {
-    const Layout grid = ScrollView(Part("emojis")).Content();
+    const Layout emojiContent = ScrollView(Part("emojis")).Content();
     for (const auto& item :
          StaticDataManager::LoadOrEmpty<EmojiItemData>(StaticDataFileName::EmojiItem).Item(kPackId)) {
         const std::string id = std::to_string(item.emojiId);
-        const Button button = grid.Add("table/messages/EmojiButton.qml");
+        const Button button = emojiContent.Add("table/messages/EmojiButton.qml");
         button->SetName("emoji" + id);
         if (const Sprite sprite("emoji/" + id); sprite.Exists()) Image(button.node()).SetSprite(sprite);
-        button.OnClick(*this, [this, item] {
-            Close();
-            Chosen({.kind = TableMessage::Kind::Emoji, .id = item.emojiId});
-        });
+        button.OnClick(*this, [this, item] { OnBtnEmoji_Click(item.emojiId); });
     }
-    grid.Rebuild();
+    emojiContent.Rebuild();
 
     if (!_offer) return;
     Text(Part("rentTime")).SetLocalized("table_chat", "rent_for", {Seconds(_offer->time)});
@@ -63,13 +60,18 @@ void EmojiPanel::Present() {
 }
 
 Task<> EmojiPanel::SetEmojiRemainingTime() {
-    const Text timer = Part("rentLeft");
+    const Text txtEmojiTimer = Part("rentLeft");
     while (!IsVip() && RentLeft() > 0s) {
-        timer->SetActive(true);
-        timer.SetLocalized("table_chat", "rent_left", {RentLeft()});
+        txtEmojiTimer->SetActive(true);
+        txtEmojiTimer.SetLocalized("table_chat", "rent_left", {RentLeft()});
         co_await Wait(1s);
     }
-    timer->SetActive(false);
+    txtEmojiTimer->SetActive(false);
+}
+
+void EmojiPanel::OnBtnEmoji_Click(int emojiIndex) {
+    Close();
+    Chosen({.kind = TableMessage::Kind::Emoji, .id = emojiIndex});
 }
 
 void EmojiPanel::OnBtnPurchaseEmoji_Click() {
@@ -86,9 +88,9 @@ void EmojiPanel::OnPurchased(const realtime::DataObject& reply) {
     _isWaiting = false;
     _isUsable = true;
     const int packId = reply.GetInt("playerEmojiPack");
-    if (!_owned.Contains(packId)) _owned.Add({.emojiPackId = packId});
-    _owned.Item(packId).emojiPackEndOfTime = reply.GetDouble("endOfTime");
-    PlayerDataManager::SaveAsBinaryFormat(_owned, PlayerDataFileName::EmojiPacks);
+    if (!_purchasedEmoji.Contains(packId)) _purchasedEmoji.Add({.emojiPackId = packId});
+    _purchasedEmoji.Item(packId).emojiPackEndOfTime = reply.GetDouble("endOfTime");
+    PlayerDataManager::SaveAsBinaryFormat(_purchasedEmoji, PlayerDataFileName::EmojiPacks);
 }
 
 }  // namespace korvel

@@ -20,12 +20,14 @@ private:
     void Build() override;
     void Present() override;
 
+    void OnBtnEmoji_Click(int emojiIndex);
     void OnBtnPurchaseEmoji_Click();
     Seconds RentLeft();
     Task<> SetEmojiRemainingTime();
 
     std::optional<EmojiPackItem> _offer;
-    PlayerEmojiPacks _owned = PlayerDataManager::LoadFromBinaryFile<PlayerEmojiPacks>(PlayerDataFileName::EmojiPacks);
+    PlayerEmojiPacks _purchasedEmoji =
+        PlayerDataManager::LoadFromBinaryFile<PlayerEmojiPacks>(PlayerDataFileName::EmojiPacks);
     // Decided when the table opens: a rent that runs out during the match lasts to its end.
     bool _isUsable = false;
     bool _isWaiting = false;

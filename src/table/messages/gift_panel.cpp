@@ -14,35 +14,37 @@
 #include "table/screen/player_panel.h"
 
 namespace korvel {
-namespace {
 
-constexpr int kPackCount = 3;
-
-}  // namespace
-
-void GiftPanel::OpenFor(PlayerType receiver) {
+void GiftPanel::OpenGiftPanel(PlayerType receiver) {
     _whichPlayerReceiveGift = receiver;
     Open();
 }
 
 void GiftPanel::Build() {
-    const ScrollView list = Part("gifts");
-    for (const GiftItem& gift : StaticDataManager::LoadOrEmpty<GiftItemData>(StaticDataFileName::GiftItem).giftItems) {
-        const Button button = list.Content().Add("table/messages/GiftTile.qml");
+    const auto giftItemData = StaticDataManager::LoadOrEmpty<GiftItemData>(StaticDataFileName::GiftItem);
+    for (const GiftCategory category : kGiftCategories) {
+        LoadGiftPack(category, giftItemData);
+        const Toggle tab = Part(fmt::format("giftPack{}", PackIdOf(category)));
+        tab.OnToggle(*this, [this, category](bool) { OnTabBtnGiftClick(category); });
+    }
+}
+
+void GiftPanel::LoadGiftPack(GiftCategory category, const GiftItemData& giftItemData) {
+    for (const GiftItem& gift : giftItemData.Item(PackIdOf(category))) {
+        const Button button = ScrollView(Part("gifts")).Content().Add("table/messages/GiftTile.qml");
         button->SetName(fmt::format("gift{}-{}", gift.giftPackId, gift.giftId));
         button.SetText(std::to_string(gift.price));
-        Image(button.node()).SetSprite(GiftSprite(gift.giftPackId, gift.giftId));
+        Image(button.node()).SetSprite(GiftSprite(category, gift.giftId));
         button.OnClick(*this, [this, gift] { OnBtnGiftItem_Click(gift); });
         _tiles.push_back({gift, button});
     }
-    for (int packId = 1; packId <= kPackCount; ++packId) {
-        Toggle(Part(fmt::format("giftPack{}", packId))).OnToggle(*this, [this, packId, list](bool) {
-            BaseSoundManager::PlaySimpleClickSound();
-            _packId = packId;
-            Present();
-            list.SetProgress(0);
-        });
-    }
+}
+
+void GiftPanel::OnTabBtnGiftClick(GiftCategory category) {
+    BaseSoundManager::PlaySimpleClickSound();
+    _category = category;
+    Present();
+    ScrollView(Part("gifts")).SetProgress(0);
 }
 
 void GiftPanel::Present() {
@@ -53,7 +55,7 @@ void GiftPanel::Present() {
     Text(Part("wallet")).SetText(std::to_string(PlayerProfileManager::playerProfile->coin));
     Part("waiting")->SetActive(!_orders.empty());
 
-    for (const auto& [gift, button] : _tiles) button->SetActive(gift.giftPackId == _packId);
+    for (const auto& [gift, button] : _tiles) button->SetActive(gift.giftPackId == PackIdOf(_category));
     ScrollView(Part("gifts")).Content().Rebuild();
     DisableLowerPricedGifts();
 }
@@ -85,10 +87,13 @@ void GiftPanel::OnPurchased(const realtime::DataObject& reply) {
     const int giftId = reply.GetInt("giftId"), packId = reply.GetInt("packId");
     const auto order = std::ranges::find_if(
         _orders, [=](const Order& order) { return order.gift.giftId == giftId && order.gift.giftPackId == packId; });
-    if (order == _orders.end()) return;
 
-    const PlayerType receiver = order->receiver;
-    _orders.erase(_orders.begin(), order + 1);
+    // A gift is paid for even when its order was given up at a reconnection.
+    PlayerType receiver = _whichPlayerReceiveGift;
+    if (order != _orders.end()) {
+        receiver = order->receiver;
+        _orders.erase(_orders.begin(), order + 1);
+    }
     BaseSoundManager::PlayBuyThingsClickSound();
     Chosen({.kind = TableMessage::Kind::Gift, .id = giftId, .packId = packId, .receiver = receiver});
 }

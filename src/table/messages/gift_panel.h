@@ -6,6 +6,7 @@
 
 #include "core/data/catalogue.h"
 #include "table/messages/chat_panel.h"
+#include "table/messages/gift_category.h"
 
 namespace korvel {
 
@@ -15,7 +16,7 @@ class GiftPanel final : public ChatPanel {
 public:
     explicit GiftPanel(Ref<MessageReceiver> seats) : ChatPanel("table/messages/GiftPanel.qml"), _seats(seats) {}
 
-    void OpenFor(PlayerType receiver);
+    void OpenGiftPanel(PlayerType receiver);
     bool IsOpenFor(PlayerType receiver) const { return IsOpen() && _whichPlayerReceiveGift == receiver; }
 
     void OnPurchased(const realtime::DataObject& reply) override;
@@ -35,6 +36,9 @@ private:
     void Build() override;
     void Present() override;
 
+    void LoadGiftPack(GiftCategory category, const GiftItemData& giftItemData);
+    void OnTabBtnGiftClick(GiftCategory category);
+
     // Counts the gifts that are ordered for the seat too, so a refusal leaves no trace.
     int PriceToBeat() const;
     void DisableLowerPricedGifts();
@@ -44,7 +48,7 @@ private:
     std::vector<Tile> _tiles;
     std::deque<Order> _orders;  // The server answers them in this order.
     PlayerType _whichPlayerReceiveGift = PlayerType::Player1;
-    int _packId = 1;
+    GiftCategory _category = GiftCategory::Omomi;
 };
 
 }  // namespace korvel

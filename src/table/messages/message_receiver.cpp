@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "table/screen/player_panel.h"
 
 namespace korvel {
@@ -22,39 +20,47 @@ Seconds FlightTime(PlayerType sender, PlayerType receiver) {
     return Seconds(kThreeFlights[IndexOf(sender)][IndexOf(receiver)] / 3);
 }
 
-}  // namespace
-
-Sprite GiftSprite(int packId, int giftId) {
-    if (packId < 1) return {};
-    const Sprite sprite(fmt::format("gifts/{}/{}", packId - 1, giftId));
-    return sprite.Exists() ? sprite : Sprite();
+Task<> giftScale(Ref<Node> gift, Seconds time) {
+    co_await gift->ScaleTo(1.5f, time / 2);
+    gift->ScaleTo(1, time / 2);
 }
+
+}  // namespace
 
 void MessageReceiver::Show(const TableMessage& message) {
     if (message.sender == PlayerType::None || message.receiver == PlayerType::None) return;
     switch (message.kind) {
         case TableMessage::Kind::Text:
-            return OnReceiveMessage(message);
+            return OnReceiveMessage(message.id, message.sender);
         case TableMessage::Kind::Emoji:
-            return _seats.at(IndexOf(message.sender))->ShowEmoji(message.id);
+            return OnReceiveEmoji(message.id, message.sender);
         case TableMessage::Kind::Gift:
-            return OnReceiveGift(message);
+            return OnReceiveGift(message.id, message.packId, message.sender, message.receiver);
     }
 }
 
-void MessageReceiver::OnReceiveMessage(const TableMessage& message) {
-    const auto item = std::ranges::find(_messages.messageItems, message.id, &MessageItem::id);
-    if (item == _messages.messageItems.end()) return;
-    _seats.at(IndexOf(message.sender))->ShowPlayerMessage(item->GetLocalizeName(), kBubbleTime);
+void MessageReceiver::OnReceiveMessage(int messageId, PlayerType sender) {
+    const std::optional<MessageItem> item = _messageItemData.Find(messageId);
+    if (item) _seats.at(IndexOf(sender))->ShowPlayerMessageDialog(item->GetLocalizeName(), kBubbleTime);
 }
 
-void MessageReceiver::OnReceiveGift(const TableMessage& message) {
-    const std::vector<GiftItem> pack = _gifts.Item(message.packId);
-    const auto gift = std::ranges::find(pack, message.id, &GiftItem::giftId);
-    if (gift == pack.end()) return;
+void MessageReceiver::OnReceiveEmoji(int emojiIndex, PlayerType sender) {
+    _seats.at(IndexOf(sender))->ShowEmoji(emojiIndex);
+}
 
-    _currentPlayerGiftPrice.at(IndexOf(message.receiver)) = gift->price;
-    if (Sprite sprite = GiftSprite(message.packId, message.id)) Run(ShowGift(sprite, message.sender, message.receiver));
+void MessageReceiver::OnReceiveGift(int giftId, int packId, PlayerType sender, PlayerType receiver) {
+    const GiftCategory category = CategoryOf(packId);
+    const std::optional<int> price = GetGiftPrice(category, giftId);
+    if (!price) return;
+
+    _currentPlayerGiftPrice.at(IndexOf(receiver)) = *price;
+    if (Sprite sprite = GiftSprite(category, giftId)) Run(ShowGift(sprite, sender, receiver));
+}
+
+std::optional<int> MessageReceiver::GetGiftPrice(GiftCategory category, int giftId) const {
+    const std::vector<GiftItem> pack = _giftItemData.Item(PackIdOf(category));
+    const auto gift = std::ranges::find(pack, giftId, &GiftItem::giftId);
+    return gift == pack.end() ? std::nullopt : std::optional(gift->price);
 }
 
 Task<> MessageReceiver::ShowGift(Sprite sprite, PlayerType sender, PlayerType receiver) {
@@ -64,7 +70,7 @@ Task<> MessageReceiver::ShowGift(Sprite sprite, PlayerType sender, PlayerType re
     gift.SetSprite(sprite);
     gift->SetWorldPosition(_seats[IndexOf(sender)]->GiftButton()->WorldPosition());
 
-    gift->ScaleTo(1.5f, time / 2).SetLoops(2, Tween::Loop::Yoyo);
+    gift->Run(giftScale(gift.node(), time));
     const Tween makeRoom = target->FadeTo(0, time * 0.15).SetDelay(time * 0.85);
     co_await gift->MoveTo(target->WorldPosition(), time);
 

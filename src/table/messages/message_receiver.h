@@ -5,16 +5,13 @@
 
 #include "core/data/static_data_manager.h"
 #include "engine/component.h"
-#include "engine/sprite.h"
-#include "table/messages/table_message.h"
+#include "table/messages/canned_messages.h"
+#include "table/messages/gift_category.h"
 #include "table/model/seats.h"
 
 namespace korvel {
 
 class PlayerPanel;
-
-// Empty for a gift without a picture.
-Sprite GiftSprite(int packId, int giftId);
 
 class MessageReceiver final : public Component {
 public:
@@ -32,13 +29,15 @@ public:
     Event<PlayerType> GiftLanded;
 
 private:
-    void OnReceiveMessage(const TableMessage& message);
-    void OnReceiveGift(const TableMessage& message);
+    void OnReceiveMessage(int messageId, PlayerType sender);
+    void OnReceiveEmoji(int emojiIndex, PlayerType sender);
+    void OnReceiveGift(int giftId, int packId, PlayerType sender, PlayerType receiver);
+    std::optional<int> GetGiftPrice(GiftCategory category, int giftId) const;
     Task<> ShowGift(Sprite sprite, PlayerType sender, PlayerType receiver);
 
     const Seats _seats;
-    const MessageItemData _messages = StaticDataManager::LoadOrEmpty<MessageItemData>(StaticDataFileName::MessageItem);
-    const GiftItemData _gifts = StaticDataManager::LoadOrEmpty<GiftItemData>(StaticDataFileName::GiftItem);
+    const CannedMessages _messageItemData;
+    const GiftItemData _giftItemData = StaticDataManager::LoadOrEmpty<GiftItemData>(StaticDataFileName::GiftItem);
     std::array<int, kSeatCount> _currentPlayerGiftPrice{};
 };
 

@@ -47,6 +47,11 @@ void Transmit(const TableMessage& message) {
     if (match->isFriendMatch()) network->SendMainGamePlayMessageToSpactator(record.Put("message", message.KindName()));
 }
 
+void PurchaseItemResponseHandler(const DataObject& reply) {
+    // TODO(shop): hand item type 0 to the avatar picker, and 1 to the card-back shop
+    if (const auto chat = TableChat::Instance()) chat->PurchaseResponse(reply);
+}
+
 }  // namespace
 
 TableChat::TableChat(MessageReceiver::Seats seats)
@@ -87,14 +92,22 @@ void TableChat::OnBtnMessage_Click() {
 
 void TableChat::OnBtnEmoji_Click() {
     BaseSoundManager::PlaySimpleClickSound();
+    ToggleEmojiPanel();
+}
+
+void TableChat::ToggleEmojiPanel() {
     CloseAllBut(*_emojiPanel);
     _emojiPanel->IsOpen() ? _emojiPanel->Close() : _emojiPanel->Open();
 }
 
 void TableChat::OnBtnGiftPlayer_Click(PlayerType seat) {
     BaseSoundManager::PlaySimpleClickSound();
+    ToggleGiftPanel(seat);
+}
+
+void TableChat::ToggleGiftPanel(PlayerType seat) {
     CloseAllBut(*_giftPanel);
-    _giftPanel->IsOpenFor(seat) ? _giftPanel->Close() : _giftPanel->OpenFor(seat);
+    _giftPanel->IsOpenFor(seat) ? _giftPanel->Close() : _giftPanel->OpenGiftPanel(seat);
 }
 
 void TableChat::UpdateCoinAfterStartGame() {
@@ -106,14 +119,13 @@ void TableChat::Say(const TableMessage& message) {
     Transmit(message);
     const bool isAmongBots = std::ranges::all_of(OtherSeats(), &PlayerDataInGamePlay::isNpc);
     if (isAmongBots && message.kind == TableMessage::Kind::Text && message.sender == PlayerType::Player1) {
-        AnswerAsBot(message.id);
+        if (const auto reply = _messagePanel->Messages().PickBotReply(message.id)) Run(C_NpcMessageWithDelay(*reply));
     }
 }
 
-void TableChat::AnswerAsBot(int sentId) {
-    if (const auto reply = _messagePanel->Messages().PickBotReply(sentId)) {
-        RunAfter(Seconds(Random::Range(2.5f, 5.f)), [this, reply] { Say(*reply); });
-    }
+Task<> TableChat::C_NpcMessageWithDelay(TableMessage reply) {
+    co_await Wait(Seconds(Random::Range(2.5f, 5.f)));
+    Say(reply);
 }
 
 void TableChat::OnPrivateMessage(const realtime::Event& event) {
@@ -162,14 +174,10 @@ void TableChat::PurchaseResponse(const DataObject& reply) {
 }
 
 ReplyRoutes TableChatReplyRoutes() {
-    // TODO(shop): the avatar picker and the card-back shop list "purchaseItem" too, for their own item types
-    const auto onPurchase = [](const DataObject& reply) {
-        if (const auto chat = TableChat::Instance()) chat->PurchaseResponse(reply);
-    };
     const auto onWallet = [](const DataObject&) {
         if (const auto chat = TableChat::Instance()) chat->UpdateCoinAfterStartGame();
     };
-    return {{"purchaseItem", onPurchase, Overlay::HideFirst}, {"getPlayerCoin", onWallet}};
+    return {{"purchaseItem", PurchaseItemResponseHandler, Overlay::HideFirst}, {"getPlayerCoin", onWallet}};
 }
 
 MessageRoutes TableChatMessageRoutes() {

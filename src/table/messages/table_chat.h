@@ -32,7 +32,9 @@ private:
     void Awake() override;
 
     void Say(const TableMessage& message);
-    void AnswerAsBot(int sentId);
+    Task<> C_NpcMessageWithDelay(TableMessage reply);
+    void ToggleEmojiPanel();
+    void ToggleGiftPanel(PlayerType seat);
     void CloseAllBut(const ChatPanel& panel);
     Ref<ChatPanel> SellerOf(int itemType) const;
     std::array<Ref<ChatPanel>, 3> Panels() const;

@@ -142,7 +142,8 @@ Item {
         property real openness: 0
         property bool passed: false
         property bool leading: false
-        readonly property var glaze: Theme.kinds[passed ? "disabled" : leading ? "gold" : "ivory"]
+        readonly property var glaze: Theme.kinds[passed ? "disabled" : "lapis"]
+        readonly property color edge: passed ? Theme.faint : leading ? Theme.gold : Theme.ivory
 
         x: panel.mid + panel.inward * (110 + 84 * openness) - width / 2
         y: 8
@@ -158,15 +159,18 @@ Item {
             height: 26
             radius: 4
             rotation: 45
-            color: bubble.passed ? Theme.faint : Qt.tint(bubble.glaze.top, Qt.alpha(bubble.glaze.bottom, 0.5))
+            color: bubble.edge
         }
-        Plate { anchors.fill: parent; radius: 28; color: bubble.glaze.top; endColor: bubble.glaze.bottom; borderColor: Theme.faint; borderWidth: bubble.passed ? 3 : 0; shadow: 8 }
+        Plate { anchors.fill: parent; radius: 28; color: bubble.glaze.top; endColor: bubble.glaze.bottom; borderColor: bubble.edge; borderWidth: bubble.leading ? 8 : 3; shadow: 8 }
         Label {
             objectName: "bid"
+
+            property real flash: 0
+
             anchors { fill: parent; leftMargin: 12; rightMargin: 12 }
             size: bubble.passed ? 44 : 56
             bold: true
-            color: bubble.passed ? Theme.text : Theme.ink
+            color: Teams.flashed(flash)
         }
     }
 

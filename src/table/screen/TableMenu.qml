@@ -5,19 +5,19 @@ import Kit
 Item {
     id: menu
 
-    property bool opened: false
+    property bool isMenuOpened: false
     property bool musicOn: false
 
     anchors.fill: parent
 
-    Tappable { objectName: "outside"; anchors.fill: parent; visible: menu.opened }
-    IconButton { objectName: "menuButton"; x: 956; y: 20; kind: "night"; icon: menu.opened ? "close" : "menu" }
+    Tappable { objectName: "outside"; anchors.fill: parent; visible: menu.isMenuOpened }
+    IconButton { objectName: "menuButton"; x: 956; y: 20; kind: "night"; icon: menu.isMenuOpened ? "close" : "menu" }
     Panel {
         x: 1060 - width
         y: 136
         width: 480
         height: entries.height + 48
-        visible: menu.opened
+        visible: menu.isMenuOpened
         borderColor: Theme.gold
         borderWidth: 3
 

@@ -43,7 +43,7 @@ Plate {
             size: 46
             bold: true
             text: "0"
-            color: Qt.tint("white", Qt.rgba(1, 0.92, 0.016, flash))
+            color: Teams.flashed(flash)
         }
     }
 

@@ -5,21 +5,21 @@
 namespace korvel {
 
 void HintBubble::Show(bool visible, HintMode mode) {
-    _hint->SetActive(visible);
+    _txtPlayerHintDialog->SetActive(visible);
     if (!visible) return;
-    _hint.SetLocalized(LocalizeTableName::gameplay, "hint", {mode});
+    _txtPlayerHintDialog.SetLocalized(LocalizeTableName::gameplay, "hint", {mode});
     SetCallsToAct(mode == HintMode::YourTurn);
-    _hint->Set("counting", mode == HintMode::WaitingForPlayers);
+    _txtPlayerHintDialog->Set("counting", mode == HintMode::WaitingForPlayers);
 }
 
 void HintBubble::SetCountdown(int seconds) {
-    _countdown.SetText(std::to_string(seconds));
+    _txtHintTime.SetText(std::to_string(seconds));
 }
 
 void HintBubble::ShowNotAllowed(bool visible) {
-    _notAllowed->SetActive(visible);
+    _gO_imgNotAllowed->SetActive(visible);
     _hideNotAllowed.Stop();
-    _hideNotAllowed = RunAfter(1s, [this] { _notAllowed->SetActive(false); });
+    _hideNotAllowed = RunAfter(1s, [this] { _gO_imgNotAllowed->SetActive(false); });
 }
 
 }  // namespace korvel

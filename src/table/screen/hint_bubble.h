@@ -19,7 +19,7 @@ enum class HintMode {
 class HintBubble : public Component {
 public:
     void Show(bool visible, HintMode mode);
-    void SetCallsToAct(bool calls) { _hint->Set("callsToAct", calls); }
+    void SetCallsToAct(bool calls) { _txtPlayerHintDialog->Set("callsToAct", calls); }
 
     // The seconds show beside the hint while it is `WaitingForPlayers`.
     void SetCountdown(int seconds);
@@ -28,9 +28,9 @@ public:
     void ShowNotAllowed(bool visible);
 
 private:
-    Text _hint = Find("hint");
-    Text _countdown = Find("hintTime");
-    Ref<Node> _notAllowed = Find("notAllowed");
+    Text _txtPlayerHintDialog = Find("hint");
+    Text _txtHintTime = Find("hintTime");
+    Ref<Node> _gO_imgNotAllowed = Find("notAllowed");
     TaskHandle _hideNotAllowed;
 };
 

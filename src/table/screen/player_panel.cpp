@@ -37,134 +37,147 @@ std::string DisplayName(const PlayerDataInGamePlay& player) {
 }
 
 void PlayerPanel::SetPlayerInfo(const PlayerDataInGamePlay& player) {
-    _name.SetText(DisplayName(player));
-    _level.SetText(std::to_string(player.level));
-    _avatar.SetSprite(Statics->GetAvatar(player.avatarCode));
+    _txtName.SetText(DisplayName(player));
+    _txtLevel.SetText(std::to_string(player.level));
+    _avatarImage.SetSprite(Statics->GetAvatar(player.avatarCode));
     _vipBadge->SetActive(player.isVip);
-    _id.SetText(fmt::format("#{}", player.id));
-    _coins.SetText(player.id <= kLastReservedId ? "---" : std::to_string(player.coin));
+    _txtId.SetText(fmt::format("#{}", player.id));
+    _txtCoin.SetText(player.id <= kLastReservedId ? "---" : std::to_string(player.coin));
 }
 
 void PlayerPanel::SetPlayerPanelSetting(const LeagueItem& league) {
-    SetDetailsShown(league.config.IsPlayerIdPanelActive, league.config.IsPlayerCoinPanelActive);
+    setPlayerPanelSetting(league.config.IsPlayerIdPanelActive, league.config.IsPlayerCoinPanelActive);
 }
 
-void PlayerPanel::SetDetailsShown(bool id, bool coins) {
-    _id->SetActive(id);
-    _coins->SetActive(coins);
+void PlayerPanel::setPlayerPanelSetting(bool idPanelIsActive, bool coinPanelIsActive) {
+    _txtId->SetActive(idPanelIsActive);
+    _txtCoin->SetActive(coinPanelIsActive);
 }
 
 void PlayerPanel::SetAsBot() {
-    SetDetailsShown(false, false);
-    _level.SetText("-");
-    _avatar.SetSprite(Statics->GetAvatar(0));
+    setPlayerPanelSetting(false, false);
+    _txtLevel.SetText("-");
+    _avatarImage.SetSprite(Statics->GetAvatar(0));
     _vipBadge->SetActive(false);
     Find("botMark")->SetActive(true);
 }
 
 void PlayerPanel::SetAsHakem(bool isHakem) {
-    _crown->SetActive(isHakem);
-    if (isHakem) Pop(*_crown, 2.2f, 0.5s);
+    _kingCrown->SetActive(isHakem);
+    if (isHakem) Pop(*_kingCrown, 2.2f, 0.5s);
 }
 
 void PlayerPanel::SetShaded(bool shaded) {
     node().Set("shaded", shaded);
 }
 
-void PlayerPanel::ResetPlayerTurn(float fill, bool shown) {
+void PlayerPanel::ResetPlayerTurn(float endValue, bool defaultActivity) {
     _timer.Stop();
-    _ringMove.Kill();
+    _turnFiller.Kill();
     ShowSecondsLeft(0s);
-    _ring->SetActive(shown);
-    _ringMove = _ring.FillTo(fill, kRingReset);
+    _imgTurnImage->SetActive(defaultActivity);
+    _turnFiller = _imgTurnImage.FillTo(endValue, kRingReset);
 }
 
 void PlayerPanel::ShowSecondsLeft(Seconds left) {
     _secondsMove.Kill();
-    _ring->Set("secondsLeft", static_cast<float>(left.count()));
+    _imgTurnImage->Set("secondsLeft", static_cast<float>(left.count()));
 }
 
-void PlayerPanel::CountDown(Seconds turnTime, std::function<void()> onTimeout) {
-    SetPlayerTurnTimer(turnTime, 1, 0, std::move(onTimeout));
+void PlayerPanel::CountDown(Seconds turnTime, std::function<void()> timeoutCallback) {
+    SetPlayerTurnTimer(turnTime, 1, 0, std::move(timeoutCallback));
     ShowSecondsLeft(turnTime);
-    _secondsMove = _ring->TweenTo("secondsLeft", 0.f, turnTime).SetEase(Ease::Linear);
+    _secondsMove = _imgTurnImage->TweenTo("secondsLeft", 0.f, turnTime).SetEase(Ease::Linear);
 }
 
-void PlayerPanel::SetPlayerTurnTimer(Seconds turnTime, float from, float to, std::function<void()> onTimeout) {
-    ResetPlayerTurn(from, true);
-    _timer = Run(RunTimer(turnTime, to, std::move(onTimeout)));
+void PlayerPanel::SetPlayerTurnTimer(Seconds turnTime, float fromValue, float toValue,
+                                     std::function<void()> timeoutCallback) {
+    ResetPlayerTurn(fromValue, true);
+    _timer = Run(RunTimer(turnTime, toValue, std::move(timeoutCallback)));
 }
 
-Task<> PlayerPanel::RunTimer(Seconds turnTime, float to, std::function<void()> onTimeout) {
-    co_await _ringMove;
-    _ringMove = _ring.FillTo(to, turnTime).SetEase(Ease::Linear);
-    co_await _ringMove;
-    _ring->SetActive(false);
-    if (onTimeout) onTimeout();
+Task<> PlayerPanel::RunTimer(Seconds turnTime, float toValue, std::function<void()> timeoutCallback) {
+    co_await _turnFiller;
+    _turnFiller = _imgTurnImage.FillTo(toValue, turnTime).SetEase(Ease::Linear);
+    co_await _turnFiller;
+    _imgTurnImage->SetActive(false);
+    if (timeoutCallback) timeoutCallback();
 }
 
 // Each move replaces the last, so that a late closing never shuts the next hand's bubble.
-Tween PlayerPanel::MoveBubble(float openness, Seconds delay) {
-    _bubbleMove.Kill();
-    return _bubbleMove = _bubble->TweenTo("openness", openness, 0.35s).SetEase(Ease::InCubic).SetDelay(delay);
+Tween PlayerPanel::MoveBubble(float openness) {
+    _closing.Stop();
+    _scorePanelMove.Kill();
+    return _scorePanelMove = _scorePanel->TweenTo("openness", openness, 0.35s).SetEase(Ease::InCubic);
 }
 
-void PlayerPanel::OpenScorePanel() {
-    _bubble->Set("passed", false);
+void PlayerPanel::OpneScorePanel() {
+    _scorePanel->Set("passed", false);
     SetBidLeading(false);
-    _bid.SetText({});
-    MoveBubble(1, 0s).OnComplete(*this, [this] {
-        if (_bid.GetText().empty()) _bid.SetText("---");
+    UpdateScorePanel({});
+    _txtPlayerScore->KillTweens();
+    _txtPlayerScore->SetScale(0.75f);
+    _txtPlayerScore->Set("flash", 0.f);
+    MoveBubble(1).OnComplete(*this, [this] {
+        if (_txtPlayerScore.GetText().empty()) _txtPlayerScore.SetText("---");
     });
 }
 
 void PlayerPanel::CloseScorePanel(Seconds delay) {
-    MoveBubble(0, delay).OnComplete(*this, [this] { _bid.SetText({}); });
+    _closing.Stop();
+    _closing = RunAfter(delay, [this] {
+        UpdateScorePanel({});
+        MoveBubble(0).OnComplete(*this, [this] { UpdateScorePanel({}); });
+    });
 }
 
-void PlayerPanel::UpdateScorePanel(const std::string& bid) {
-    _bid.SetText(bid);
-    if (bid.empty()) return;
-    _bubble->Set("passed", false);
-    Pop(*_bid.node(), 1.4f, 0.4s);
+void PlayerPanel::UpdateScorePanel(const std::string& score, Ease ease) {
+    _txtPlayerScore.SetText(score);
+    if (score.empty()) return;
+    _scorePanel->Set("passed", false);
+    _txtPlayerScore->KillTweens();
+    _txtPlayerScore->Set("flash", 1.f);
+    _txtPlayerScore->TweenTo("flash", 0.f, 0.7s).SetDelay(1s);
+    _txtPlayerScore->SetScale(1.4f);
+    _txtPlayerScore->ScaleTo(1, 0.4s).SetDelay(0.15s).SetEase(ease);
     BaseSoundManager::PlayHitSound();
 }
 
 void PlayerPanel::InActiveScorePanel() {
-    _bubble->Set("passed", true);
+    _scorePanel->Set("passed", true);
 }
 
-void PlayerPanel::ShowPlayerMessage(std::string text, Seconds duration) {
+void PlayerPanel::ShowPlayerMessageDialog(std::string text, Seconds duration) {
     _messageRoutine.Stop();
-    _messageRoutine = Run(ShowMessage(std::move(text), duration));
+    _messageRoutine = Run(ShowPlayerMessage(std::move(text), duration));
 }
 
-Task<> PlayerPanel::ShowMessage(std::string text, Seconds duration) {
+Task<> PlayerPanel::ShowPlayerMessage(std::string text, Seconds duration) {
     // The same words just stay, or the echo of the player's own message would make them blink.
-    if (_message->IsActive() && _message.GetText() != text) {
-        _message->SetActive(false);
+    if (_txtChatMesaage->IsActive() && _txtChatMesaage.GetText() != text) {
+        _txtChatMesaage->SetActive(false);
         co_await Wait(0.15s);
     }
-    _message.SetText(std::move(text));
-    _message->SetActive(true);
+    _txtChatMesaage.SetText(std::move(text));
+    _txtChatMesaage->SetActive(true);
     co_await Wait(duration);
-    _message->SetActive(false);
+    _txtChatMesaage->SetActive(false);
 }
 
 void PlayerPanel::ShowEmoji(int emojiId) {
     const Sprite sprite(fmt::format("emoji/{}", emojiId));
     if (!sprite.Exists()) return;
-    _emoji.SetSprite(sprite);
+    _imgEmojiMessage.SetSprite(sprite);
     _emojiRoutine.Stop();
     _emojiRoutine = Run(PlayEmoji());
 }
 
 Task<> PlayerPanel::PlayEmoji() {
-    _emoji->SetActive(true);
-    Pop(*_emoji.node(), 0.2f, 0.35s);
+    _imgEmojiMessage->SetActive(true);
+    Pop(*_imgEmojiMessage.node(), 0.2f, 0.35s);
     co_await Wait(3s);
-    co_await _emoji->ScaleTo(0, 0.2s).SetEase(Ease::InBack);
-    _emoji->SetActive(false);
+    co_await _imgEmojiMessage->ScaleTo(0, 0.2s).SetEase(Ease::InBack);
+    _imgEmojiMessage->SetActive(false);
 }
 
 }  // namespace korvel

@@ -23,45 +23,48 @@ public:
     void SetAsHakem(bool isHakem);
     void SetShaded(bool shaded);
 
-    // The ring runs after a short pause and then hides. Without `from` it starts where it stands.
-    void SetPlayerTurnTimer(Seconds turnTime, float from, float to, std::function<void()> onTimeout = {});
-    void SetPlayerTurnTimer(Seconds turnTime, float to) { SetPlayerTurnTimer(turnTime, _ring.Fill(), to); }
-    void ResetPlayerTurn(float fill, bool shown);
+    // The ring runs after a short pause and then hides. Without `fromValue` it starts where it stands.
+    void SetPlayerTurnTimer(Seconds turnTime, float fromValue, float toValue,
+                            std::function<void()> timeoutCallback = {});
+    void SetPlayerTurnTimer(Seconds turnTime, float toValue) {
+        SetPlayerTurnTimer(turnTime, _imgTurnImage.Fill(), toValue);
+    }
+    void ResetPlayerTurn(float endValue, bool defaultActivity);
     // Beside the ring, until that is reset.
     void ShowSecondsLeft(Seconds left);
     // A whole turn that nobody reports on: the ring and the seconds run down by themselves.
-    void CountDown(Seconds turnTime, std::function<void()> onTimeout = {});
+    void CountDown(Seconds turnTime, std::function<void()> timeoutCallback = {});
 
     // The bid bubble
-    void OpenScorePanel();
+    void OpneScorePanel();
     void CloseScorePanel(Seconds delay);
-    void UpdateScorePanel(const std::string& bid);
+    void UpdateScorePanel(const std::string& score, Ease ease = Ease::InOutElastic);
     void InActiveScorePanel();
-    void SetBidLeading(bool leading) { _bubble->Set("leading", leading); }
+    void SetBidLeading(bool leading) { _scorePanel->Set("leading", leading); }
 
     // A new message or emoji takes the place of the one that shows. An unknown emoji shows nothing.
-    void ShowPlayerMessage(std::string text, Seconds duration);
+    void ShowPlayerMessageDialog(std::string text, Seconds duration);
     void ShowEmoji(int emojiId);
 
     // Its property `gift` names the sprite of the last gift received.
-    const Button& GiftButton() const { return _gift; }
-    void SetGiftButtonActive(bool active) { _gift->SetActive(active); }
+    const Button& GiftButton() const { return _btnGift; }
+    void SetGiftButtonActive(bool active) { _btnGift->SetActive(active); }
 
 private:
-    void SetDetailsShown(bool id, bool coins);
-    Task<> RunTimer(Seconds turnTime, float to, std::function<void()> onTimeout);
-    Tween MoveBubble(float openness, Seconds delay);
-    Task<> ShowMessage(std::string text, Seconds duration);
+    void setPlayerPanelSetting(bool idPanelIsActive, bool coinPanelIsActive);
+    Task<> RunTimer(Seconds turnTime, float toValue, std::function<void()> timeoutCallback);
+    Tween MoveBubble(float openness);
+    Task<> ShowPlayerMessage(std::string text, Seconds duration);
     Task<> PlayEmoji();
 
-    Text _name = Find("name"), _id = Find("id"), _coins = Find("coins"), _level = Find("level");
-    Image _avatar = Find("avatar"), _ring = Find("turnRing"), _emoji = Find("emoji");
-    Ref<Node> _crown = Find("crown"), _vipBadge = Find("vip"), _bubble = Find("bidBubble");
-    Text _bid = Find("bid"), _message = Find("message");
-    Button _gift = Find("gift");
+    Text _txtName = Find("name"), _txtId = Find("id"), _txtCoin = Find("coins"), _txtLevel = Find("level");
+    Image _avatarImage = Find("avatar"), _imgTurnImage = Find("turnRing"), _imgEmojiMessage = Find("emoji");
+    Ref<Node> _kingCrown = Find("crown"), _vipBadge = Find("vip"), _scorePanel = Find("bidBubble");
+    Text _txtPlayerScore = Find("bid"), _txtChatMesaage = Find("message");
+    Button _btnGift = Find("gift");
 
-    TaskHandle _timer, _messageRoutine, _emojiRoutine;
-    Tween _ringMove, _secondsMove, _bubbleMove;
+    TaskHandle _timer, _closing, _messageRoutine, _emojiRoutine;
+    Tween _turnFiller, _secondsMove, _scorePanelMove;
 };
 
 }  // namespace korvel

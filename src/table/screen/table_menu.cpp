@@ -14,7 +14,7 @@ void TableMenu::Awake() {
 
 void TableMenu::OnBtnMenu_Click() {
     BaseSoundManager::PlaySimpleClickSound();
-    node().Set("opened", !node().Get<bool>("opened"));
+    node().Set("isMenuOpened", !node().Get<bool>("isMenuOpened"));
 }
 
 void TableMenu::OnBtnMusic_Click() {

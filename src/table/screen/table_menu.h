@@ -7,7 +7,7 @@ namespace korvel {
 
 class TableMenu : public Component {
 public:
-    void Close() { node().Set("opened", false); }
+    void Close() { node().Set("isMenuOpened", false); }
 
     Event<>& LeaveClicked() const { return _leave.Clicked(); }
 

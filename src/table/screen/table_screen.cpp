@@ -11,7 +11,6 @@
 #include "engine/application.h"
 #include "net/connection/server_config.h"
 #include "net/network_manager.h"
-#include "shop/analytics/analytics_manager.h"
 #include "table/screen/bidding/bids.h"
 #include "table/screen/end/end_game_dialog.h"
 #include "table/screen/table_menu.h"
@@ -23,7 +22,7 @@ TableScreen::TableScreen()
     : scoreInfoPanelManager(Find("dialogs")->Attach<ScoreInfoPanelManager>(Find("scoresButton"))),
       scoreVFXManager(Find("effects")->Attach<ScoreVFXManager>()),
       particleTrumpManager(Find("effects")->Attach<ParticleTrumpManager>()),
-      _tarvoBox(Find("tarvoBox")->Attach<TarvoBox>()),
+      _tarvoPanel(Find("tarvoBox")->Attach<TarvoBox>()),
       _menu(Find("menu")->Attach<TableMenu>()) {
     for (int seat = 0; seat < kSeatCount; ++seat) {
         _playerPanels[seat] = Find(fmt::format("seat{}", seat))->Attach<PlayerPanel>();
@@ -47,33 +46,34 @@ void TableScreen::Start() {
 
 void TableScreen::Update() {
     const realtime::Client* client = NetworkManager::Client();
-    if (const bool offline = client && !client->IsConnected(); offline != _wifi->IsActive()) _wifi->SetActive(offline);
+    const bool offline = client && !client->IsConnected();
+    if (offline != _wifiObject->IsActive()) offline ? ShowWifi() : HideWifi();
     if (BackKeyPressed()) OnBackKey();
 }
 
 void TableScreen::OnBackKey() {
-    if (_leaveDialog && _leaveDialog->IsActive()) return OnBtnCancelLeaveGame_Click();
-    if (_notJoinedNotice && _notJoinedNotice->IsActive()) return;
+    if (_gO_DialogLeaveGame && _gO_DialogLeaveGame->IsActive()) return OnBtnCancelLeaveGame_Click();
+    if (_gO_AllPlayersHaveNotJoined && _gO_AllPlayersHaveNotJoined->IsActive()) return;
     _menu->Close();
-    if (scoreInfoPanelManager->IsShown()) return scoreInfoPanelManager->HidePanel();
+    if (!_gO_DialogEndGame) return OnBtnLeaveGame_Click();
     // Once the match is over there is nothing left to give up.
-    _endDialog ? OnBtnMainMenuEndDialog_Click() : OnBtnLeaveGame_Click();
+    scoreInfoPanelManager->IsShown() ? scoreInfoPanelManager->HidePanel() : OnBtnMainMenuEndDialog_Click();
 }
 
 void TableScreen::OpenLeaveDialog(std::string_view question) {
     BaseSoundManager::PlaySimpleClickSound();
-    if (!_leaveDialog) {
-        _leaveDialog = SpawnDialog("table/screen/LeaveDialog.qml");
-        Text(_leaveDialog->Find("question")).SetLocalized(LocalizeTableName::gameplay, question);
-        Button(_leaveDialog->Find("stay")).OnClick(*this, &TableScreen::OnBtnCancelLeaveGame_Click);
-        Button(_leaveDialog->Find("confirm")).OnClick(*this, &TableScreen::OnBtnConfirmLeaveGame_Click);
+    if (!_gO_DialogLeaveGame) {
+        _gO_DialogLeaveGame = SpawnDialog("table/screen/LeaveDialog.qml");
+        Text(_gO_DialogLeaveGame->Find("question")).SetLocalized(LocalizeTableName::gameplay, question);
+        Button(_gO_DialogLeaveGame->Find("stay")).OnClick(*this, &TableScreen::OnBtnCancelLeaveGame_Click);
+        Button(_gO_DialogLeaveGame->Find("confirm")).OnClick(*this, &TableScreen::OnBtnConfirmLeaveGame_Click);
     }
-    CustomSceneManager::OpenDialog(_leaveDialog);
+    CustomSceneManager::OpenDialog(_gO_DialogLeaveGame);
 }
 
 void TableScreen::OnBtnCancelLeaveGame_Click() {
     BaseSoundManager::PlaySimpleClickSound();
-    CustomSceneManager::CloseDialog(_leaveDialog);
+    CustomSceneManager::CloseDialog(_gO_DialogLeaveGame);
 }
 
 Ref<PlayerPanel> TableScreen::PanelOf(PlayerType seat) const {
@@ -113,29 +113,29 @@ void TableScreen::EnterPlayersToScene() {
 }
 
 void TableScreen::EnterTarvoBox(int prize) {
-    _tarvoBox->Enter(prize);
+    _tarvoPanel->Enter(prize);
 }
 
 void TableScreen::ShowHintWaitForReadyToStart() {
     ShowHintDialog(true, HintMode::WaitingForPlayers);
-    if (_notJoinedNotice) _notJoinedNotice->SetActive(false);
+    if (_gO_AllPlayersHaveNotJoined) _gO_AllPlayersHaveNotJoined->SetActive(false);
 }
 
 void TableScreen::HideHintWaitForReadyToStart() {
     ShowHintDialog(false);
-    if (_notJoinedNotice) _notJoinedNotice->SetActive(false);
+    if (_gO_AllPlayersHaveNotJoined) _gO_AllPlayersHaveNotJoined->SetActive(false);
 }
 
 void TableScreen::ShowAllPlayerHaveNotJoined() {
-    if (!_notJoinedNotice) {
-        _notJoinedNotice = SpawnDialog("table/screen/NotJoinedNotice.qml");
-        Button(_notJoinedNotice->Find("confirm")).OnClick(*this, &TableScreen::OnBtnConfirmLeaveGame_Click);
+    if (!_gO_AllPlayersHaveNotJoined) {
+        _gO_AllPlayersHaveNotJoined = SpawnDialog("table/screen/NotJoinedNotice.qml");
+        Button(_gO_AllPlayersHaveNotJoined->Find("confirm")).OnClick(*this, &TableScreen::OnBtnConfirmLeaveGame_Click);
     }
-    _notJoinedNotice->SetActive(true);
+    _gO_AllPlayersHaveNotJoined->SetActive(true);
 }
 
 void TableScreen::OpenPlayersScorePanel() {
-    for (const auto& panel : _playerPanels) panel->OpenScorePanel();
+    for (const auto& panel : _playerPanels) panel->OpneScorePanel();
 }
 
 void TableScreen::SetScoreReadingPlayerTurn(PlayerType seat, int forceTimeout) {
@@ -161,7 +161,7 @@ void TableScreen::SetHakemImage(PlayerType hakem) {
 
 void TableScreen::SetTarvoImage(Suit suit) {
     ShowHintDialog(false);
-    _tarvoBox->SetTarvo(suit);
+    _tarvoPanel->SetTarvo(suit);
     if (suit != Suit::NONE) BaseSoundManager::PlayTarvoSound();
 }
 
@@ -174,10 +174,10 @@ void TableScreen::ResetPlayersTurnImages() {
 }
 
 void TableScreen::OnUpdateTime(Seconds remainingTime, PlayerType seat) {
-    if (_turnLength <= 0s) _turnLength = remainingTime;
+    if (_startTime <= 0s) _startTime = remainingTime;
     const auto panel = PanelOf(seat);
     if (!panel) return;
-    const double left = _turnLength > 0s ? std::clamp(remainingTime / _turnLength, 0.0, 1.0) : 0;
+    const double left = _startTime > 0s ? std::clamp(remainingTime / _startTime, 0.0, 1.0) : 0;
     panel->SetPlayerTurnTimer(1s, static_cast<float>(left));
     panel->ShowSecondsLeft(remainingTime);
 }
@@ -187,20 +187,20 @@ void TableScreen::SetShadow(PlayerType seat) {
 }
 
 void TableScreen::ShakeCamera() {
-    _camera->Shake(0.5s, {.strength = 0.75f, .vibrato = 15});
+    _mainCamera->Shake(0.5s, {.strength = 0.75f, .vibrato = 15});
 }
 
 void TableScreen::UpdateTarvoBoxCurrentScore(PlayerType hakem, int maxScore, int hakemTeamScore, int otherTeamScore) {
-    _tarvoBox->Report({hakem, maxScore, hakemTeamScore, otherTeamScore});
+    _tarvoPanel->Report({hakem, maxScore, hakemTeamScore, otherTeamScore});
 }
 
 void TableScreen::UpdateGamePlayScores() {
-    _tarvoBox->ShowPending();
+    _tarvoPanel->ShowPending();
 }
 
 void TableScreen::UpdateScore(const ScoreInfoRowData& row, int player1TeamScore, int player2TeamScore) {
     scoreInfoPanelManager->AddNewRowToGrid(row, player1TeamScore, player2TeamScore);
-    _tarvoBox->ShowTotals(player1TeamScore, player2TeamScore);
+    _tarvoPanel->ShowTotals(player1TeamScore, player2TeamScore);
 }
 
 void TableScreen::ResetGroundUi() {
@@ -212,21 +212,21 @@ void TableScreen::ResetGroundUi() {
 
 void TableScreen::ShowEndDialog(PlayerType winner, const MatchSummary& summary) {
     Winner = winner;
-    CustomSceneManager::CloseDialog(_leaveDialog);
+    CustomSceneManager::CloseDialog(_gO_DialogLeaveGame);
     BaseSoundManager::StopCorvaneMusicSound();
     if (IsPlayer1Team(winner)) CompetitionProfile::SetUpdatePlayers(true);
     ResetPlayersTurnImages();
     ShowHintDialog(false);
 
-    _endDialog = SpawnDialog("table/screen/end/EndDialog.qml")->Attach<EndGameDialog>();
-    _endDialog->mainMenuButton.OnClick(*this, &TableScreen::OnBtnMainMenuEndDialog_Click);
-    _endDialog->scoresButton.OnClick(*this, [this] {
+    _gO_DialogEndGame = SpawnDialog("table/screen/end/EndDialog.qml")->Attach<EndGameDialog>();
+    _gO_DialogEndGame->mainMenuButton.OnClick(*this, &TableScreen::OnBtnMainMenuEndDialog_Click);
+    _gO_DialogEndGame->scoresButton.OnClick(*this, [this] {
         BaseSoundManager::PlaySimpleClickSound();
         scoreInfoPanelManager->ShowPanel();
-        AnalyticsManager::SendGlobalEvents(GlobalEvents::show_scores_btn);
+        ScoreInfoPanelManager::SendShowPanelGAEventOnEndGameState();
     });
-    _endDialog->Show(summary, IsPlayer1Team(winner),
-                     {scoreInfoPanelManager->Player1TeamSumScore, scoreInfoPanelManager->Player2TeamSumScore});
+    _gO_DialogEndGame->Show(summary, IsPlayer1Team(winner),
+                            {scoreInfoPanelManager->Player1TeamSumScore, scoreInfoPanelManager->Player2TeamSumScore});
 }
 
 void TableScreen::OnBtnMainMenuEndDialog_Click() {

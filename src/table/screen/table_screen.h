@@ -105,15 +105,17 @@ protected:
 
 private:
     void OnBtnCancelLeaveGame_Click();
+    void ShowWifi() { _wifiObject->SetActive(true); }
+    void HideWifi() { _wifiObject->SetActive(false); }
 
-    Ref<TarvoBox> _tarvoBox;
+    Ref<TarvoBox> _tarvoPanel;
     Ref<TableMenu> _menu;
     Ref<HintBubble> _hint = Find("hints")->Attach<HintBubble>();
-    Ref<Node> _camera = Find("camera");
-    Ref<Node> _wifi = Find("wifi");
-    Ref<Node> _notJoinedNotice, _leaveDialog;
-    Ref<EndGameDialog> _endDialog;
-    Seconds _turnLength{};
+    Ref<Node> _mainCamera = Find("camera");
+    Ref<Node> _wifiObject = Find("wifi");
+    Ref<Node> _gO_AllPlayersHaveNotJoined, _gO_DialogLeaveGame;
+    Ref<EndGameDialog> _gO_DialogEndGame;
+    Seconds _startTime{};  // The length of a turn.
 };
 
 }  // namespace korvel

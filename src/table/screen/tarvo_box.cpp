@@ -35,35 +35,36 @@ std::string PrizeText(int prize) {
 
 void TarvoBox::Enter(int prize) {
     ClearPoints();
-    _prize.SetText(PrizeText(prize));
+    _txtGamePrize.SetText(PrizeText(prize));
     EnterToScene(node());
 }
 
 void TarvoBox::SetTarvo(Suit suit) {
     constexpr std::array kSigns = {"hearts", "spades", "diamonds", "clubs"};
-    _tarvo->SetActive(suit != Suit::NONE);
+    _imgTarvo->SetActive(suit != Suit::NONE);
     if (suit == Suit::NONE) return ClearPoints();
 
-    _tarvo.SetSprite(Sprite(fmt::format("suits/{}-badge", kSigns.at(static_cast<int>(suit)))));
-    _tarvo->SetScale(1.8f);
-    _tarvo->ScaleTo(1, 0.45s).SetEase(Ease::OutBack);
+    _imgTarvo.SetSprite(Sprite(fmt::format("suits/{}-badge", kSigns.at(static_cast<int>(suit)))));
+    _imgTarvo->SetScale(1.8f);
+    _imgTarvo->ScaleTo(1, 0.45s).SetEase(Ease::OutBack);
 }
 
 // A report still waiting belongs to the hand that is over.
 void TarvoBox::ClearPoints() {
-    _pending.reset();
+    _pend_UpdateTarvoBoxCurrentScore.reset();
     _hakemHasScored = false;
-    _mainTeam.SetText("0");
-    _otherTeam.SetText("0");
+    _txtMainTeamCurrentScore.SetText("0");
+    _txtOtherTeamCurrentScore.SetText("0");
 }
 
 void TarvoBox::Report(Points points) {
-    _pending = points;
+    _pend_UpdateTarvoBoxCurrentScore = points;
     if (!_hakemHasScored || points.hakemTeamScore + points.otherTeamScore == 0) ShowPending();
 }
 
 void TarvoBox::ShowPending() {
-    if (const auto points = std::exchange(_pending, {})) Run(Show(*points));
+    if (const auto points = std::exchange(_pend_UpdateTarvoBoxCurrentScore, {}))
+        Run(Co_UpdateTarvoBoxCurrentScore(*points));
 }
 
 void TarvoBox::ShowTotals(int player1TeamScore, int player2TeamScore) {
@@ -72,10 +73,10 @@ void TarvoBox::ShowTotals(int player1TeamScore, int player2TeamScore) {
     Text(Find("totals/team1")).SetText(std::to_string(player2TeamScore));
 }
 
-Task<> TarvoBox::Show(Points points) {
+Task<> TarvoBox::Co_UpdateTarvoBoxCurrentScore(Points points) {
     co_await EndOfFrame();
-    const Text& hakemBox = IsPlayer1Team(points.hakem) ? _mainTeam : _otherTeam;
-    const Text& otherBox = IsPlayer1Team(points.hakem) ? _otherTeam : _mainTeam;
+    const Text& hakemBox = IsPlayer1Team(points.hakem) ? _txtMainTeamCurrentScore : _txtOtherTeamCurrentScore;
+    const Text& otherBox = IsPlayer1Team(points.hakem) ? _txtOtherTeamCurrentScore : _txtMainTeamCurrentScore;
     const bool hakemChanged = Write(hakemBox, fmt::format("{}/{}", points.hakemTeamScore, points.maxScore));
     const bool otherChanged = Write(otherBox, std::to_string(points.otherTeamScore));
     _hakemHasScored = points.hakemTeamScore != 0;

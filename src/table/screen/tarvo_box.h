@@ -32,11 +32,12 @@ public:
 
 private:
     void ClearPoints();
-    Task<> Show(Points points);
+    Task<> Co_UpdateTarvoBoxCurrentScore(Points points);
 
-    Image _tarvo = Find("tarvo");
-    Text _mainTeam = Find("mainTeamScore"), _otherTeam = Find("otherTeamScore"), _prize = Find("prize");
-    std::optional<Points> _pending;
+    Image _imgTarvo = Find("tarvo");
+    Text _txtMainTeamCurrentScore = Find("mainTeamScore"), _txtOtherTeamCurrentScore = Find("otherTeamScore"),
+         _txtGamePrize = Find("prize");
+    std::optional<Points> _pend_UpdateTarvoBoxCurrentScore;
     bool _hakemHasScored = false;
 };
 

@@ -6,16 +6,17 @@
 
 namespace korvel {
 
-Task<> RunTimeBar(Ref<Node> bar, Seconds length) {
-    const Text seconds = bar->Find("seconds");
+Task<> co_ImageFiller(Seconds forceTimeout, Ref<Node> timerImage, std::function<void()> timeoutCallback) {
+    const Text timeoutText = timerImage->Find("seconds");
     const Seconds start = Time::Real();
-    for (Seconds left = length; left > 0s; left = length - (Time::Real() - start)) {
+    for (Seconds left = forceTimeout; left > 0s; left = forceTimeout - (Time::Real() - start)) {
         const int whole = static_cast<int>(std::ceil(left.count()));
-        seconds.SetText(std::to_string(whole));
-        bar->Set("fill", static_cast<float>(left / length));
-        bar->Set("urgent", Seconds(whole) <= length / 4);
+        timeoutText.SetText(std::to_string(whole));
+        timerImage->Set("fill", static_cast<float>(left / forceTimeout));
+        timerImage->Set("urgent", Seconds(whole) <= forceTimeout / 4);
         co_await NextFrame();
     }
+    timeoutCallback();
 }
 
 }  // namespace korvel

@@ -5,6 +5,6 @@
 
 namespace korvel {
 
-Task<> RunTimeBar(Ref<Node> bar, Seconds length);
+Task<> co_ImageFiller(Seconds forceTimeout, Ref<Node> timerImage, std::function<void()> timeoutCallback);
 
 }  // namespace korvel

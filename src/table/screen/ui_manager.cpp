@@ -48,15 +48,15 @@ void UiManager::Awake() {
     SetSpectatorsShown(Statics->spectatorGamePlayIsActive && Match().isFriendMatch());
     scoreReadingDialog->BidChosen.Add(*this,
                                       [](int score) { NetworkManager::Instance()->SendSetNewScoreRequest(score); });
-    _discard->FinishButton().OnClick(*this, &UiManager::FinishHakemCardBacking);
+    _discard->FinishHakemCardBackingButton().OnClick(*this, &UiManager::_finishHakemCardBacking);
     AttachChat();
     OnboardingTutorial::AttachTo(node());
 }
 
 void UiManager::AttachChat() {
     const Ref<TableChat> chat = Find("chat")->Attach<TableChat>(_playerPanels);
-    Button(_messageButton).OnClick(*chat, &TableChat::OnBtnMessage_Click);
-    Button(_emojiButton).OnClick(*chat, &TableChat::OnBtnEmoji_Click);
+    Button(_go_BtnMessageTop).OnClick(*chat, &TableChat::OnBtnMessage_Click);
+    Button(_go_BtnMessageTopEmo).OnClick(*chat, &TableChat::OnBtnEmoji_Click);
     for (int seat = 0; seat < kSeatCount; ++seat) {
         _playerPanels[seat]->GiftButton().OnClick(*chat, [=] { chat->OnBtnGiftPlayer_Click(SeatAt(seat)); });
     }
@@ -86,8 +86,8 @@ void UiManager::EnterTarvoPanelToScreen() {
 }
 
 void UiManager::ActiveMessegingButtons() {
-    _messageButton->SetActive(OffersExtras());
-    _emojiButton->SetActive(OffersExtras());
+    _go_BtnMessageTop->SetActive(OffersExtras());
+    _go_BtnMessageTopEmo->SetActive(OffersExtras());
 }
 
 // The local player's time shows in the bidding dialog.
@@ -123,7 +123,7 @@ void UiManager::OnStartHakemCardBacking(int forceTimeout) {
 }
 
 void UiManager::SetFinishHakemCardBackingButton(bool isActive) {
-    _discard->FinishButton()->SetActive(isActive);
+    _discard->FinishHakemCardBackingButton()->SetActive(isActive);
 }
 
 void UiManager::SetHakemCardBackingFingerTutorialActive(bool isActive) {
@@ -135,7 +135,7 @@ void UiManager::StopForceHakemCardBacking() {
     ResetPlayersTurnImages();
 }
 
-void UiManager::FinishHakemCardBacking() {
+void UiManager::_finishHakemCardBacking() {
     BaseSoundManager::PlaySimpleClickSound();
     StopForceHakemCardBacking();
     Statics->GameManager->forceHakemCardBackingTimeout();
@@ -145,9 +145,13 @@ void UiManager::FinishHakemCardBacking() {
 void UiManager::SetTarvoImage(Suit suit) {
     TableScreen::SetTarvoImage(suit);
     _tarvo = suit;
-    for (const auto& panel : _playerPanels) panel->SetGiftButtonActive(suit != Suit::NONE && OffersExtras());
-    if (suit == Suit::NONE) return;
+    for (const auto& panel : _playerPanels) panel->SetGiftButtonActive(false);
+    if (suit != Suit::NONE) SetExtraFeaturesStatus();
+}
+
+void UiManager::SetExtraFeaturesStatus() {
     ActiveMessegingButtons();
+    for (const auto& panel : _playerPanels) panel->SetGiftButtonActive(OffersExtras());
     // TODO(social): decide once, at the first tarvo, which seats show an add-friend button
 }
 

@@ -41,15 +41,16 @@ private:
     void Start() override;
 
     void AttachChat();
-    void FinishHakemCardBacking();
+    void SetExtraFeaturesStatus();
+    void _finishHakemCardBacking();
 
     void OnBtnLeaveGame_Click() override;
     void OnBtnConfirmLeaveGame_Click() override;
     void OnBtnMainMenuEndDialog_Click() override;
 
     Ref<DiscardControls> _discard;
-    Ref<Node> _messageButton = Find("messageButton");
-    Ref<Node> _emojiButton = Find("emojiButton");
+    Ref<Node> _go_BtnMessageTop = Find("messageButton");
+    Ref<Node> _go_BtnMessageTopEmo = Find("emojiButton");
     Suit _tarvo = Suit::NONE;
 };
 

@@ -35,7 +35,7 @@ void OnboardingTutorial::AttachTo(Node& parent) {
 void OnboardingTutorial::Awake() {
     Button(Find("skipTutorial")).OnClick(*this, &OnboardingTutorial::OnClickStartGameAtInviteDialog);
     Button(Find("startTutorial")).OnClick(*this, &OnboardingTutorial::OnClickStartTutorialAtInviteDialog);
-    Button(_panel->Find("close")).OnClick(*this, &OnboardingTutorial::OnClickCloseTutorial);
+    Button(_obtTutorialPanelDialog->Find("close")).OnClick(*this, &OnboardingTutorial::OnClickCloseTutorial);
     _btnBeforeStep.OnClick(*this, &OnboardingTutorial::OnClickLoadPrevPage);
     _btnNextStep.OnClick(*this, &OnboardingTutorial::OnClickLoadNextPage);
     _btnStartGame.OnClick(*this, &OnboardingTutorial::OnClickStartGameAtTutorialPanel);
@@ -47,9 +47,10 @@ void OnboardingTutorial::ShowInvitationDialog() {
     const auto& data = GameTutorialData::TutorialsData();
     if (!data || !data->IsTutorialDataInitialised(TutorialType::onboarding)) return tutorial->node().Destroy();
 
-    for (const auto& page : Pages()) tutorial->_pages.push_back({page->GetLocalizedSprite(), page->GetLocalizedText()});
+    for (const auto& page : Pages())
+        tutorial->_onboardingTutorialData.push_back({page->GetLocalizedSprite(), page->GetLocalizedText()});
     tutorial->node().SetActive(true);
-    tutorial->_inviteDialog->SetActive(true);
+    tutorial->_obtInviteDialog->SetActive(true);
     AnalyticsManager::SendOnboardingFunnelEvents(Step::OT_ID_ShowDialog);
 }
 
@@ -89,14 +90,14 @@ void OnboardingTutorial::OnClickStartGameAtTutorialPanel() {
 }
 
 bool OnboardingTutorial::IsOnLastPage() const {
-    return _currentPageIndex + 1 == std::ssize(_pages);
+    return _currentPageIndex + 1 == std::ssize(_onboardingTutorialData);
 }
 
 void OnboardingTutorial::LoadPage(int index) {
-    _imgContent.SetSprite(_pages.at(index).picture);
-    _txtContent.SetText(_pages.at(index).text);
+    _imgContent.SetSprite(_onboardingTutorialData.at(index).picture);
+    _txtContent.SetText(_onboardingTutorialData.at(index).text);
     _currentPageIndex = index;
-    _panel->Set("currentPage", index);
+    _obtTutorialPanelDialog->Set("currentPage", index);
     _btnBeforeStep->SetActive(index > 0);
     _btnNextStep->SetActive(!IsOnLastPage());
     _btnStartGame->SetActive(IsOnLastPage());
@@ -104,11 +105,11 @@ void OnboardingTutorial::LoadPage(int index) {
 
 Task<> OnboardingTutorial::OpenPanel() {
     _closingGuard->SetActive(true);
-    co_await _inviteDialog->FadeTo(0, kClosingTime);
-    _inviteDialog->SetActive(false);
-    _panel->Set("pageCount", static_cast<int>(_pages.size()));
+    co_await _obtInviteDialog->FadeTo(0, kClosingTime);
+    _obtInviteDialog->SetActive(false);
+    _obtTutorialPanelDialog->Set("pageCount", static_cast<int>(_onboardingTutorialData.size()));
     LoadPage(0);
-    _panel->SetActive(true);
+    _obtTutorialPanelDialog->SetActive(true);
     _closingGuard->SetActive(false);
 }
 

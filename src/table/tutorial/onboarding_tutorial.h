@@ -40,15 +40,15 @@ private:
     Task<> OpenPanel();
     Task<> Finish();
 
-    Ref<Node> _inviteDialog = Find("inviteDialog");
-    Ref<Node> _panel = Find("tutorialPanel");
+    Ref<Node> _obtInviteDialog = Find("inviteDialog");
+    Ref<Node> _obtTutorialPanelDialog = Find("tutorialPanel");
     Image _imgContent = Find("pagePicture");
     Text _txtContent = Find("pageText");
     Button _btnBeforeStep = Find("previousPage");
     Button _btnNextStep = Find("nextPage");
     Button _btnStartGame = Find("startGame");
     Ref<Node> _closingGuard = Find("closingGuard");
-    std::vector<Page> _pages;
+    std::vector<Page> _onboardingTutorialData;
     int _currentPageIndex = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "core/data/player_profile_manager.h"
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
+#include "engine/audio.h"
 #include "engine/localization.h"
 #include "lobby/leagues/match_config.h"
 #include "support/bare_engine.h"
@@ -120,7 +121,9 @@ TEST_F(TableScreenTest, ABidThatComesWhileTheBubblesOpenStays) {
     EXPECT_TRUE(Find("seat3/bidBubble")->Get<bool>("leading"));
 
     ui->SetHakemImage(Player4);
-    RunFor(2s);
+    RunFor(1.4s);
+    EXPECT_EQ(TextOf("seat3/bid"), "Korvel");
+    RunFor(0.6s);
     EXPECT_TRUE(IsShown("seat3/crown"));
     EXPECT_FALSE(IsShown("bidBubble"));
 
@@ -167,6 +170,9 @@ TEST_F(TableScreenTest, TheBiddingDialogOffersOnlyHigherBidsAndClosesWhenItsTime
     EXPECT_TRUE(CanTouch("bid125"));
     EXPECT_TRUE(CanTouch("korvel"));
     EXPECT_EQ(Find("bid120")->Get<int>("team"), 1);
+    ui->OnReceiveScore(130, None);
+    EXPECT_TRUE(Find("bid130")->Get<bool>("taken"));
+    EXPECT_EQ(Find("bid130")->Get<int>("team"), -1);
 
     RunFor(2.5s);
     EXPECT_EQ(TextOf("clock/seconds"), "2");
@@ -179,7 +185,7 @@ TEST_F(TableScreenTest, TheBiddingDialogOffersOnlyHigherBidsAndClosesWhenItsTime
     ui->ResetGroundUi();
     ui->scoreReadingDialog->ShowDialog(0, 15, true);
     EXPECT_TRUE(CanTouch("bid100"));
-    EXPECT_EQ(Find("bid120")->Get<int>("team"), -1);
+    EXPECT_FALSE(Find("bid120")->Get<bool>("taken"));
 }
 
 TEST_F(TableScreenTest, ThePointsWaitForTheChipsOnceTheHakemHasScored) {
@@ -221,6 +227,51 @@ TEST_F(TableScreenTest, ThePointsWaitForTheChipsOnceTheHakemHasScored) {
     EXPECT_EQ(Points(), "0 : 0");
 }
 
+TEST_F(TableScreenTest, AChipsBadgeFollowsTheLanguage) {
+    Statics->ScoreVFXIsActive = true;
+    Open();
+    for (const auto& [locale, badge] : {std::pair{"en", "table/chip-5"}, {"fa", "table/chip-5-fa"}}) {
+        Strings().Select(locale);
+        ui->scoreVFXManager->ShowNewHandScoreVFX({}, {}, {});
+        EXPECT_EQ(SpriteOf("chip/badge"), badge);
+        WaitUntilGone("chip", 3s);
+    }
+}
+
+TEST_F(TableScreenTest, EachEventHasItsSound) {
+    Statics->ScoreVFXIsActive = true;
+    Open();
+    Scenes().SpawnKept()->Attach<BaseSoundManager>();
+    std::string heard;
+    Audio().Played.Add(*ui, [&](const std::string& clip) { heard += clip + " "; });
+    const auto soundsOf = [&](const std::function<void()>& event) {
+        heard.clear();
+        event();
+        RunFor(2s);
+        return heard;
+    };
+    EXPECT_EQ(soundsOf([&] { ui->SetTurnImage(Player2); }), "");
+    EXPECT_EQ(soundsOf([&] { ui->SetTurnImage(Player1); }), "turn ");
+    EXPECT_EQ(soundsOf([&] { ui->OpenPlayersScorePanel(); }), "");
+    EXPECT_EQ(soundsOf([&] { ui->OnReceiveScore(120, Player2); }), "hit ");
+    EXPECT_EQ(soundsOf([&] { ui->SetTarvoImage(Suit::CLUBS); }), "tarvo ");
+    EXPECT_EQ(soundsOf([&] { ui->ResetGroundUi(); }), "hakem ");
+    EXPECT_EQ(soundsOf([&] { ui->scoreVFXManager->ShowNewHandScoreVFX({}, {}, {}); }), "score_give score_clear ");
+    ui->UpdateScore({Player2, 1, 140, 100, 65, 100, -140, ""}, 100, -140);
+    EXPECT_EQ(soundsOf([&] { ui->scoreInfoPanelManager->ShowPanel(0s, 10s); }), "round_slide round_collect round_win ");
+}
+
+TEST_F(TableScreenTest, TheBackKeyAsksToLeaveUntilTheMatchIsOver) {
+    Open();
+    Tap("scoresButton");
+    PressBack();
+    EXPECT_TRUE(CanTouch("leaveDialog/stay"));
+    ui->EndGame({.winner = Player2});
+    PressBack();
+    EXPECT_FALSE(IsShown("scoreTable") || IsShown("leaveDialog"));
+    EXPECT_TRUE(IsShown("endDialog"));
+}
+
 TEST_F(TableScreenTest, ACutBurstsInTheLeaguesTierAndTheSecondIsGreater) {
     Open();
     const auto burst = [&](TrumpMode tier, int depth) {
@@ -252,6 +303,7 @@ TEST_F(TableScreenTest, TheScoreTableListsEachHandOnceAndNamesEveryOutcome) {
     Tap("scoresButton");
     EXPECT_EQ(TextOf("hand1/main/result") + TextOf("hand1/other/result"), "100-280");
     EXPECT_EQ(TextOf("difference"), "Difference: 45");
+    EXPECT_EQ(TextOf("shuffle"), "Random shuffle");
     for (const char* locale : {"en", "fa"}) {
         Strings().Select(locale);
         std::set<std::string> outcomes;
@@ -282,8 +334,7 @@ TEST_F(TableScreenTest, TheScoreTableCallsBackOnceHoweverItCloses) {
     Tap("scoresButton");
     RunFor(11s);
     EXPECT_TRUE(IsShown("scoreTable"));
-    PressBack();
-    EXPECT_FALSE(IsShown("scoreTable") || IsShown("leaveDialog"));
+    Tap("scoreTable/close");
     EXPECT_EQ(calls, 2);
 }
 

@@ -11,22 +11,6 @@ Frame {
     property int bidCount: 0
     readonly property int columns: 7
 
-    component Bid: Button {
-        id: bid
-
-        property int team: -1  // that has made this bid
-
-        objectName: "bid" + text
-        width: 128
-        height: 100
-        radius: 24
-        size: 46
-        kind: "ivory"
-        textColor: team >= 0 && !enabled ? Teams.colors[team] : glaze.text
-
-        Plate { anchors.fill: parent; visible: bid.team >= 0; radius: 24; borderWidth: 5; borderColor: Teams.colors[Math.max(0, bid.team)] }
-    }
-
     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 556 }
     width: 1020
     height: column.height + 62
@@ -67,7 +51,7 @@ Frame {
                 Repeater {
                     model: Math.min(dialog.columns, dialog.bidCount - row.first)
 
-                    Bid { text: 100 + 5 * (row.first + index) }
+                    ScoreReadingButton { text: 100 + 5 * (row.first + index) }
                 }
             }
         }
@@ -76,7 +60,16 @@ Frame {
             topPadding: 8
             spacing: 20
 
-            Button { objectName: "pass"; width: 540; height: 112; size: 52; kind: "red"; text: qsTrId("gameplay/gameplay_score_reading_pass_button_title") }
+            Button {
+                objectName: "pass"
+                width: 540
+                height: 112
+                size: 52
+                kind: "red"
+                disabledKind: "grey"
+                textColor: enabled ? "white" : "#1E1E1E"
+                text: qsTrId("gameplay/gameplay_score_reading_pass_button_title")
+            }
             Button { objectName: "korvel"; width: 320; height: 112; size: 44; icon: "crown"; text: qsTrId("gameplay/gameplay_score_reading_panel_korvel_button_title") }
         }
     }

@@ -9,23 +9,24 @@ namespace {
 
 constexpr char kHakemCount[] = "Player0HakemCount";
 
-bool IsLearned() {
+bool isPlayer0HakemIsFingerHandTutorialComplated() {
     return Prefs().GetInt(kHakemCount) > 2;
 }
 
 }  // namespace
 
 void DiscardControls::CountLocalHakem() {
-    if (!IsLearned()) Prefs().SetInt(kHakemCount, Prefs().GetInt(kHakemCount) + 1);
+    if (!isPlayer0HakemIsFingerHandTutorialComplated()) Prefs().SetInt(kHakemCount, Prefs().GetInt(kHakemCount) + 1);
 }
 
 void DiscardControls::Begin(Seconds time, std::function<bool()> mayDrag) {
     SetFingerShown(false);
     _hint->SetActive(true);
-    _guide = Run(Guide(Time::Now() + (IsLearned() ? time / 2 : 0s), std::move(mayDrag)));
+    _hakemCardBackingFingerTutorial = Run(co_hakemCardBackingFingerTutorial(
+        Time::Now() + (isPlayer0HakemIsFingerHandTutorialComplated() ? time / 2 : 0s), std::move(mayDrag)));
 }
 
-Task<> DiscardControls::Guide(Seconds fingerTime, std::function<bool()> mayDrag) {
+Task<> DiscardControls::co_hakemCardBackingFingerTutorial(Seconds fingerTime, std::function<bool()> mayDrag) {
     _hint.SetLocalized(LocalizeTableName::gameplay, "you_are_hakem");
     co_await WaitUntil(mayDrag);
     _hint.SetLocalized(LocalizeTableName::gameplay, "discard_hint", {GetBurnCardsCount()});
@@ -35,13 +36,13 @@ Task<> DiscardControls::Guide(Seconds fingerTime, std::function<bool()> mayDrag)
 
 void DiscardControls::End() {
     _hint->SetActive(false);
-    _finish->SetActive(false);
+    _finishHakemCardBackingButton->SetActive(false);
     SetFingerShown(false);
 }
 
 void DiscardControls::SetFingerShown(bool shown) {
     _finger->SetActive(shown);
-    if (!shown) _guide.Stop();
+    if (!shown) _hakemCardBackingFingerTutorial.Stop();
 }
 
 }  // namespace korvel

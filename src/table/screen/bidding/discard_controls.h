@@ -15,15 +15,15 @@ public:
     void End();
 
     void SetFingerShown(bool shown);
-    const Button& FinishButton() const { return _finish; }
+    const Button& FinishHakemCardBackingButton() const { return _finishHakemCardBackingButton; }
 
 private:
-    Task<> Guide(Seconds fingerTime, std::function<bool()> mayDrag);
+    Task<> co_hakemCardBackingFingerTutorial(Seconds fingerTime, std::function<bool()> mayDrag);
 
     Text _hint = Find("discardHint");
-    Button _finish = Find("finishDiscard");
+    Button _finishHakemCardBackingButton = Find("finishDiscard");
     Ref<Node> _finger = Find("finger");
-    TaskHandle _guide;
+    TaskHandle _hakemCardBackingFingerTutorial;
 };
 
 }  // namespace korvel

@@ -1,54 +1,43 @@
 #include "table/screen/bidding/score_reading_dialog_controller.h"
 
-#include <fmt/core.h>
-
-#include "core/sound/base_sound_manager.h"
-#include "table/model/seats.h"
-#include "table/screen/bidding/bids.h"
 #include "table/screen/time_bar.h"
 
 namespace korvel {
 
-void ScoreReadingDialogController::Build() {
-    _dialog = node().Spawn("table/screen/bidding/BiddingDialog.qml");
-    _dialog->Set("bidCount", (KorvelBid() - kLowestBid) / kBidStep);
-    for (int score = kLowestBid; score < KorvelBid(); score += kBidStep) {
-        Offer(_scoreButtons[score] = _dialog->Find(fmt::format("bid{}", score)), score);
+using ButtonType = ScoreReadingButton::ScoreButtonType;
+
+ScoreReadingButtonPanel& ScoreReadingDialogController::GetButtonPanel() {
+    if (_panel) return *_panel;
+    _panel = node().Spawn("table/screen/bidding/BiddingDialog.qml")->Attach<ScoreReadingButtonPanel>();
+    for (const auto& button : _panel->buttonsList) {
+        button->Chosen.Add(*this, [this, score = button->Score()] { OnClickScoreButton(score); });
     }
-    Offer(_dialog->Find("pass"), kPassBid);
-    Offer(_dialog->Find("korvel"), KorvelBid());
     ShowOwners();
+    return *_panel;
 }
 
-void ScoreReadingDialogController::Offer(const Button& button, int score) {
-    button.OnClick(*this, [this, score] {
-        BaseSoundManager::PlaySimpleClickSound();
-        BidChosen(score);
-        HideDialog();
-    });
-}
-
-void ScoreReadingDialogController::ShowDialog(int maxScoreSoFar, int forceTimeout, bool passButtonIsActive) {
-    if (!_dialog) Build();
-    for (const auto& [score, button] : _scoreButtons) button->SetInteractable(score > maxScoreSoFar);
-    _dialog->Find("pass")->SetInteractable(passButtonIsActive);
-    _dialog->SetActive(true);
-    _countdown.Stop();
-    _countdown = Run(CountDown(Seconds(forceTimeout)));
-}
-
-Task<> ScoreReadingDialogController::CountDown(Seconds time) {
-    co_await RunTimeBar(_dialog->Find("clock"), time);
+void ScoreReadingDialogController::OnClickScoreButton(int SelectedScore) {
+    BidChosen(SelectedScore);
     HideDialog();
+}
+
+void ScoreReadingDialogController::ShowDialog(int MaxScoreSeted, int forceTimeout, bool passButtonIsActive) {
+    const ScoreReadingButtonPanel& panel = GetButtonPanel();
+    for (const auto& button : panel.buttonsList) {
+        if (button->ButtonType() == ButtonType::Score) button->SetButtonActive(button->Score() > MaxScoreSeted);
+        if (button->ButtonType() == ButtonType::Pass) button->SetButtonActive(passButtonIsActive);
+    }
+    panel.node().SetActive(true);
+    _countdown.Stop();
+    _countdown = Run(co_ImageFiller(Seconds(forceTimeout), panel.timerImage, [this] { HideDialog(); }));
 }
 
 void ScoreReadingDialogController::HideDialog() {
     _countdown.Stop();
-    if (_dialog) _dialog->SetActive(false);
+    if (_panel) _panel->node().SetActive(false);
 }
 
 void ScoreReadingDialogController::SetScoreOwner(int score, PlayerType reader) {
-    if (reader == PlayerType::None) return;
     _owners[score] = reader;
     ShowOwners();
 }
@@ -59,9 +48,11 @@ void ScoreReadingDialogController::ResetScoreOwners() {
 }
 
 void ScoreReadingDialogController::ShowOwners() {
-    for (const auto& [score, button] : _scoreButtons) {
-        const auto owner = _owners.find(score);
-        button->Set("team", owner == _owners.end() ? -1 : IndexOf(owner->second) % 2);
+    if (!_panel) return;
+    for (const auto& button : _panel->buttonsList) {
+        if (button->ButtonType() != ButtonType::Score) continue;
+        const auto owner = _owners.find(button->Score());
+        button->SetScoreOwnerState(owner == _owners.end() ? std::nullopt : std::optional(owner->second));
     }
 }
 

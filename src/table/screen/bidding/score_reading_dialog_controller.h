@@ -3,15 +3,14 @@
 
 #include <map>
 
-#include "core/player_type.h"
-#include "engine/widgets.h"
+#include "table/screen/bidding/score_reading_button.h"
 
 namespace korvel {
 
 class ScoreReadingDialogController : public Component {
 public:
     // Opening it again starts its time anew. When the time is up it closes, and nothing is chosen.
-    void ShowDialog(int maxScoreSoFar, int forceTimeout, bool passButtonIsActive);
+    void ShowDialog(int MaxScoreSeted, int forceTimeout, bool passButtonIsActive);
     void HideDialog();
 
     // Marks a bid with the colour of the team that made it, until the marks are reset.
@@ -21,13 +20,11 @@ public:
     Event<int> BidChosen;
 
 private:
-    void Build();
-    void Offer(const Button& button, int score);
+    ScoreReadingButtonPanel& GetButtonPanel();
+    void OnClickScoreButton(int SelectedScore);
     void ShowOwners();
-    Task<> CountDown(Seconds time);
 
-    Ref<Node> _dialog;
-    std::map<int, Button> _scoreButtons;
+    Ref<ScoreReadingButtonPanel> _panel;
     std::map<int, PlayerType> _owners;
     TaskHandle _countdown;
 };

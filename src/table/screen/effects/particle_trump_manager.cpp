@@ -1,5 +1,6 @@
 #include "table/screen/effects/particle_trump_manager.h"
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/core.h>
@@ -12,20 +13,23 @@
 namespace korvel {
 namespace {
 
-struct Tier {
+// The effect of one tier.
+struct ParticleTrump {
+    TrumpMode trumpTable;
     std::string_view art;
     void (*playSound)();
     float gravity;  // Dust settles, ice hangs, fire rises.
+
+    Task<> PlayParticleTrump(Ref<Node> content, int trump, Seconds moveDuration, bool isJokerCard) const;
 };
 
-// By TrumpMode.
-constexpr std::array kTiers = {
-    Tier{"bronze", &BaseSoundManager::PlayTrumpDustSound, 3},
-    Tier{"silver", &BaseSoundManager::PlayTrumpIceSound, 0},
-    Tier{"gold", &BaseSoundManager::PlayTrumpFireSound, -4},
+constexpr std::array kParticleTrumps = {
+    ParticleTrump{TrumpMode::Bronze, "bronze", &BaseSoundManager::PlayTrumpDustSound, 3},
+    ParticleTrump{TrumpMode::Silver, "silver", &BaseSoundManager::PlayTrumpIceSound, 0},
+    ParticleTrump{TrumpMode::Gold, "gold", &BaseSoundManager::PlayTrumpFireSound, -4},
 };
 
-std::vector<ParticleStyle> BurstOf(const Tier& tier, int trumpDepth) {
+std::vector<ParticleStyle> BurstOf(const ParticleTrump& tier, int trumpDepth) {
     const auto art = [&](std::string_view part) { return Atlas{Sprite(fmt::format("effects/{}-{}", tier.art, part))}; };
     const auto wave = [&](std::string_view part, float size, float lifetime) -> ParticleStyle {
         return {.sprites = art(part),
@@ -50,26 +54,27 @@ std::vector<ParticleStyle> BurstOf(const Tier& tier, int trumpDepth) {
     return styles;
 }
 
-Task<> Burst(Ref<Node> burst, std::vector<ParticleStyle> styles, Seconds delay) {
-    co_await Wait(delay);
-    for (ParticleStyle& style : styles) burst->Attach<ParticleSystem>(std::move(style))->Play();
+Task<> ParticleTrump::PlayParticleTrump(Ref<Node> content, int trump, Seconds moveDuration, bool isJokerCard) const {
+    if (isJokerCard) BaseSoundManager::PlayJokerSound();
+    playSound();
+    co_await Wait(moveDuration);
+    for (ParticleStyle& style : BurstOf(*this, trump)) content->Attach<ParticleSystem>(std::move(style))->Play();
     co_await Wait(3s);
-    burst->Destroy();
+    content->Destroy();
 }
 
 }  // namespace
 
 void ParticleTrumpManager::PlayTrump(Vec2 place, int trumpDepth, Seconds delay, bool isJokerCard) {
     const auto& match = Statics->LastLoadedMatchConfig;
-    const auto mode = static_cast<std::size_t>(match && match->league ? match->league->config.TrumpMode : TrumpMode{});
-    const Tier& tier = kTiers[mode < kTiers.size() ? mode : 0];
-    if (isJokerCard) BaseSoundManager::PlayJokerSound();
-    tier.playSound();
+    const TrumpMode mode = match && match->league ? match->league->config.TrumpMode : TrumpMode::Bronze;
+    const auto found = std::ranges::find(kParticleTrumps, mode, &ParticleTrump::trumpTable);
+    const ParticleTrump& effect = found == kParticleTrumps.end() ? kParticleTrumps.front() : *found;
 
-    const Ref<Node> burst = node().Spawn();
-    burst->SetName("trumpBurst");
-    burst->SetWorldPosition(place);
-    Run(Burst(burst, BurstOf(tier, trumpDepth), delay));
+    const Ref<Node> content = node().Spawn();
+    content->SetName("trumpBurst");
+    content->SetWorldPosition(place);
+    Run(effect.PlayParticleTrump(content, trumpDepth, delay, isJokerCard));
 }
 
 }  // namespace korvel

@@ -3,13 +3,13 @@
 #include <fmt/core.h>
 
 #include "core/statics.h"
+#include "table/screen/effects/score_vfx_item.h"
 
 namespace korvel {
 namespace {
 
 constexpr int kTrickPoints = 5;
-constexpr float kSlotWidth = 0.74f;
-constexpr Seconds kSlide = 0.3s;
+constexpr std::string_view kGiveScoreVFX = "score_give", kClearScoreVFX = "score_clear";
 // From the middle of a card to its upper corner, so that the chip hides little of it.
 constexpr Vec2 kBesideCard{0.6f, 0.9f};
 
@@ -33,49 +33,31 @@ constexpr int PointsOf(Rank rank) {
 
 void ScoreVFXManager::ShowNewCardScoreVFX(Vec2 source, CardValue card) {
     if (!Statics->ScoreVFXIsActive || PointsOf(card.rank) == 0) return;
-    Run(ShowChip(source + kBesideCard, Sprite(fmt::format("cards/faces/{}", card.id)), PointsOf(card.rank)));
+    ShowNewScoreVFX(source + kBesideCard, Sprite(fmt::format("cards/faces/{}", card.id)), PointsOf(card.rank));
 }
 
 void ScoreVFXManager::ShowNewHandScoreVFX(Vec2 source, Sprite cardBack, std::function<void()> onComplete) {
     if (Statics->ScoreVFXIsActive) {
-        Run(CollectTrick(source, std::move(cardBack), std::move(onComplete)));
+        ShowNewScoreVFX(source, std::move(cardBack), kTrickPoints, [this, onComplete] { Run(ClearVFXs(onComplete)); });
     } else if (onComplete) {
         onComplete();
     }
 }
 
-Task<> ScoreVFXManager::ShowChip(Vec2 source, Sprite picture, int points) {
-    const Ref<Node> chip = _row->Spawn("table/screen/effects/Chip.qml");
-    chip->Set("points", points);
-    chip->Set("picture", picture.Name());
-    chip->SetWorldPosition(source);
-    chip->SetScale(1.5f);
-    chip->ScaleTo(1, 0.3s).SetEase(Ease::InCubic);
-    co_await Wait(0.5s);
-
-    const Vec2 slot{kSlotWidth * static_cast<float>(_chips.size()), 0};
-    _chips.push_back(chip);
-    co_await chip->LocalMoveTo(slot, kSlide).SetEase(Ease::InCubic);
-    if (!chip) co_return;
-    chip->TweenTo("settled", 1.f, 0.3s);
-    PlaySound("score_give", 0.8f);
+void ScoreVFXManager::ShowNewScoreVFX(Vec2 source, Sprite picture, int points, std::function<void()> onComplete) {
+    const auto chip =
+        _scoreContailner->node().Spawn("table/screen/effects/Chip.qml")->Attach<ScoreVFXItem>(_scoreContailner);
+    chip->node().SetWorldPosition(source);
+    chip->Run(chip->ShowSocre(std::move(picture), points, [this, onComplete] {
+        if (onComplete) onComplete();
+        PlaySound(kGiveScoreVFX, 0.8f);
+    }));
 }
 
-Task<> ScoreVFXManager::CollectTrick(Vec2 source, Sprite cardBack, std::function<void()> onComplete) {
-    co_await ShowChip(source, std::move(cardBack), kTrickPoints);
-    co_await Wait(0.5s);
-
-    Tween lastFlight;
-    for (const auto chips = std::exchange(_chips, {}); const Ref<Node>& chip : chips) {
-        chip->KillTweens();
-        chip->ScaleTo(0.4f, kSlide);
-        lastFlight = chip->MoveTo(_removeTarget->WorldPosition(), kSlide).SetEase(Ease::OutCubic);
-        lastFlight.OnComplete(*chip, [chip] { chip->Destroy(); });
-        co_await Wait(0.1s);
-    }
-    co_await lastFlight;
+Task<> ScoreVFXManager::ClearVFXs(std::function<void()> onComplete) {
+    co_await _scoreContailner->RemoveChildsWithAnimation(0.5s);
     if (onComplete) onComplete();
-    PlaySound("score_clear", 1);
+    PlaySound(kClearScoreVFX, 1);
 }
 
 void ScoreVFXManager::PlaySound(std::string_view clip, float pitch) {

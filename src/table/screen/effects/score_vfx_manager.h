@@ -1,11 +1,10 @@
 // The chips that show a trick's points: they line up as the cards land, and fly to the tarvo box when it is collected.
 #pragma once
 
-#include <vector>
-
 #include "core/sound/base_sound_manager.h"
 #include "engine/sprite.h"
 #include "table/model/card_types.h"
+#include "table/screen/effects/animated_hlg_inserter.h"
 
 namespace korvel {
 
@@ -19,13 +18,11 @@ public:
     void ShowNewHandScoreVFX(Vec2 source, Sprite cardBack, std::function<void()> onComplete);
 
 private:
-    Task<> ShowChip(Vec2 source, Sprite picture, int points);
-    Task<> CollectTrick(Vec2 source, Sprite cardBack, std::function<void()> onComplete);
+    void ShowNewScoreVFX(Vec2 source, Sprite picture, int points, std::function<void()> onComplete = {});
+    Task<> ClearVFXs(std::function<void()> onComplete);
     void PlaySound(std::string_view clip, float pitch);
 
-    Ref<Node> _row = Find("chipRow");
-    Ref<Node> _removeTarget = Find("chipTarget");
-    std::vector<Ref<Node>> _chips;
+    Ref<AnimatedHLGInserter> _scoreContailner = Find("chipRow")->Attach<AnimatedHLGInserter>(Find("chipTarget"));
     AudioSource _audioSource{BaseSoundManager::TableSfxGroup()};
 };
 

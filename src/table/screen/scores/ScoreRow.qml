@@ -1,4 +1,4 @@
-// One finished hand. The hakem stands on his own team's side of the bid.
+// One finished hand. A plan of the four seats shows who was hakem, on that team's side of the bid.
 import QtQuick
 import Korvel
 import Kit
@@ -7,36 +7,51 @@ Plate {
     id: row
 
     property bool newest: false
-    property bool hakemOnRight: false
-    readonly property color strong: newest ? "#0C2038" : Theme.text
-    readonly property color pale: newest ? "#4A5A74" : Theme.muted
+    property real entered: 1
+    property int hakemSeat: -1
+    readonly property color blue: "#0C2038"
+    readonly property color blue_alpha: Qt.alpha(blue, 148 / 255)
+    readonly property color gray: Qt.rgba(0.8679245, 0.8679245, 0.8679245, 148 / 255)
+    readonly property color ink: newest ? blue : "white"
 
     component Team: Item {
         width: 220
         height: row.height
 
-        Label { objectName: "result"; y: 10; width: parent.width; height: 72; size: 52; bold: true; color: row.strong }
-        Label { objectName: "points"; y: 82; width: parent.width; height: 46; size: 30; color: row.pale }
+        Label { objectName: "result"; y: 10; width: parent.width; height: 72; size: 52; bold: true; color: row.ink }
+        Label { objectName: "points"; y: 82; width: parent.width; height: 46; size: 30; color: row.ink }
     }
 
     width: parent.width
     height: 140
     radius: 26
+    opacity: entered
+    transform: Translate { x: (1 - row.entered) * row.width / 2 }
     color: newest ? Theme.kinds.ivory.top : "#26A9C8FF"
     endColor: newest ? Theme.kinds.ivory.bottom : color
 
-    Label { objectName: "number"; x: 12; width: 56; height: parent.height; size: 32; bold: true; color: row.pale }
+    Label { objectName: "number"; x: 12; width: 56; height: parent.height; size: 32; bold: true; color: row.ink }
     Team { objectName: "other"; x: 76 }
     Team { objectName: "main"; x: parent.width - width - 76 }
 
-    Label { objectName: "bid"; x: (parent.width - width) / 2; y: 14; width: 110; height: 68; size: 44; bold: true; color: row.strong }
-    Label { objectName: "outcome"; x: (parent.width - width) / 2; y: 86; width: 320; height: 42; size: 30; color: row.pale }
-    Avatar {
+    Label { objectName: "bid"; x: (parent.width - width) / 2; y: 14; width: 110; height: 68; size: 44; bold: true; color: row.ink }
+    Label { objectName: "outcome"; x: (parent.width - width) / 2; y: 86; width: 320; height: 42; size: 30; color: row.ink }
+    Item {
         objectName: "hakem"
-        x: (parent.width - width) / 2 + (row.hakemOnRight ? 96 : -96)
-        y: 24
-        size: 58
+        x: parent.width / 2 + (row.hakemSeat % 2 === 0 ? 104 : -104)
+        y: 45
+        visible: row.hakemSeat >= 0
 
-        Picture { x: 9; y: -24; width: 40; height: 40; source: "table/crown" }
+        Repeater {
+            model: 4
+
+            Item {
+                x: [0, 28, 0, -28][index]
+                y: [22, 0, -22, 0][index]
+
+                Icon { id: hakemIcon; anchors.centerIn: parent; visible: index === row.hakemSeat; name: "crown"; size: 40; color: row.ink }
+                Plate { anchors.centerIn: parent; width: 14; height: 14; radius: 7; visible: !hakemIcon.visible; color: row.newest ? row.blue_alpha : row.gray }
+            }
+        }
     }
 }

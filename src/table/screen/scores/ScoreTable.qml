@@ -9,6 +9,19 @@ Dialog {
     objectName: "scoreTable"
 
     property int rowCount: 0
+    property bool korvelShuffle: false
+
+    function slideRound() {
+        if (!Theme.animated)
+            return
+        slide.target = Array.from(rows.content).find(row => row.newest)
+        slide.restart()
+    }
+
+    function getRound() {
+        if (Theme.animated)
+            swell.restart()
+    }
 
     component Person: Column {
         property int seat
@@ -39,7 +52,7 @@ Dialog {
 
         Pill { objectName: "league"; width: Math.min(implicitWidth, 330); height: 60; icon: "trophy" }
         Pill { objectName: "target"; height: 60; icon: "flag" }
-        Pill { objectName: "shuffle"; width: Math.min(implicitWidth, 300); height: 60; icon: "cards" }
+        Pill { objectName: "shuffle"; width: Math.min(implicitWidth, 300); height: 60; kind: dialog.korvelShuffle ? "gold" : "night"; icon: dialog.korvelShuffle ? "cards" : "" }
     }
     Column {
         width: parent.width
@@ -57,19 +70,22 @@ Dialog {
         }
         Label { width: parent.width; height: 200; visible: dialog.rowCount === 0; color: Theme.muted; text: qsTrId("gameplay/no_hands_yet") }
         ScrollView {
+            id: rows
             objectName: "rows"
             width: parent.width
             height: Math.min(dialog.rowCount, 5.4) * 150
             spacing: 10
         }
+        NumberAnimation { id: slide; property: "entered"; from: 0; to: 1; duration: 300; easing.type: Easing.OutCubic }
         Panel {
             width: parent.width
             height: 132
             sunken: true
 
-            Total { objectName: "otherTotal"; x: 36; color: Teams.colors[1] }
+            NumberAnimation { id: swell; targets: [otherTotal, mainTotal]; property: "scale"; from: 1.5; to: 1; duration: 300 }
+            Total { id: otherTotal; objectName: "otherTotal"; x: 36; color: Teams.colors[1] }
             Label { objectName: "difference"; anchors.centerIn: parent; width: 260; size: 32; color: Theme.muted }
-            Total { objectName: "mainTotal"; x: parent.width - width - 36; color: Teams.colors[0] }
+            Total { id: mainTotal; objectName: "mainTotal"; x: parent.width - width - 36; color: Teams.colors[0] }
         }
     }
     TimeBar { objectName: "clock"; width: parent.width; visible: false }

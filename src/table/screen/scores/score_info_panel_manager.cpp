@@ -9,29 +9,14 @@
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
 #include "lobby/leagues/match_config.h"
+#include "shop/analytics/analytics_manager.h"
 #include "table/screen/player_panel.h"
 #include "table/screen/time_bar.h"
 
 namespace korvel {
-namespace {
-
-void ShowTeam(const Node& team, int trickPoints, int result) {
-    Text(team.Find("result")).SetText(std::to_string(result));
-    Text(team.Find("points")).SetLocalized(LocalizeTableName::gameplay, "trick_points", {trickPoints});
-}
-
-Task<> PlayRoundSounds(bool won) {
-    BaseSoundManager::PlayRoundSlideSound();
-    co_await Wait(0.3s);
-    BaseSoundManager::PlayGetRoundSound();
-    co_await Wait(0.3s);
-    won ? BaseSoundManager::PlayRoundWinSound() : BaseSoundManager::PlayRoundLoseSound();
-}
-
-}  // namespace
 
 void ScoreInfoPanelManager::Awake() {
-    _showButton.OnClick(*this, [this] {
+    _btnShowScorePanle.OnClick(*this, [this] {
         BaseSoundManager::PlaySimpleClickSound();
         ShowPanel();
     });
@@ -52,6 +37,7 @@ void ScoreInfoPanelManager::AddNewRowToGrid(const ScoreInfoRowData& row, int pla
 void ScoreInfoPanelManager::ShowPanel() {
     if (!_panel) {
         _panel = node().Spawn("table/screen/scores/ScoreTable.qml");
+        _roundEndAnimation = _panel->Attach<roundEndAnimationManager>();
         Button(_panel->Find("close")).OnClick(*this, [this] {
             BaseSoundManager::PlaySimpleClickSound();
             HidePanel();
@@ -70,12 +56,13 @@ void ScoreInfoPanelManager::ShowPanel(Seconds showDelay, Seconds hideDelay, std:
 Task<> ScoreInfoPanelManager::ShowForAWhile(Seconds showDelay, Seconds hideDelay) {
     co_await Wait(showDelay);
     ShowPanel();
-    if (!_rows.empty()) Run(PlayRoundSounds(_rows.back().player1ScoreRound > _rows.back().player2ScoreRound));
+    if (!_rows.empty()) {
+        Run(_roundEndAnimation->Play(_rows.back().player1ScoreRound > _rows.back().player2ScoreRound));
+    }
 
     const Ref<Node> clock = _panel->Find("clock");
     clock->SetActive(true);
-    co_await RunTimeBar(clock, hideDelay);
-    HidePanel();
+    co_await co_ImageFiller(hideDelay, clock, [this] { HidePanel(); });
 }
 
 void ScoreInfoPanelManager::HidePanel() {
@@ -87,17 +74,21 @@ void ScoreInfoPanelManager::HidePanel() {
     if (const auto callback = std::exchange(_endCallback, {})) callback();
 }
 
+void ScoreInfoPanelManager::SendShowPanelGAEventOnEndGameState() {
+    AnalyticsManager::SendGlobalEvents(GlobalEvents::show_scores_btn);
+}
+
 void ScoreInfoPanelManager::Refresh() {
     if (!_panel) return;
     ShowGameInfo();
-    while (_rowNodes.size() < _rows.size()) AddRow(_rows[_rowNodes.size()]);
+    while (_scoreInfoRows.size() < _rows.size()) AddRow(_rows[_scoreInfoRows.size()]);
     _panel->Set("rowCount", roundScoreInfoRecordCount());
     ScrollView(_panel->Find("rows")).SetProgress(1);
 
-    const auto difference = std::abs(std::int64_t{Player1TeamSumScore} - Player2TeamSumScore);
+    const auto diffScores = std::abs(std::int64_t{Player1TeamSumScore} - Player2TeamSumScore);
     Text(_panel->Find("mainTotal")).SetText(std::to_string(Player1TeamSumScore));
     Text(_panel->Find("otherTotal")).SetText(std::to_string(Player2TeamSumScore));
-    Text(_panel->Find("difference")).SetLocalized(LocalizeTableName::gameplay, "score_difference", {difference});
+    Text(_panel->Find("difference")).SetLocalized(LocalizeTableName::gameplay, "score_difference", {diffScores});
 }
 
 void ScoreInfoPanelManager::ShowGameInfo() {
@@ -109,32 +100,25 @@ void ScoreInfoPanelManager::ShowGameInfo() {
 
     const auto& match = Statics->LastLoadedMatchConfig;
     if (!match) return;
-    const Text league = _panel->Find("league"), shuffle = _panel->Find("shuffle");
-    league.SetText(match->league ? match->league->config.GetLocalizeName() : "");
-    league->SetActive(!league.GetText().empty());
-    shuffle.SetLocalized(LocalizeTableName::friend_game, "friend_game_table_info_korvel_shuffle_mode_lable");
-    shuffle->SetActive(match->shuffleMode == ShuffleMode::Korvel);
+    const Text leagueType = _panel->Find("league"), txtShuffleMode = _panel->Find("shuffle");
+    leagueType.SetText(match->league ? match->league->config.GetLocalizeName() : "");
+    leagueType->SetActive(!leagueType.GetText().empty());
+    const bool korvelShuffle = match->shuffleMode == ShuffleMode::Korvel;
+    _panel->Set("korvelShuffle", korvelShuffle);
+    txtShuffleMode.SetLocalized(LocalizeTableName::friend_game,
+                                korvelShuffle ? "friend_game_table_info_korvel_shuffle_mode_lable"
+                                              : "friend_game_table_info_random_shuffle_mode_lable");
     Text(_panel->Find("target")).SetLocalized(LocalizeTableName::gameplay, "target_score", {match->targetScore});
 }
 
 void ScoreInfoPanelManager::AddRow(const ScoreInfoRowData& data) {
-    if (!_rowNodes.empty()) _rowNodes.back()->Set("newest", false);
-    const Ref<Node> row = ScrollView(_panel->Find("rows")).Content().Add("table/screen/scores/ScoreRow.qml");
-    _rowNodes.push_back(row);
-
-    row->SetName(fmt::format("hand{}", data.roundNumber));
-    row->Set("newest", true);
-    Text(row->Find("number")).SetText(std::to_string(data.roundNumber));
-    Text(row->Find("bid")).SetText(std::to_string(data.maxScore));
-    Text(row->Find("outcome")).SetLocalized(LocalizeTableName::gameplay, "hand_result", {data.hakemRoundResult});
-    ShowTeam(*row->Find("main"), data.player1ScoreHand, data.player1ScoreRound);
-    ShowTeam(*row->Find("other"), data.player2ScoreHand, data.player2ScoreRound);
-
-    const Image hakem = row->Find("hakem");
-    hakem->SetActive(data.hakem != PlayerType::None);
-    if (data.hakem == PlayerType::None) return;
-    hakem.SetSprite(Statics->GetAvatar(_seats.allPlayers.at(IndexOf(data.hakem)).avatarCode));
-    row->Set("hakemOnRight", IsPlayer1Team(data.hakem));
+    if (!_scoreInfoRows.empty()) _scoreInfoRows.back()->RowSetAcive(false);
+    const Layout rowsContnet = ScrollView(_panel->Find("rows")).Content();
+    const auto row =
+        _scoreInfoRows.emplace_back(rowsContnet.Add("table/screen/scores/ScoreRow.qml")->Attach<ScoreInfoRow>());
+    row->node().SetName(fmt::format("hand{}", data.roundNumber));
+    row->SetRowDate(data);
+    row->RowSetAcive(true);
 }
 
 }  // namespace korvel

@@ -5,23 +5,25 @@
 
 #include "engine/widgets.h"
 #include "table/model/seats.h"
-#include "table/screen/scores/score_info_row_data.h"
+#include "table/screen/scores/round_end_animation_manager.h"
+#include "table/screen/scores/score_info_row.h"
 
 namespace korvel {
 
 class ScoreInfoPanelManager : public Component {
 public:
-    explicit ScoreInfoPanelManager(Button showButton) : _showButton(std::move(showButton)) {}
+    explicit ScoreInfoPanelManager(Button showButton) : _btnShowScorePanle(std::move(showButton)) {}
 
     void SetGameInfo(const TableSeats& seats);
     // A hand that is listed already only brings the totals up to date.
     void AddNewRowToGrid(const ScoreInfoRowData& row, int player1TeamScore, int player2TeamScore);
-    void ActiveButton() { _showButton->SetActive(true); }
+    void ActiveButton() { _btnShowScorePanle->SetActive(true); }
 
     void ShowPanel();
     // With a countdown. `endCallback` runs once, when the time is up or the player closes the panel.
     void ShowPanel(Seconds showDelay, Seconds hideDelay, std::function<void()> endCallback = {});
     void HidePanel();
+    static void SendShowPanelGAEventOnEndGameState();
     bool IsShown() const { return _panel && _panel->IsActive(); }
 
     int roundScoreInfoRecordCount() const { return static_cast<int>(_rows.size()); }
@@ -35,11 +37,12 @@ private:
     void AddRow(const ScoreInfoRowData& row);
     Task<> ShowForAWhile(Seconds showDelay, Seconds hideDelay);
 
-    Button _showButton;
+    Button _btnShowScorePanle;
     TableSeats _seats;
     std::vector<ScoreInfoRowData> _rows;
     Ref<Node> _panel;
-    std::vector<Ref<Node>> _rowNodes;
+    Ref<roundEndAnimationManager> _roundEndAnimation;
+    std::vector<Ref<ScoreInfoRow>> _scoreInfoRows;
     TaskHandle _countdown;
     std::function<void()> _endCallback;
 };

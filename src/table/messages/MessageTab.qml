@@ -1,0 +1,7 @@
+import Kit
+
+Tab {
+    kind: "lapis"
+    activeColor: "#FFCD00"
+    inactiveColor: "white"
+}

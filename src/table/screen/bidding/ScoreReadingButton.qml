@@ -1,0 +1,23 @@
+// One bid. Once made, it wears the colour of the team that made it.
+import QtQuick
+import Korvel
+import Kit
+import ".."
+
+Button {
+    id: bid
+
+    property bool taken: false
+    property int team: -1
+
+    objectName: "bid" + text
+    width: 128
+    height: 100
+    radius: 24
+    size: enabled ? 46 : 36
+    kind: "lapis"
+    textColor: enabled ? "white" : Qt.rgba(0.8, 0.8, 0.8, 1)
+    opacity: enabled || taken ? 1 : 0.5
+
+    Plate { anchors.fill: parent; visible: bid.taken; radius: 24; borderWidth: 5; borderColor: Teams.colors[bid.team] ?? "white" }
+}
