@@ -71,10 +71,10 @@ struct SettingsBag {
     bool EnableSpecialGamePlayWithTicket = false;
 
     // The watched table.
-    int gamePlayRoomId = 0;
-    int spectatorRoomId = 0;
-    std::string spectatorChatRoomName;
-    int tableNumber = 0;
+    int _gamePlayRoomId = 0;
+    int _spectatorRoomId = 0;
+    std::string _spectatorChatRoomName;
+    int _tableNumber = 0;
 
     // Region and store.
     Region UserRegion() const { return _userRegion; }

@@ -50,13 +50,13 @@ void Text::SetLocalized(std::string_view table, std::string_view key, FormatArgs
     binding->Refresh();
 }
 
-void Text::SetArguments(FormatArgs args) const {
+void Text::SetLocalizedArgument(FormatArgs args) const {
     LocalizedBinding& binding = BindingOf(*this);
     binding.args = std::move(args);
     binding.Refresh();
 }
 
-void Text::SetArgument(int index, FormatArg value) const {
+void Text::UpdateLocalizedArgument(int index, FormatArg value) const {
     LocalizedBinding& binding = BindingOf(*this);
     binding.args.at(index) = std::move(value);
     binding.Refresh();

@@ -34,8 +34,8 @@ public:
 
     // The text follows the language until SetText is called.
     void SetLocalized(std::string_view table, std::string_view key, FormatArgs args = {}) const;
-    void SetArguments(FormatArgs args) const;
-    void SetArgument(int index, FormatArg value) const;
+    void SetLocalizedArgument(FormatArgs args) const;
+    void UpdateLocalizedArgument(int index, FormatArg value) const;
 
     void SetColor(Color color) const;
 };

@@ -8,18 +8,25 @@ namespace korvel {
 // A listener stays with the manager that it was added to, and so ends with that scene.
 class NetManager final : public INetworkManager {
 public:
+    static inline PerRun<NetManager> instance;
+
+    void Initialize(NetworkManager& networkManager) { _networkManager = &networkManager; }
+
     void SendRequest(std::string_view commandName, DataObject parameters) override {
-        if (const auto target = NetworkManager::Instance()) target->SendRequest(commandName, std::move(parameters));
+        if (_networkManager) _networkManager->SendRequest(commandName, std::move(parameters));
     }
 
     void AddListener(const std::string& eventName, Object& owner,
                      std::function<void(const ResponseData&)> responseAction) override {
-        if (const auto target = NetworkManager::Instance()) target->AddListener(eventName, owner, responseAction);
+        if (_networkManager) _networkManager->AddListener(eventName, owner, responseAction);
     }
 
     void RemoveListener(const std::string& eventName, const Object& owner) override {
-        if (const auto target = NetworkManager::Instance()) target->RemoveListener(eventName, owner);
+        if (_networkManager) _networkManager->RemoveListener(eventName, owner);
     }
+
+private:
+    Ref<NetworkManager> _networkManager;
 };
 
 }  // namespace korvel

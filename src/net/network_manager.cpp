@@ -8,10 +8,9 @@ namespace korvel {
 
 void NetworkManager::Awake() {
     Log::SetEnabled(false);
-    // With the account just stored, the logout leads on to the game zone.
     if (const auto account = AccountManager::Instance()) {
         account->SignupCompleted.Add(*this, [this](const Account&) { OnSignupCompleted(); });
-        account->CatchedLoginData.Add(*this, [this](const Account&) { SendLogoutRequest(); });
+        account->CatchedLoginData.Add(*this, [this](const Account&) { OnCatchedLoginData(); });
     }
     _isNewUser = Prefs().GetInt("isNewUser") == 1;
     RealtimeConnection::instance->RealtimeEvent.Add(*this, &NetworkManager::OnRealtimeEvent);
@@ -52,6 +51,8 @@ void NetworkManager::OnRealtimeEvent(const realtime::Event& event) {
             return OnRoomEnter(event.room);
         case UserExitRoom:
             return OnRoomExit(event.room, *event.user);
+        case RoomVariablesUpdate:
+            return OnRoomVariablesUpdate(event);
         case PrivateMessage:
             return OnPrivateMessage(event);
         case PublicMessage:

@@ -99,6 +99,13 @@ public:
     void GetTutorialDataHandler(const std::string& xmlData, const std::string& tutorialLanguage,
                                 std::string_view tutorialType);
 
+    // --- Rewards, for whichever screen shows them
+
+    Event<bool /*isAdWatched*/, int /*coin*/> serverRewardedUserForDailyReward;
+    Event<> serverActiveDailyRewardTimer;
+    Event<int /*gold*/, int /*startOfSubscription*/, int /*endOfSubscription*/> giftCodeHasBeenActived;
+    Event<> giftCodeWarning;
+
     // --- The way to the game zone, as the loading scene follows it
 
     Event<float> ChangeLoadingProgress;
@@ -152,8 +159,8 @@ private:
     // manager/connect.cpp
     void RealtimeConnectionInitialize();
     void RenewClient();
-    void StartLookup(ZoneStatus zone);
-    Task<> ConnectThroughLookup(ZoneStatus zone);
+    void GetCoordinatorInfoFromWeb(ZoneStatus zone);
+    Task<> ConnectToServer(ZoneStatus zone);
     void ConnectToServer(const std::string& ip, int port, const std::string& zone);
     void ConnectToGameServer();
     void OnConnection(bool success);
@@ -162,8 +169,10 @@ private:
     void SendLoginRequest(ZoneStatus zone);
     void OnLogin(const DataObject& data);
     void GetServerToConnect();
-    void OnServerDetails(const DataObject& reply);
+    void OnGetServer(const DataObject& reply);
+    void ServerDetailsHandler(const ServerDetails& details);
     void OnSignupCompleted();
+    void OnCatchedLoginData();
     void SendLogoutRequest();
     void OnLogout();
     void OnLoginError(const realtime::Event& event);
@@ -173,6 +182,7 @@ private:
     // manager/recovery.cpp
     void StartKeepAlive();
     Task<> SendEmptyRequest();
+    void SendNoneFunctionalRequest();
     void OnConnectionFailed();
     Task<> RetryIfOnline();
     void AwaitAnswer();
@@ -180,6 +190,7 @@ private:
     void OnConnectionLost(realtime::DisconnectReason reason);
     void DecideWhatShouldHappen(realtime::DisconnectReason reason);
     void OnConnectionRetry();
+    Task<> WaitForConnectionResumed();
     void OnConnectionResumed();
     void StopEverythingAndShowDisconnectDialog();
     void FinishForcedLogin();
@@ -190,11 +201,15 @@ private:
 
     // manager/dispatch.cpp
     void HandleExtensionResponse(const std::string& command, const DataObject& reply);
+    void HandleResponse(const std::string& commandName, const DataObject& reply);
+    void OnUpdateDailyReward(const DataObject& reply);
+    void OnGiftCodeReward(const DataObject& reply);
 
     // manager/room_events.cpp
     void OnRoomJoin(const realtime::RoomPtr& room);
     void OnRoomEnter(const realtime::RoomPtr& room);
     void OnRoomExit(const realtime::RoomPtr& room, const realtime::User& user);
+    void OnRoomVariablesUpdate(const realtime::Event& event);
     void OnPrivateMessage(const realtime::Event& event);
     void OnPublicMessage(const realtime::Room& room);
 
@@ -206,10 +221,11 @@ private:
     bool _isNewUser = false;
     bool _isGameStarting = false;
     bool _isForceLogin = false;
-    bool _isForceDisconnect = false;
+    bool isForceDisconnect = false;
     bool _wasInOnPause = false;
-    int _tryConnectToServerCount = 0;  // Survives a success.
-    TaskHandle _lookup, _answerDeadline, _sendEmptyRequest, _waitForConnectionResumed, _backToGame, _forgetPause;
+    int tryConnectToServerCount = 0;  // Survives a success.
+    TaskHandle _coordinatorInfoFromWeb, _answerDeadline, _sendEmptyRequest, _waitForConnectionResumed, _backToGame,
+        _forgetPause;
 };
 
 }  // namespace korvel

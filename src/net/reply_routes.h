@@ -5,7 +5,7 @@
 //     ReplyRoutes TableReplyRoutes() {
 //         return {
 //             {"finishRound", &NetworkManager::HandleFinishRoundResponse},
-//             {"findMatchError", [](const DataObject&) { ... }, Overlay::HideFirst},
+//             {CmdFindMatchError, [](const DataObject&) { ... }, Overlay::HideFirst},
 //         };
 //     }
 #pragma once
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/per_run.h"
+#include "net/commands.h"
 #include "realtime/event.h"
 
 namespace korvel {

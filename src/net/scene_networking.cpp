@@ -1,6 +1,6 @@
 #include "net/scene_networking.h"
 
-#include "net/network_manager.h"
+#include "net/net_manager.h"
 #include "net/status/game_status_manager.h"
 
 namespace korvel {
@@ -10,7 +10,7 @@ void AttachNetworking(Node& sceneRoot) {
     const auto dialogs = sceneRoot.Spawn("net/status/StatusDialogs.qml");
     dialogs->SetDepth(kAboveAllElse);
     dialogs->Attach<GameStatusManager>();
-    sceneRoot.Attach<NetworkManager>();
+    NetManager::instance->Initialize(*sceneRoot.Attach<NetworkManager>());
 }
 
 }  // namespace korvel

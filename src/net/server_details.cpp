@@ -1,9 +1,12 @@
 #include "net/server_details.h"
 
+#include "lobby/update/update_panel_manager.h"
+
 namespace korvel {
 
-ServerDetails ServerDetails::FromReply(const realtime::DataObject& reply) {
+ServerDetails ServerDetailsHandler::ResponseHandler(const realtime::DataObject& reply) {
     const auto& server = reply.GetObject("server");
+    const auto links = platform::TryFromJson<DynamicLinkData>(reply.GetString("dynamicLinks"));
     return {
         .Status = reply.GetInt("status"),
         .Message = reply.GetString("statusMsg"),
@@ -11,7 +14,7 @@ ServerDetails ServerDetails::FromReply(const realtime::DataObject& reply) {
         .Ip = server.GetString("ip"),
         .Port = server.GetInt("port"),
         .GameZone = reply.GetString("targetZoneName"),
-        .dynamicLinks = reply.GetString("dynamicLinks"),
+        .dynamicLinkData = links ? std::make_shared<DynamicLinkData>(*links) : nullptr,
     };
 }
 

@@ -1,11 +1,14 @@
 // The coordinator's answer to "$getServer": whether this client may play, and where.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "realtime/data_object.h"
 
 namespace korvel {
+
+struct DynamicLinkData;
 
 inline constexpr int NeedSoftUpdateResponseCode = -1;
 inline constexpr int NeedHardUpdateResponseCode = -2;
@@ -20,12 +23,14 @@ struct ServerDetails {
     std::string Ip;  // Empty when the answer names no server.
     int Port = 0;
     std::string GameZone;
-    std::string dynamicLinks;  // The JSON text of a DynamicLinkData; empty when there is none.
+    std::shared_ptr<const DynamicLinkData> dynamicLinkData;  // Null without readable store links.
 
     // Any other is ignored, as if no answer had come.
     bool HasKnownStatus() const { return Status >= AllServersAreFull && Status <= NeedSoftUpdateResponseCode; }
-
-    static ServerDetails FromReply(const realtime::DataObject& reply);
 };
+
+namespace ServerDetailsHandler {
+ServerDetails ResponseHandler(const realtime::DataObject& reply);
+}
 
 }  // namespace korvel

@@ -22,7 +22,7 @@ TEST(Dispatch, ListenersHearAReplyBeforeItsRoutesAndEndWithTheScene) {
     game.Reach();
     std::vector<std::string> heard;
     Routes::joined->Join(ReplyRoutes{{"news", [&](const DataObject&) { heard.push_back("route"); }}});
-    NetManager net;
+    NetManager& net = *NetManager::instance;
     Object first, second;
     net.AddListener("news", first, [&](const ResponseData& reply) {
         heard.push_back(reply.JsonData);
@@ -66,6 +66,42 @@ TEST(Dispatch, AReplyThatArrivesBetweenTwoScenesReachesTheSecond) {
     Scenes().Load(SceneNames::FriendGame);
     game.Push("ShowToastMessage", {{"message", "Welcome back"}});
     EXPECT_TRUE(game.ShowsText("Welcome back"));
+}
+
+TEST(Dispatch, RewardsAreAnnouncedAndOnlyAClaimEndsTheWait) {
+    ConnectedGame game;
+    game.Reach();
+    std::vector<int> heard;
+    NetworkManager& network = *NetworkManager::Instance();
+    network.serverActiveDailyRewardTimer.Add(network, [&] { heard.push_back(0); });
+    network.serverRewardedUserForDailyReward.Add(network, [&](bool, int coin) { heard.push_back(coin); });
+    network.giftCodeWarning.Add(network, [&] { heard.push_back(-1); });
+    network.giftCodeHasBeenActived.Add(network, [&](int gold, int, int end) { heard.push_back(gold + end); });
+
+    WaitingPanel::DisplayWaitingDialog(true);
+    game.Push("UpdateDailyReward", {{"dailyRewardTime", 5.0}});
+    EXPECT_TRUE(WaitingPanel::IsDisplayed());
+    EXPECT_EQ(PlayerProfileManager::playerProfile->timeNextDaily, 5.0);
+    game.Push("UpdateDailyReward", {{"isAdWatched", false}, {"coin", 40}});
+    EXPECT_FALSE(WaitingPanel::IsDisplayed());
+    game.Push("UpdateDailyReward");
+    game.Push("giftCodeReward", {{"isInvalidCode", false}});
+    game.Push("giftCodeReward", {{"gold", 700}, {"endOfSubscription", 9}});
+    EXPECT_THAT(heard, ElementsAre(0, 40, -1, 709));
+}
+
+TEST(Dispatch, ABlockedPlayerIsSentHomeButNotFromALiveTable) {
+    using namespace SceneNames;
+    const std::string_view cases[][3] = {{SpectatorGamePlay, "blocked", MainMenu},
+                                         {SpectatorGamePlay, "done", SpectatorGamePlay},
+                                         {GamePlay, "blocked", GamePlay}};
+    for (const auto& [scene, status, expected] : cases) {
+        ConnectedGame game;
+        game.Reach(scene);
+        game.Push("chatController", {{"command", "report"}, {"status", std::string(status)}});
+        game.RunFor(1.5s);
+        EXPECT_EQ(Scenes().ActiveName(), expected) << scene << " " << status;
+    }
 }
 
 TEST(RoomEvents, TableMessagesReachOnlyALiveTableThatIsNotSilent) {

@@ -1,9 +1,8 @@
-#include "net/login_data/login_data.h"
-
 #include <gtest/gtest.h>
 
 #include "core/statics.h"
 #include "engine/application.h"
+#include "net/loading/loading_manager.h"
 #include "social/filter/swear_word_manager.h"
 #include "support/game.h"
 
@@ -14,7 +13,7 @@ TEST(LoginData, MissingKeysTakeTheirDefaults) {
     Game game;
     Prefs().SetString("SwearWordsJson", "{}");
     Statics->ZarrinPalAppID = "old";
-    TakeInLoginData({});
+    LoadingManager::ReceiveServerStaticData({});
 
     EXPECT_EQ(Statics->ZarrinPalAppID, "Korvel");
     EXPECT_TRUE(Statics->GiftCodeButtonIsActive);
@@ -28,12 +27,12 @@ TEST(LoginData, MissingKeysTakeTheirDefaults) {
 
 TEST(LoginData, SomeKeysDependOnOthers) {
     Game game;
-    TakeInLoginData({{"isUserAgreementActive", false},
-                     {"WebViewSupportIsActive", true},
-                     {"videoCountLimit", 3},
-                     {"SwearWordsVersion", 4},
-                     {"SwearWordsJson", "{}"},
-                     {"serverTimeMilSec", std::int64_t{1'800'000'000'000}}});
+    LoadingManager::ReceiveServerStaticData({{"isUserAgreementActive", false},
+                                             {"WebViewSupportIsActive", true},
+                                             {"videoCountLimit", 3},
+                                             {"SwearWordsVersion", 4},
+                                             {"SwearWordsJson", "{}"},
+                                             {"serverTimeMilSec", std::int64_t{1'800'000'000'000}}});
 
     EXPECT_TRUE(Statics->IsUserAgreementActive);
     EXPECT_FALSE(Statics->webViewSupportIsActive);
@@ -45,22 +44,23 @@ TEST(LoginData, SomeKeysDependOnOthers) {
 TEST(LoginData, TheFiltersAreRebuiltAtEveryIntake) {
     Game game;
     for (const std::string prefix : {"09", "07"}) {
-        TakeInLoginData({{"PhoneNumberFilterIsActive", true}, {"PhoneNumberRegX", prefix + "[0-9]{9}"}});
+        LoadingManager::ReceiveServerStaticData(
+            {{"PhoneNumberFilterIsActive", true}, {"PhoneNumberRegX", prefix + "[0-9]{9}"}});
         EXPECT_EQ(SwearWordManager::IsPhoneNumber("09123456789"), prefix == "09");
     }
 }
 
 TEST(LoginData, AnUnreadableItemCostsOnlyItself) {
     Game game;
-    TakeInLoginData({{"leaguesData", "no array"},
-                     {"abTestGroup", "no number"},
-                     {"GamePlaySpeedSettings", 7},
-                     {"pingMonitorSettingsJson", "{"},
-                     {"MarketsLinkJsonData", "{"},
-                     {"ChatSettings", "{"},
-                     {"PublicProfileKillSwitchJsonConfig", "{"},
-                     {"EasyGamesCount", 9},
-                     {"FriendsGameConfig", R"({"IsSpeedModeActive": true})"}});
+    LoadingManager::ReceiveServerStaticData({{"leaguesData", "no array"},
+                                             {"abTestGroup", "no number"},
+                                             {"GamePlaySpeedSettings", 7},
+                                             {"pingMonitorSettingsJson", "{"},
+                                             {"MarketsLinkJsonData", "{"},
+                                             {"ChatSettings", "{"},
+                                             {"PublicProfileKillSwitchJsonConfig", "{"},
+                                             {"EasyGamesCount", 9},
+                                             {"FriendsGameConfig", R"({"IsSpeedModeActive": true})"}});
 
     EXPECT_EQ(Statics->ABTestGroup, -1);
     EXPECT_EQ(Statics->EasyGamesCount, 9);

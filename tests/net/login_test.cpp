@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/data/player_profile_manager.h"
 #include "core/statics.h"
 #include "engine/application.h"
 #include "net/connected_game.h"
@@ -30,6 +31,26 @@ TEST(Login, AStoredAccountReachesTheMenu) {
     EXPECT_TRUE(game.Server().IsOnline(game.player));
     EXPECT_EQ(Statics->ActiveServerGameZone, standin::kGameZone);
     EXPECT_EQ(game.messages.front().params.GetString("timezone"), "00:00:00, utc, (utc) utc, utc, utc, false");
+}
+
+TEST(Login, TheAccountPanelReportsTheFunnelStepsBeforeIt) {
+    Game game;
+    game.WaitFor("newAccount");
+    const auto steps = game.Fakes().analytics.events;
+    ASSERT_GE(steps.size(), 2u);
+    EXPECT_THAT(steps.back(), HasSubstr("ShowEnterPopUp"));
+    EXPECT_THAT(steps[steps.size() - 2], HasSubstr("LoadingPageComplete"));
+}
+
+TEST(Login, ACardPackThatNeverLoadsGivesWayToTheFirst) {
+    ConnectedGame game;
+    game.Server().GetAccounts().Find(game.player)->cardPackCode = 99;
+    game.Server().GetCatalogue().loginData.Put("cardPacksData", DataArray{DataObject{{"enumId", 99}, {"price", 0}}});
+    game.RunFor(14s);
+    EXPECT_EQ(PlayerProfileManager::playerProfile->cardPackCode, 99) << "two retries, seven seconds apart";
+    game.WaitForScene(MainMenu, 10s);
+    EXPECT_EQ(PlayerProfileManager::playerProfile->cardPackCode, 0);
+    EXPECT_FALSE(Prefs().HasKey("IsRemoteAssetsDownloaded"));
 }
 
 // The driver hears every line, as --verbose does.
@@ -103,7 +124,12 @@ TEST(Login, ASoftUpdateCanBePutOff) {
 TEST(Login, WithoutAServerThePlayerCanTryAgain) {
     ConnectedGame game;
     game.Network().SetOnline(false);
+    game.WaitForScene(Loading);
+    game.RunFor(1s);
+    EXPECT_FALSE(game.IsShown("connectingHint"));
+    game.WaitFor("connectingHint", 1s);
     game.WaitFor("notAvailableDialog", 5s);
+    EXPECT_FALSE(game.IsShown("connectingHint"));
     game.Network().SetOnline(true);
     game.Tap("tryAgain");
     game.Reach();

@@ -21,7 +21,7 @@ struct Ping : testing::Test {
         game.RunUntil([&] { return !game.Fakes().pinger.hosts.empty(); });
     }
 
-    std::string Grade() { return game.Find("pingMonitor")->Get<std::string>("grade"); }
+    std::string Colour(const char* name) { return game.Find("pingMonitor")->Get<std::string>(name); }
     bool ShowsATime() { return game.TextOf("pingTime").find("ms") != std::string::npos; }
 
     ConnectedGame game;
@@ -29,13 +29,14 @@ struct Ping : testing::Test {
 
 TEST_F(Ping, GradesTheEcho) {
     SitDownWith(PingMode::ICMP);
+    ASSERT_NE(Colour("green"), Colour("red"));
     const std::pair<std::chrono::milliseconds, std::string> cases[] = {
         {299ms, "green"}, {300ms, "yellow"}, {600ms, "yellow"}, {601ms, "red"}, {2100ms, "red"}};
     for (const auto& [time, grade] : cases) {
         game.Fakes().pinger.roundTrip = time;
         WaitForAnEchoToLeave();
         game.RunFor(2.5s);
-        EXPECT_EQ(Grade(), grade) << time.count();
+        EXPECT_EQ(Colour("tint"), Colour(grade.c_str())) << time.count();
         EXPECT_EQ(ShowsATime(), time < 2s) << time.count();
     }
 }

@@ -11,7 +11,7 @@ namespace {
 
 struct ListState {
     bool updatePlayers = false;
-    bool isEnded = false;
+    bool isEndedStatic = false;
     std::int64_t lastTime = 0;
 };
 
@@ -31,7 +31,7 @@ double WholeMinutes(std::int64_t from, std::int64_t to) {
 }  // namespace
 
 void CompetitionProfile::SetUpdatePlayers(bool updatePlayers) {
-    if (!list->isEnded) list->updatePlayers = updatePlayers;
+    if (!list->isEndedStatic) list->updatePlayers = updatePlayers;
 }
 
 void CompetitionProfile::SetLastTime(std::int64_t lastTime) {
@@ -39,7 +39,7 @@ void CompetitionProfile::SetLastTime(std::int64_t lastTime) {
 }
 
 void CompetitionProfile::SetIsEnded(bool ended) {
-    isEnded = list->isEnded = ended;
+    isEnded = list->isEndedStatic = ended;
 }
 
 bool CompetitionProfile::CheckForUpdatePlayers() const {

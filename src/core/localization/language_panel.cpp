@@ -32,11 +32,11 @@ constexpr PreviewLanguage kPreviewLanguages[] = {
 }  // namespace
 
 void ChangeActiveLanguage::Awake() {
-    _toggle.OnToggle(*this, [this](bool isOn) { ChnageLanguage(isOn); });
+    toggle.OnToggle(*this, [this](bool isOn) { ChnageLanguage(isOn); });
 }
 
-void ChangeActiveLanguage::ChnageLanguage(bool isChange) {
-    if (!isChange || Strings().Locale() == _locale) return;
+void ChangeActiveLanguage::ChnageLanguage(bool IsChange) {
+    if (!IsChange || Strings().Locale() == _locale) return;
     BaseSoundManager::PlaySimpleClickSound();
     WaitingPanel::DisplayWaitingDialog(true);
 
@@ -48,8 +48,8 @@ void ChangeActiveLanguage::ChnageLanguage(bool isChange) {
 }
 
 void SetActivedLanguage::Awake() {
-    _persian->Attach<ChangeActiveLanguage>(kPersian);
-    _english->Attach<ChangeActiveLanguage>(kEnglish);
+    persian->Attach<ChangeActiveLanguage>(kPersian);
+    english->Attach<ChangeActiveLanguage>(kEnglish);
     Strings().Changed.Add(*this, &SetActivedLanguage::ChangeTogglesStatus);
     _previewButton.OnClick(*this, [this] { OpenPreview(); });
 }
@@ -66,17 +66,17 @@ void SetActivedLanguage::OpenPreview() {
 void SetActivedLanguage::Start() {
     const bool hidesFlags =
         Platform().device.platform == platform::Os::IOS && Statics->UserRegion() == Region::NonNative;
-    for (const Toggle& toggle : {_persian, _english}) toggle->Find("flag")->SetActive(!hidesFlags);
+    for (const Toggle& toggle : {persian, english}) toggle->Find("flag")->SetActive(!hidesFlags);
 }
 
 void SetActivedLanguage::ChangeTogglesStatus() {
-    _persian.SetOn(Strings().Locale() == kPersian);
-    _english.SetOn(Strings().Locale() == kEnglish);
+    persian.SetOn(Strings().Locale() == kPersian);
+    english.SetOn(Strings().Locale() == kEnglish);
 }
 
 void LanguageHandler::Awake() {
     for (const auto& language : kPreviewLanguages) {
-        Toggle(Find(language.code)).OnToggle(*this, [this](bool) { SyncWithToggles(); });
+        Toggle(Find(language.code)).OnToggle(*this, [this](bool isOn) { OnToggleClick(isOn); });
     }
     _back.OnClick(*this, [this] {
         BaseSoundManager::PlaySimpleBackSound();
@@ -90,18 +90,22 @@ void LanguageHandler::OnEnable() {
     SyncWithToggles();
 }
 
+void LanguageHandler::OnToggleClick(bool isOn) {
+    if (isOn) SyncWithToggles();
+}
+
 void LanguageHandler::SyncWithToggles() {
     const auto* chosen = std::ranges::find_if(
         kPreviewLanguages, [this](const PreviewLanguage& language) { return Toggle(Find(language.code)).IsOn(); });
     const bool isChosen = chosen != std::end(kPreviewLanguages);
     node().Set("rightToLeft", !isChosen || chosen->rightToLeft);
     if (!isChosen) return;
-    _textBack.SetText(chosen->back);
-    _textTitle.SetText(chosen->title);
+    textBack.SetText(chosen->back);
+    textTitle.SetText(chosen->title);
 }
 
 void TestSwitchLanguage::Start() {
-    _button->Destroy();
+    button->Destroy();
     Destroy();
 }
 

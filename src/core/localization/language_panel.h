@@ -13,13 +13,13 @@ class ChangeActiveLanguage : public Component {
 public:
     explicit ChangeActiveLanguage(std::string_view locale) : _locale(locale) {}
 
-    void ChnageLanguage(bool isChange);
+    void ChnageLanguage(bool IsChange);
 
 private:
     void Awake() override;
 
     std::string _locale;
-    Toggle _toggle{&node()};
+    Toggle toggle{&node()};
 };
 
 // The controller of LanguagePanel.qml: `Find("languagePanel")->Attach<SetActivedLanguage>()`.
@@ -33,8 +33,8 @@ class SetActivedLanguage : public Component {
 
     Button _previewButton = Find("previewLanguages");
     Ref<Node> _preview;
-    Toggle _persian = Find("persian");
-    Toggle _english = Find("english");
+    Toggle persian = Find("persian");
+    Toggle english = Find("english");
 };
 
 // The controller of LanguagePreview.qml. It turns its own page only, never the selected locale.
@@ -42,22 +42,23 @@ class LanguageHandler : public Component {
     void Awake() override;
     void OnEnable() override;
 
+    void OnToggleClick(bool isOn);
     void SyncWithToggles();
 
     Button _back = Find("back");
-    Text _textBack = Find("back");
-    Text _textTitle = Find("title");
+    Text textBack = Find("back");
+    Text textTitle = Find("title");
 };
 
 // Keeps a developer's language button out of the player's sight.
 class TestSwitchLanguage : public Component {
 public:
-    explicit TestSwitchLanguage(Button button) : _button(std::move(button)) {}
+    explicit TestSwitchLanguage(Button button) : button(std::move(button)) {}
 
 private:
     void Start() override;
 
-    Button _button;
+    Button button;
 };
 
 }  // namespace korvel

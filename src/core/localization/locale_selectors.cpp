@@ -25,7 +25,7 @@ LiveValues ReadLiveValues() {
 }  // namespace
 
 std::string_view StartupLocalSelector::GetStartupLocale() {
-    const auto stored = Prefs().GetString(kPlayerPreferenceKey);
+    const auto stored = Prefs().GetString(playerPreferenceKey);
     for (const auto code : {kPersian, kEnglish}) {
         if (stored == code) return code;
     }
@@ -40,7 +40,7 @@ void StartupLocalSelector::Awake() {
 }
 
 void StartupLocalSelector::PostInitialization() {
-    Prefs().SetString(kPlayerPreferenceKey, Strings().Locale());
+    Prefs().SetString(playerPreferenceKey, Strings().Locale());
 }
 
 std::string_view LocalSelectorByRegion::SelectLocalByRegion(Region userRegion) {

@@ -12,7 +12,7 @@ namespace korvel {
 // text is shown.
 class StartupLocalSelector : public Component {
 public:
-    static constexpr auto kPlayerPreferenceKey = "selected-locale";
+    static constexpr auto playerPreferenceKey = "selected-locale";
 
     static std::string_view GetStartupLocale();
 

@@ -43,14 +43,16 @@ inline constexpr LocalizeTableName LocalizeTableName::invite_user{"invite_user"}
 inline constexpr LocalizeTableName LocalizeTableName::script_dialogs_messages{"script_dialogs_messages"};
 inline constexpr LocalizeTableName LocalizeTableName::android_notification{"android_notification"};
 
-inline std::string GetLocalizedString(std::string_view key, LocalizeTableName table, const FormatArgs& args = {}) {
-    return Strings().Get(table, key, args);
-}
-
 // Of a record's two names or pictures, the one for the selected language.
 template <class T>
 const T& ByLocale(const T& persian, const T& english) {
     return Strings().Locale() == kPersian ? persian : english;
+}
+
+inline namespace LocalizeExtensons {
+
+inline std::string GetLocalizedString(std::string_view key, LocalizeTableName table, const FormatArgs& args = {}) {
+    return Strings().Get(table, key, args);
 }
 
 // The name of the art that stands for `key` in the selected language; empty when there is none.
@@ -59,4 +61,5 @@ inline std::string GetLocalizedAsset(std::string_view key) {
     return Strings().Has(kTable, key) ? Strings().Get(kTable, key) : std::string();
 }
 
+}  // namespace LocalizeExtensons
 }  // namespace korvel

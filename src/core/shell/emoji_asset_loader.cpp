@@ -61,7 +61,7 @@ Task<bool> EmojiAssetLoader::TryDownloadWithRetries(std::string location, int ma
 }
 
 void EmojiAssetLoader::Register(const std::string& family) {
-    _loadedEmojiAsset = family;
+    loadedEmojiAsset = family;
     if (Fonts::IsFallback(family)) {
         return Log::Info("ℹ️ [Emoji_Loader] Emoji asset {} already registered as fallback.", family);
     }
@@ -70,8 +70,8 @@ void EmojiAssetLoader::Register(const std::string& family) {
 }
 
 void EmojiAssetLoader::UnloadEmojiSpriteAsset() {
-    if (_loadedEmojiAsset.empty()) return;
-    Fonts::RemoveFallback(std::exchange(_loadedEmojiAsset, {}));
+    if (loadedEmojiAsset.empty()) return;
+    Fonts::RemoveFallback(std::exchange(loadedEmojiAsset, {}));
     Log::Info("[Emoji_Loader] The emoji asset was unloaded.");
 }
 

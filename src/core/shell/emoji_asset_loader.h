@@ -28,7 +28,7 @@ private:
     void Register(const std::string& family);
 
     AssetCatalogue _catalogue;
-    std::string _loadedEmojiAsset;
+    std::string loadedEmojiAsset;
 };
 
 }  // namespace korvel

@@ -7,19 +7,16 @@
 namespace korvel::ToastHelper {
 namespace {
 
-struct Shown {
-    std::string message;
-    Seconds time{};
-};
-
-PerRun<Shown> last;
+PerRun<std::string> lastMessage;
+PerRun<Seconds> lastTime;
 
 }  // namespace
 
 void ShowToast(const std::string& toastMsg, bool isLong) {
     if (toastMsg.empty()) return;
-    if (toastMsg == last->message && Time::Real() < last->time + (isLong ? 3.5s : 2.5s)) return;
-    *last = {toastMsg, Time::Real()};
+    if (toastMsg == *lastMessage && Time::Real() < *lastTime + (isLong ? 3.5s : 2.5s)) return;
+    *lastMessage = toastMsg;
+    *lastTime = Time::Real();
     korvel::ShowToast(toastMsg, isLong ? ToastLength::Long : ToastLength::Short);
 }
 

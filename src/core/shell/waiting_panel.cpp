@@ -7,12 +7,12 @@ namespace korvel {
 
 void WaitingPanel::DisplayWaitingDialog(bool display) {
     if (display && !Instance()) Scenes().SpawnKept("core/shell/WaitingPanel.qml")->Attach<WaitingPanel>();
-    if (Instance()) Instance()->_waitingPanelObj->SetActive(display);
+    if (Instance()) Instance()->waitingPanelObj->SetActive(display);
     CustomSceneManager::SetLoading(display);
 }
 
 bool WaitingPanel::IsDisplayed() {
-    return Instance() && Instance()->_waitingPanelObj->IsActive();
+    return Instance() && Instance()->waitingPanelObj->IsActive();
 }
 
 }  // namespace korvel

@@ -11,7 +11,7 @@ public:
     static bool IsDisplayed();
 
 private:
-    Ref<Node> _waitingPanelObj = Find("waitingPanel");
+    Ref<Node> waitingPanelObj = Find("waitingPanel");
 };
 
 }  // namespace korvel

@@ -9,11 +9,12 @@
 namespace korvel {
 namespace {
 
-constexpr std::array kMenuTracks{"music/menu_shur", "music/menu_mahur"};
-constexpr std::array kCardClips{"card_0", "card_1", "card_2", "card_3"};
-constexpr std::array kJokerLaughs{"joker_0", "joker_1"};
+constexpr std::array MenuBGMusicAudioClips{"music/menu_shur", "music/menu_mahur"};
+constexpr auto findMatchSound = "music/search";
+constexpr std::array playCardSound{"card_0", "card_1", "card_2", "card_3"};
+constexpr std::array jokerLaughs{"joker_0", "joker_1"};
 
-constexpr float kLerpSpeed = 3;
+constexpr float lerpSpeed = 3;
 constexpr float kSilence = AudioGroup::kSilence;
 constexpr Seconds kCrossFadeLead = 3s;
 
@@ -54,8 +55,8 @@ void BaseSoundManager::Awake() {
     }
     // The loading mix is silent, or a player who has switched the sound off would hear it fade away at every start.
     for (Fader* fader : {&_mainSfx, &_corvaneSfx, &_mainMusic, &_corvaneMusic}) fader->group.SetDecibels(kSilence);
-    _menuMusicSource.SetLoop(true);
-    _corvaneMusicSource.SetLoop(true);
+    BGMusicAudioSource.SetLoop(true);
+    BGMusicCorvaneAudioSource.SetLoop(true);
 }
 
 void BaseSoundManager::Start() {
@@ -80,29 +81,29 @@ AudioSource& BaseSoundManager::TakeSource(Pool pool) {
     const auto take = [](auto& sources, std::size_t& index) -> AudioSource& {
         return sources[std::exchange(index, (index + 1) % sources.size())];
     };
-    if (pool == Pool::Single) return _corvaneSingleSource;
-    return pool == Pool::Main ? take(_sfxSources, _sfxIndex) : take(_corvaneSources, _sfxIndexCorvane);
+    if (pool == Pool::Single) return SfxAudioSourceCorvaneSingle;
+    return pool == Pool::Main ? take(SfxAudioSources, sfxIndex) : take(SfxAudioSourcesCorvane, sfxIndexCorvane);
 }
 
 void BaseSoundManager::PlayCardSound(int index) {
-    Play(Pool::Table, kCardClips.at(index == -1 ? RandomIndex(kCardClips) : index));
+    Play(Pool::Table, playCardSound.at(index == -1 ? RandomIndex(playCardSound) : index));
 }
 
 void BaseSoundManager::PlayJokerSound() {
-    Play(Pool::Table, kJokerLaughs[RandomIndex(kJokerLaughs)]);
+    Play(Pool::Table, jokerLaughs[RandomIndex(jokerLaughs)]);
 }
 
 void BaseSoundManager::PlayBoomSound() {
-    if (instance) instance->_sfxSources[instance->_sfxIndex].Play("boom");
+    if (instance) instance->SfxAudioSources[instance->sfxIndex].Play("boom");
     PlayRandomBGMusic();
 }
 
 void BaseSoundManager::LoopIt() {
-    if (instance) instance->_sfxSources[instance->_sfxIndex].SetLoop(true);
+    if (instance) instance->SfxAudioSources[instance->sfxIndex].SetLoop(true);
 }
 
 void BaseSoundManager::UnLoopIt() {
-    if (instance) instance->_sfxSources[instance->_sfxIndex].SetLoop(false);
+    if (instance) instance->SfxAudioSources[instance->sfxIndex].SetLoop(false);
 }
 
 // The player's switches
@@ -114,12 +115,12 @@ void BaseSoundManager::Fade(Fader& fader, float target, float speed, float margi
 
 void BaseSoundManager::MuteSFX() {
     if (!instance) return;
-    for (Fader* fader : {&instance->_mainSfx, &instance->_corvaneSfx}) instance->Fade(*fader, kSilence, kLerpSpeed, 1);
+    for (Fader* fader : {&instance->_mainSfx, &instance->_corvaneSfx}) instance->Fade(*fader, kSilence, lerpSpeed, 1);
 }
 
 void BaseSoundManager::UnMuteSFX() {
     if (!instance) return;
-    for (Fader* fader : {&instance->_mainSfx, &instance->_corvaneSfx}) instance->Fade(*fader, 0, kLerpSpeed, 1);
+    for (Fader* fader : {&instance->_mainSfx, &instance->_corvaneSfx}) instance->Fade(*fader, 0, lerpSpeed, 1);
 }
 
 void BaseSoundManager::MuteMusic() {
@@ -129,15 +130,15 @@ void BaseSoundManager::MuteMusic() {
 
 void BaseSoundManager::UnMuteMusic() {
     if (!instance) return;
-    instance->Fade(instance->_mainMusic, -2, kLerpSpeed, 0.05f);
-    instance->Fade(instance->_corvaneMusic, -3, kLerpSpeed, 0.05f);
+    instance->Fade(instance->_mainMusic, -2, lerpSpeed, 0.05f);
+    instance->Fade(instance->_corvaneMusic, -3, lerpSpeed, 0.05f);
 }
 
 // Music
 
 void BaseSoundManager::PlayRandomBGMusic() {
-    if (!instance || (instance->_menuMusicSource.IsPlaying() && !instance->_isMenuMusicStopping)) return;
-    instance->_bgMusicIndex = RandomIndex(kMenuTracks);
+    if (!instance || (instance->BGMusicAudioSource.IsPlaying() && !instance->_isMenuMusicStopping)) return;
+    instance->bgMusicIndex = RandomIndex(MenuBGMusicAudioClips);
     instance->RunMenuMusic(instance->PlayBgMusic());
 }
 
@@ -150,7 +151,7 @@ void BaseSoundManager::StopBGMusic() {
 }
 
 void BaseSoundManager::PlayFindMatchMusic() {
-    if (instance) instance->RunMenuMusic(instance->FadeInMenuMusic("music/search"));
+    if (instance) instance->RunMenuMusic(instance->FadeInMenuMusic(findMatchSound));
 }
 
 void BaseSoundManager::DecreaseBGVolumeForSpinner() {
@@ -166,11 +167,11 @@ void BaseSoundManager::IncreaseBGVolumeForSpinner() {
 }
 
 void BaseSoundManager::PlayStartCorvaneMusicSound() {
-    if (instance) instance->_corvaneMusicSource.Play("music/table");
+    if (instance) instance->BGMusicCorvaneAudioSource.Play("music/table");
 }
 
 void BaseSoundManager::StopCorvaneMusicSound() {
-    if (instance) instance->_corvaneMusicSource.Stop();
+    if (instance) instance->BGMusicCorvaneAudioSource.Stop();
 }
 
 // The latest wish holds: a change of track that outlived a stop would bring the menu's music to the table.
@@ -182,32 +183,33 @@ void BaseSoundManager::RunMenuMusic(Task<> routine) {
 }
 
 Task<> BaseSoundManager::PlayBgMusic() {
-    co_await FadeInMenuMusic(kMenuTracks[_bgMusicIndex]);
-    co_await WaitUntil([this] { return _menuMusicSource.Position() >= _menuMusicSource.Length() - kCrossFadeLead; });
+    co_await FadeInMenuMusic(MenuBGMusicAudioClips[bgMusicIndex]);
+    co_await WaitUntil(
+        [this] { return BGMusicAudioSource.Position() >= BGMusicAudioSource.Length() - kCrossFadeLead; });
     ChangeBGMusic();
 }
 
 Task<> BaseSoundManager::ChangeMusic() {
     co_await FadeMenuMusic(0, 5, 0.1f);
-    _bgMusicIndex = (_bgMusicIndex + 1) % kMenuTracks.size();
+    bgMusicIndex = (bgMusicIndex + 1) % MenuBGMusicAudioClips.size();
     co_await PlayBgMusic();
 }
 
 Task<> BaseSoundManager::StopBgMusic() {
     _isMenuMusicStopping = true;
     co_await FadeMenuMusic(0, 6, 0.1f);
-    _menuMusicSource.Stop();
+    BGMusicAudioSource.Stop();
 }
 
 Task<> BaseSoundManager::FadeInMenuMusic(std::string_view clip) {
-    _menuMusicSource.SetVolume(0);
-    _menuMusicSource.Play(clip);
+    BGMusicAudioSource.SetVolume(0);
+    BGMusicAudioSource.Play(clip);
     co_await FadeMenuMusic(1, 5, 0.01f);
 }
 
 Task<> BaseSoundManager::FadeMenuMusic(float target, float speed, float margin) {
-    while (std::abs(_menuMusicSource.Volume() - target) > margin) {
-        _menuMusicSource.SetVolume(StepToward(_menuMusicSource.Volume(), target, speed));
+    while (std::abs(BGMusicAudioSource.Volume() - target) > margin) {
+        BGMusicAudioSource.SetVolume(StepToward(BGMusicAudioSource.Volume(), target, speed));
         co_await NextFrame();
     }
 }

@@ -107,12 +107,12 @@ private:
     Fader _mainSfx{_mainMixer.Sfx}, _corvaneSfx{_corvaneMixer.Sfx};
     Fader _mainMusic{_mainMixer.BgMusic}, _corvaneMusic{_corvaneMixer.BgMusic};
 
-    std::array<AudioSource, 2> _sfxSources{AudioSource(&_mainMixer.Sfx), AudioSource(&_mainMixer.Sfx)};
-    std::array<AudioSource, 3> _corvaneSources{AudioSource(&_corvaneMixer.Sfx), AudioSource(&_corvaneMixer.Sfx),
-                                               AudioSource(&_corvaneMixer.Sfx)};
-    AudioSource _corvaneSingleSource{&_corvaneMixer.Sfx};
-    AudioSource _menuMusicSource{&_mainMixer.BgMusic}, _corvaneMusicSource{&_corvaneMixer.BgMusic};
-    std::size_t _sfxIndex = 0, _sfxIndexCorvane = 0, _bgMusicIndex = 0;
+    std::array<AudioSource, 2> SfxAudioSources{AudioSource(&_mainMixer.Sfx), AudioSource(&_mainMixer.Sfx)};
+    std::array<AudioSource, 3> SfxAudioSourcesCorvane{AudioSource(&_corvaneMixer.Sfx), AudioSource(&_corvaneMixer.Sfx),
+                                                      AudioSource(&_corvaneMixer.Sfx)};
+    AudioSource SfxAudioSourceCorvaneSingle{&_corvaneMixer.Sfx};
+    AudioSource BGMusicAudioSource{&_mainMixer.BgMusic}, BGMusicCorvaneAudioSource{&_corvaneMixer.BgMusic};
+    std::size_t sfxIndex = 0, sfxIndexCorvane = 0, bgMusicIndex = 0;
 
     TaskHandle _menuMusic, _spinnerFade;
     bool _isMenuMusicStopping = false;

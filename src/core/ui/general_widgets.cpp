@@ -50,7 +50,11 @@ void SafeArea::ApplySafeArea() {
 }
 
 void AnimatedToggleSlider::Awake() {
-    node().On("checkedChanged").Add(*this, BaseSoundManager::PlaySimpleClickSound);
+    node().On("checkedChanged").Add(*this, &AnimatedToggleSlider::OnAnimatedToggleChanged);
+}
+
+void AnimatedToggleSlider::OnAnimatedToggleChanged() {
+    BaseSoundManager::PlaySimpleClickSound();
 }
 
 void RectTransformWidthFiller::SetWidth(float percentageValue) {

@@ -41,6 +41,7 @@ private:
 // Gives a `Toggle` of the kit, which slides by itself, its click.
 class AnimatedToggleSlider : public Component {
     void Awake() override;
+    void OnAnimatedToggleChanged();
 };
 
 // For a `ProgressBar` whose whole width stands for `maxWidth`.

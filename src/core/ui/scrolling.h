@@ -10,20 +10,21 @@ namespace korvel {
 class ScrollViewPager : public Component {
 public:
     void GoToPage(int page, bool changeSmoothly);
-    void NextPage() { GoToPage(_currentPage + 1, true); }
-    void PrevPage() { GoToPage(_currentPage - 1, true); }
-    int CurrentPage() const { return _currentPage; }
+    void NextPage() { GoToPage(currentPage + 1, true); }
+    void PrevPage() { GoToPage(currentPage - 1, true); }
+    int CurrentPage() const { return currentPage; }
 
 private:
     void OnEnable() override { GoToPage(0, false); }
     void Start() override;
+    void OnBeginDrag();
     void OnEndDrag();
 
-    ScrollView _scrollRect = Find("pages");
-    Button _nextButton = Find("next"), _prevButton = Find("previous");
+    ScrollView scrollRect = Find("pages");
+    Button nextButton = Find("next"), prevButton = Find("previous");
     Tween _turning;
-    int _totalPages = 0, _currentPage = 0;
-    float _dragStartPos = 0;
+    int totalPages = 0, currentPage = 0;
+    float dragStartPos = 0;
 };
 
 // For the kit's `ArrowList`. One arrow shows at a time: the lower near the top of the list, the upper near its end.
@@ -38,16 +39,16 @@ public:
 
 private:
     void Awake() override;
-    void Start() override { ShowArrow(true); }
+    void Start() override { ChangeArrowAndPaddingVisibility(true); }
     void SetScrollActive(bool active);
     void OnScrollValueChanged();
-    void ShowArrow(bool bottom);
+    void ChangeArrowAndPaddingVisibility(bool showBottomArrow);
     void ScrollTo(float target);
     Task<> AutoScroll(float target);
 
-    ScrollView _scrollRect = Find("scroll");
-    Button _topArrow = Find("topArrow"), _bottomArrow = Find("bottomArrow");
-    TaskHandle _autoScrollRoutine;
+    ScrollView scrollRect = Find("scroll");
+    Button animTopArrow = Find("topArrow"), animBottomArrow = Find("bottomArrow");
+    TaskHandle autoScrollRoutine;
 };
 
 }  // namespace korvel

@@ -9,8 +9,8 @@
 namespace korvel::Extension {
 namespace {
 
-Task<> RunLater(Task<> routine, Seconds delay) {
-    co_await Wait(delay);
+Task<> RunLater(Task<> routine, Seconds deleyTime) {
+    co_await Wait(deleyTime);
     Run(std::move(routine));
 }
 
@@ -20,17 +20,17 @@ TaskHandle Run(Task<> routine) {
     return Scenes().ActiveRoot()->Run(std::move(routine));
 }
 
-Task<> RunDelay(std::function<void()> action, Seconds delay) {
-    co_await Wait(delay);
+Task<> RunDelay(std::function<void()> action, Seconds deleyTime) {
+    co_await Wait(deleyTime);
     action();
 }
 
-void DelayRun(std::function<void()> action, Seconds delay) {
-    Run(RunDelay(std::move(action), delay));
+void DelayRun(std::function<void()> action, Seconds deleyTime) {
+    Run(RunDelay(std::move(action), deleyTime));
 }
 
-TaskHandle DelayRun(Task<> routine, Seconds delay) {
-    return Run(RunLater(std::move(routine), delay));
+TaskHandle DelayRun(Task<> routine, Seconds deleyTime) {
+    return Run(RunLater(std::move(routine), deleyTime));
 }
 
 std::string FixPersianChars(std::string_view text) {

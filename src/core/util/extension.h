@@ -29,11 +29,11 @@ constexpr PlayerType NextPlayer(PlayerType playerType) {
 // Routines that belong to no component. They end with the active scene.
 
 TaskHandle Run(Task<> routine);
-Task<> RunDelay(std::function<void()> action, Seconds delay);
-void DelayRun(std::function<void()> action, Seconds delay);
+Task<> RunDelay(std::function<void()> action, Seconds deleyTime);
+void DelayRun(std::function<void()> action, Seconds deleyTime);
 
 // The handle is that of the wait: once the routine has begun, stopping it has no effect.
-TaskHandle DelayRun(Task<> routine, Seconds delay);
+TaskHandle DelayRun(Task<> routine, Seconds deleyTime);
 
 // Texts
 

@@ -7,7 +7,7 @@
 namespace korvel {
 
 Task<Sprite> ImageDownloader::DownloadImage(std::string imageUrl) {
-    const CancellationToken token = _latest = {};
+    const CancellationToken token = _cancellationTokenSource = {};
     std::optional<platform::HttpResponse> response;
     const platform::Pending call =
         Platform().http->Get({.url = imageUrl}, [&](platform::HttpResponse answer) { response = std::move(answer); });

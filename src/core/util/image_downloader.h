@@ -15,10 +15,10 @@ public:
     Task<Sprite> DownloadImage(std::string imageUrl);
 
     // Ends the latest download.
-    void Cancel() { _latest.Cancel(); }
+    void Cancel() { _cancellationTokenSource.Cancel(); }
 
 private:
-    CancellationToken _latest;
+    CancellationToken _cancellationTokenSource;
 };
 
 }  // namespace korvel

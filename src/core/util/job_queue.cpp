@@ -2,14 +2,14 @@
 
 namespace korvel {
 
-void JobQueue::AddJob(std::function<void()> action, FramePhase phase) {
+void JobQueue::AddJob(std::function<void()> action, FramePhase eventFunction) {
     const std::scoped_lock lock(_lock);
-    if (action) _jobs.at(static_cast<std::size_t>(phase)).push(std::move(action));
+    if (action) _jobs.at(static_cast<std::size_t>(eventFunction)).push(std::move(action));
 }
 
-void JobQueue::ExecuteJobs(FramePhase phase) {
+void JobQueue::ExecuteJobs(FramePhase eventFunction) {
     const std::scoped_lock lock(_lock);
-    for (auto& jobs = _jobs.at(static_cast<std::size_t>(phase)); !jobs.empty(); jobs.pop()) {
+    for (auto& jobs = _jobs.at(static_cast<std::size_t>(eventFunction)); !jobs.empty(); jobs.pop()) {
         Guarded("a job", jobs.front());
     }
 }

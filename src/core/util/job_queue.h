@@ -16,13 +16,13 @@ enum class FramePhase { PerFrame, FixedStep, LateFrame };
 class JobQueue final : public Singleton<JobQueue> {
 public:
     // A job that a job adds to its own phase runs in the same pass.
-    void AddJob(std::function<void()> action, FramePhase phase = FramePhase::PerFrame);
+    void AddJob(std::function<void()> action, FramePhase eventFunction = FramePhase::PerFrame);
 
 private:
     void Update() override { ExecuteJobs(FramePhase::PerFrame); }
     void FixedUpdate() override { ExecuteJobs(FramePhase::FixedStep); }
     void LateUpdate() override { ExecuteJobs(FramePhase::LateFrame); }
-    void ExecuteJobs(FramePhase phase);
+    void ExecuteJobs(FramePhase eventFunction);
 
     std::recursive_mutex _lock;
     std::array<std::queue<std::function<void()>>, 3> _jobs;

@@ -3,25 +3,36 @@
 #include <fmt/core.h>
 
 namespace korvel {
+namespace {
+
+// Listens for as long as it lives. The first reply wins.
+struct PendingRequest : Object {
+    void OnReceivedResponse(const ResponseData& response) {
+        if (!jsonData) jsonData = response.JsonData;
+    }
+    bool CheckTimeout(std::optional<Seconds> timeOut) const { return timeOut && Time::Now() > _startTime + *timeOut; }
+
+    std::optional<std::string> jsonData;
+
+private:
+    Seconds _startTime = Time::Now();
+};
+
+}  // namespace
 
 Task<std::string> RequestJson(INetworkManager& netManager, std::string command, std::string requestJson,
                               std::optional<Seconds> timeOut) {
     if (timeOut) timeOut = std::max(*timeOut, Seconds::zero());
-    const auto timedOut = [&, start = Time::Now()] { return timeOut && Time::Now() > start + *timeOut; };
-
-    std::optional<std::string> reply;
-    Object listening;
-    netManager.AddListener(command, listening, [&](const ResponseData& response) {
-        if (!reply) reply = response.JsonData;
-    });
+    PendingRequest request;
+    netManager.AddListener(command, request, [&](const ResponseData& reply) { request.OnReceivedResponse(reply); });
     netManager.SendJsonRequest(command, requestJson);
-    co_await WaitUntil([&] { return reply || timedOut(); });
+    co_await WaitUntil([&] { return request.jsonData || request.CheckTimeout(timeOut); });
 
-    if (timedOut()) {
+    if (request.CheckTimeout(timeOut)) {
         throw TimeoutError(fmt::format("Timeout Error. No respond received for command {0}. Timeout duration was:{1:g}",
                                        command, timeOut->count()));
     }
-    co_return std::move(*reply);
+    co_return std::move(*request.jsonData);
 }
 
 }  // namespace korvel

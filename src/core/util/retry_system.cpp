@@ -17,8 +17,8 @@ Task<> WaitUnlessCancelled(Seconds duration, CancellationToken token) {
 
 Task<> Retry(std::function<Task<>()> retryCallback, std::function<bool()> retryCondition, Schedule schedule,
              CancellationToken token) try {
-    const auto& intervals = schedule.intervals;
-    co_await WaitUnlessCancelled(schedule.initialDelay, token);
+    const auto& intervals = schedule.intervalInMilliSeconds;
+    co_await WaitUnlessCancelled(schedule.initialDelayInMilliSeconds, token);
     for (std::size_t attempt = 0; retryCondition(); ++attempt) {
         co_await retryCallback();
         if (intervals.empty() || (!schedule.isEndless && attempt == intervals.size())) break;

@@ -10,8 +10,8 @@
 namespace korvel::RetrySystem {
 
 struct Schedule {
-    std::vector<Seconds> intervals;
-    Seconds initialDelay{};
+    std::vector<std::chrono::milliseconds> intervalInMilliSeconds;
+    std::chrono::milliseconds initialDelayInMilliSeconds{};
     bool isEndless = false;  // the last interval repeats
 };
 

@@ -11,7 +11,7 @@ class Singleton : public Component {
 public:
     // Empty only once the application is quitting: nothing is made anew during the teardown.
     static Ref<T> Instance() {
-        if (!_instance && !*_applicationIsQuitting) Scenes().SpawnKept()->template Attach<T>();
+        if (!_instance && !*applicationIsQuitting) Scenes().SpawnKept()->template Attach<T>();
         return static_cast<T*>(_instance.Get());
     }
 
@@ -25,11 +25,11 @@ protected:
         }
     }
 
-    void OnApplicationQuit() override { *_applicationIsQuitting = true; }
+    void OnApplicationQuit() override { *applicationIsQuitting = true; }
 
 private:
     static inline Ref<Component> _instance;
-    static inline PerRun<bool> _applicationIsQuitting;
+    static inline PerRun<bool> applicationIsQuitting;
 };
 
 template <class T>

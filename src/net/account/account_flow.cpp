@@ -41,8 +41,9 @@ void AccountView::DisplayTimeoutError() {
 }
 
 void AccountView::DisplayLoginFailedDialog() {
-    const Text message = OpenDialog("LoginFailedDialog")->Find("message");
-    message.SetLocalized("account", "sign_in_failed", {IsAndroid() ? "Google Play Games" : "Game Center"});
+    const Text loginFailedDialogMassage = OpenDialog("LoginFailedDialog")->Find("message");
+    loginFailedDialogMassage.SetLocalized("account", "sign_in_failed",
+                                          {IsAndroid() ? "Google Play Games" : "Game Center"});
 }
 
 }  // namespace korvel

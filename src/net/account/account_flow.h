@@ -42,10 +42,12 @@ Task<Outcome<T>> BehindOverlay(Task<T> operation) {
 
 // The presenter of a screen whose buttons start account operations.
 class AccountFlows : public Component {
-protected:
+public:
     // An earlier flow can only still be waiting for a reply that was lost with the connection. Left running, it would
     // take the new flow's reply as well.
     void Begin(Task<> flow);
+
+protected:
     void Abandon() { _flow.Stop(); }
 
 private:

@@ -4,18 +4,42 @@
 #include "core/shell/toast_helper.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
+#include "net/account/account_presenter.h"
 #include "platform/text.h"
 
 namespace korvel {
 
+void PreviousAccount::InitializeRow(const Account& data, std::function<void()> action) {
+    imgAvatar.SetSprite(SettingsBag::GetAvatar(data.avatarCode));
+    txtPlayerName.SetText(data.name);
+    txtPlayerLevel.SetLocalized("account", "level", {data.level});
+    imgVip->SetActive(data.isVip);
+    btnSelect.OnClick(*this, std::move(action));
+}
+
 void AccountPanelView::Awake() {
-    const Button social = Find(IsAndroid() ? "loginByGoogle" : "loginByApple");
-    social->SetActive(true);
-    social.OnClick(*this,
-                   [this] { SocialLoginClicked(IsAndroid() ? SocialType::GooglePlayId : SocialType::AppleStoreId); });
-    Button(Find("newAccount")).OnClick(*this, [this] { NewAccountClicked(); });
-    Button(Find("showDeviceAccounts")).OnClick(*this, [this] { ShowDevicesClicked(); });
+    (IsAndroid() ? loginByGoogle : loginByApple)->SetActive(true);
+    loginByGoogle.OnClick(*this, &AccountPanelView::OnGooglesingClicked);
+    loginByApple.OnClick(*this, &AccountPanelView::OnAppleLoginClicked);
+    Button(Find("newAccount")).OnClick(*this, &AccountPanelView::OnNewAccountClick);
+    Button(Find("showDeviceAccounts")).OnClick(*this, &AccountPanelView::OnShowDevicesClicked);
     Button(Find("closeDeviceAccounts")).OnClick(*this, &AccountPanelView::OnCloseDeviceListClick);
+}
+
+void AccountPanelView::OnNewAccountClick() {
+    presenter.Begin(presenter.RequestNewAccount());
+}
+
+void AccountPanelView::OnGooglesingClicked() {
+    presenter.Begin(presenter.LoginWithSocialId(SocialType::GooglePlayId));
+}
+
+void AccountPanelView::OnAppleLoginClicked() {
+    presenter.Begin(presenter.LoginWithSocialId(SocialType::AppleStoreId));
+}
+
+void AccountPanelView::OnShowDevicesClicked() {
+    presenter.Begin(presenter.DisplayDeviceList());
 }
 
 void AccountPanelView::OnCloseDeviceListClick() {
@@ -24,28 +48,24 @@ void AccountPanelView::OnCloseDeviceListClick() {
 }
 
 void AccountPanelView::DisplayPanel(bool state) {
-    state ? CustomSceneManager::OpenDialog(&node()) : CustomSceneManager::CloseDialog(&node());
+    state ? CustomSceneManager::OpenDialog(loginPanel) : CustomSceneManager::CloseDialog(loginPanel);
 }
 
 void AccountPanelView::DisplayDeviceAccountList(bool state) {
-    _loginByDevicePanel->SetActive(state);
-    _loginOptionesPanel->SetActive(!state);
+    loginByDevicePanel->SetActive(state);
+    loginOptionesPanel->SetActive(!state);
 }
 
 void AccountPanelView::CreateAccountItem(const Account& account) {
     const auto id = platform::ParseInt(account.id);
     if (!id) return LogAccountWarning("An account of this device has no numeric id");
 
-    const auto row = _container.Add("net/account/PreviousAccount.qml");
-    Image(row->Find("avatar")).SetSprite(SettingsBag::GetAvatar(account.avatarCode));
-    Text(row->Find("playerName")).SetText(account.name);
-    Text(row->Find("playerLevel")).SetLocalized("account", "level", {account.level});
-    row->Find("vip")->SetActive(account.isVip);
-    Button(row).OnClick(*this, [this, id = *id] { DeviceAccountChosen(id); });
+    const auto row = container.Add("net/account/PreviousAccount.qml")->Attach<PreviousAccount>();
+    row->InitializeRow(account, [this, id = *id] { presenter.RiseLoginWithUserID(id); });
     Find("noDeviceAccounts")->SetActive(false);
 }
 
-void AccountPanelView::DisplayAccountNotFound() {
+void AccountPanelView::DisplayNoAccountWithDeviceFoundDialog() {
     ToastHelper::ShowLocalizedToast("toast_user_account_not_found_string_value");
 }
 

@@ -7,15 +7,10 @@ namespace korvel {
 
 void AccountPresenter::Awake() {
     NetworkManager& network = *NetworkManager::Instance();
-    network.MissingAccountData.Add(*this, [this] { _view->DisplayPanel(true); });
+    network.MissingAccountData.Add(*this, &AccountPresenter::DisplayAccountPanel);
     // Without a connection its requests would wait for ever. The next connection opens it again.
     network.DetectConnectionProblem.Add(*this, &AccountPresenter::Withdraw);
     network.TryingAddressProvider.Add(*this, [this](const IAddressProvider&) { Withdraw(); });
-
-    _view->NewAccountClicked.Add(*this, [this] { Begin(RequestNewAccount()); });
-    _view->SocialLoginClicked.Add(*this, [this](SocialType socialType) { Begin(LoginWithSocialId(socialType)); });
-    _view->ShowDevicesClicked.Add(*this, [this] { Begin(DisplayDeviceList()); });
-    _view->DeviceAccountChosen.Add(*this, [this](int id) { Begin(LoginWithUserID(id)); });
 }
 
 void AccountPresenter::Withdraw() {
@@ -24,14 +19,14 @@ void AccountPresenter::Withdraw() {
 }
 
 Task<> AccountPresenter::RequestNewAccount() {
-    if (_isAccountsCountOverflow) co_return _view->DisplayTooManyAccounts();
+    if (isAccountsCountOverflow) co_return _view->DisplayTooManyAccounts();
     AnalyticsManager::BackfillUpTo(UserOnBoardingFunnelEvent::ClickEnterNewUser);
 
     const auto [account, timedOut] = co_await BehindOverlay(_accountManager->SignUpAndCatchAccountData());
     if (timedOut) _view->DisplayTimeoutError();
     if (!account) co_return;
-    _isAccountsCountOverflow = account->isAccountsCountOverflow;
-    if (_isAccountsCountOverflow) co_return;
+    isAccountsCountOverflow = account->isAccountsCountOverflow;
+    if (isAccountsCountOverflow) co_return;
     if (!AccountManager::ValidateAccount(*account)) co_return _view->DisplayFailToCreatAccountMessage();
     _view->DisplayPanel(false);
 }
@@ -40,7 +35,7 @@ Task<> AccountPresenter::LoginWithSocialId(SocialType socialType) {
     const auto [stored, timedOut] = co_await BehindOverlay(RestoreOrSignUp(socialType));
     if (timedOut) co_return _view->DisplayTimeoutError();
     if (!stored) co_return _view->DisplayLoginFailedDialog();
-    *stored ? _view->DisplayPanel(false) : _view->DisplayAccountNotFound();
+    *stored ? _view->DisplayPanel(false) : _view->DisplaySocialAccountNotFound();
 }
 
 Task<bool> AccountPresenter::RestoreOrSignUp(SocialType socialType) {
@@ -49,22 +44,24 @@ Task<bool> AccountPresenter::RestoreOrSignUp(SocialType socialType) {
 }
 
 Task<> AccountPresenter::DisplayDeviceList() {
-    if (!_catched) {
-        const auto [reply, timedOut] = co_await BehindOverlay(_accountManager->GetAssociatedAccountsToDeviceId());
-        if (timedOut) _view->DisplayTimeoutError();
-        if (!reply) co_return;
-        _catched = true;
-        if (reply->accounts.empty()) _view->DisplayAccountNotFound();
-        for (const Account& account : reply->accounts) _view->CreateAccountItem(account);
-    }
-    _view->DisplayDeviceAccountList(true);
+    if (!_catched) co_await CreateAssociatedDevicesList();
+    if (_catched) _view->DisplayDeviceAccountList(true);
+}
+
+Task<> AccountPresenter::CreateAssociatedDevicesList() {
+    const auto [reply, timedOut] = co_await BehindOverlay(_accountManager->GetAssociatedAccountsToDeviceId());
+    if (timedOut) _view->DisplayTimeoutError();
+    if (!reply) co_return;
+    _catched = true;
+    if (reply->accounts.empty()) _view->DisplayNoAccountWithDeviceFoundDialog();
+    for (const Account& account : reply->accounts) _view->CreateAccountItem(account);
 }
 
 Task<> AccountPresenter::LoginWithUserID(int id) {
     Log::Info("[AccountSystem] LoginWithUserID==> {}", id);
     const auto [restored, timedOut] = co_await BehindOverlay(_accountManager->LoginByUserId(id, Platform().device.id));
     if (timedOut) _view->DisplayTimeoutError();
-    if (restored) *restored ? _view->DisplayPanel(false) : _view->DisplayAccountNotFound();
+    if (restored) *restored ? _view->DisplayPanel(false) : _view->DisplayNoAccountWithDeviceFoundDialog();
 }
 
 }  // namespace korvel

@@ -8,20 +8,25 @@ namespace korvel {
 
 // Belongs on AccountPanel.qml. The panel stays open until an account is stored.
 class AccountPresenter final : public AccountFlows {
-private:
-    void Awake() override;
-    void Withdraw();
-
+public:
     Task<> RequestNewAccount();
     Task<> LoginWithSocialId(SocialType socialType);
-    Task<bool> RestoreOrSignUp(SocialType socialType);
     Task<> DisplayDeviceList();
+    void RiseLoginWithUserID(int id) { Begin(LoginWithUserID(id)); }
+
+private:
+    void Awake() override;
+    void DisplayAccountPanel() { _view->DisplayPanel(true); }
+    void Withdraw();
+
+    Task<bool> RestoreOrSignUp(SocialType socialType);
+    Task<> CreateAssociatedDevicesList();
     Task<> LoginWithUserID(int id);
 
-    Ref<AccountPanelView> _view = node().Attach<AccountPanelView>();
+    Ref<AccountPanelView> _view = node().Attach<AccountPanelView>(*this);
     Ref<AccountManager> _accountManager = node().Attach<AccountManager>();
     bool _catched = false;  // The device's accounts have been fetched.
-    bool _isAccountsCountOverflow = false;
+    bool isAccountsCountOverflow = false;
 };
 
 }  // namespace korvel

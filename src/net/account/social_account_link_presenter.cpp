@@ -22,13 +22,6 @@ void StartOver() {
 
 }  // namespace
 
-void SocialAccountLinkPresenter::Awake() {
-    _view->ConnectClicked.Add(*this, [this] { Begin(TryLinkAccount()); });
-    _view->LinkCurrentAccountClicked.Add(*this, [this] { Begin(LinkToCurrentAccount(true)); });
-    _view->RestoreLinkedAccountClicked.Add(*this, [this] { Begin(LoginToLinkedAccount()); });
-    _view->DeleteConfirmed.Add(*this, [this] { Begin(DeleteAccount()); });
-}
-
 void SocialAccountLinkPresenter::OnEnable() {
     _view->EnableConnectButton(!AccountManager::AlreadyLinkedSocialId());
 }

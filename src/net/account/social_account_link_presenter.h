@@ -9,17 +9,17 @@ namespace korvel {
 // Belongs on AccountLinkPanel.qml, a column of buttons for the settings of any scene that talks to the server:
 // `Find("accountLinkPanel")->Attach<SocialAccountLinkPresenter>()`. It brings its own dialogs.
 class SocialAccountLinkPresenter final : public AccountFlows {
-private:
-    void Awake() override;
-    void OnEnable() override;
-    void MarkLinked();
-
+public:
     Task<> TryLinkAccount();
     Task<> LinkToCurrentAccount(bool isFromOptions);
     Task<> LoginToLinkedAccount();
     Task<> DeleteAccount();
 
-    Ref<SocialAccountLinkView> _view = node().Attach<SocialAccountLinkView>();
+private:
+    void OnEnable() override;
+    void MarkLinked();
+
+    Ref<SocialAccountLinkView> _view = node().Attach<SocialAccountLinkView>(*this);
     Ref<AccountManager> _account = node().Attach<AccountManager>();
 };
 

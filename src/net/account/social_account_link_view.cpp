@@ -5,11 +5,13 @@
 #include "core/shell/toast_helper.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
+#include "net/account/social_account_link_presenter.h"
 
 namespace korvel {
 
 void SocialAccountLinkView::Awake() {
-    _btnConnect.OnClick(*this, [this] { ConnectClicked(); });
+    btnConnectToGooglePlay.OnClick(*this, &SocialAccountLinkView::OnClickTryLinkAccount);
+    btnConnectToApple.OnClick(*this, &SocialAccountLinkView::OnClickTryLinkAccount);
     _btnDelete.OnClick(*this, &SocialAccountLinkView::OnClickRequestToDeleteAccount);
 }
 
@@ -18,33 +20,63 @@ void SocialAccountLinkView::OnEnable() {
 }
 
 void SocialAccountLinkView::EnableConnectButton(bool state) {
-    _btnConnect->SetActive(state);
+    (IsAndroid() ? btnConnectToGooglePlay : btnConnectToApple)->SetActive(state);
     _linked->SetActive(!state);
 }
 
 void SocialAccountLinkView::DisplayLinkOptions(const Account& other) {
+    socialAccountPanel = OpenDialog("LinkOptionsDialog");
+    SetLinkOptions(other, IsAndroid());
+    Button(socialAccountPanel->Find("linkCurrentAccount"))
+        .OnClick(*this, &SocialAccountLinkView::OnClickLinkCurrentAccount);
+    Button(socialAccountPanel->Find("switchAccount"))
+        .OnClick(*this, &SocialAccountLinkView::OnClickLinkRestorePreviouslyLinkedAccount);
+}
+
+void SocialAccountLinkView::SetLinkOptions(const Account& account, bool isAndroidPlatform) {
+    const Text dialogTitleText = socialAccountPanel->Find("title");
+    const Text headerText = socialAccountPanel->Find("header");
+    const Text overrideLinkDescription = socialAccountPanel->Find("moveDescription");
+    const Text linkThisAccountDescription = socialAccountPanel->Find("switchDescription");
     const std::string& ownName = PlayerProfileManager::playerProfile->playerName;
-    const auto dialog = _socialAccountPanel = OpenDialog("LinkOptionsDialog");
-    Text(dialog->Find("title")).SetLocalized("account", "link_title", {IsAndroid()});
-    Text(dialog->Find("header")).SetLocalized("account", "link_header", {other.name});
-    Text(dialog->Find("moveDescription"))
-        .SetLocalized("account", "link_move_description", {IsAndroid(), other.name, ownName});
-    Text(dialog->Find("switchDescription")).SetLocalized("account", "link_switch_description", {other.name});
-    Button(dialog->Find("linkCurrentAccount")).OnClick(*this, [this] { LinkCurrentAccountClicked(); });
-    Button(dialog->Find("switchAccount")).OnClick(*this, [this] { RestoreLinkedAccountClicked(); });
+    dialogTitleText.SetLocalized("account", "link_title", {isAndroidPlatform});
+    headerText.SetLocalized("account", "link_header", {account.name});
+    overrideLinkDescription.SetLocalized("account", "link_move_description",
+                                         {isAndroidPlatform, account.name, ownName});
+    linkThisAccountDescription.SetLocalized("account", "link_switch_description", {account.name});
 }
 
 void SocialAccountLinkView::CloseLinkOptions() {
-    if (_socialAccountPanel) CustomSceneManager::CloseDialog(_socialAccountPanel);
+    if (socialAccountPanel) CustomSceneManager::CloseDialog(socialAccountPanel);
+}
+
+void SocialAccountLinkView::OnClickTryLinkAccount() {
+    _presenter.Begin(_presenter.TryLinkAccount());
+}
+
+void SocialAccountLinkView::OnClickLinkCurrentAccount() {
+    _presenter.Begin(_presenter.LinkToCurrentAccount(true));
+}
+
+void SocialAccountLinkView::OnClickLinkRestorePreviouslyLinkedAccount() {
+    _presenter.Begin(_presenter.LoginToLinkedAccount());
 }
 
 void SocialAccountLinkView::OnClickRequestToDeleteAccount() {
     BaseSoundManager::PlaySimpleClickSound();
-    const auto dialog = OpenDialog("DeleteAccountDialog");
-    const Input confirmation = dialog->Find("confirmation");
-    const Button confirm = dialog->Find("confirmDelete");
-    confirmation.Edited().Add(*dialog, [=] { confirm->SetInteractable(confirmation.GetText() == "CONFIRM"); });
-    confirm.OnClick(*this, [this] { DeleteConfirmed(); });
+    const auto deleteAccountDialog = OpenDialog("DeleteAccountDialog");
+    txtUserConfrimAccountDeleting = deleteAccountDialog->Find("confirmation");
+    btnConfirmDeleteAccount = deleteAccountDialog->Find("confirmDelete");
+    txtUserConfrimAccountDeleting.Edited().Add(*this, [this] { OnUserConfrimAccountInputeFieldValueChanged(); });
+    btnConfirmDeleteAccount.OnClick(*this, &SocialAccountLinkView::OnClickConfrimDeleteAccount);
+}
+
+void SocialAccountLinkView::OnUserConfrimAccountInputeFieldValueChanged() {
+    btnConfirmDeleteAccount->SetInteractable(txtUserConfrimAccountDeleting.GetText() == "CONFIRM");
+}
+
+void SocialAccountLinkView::OnClickConfrimDeleteAccount() {
+    if (Statics->DeleteAccountIsActive) _presenter.Begin(_presenter.DeleteAccount());
 }
 
 void SocialAccountLinkView::DisplaySuccessfulLinkingMessage() {

@@ -7,9 +7,13 @@
 
 namespace korvel {
 
+class SocialAccountLinkPresenter;
+
 // Belongs on AccountLinkPanel.qml.
 class SocialAccountLinkView final : public AccountView {
 public:
+    explicit SocialAccountLinkView(SocialAccountLinkPresenter& presenter) : _presenter(presenter) {}
+
     void EnableConnectButton(bool state);
     // `other` is the account that holds the social id.
     void DisplayLinkOptions(const Account& other);
@@ -19,17 +23,28 @@ public:
     void DisplayFailureMessage();
     void DisplayDeletedMessage();
 
-    Event<> ConnectClicked, LinkCurrentAccountClicked, RestoreLinkedAccountClicked, DeleteConfirmed;
-
 private:
     void Awake() override;
     void OnEnable() override;
-    void OnClickRequestToDeleteAccount();
+    void SetLinkOptions(const Account& account, bool isAndroidPlatform);
 
-    Button _btnConnect = Find(IsAndroid() ? "connectToGooglePlay" : "connectToApple");
+    void OnClickTryLinkAccount();
+    void OnClickLinkCurrentAccount();
+    void OnClickLinkRestorePreviouslyLinkedAccount();
+    void OnClickRequestToDeleteAccount();
+    void OnUserConfrimAccountInputeFieldValueChanged();
+    void OnClickConfrimDeleteAccount();
+
+    SocialAccountLinkPresenter& _presenter;
+    Button btnConnectToGooglePlay = Find("connectToGooglePlay");
+    Button btnConnectToApple = Find("connectToApple");
     Button _btnDelete = Find("deleteAccount");
     Ref<Node> _linked = Find("accountLinked");
-    Ref<Node> _socialAccountPanel;
+
+    // Each lives while its dialog is open.
+    Ref<Node> socialAccountPanel;
+    Input txtUserConfrimAccountDeleting;
+    Button btnConfirmDeleteAccount;
 };
 
 }  // namespace korvel

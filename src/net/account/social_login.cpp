@@ -67,7 +67,7 @@ Task<> PlayerAuthentication::SaveUserSocialID() {
         co_return;  // Nobody has to be signed in to play.
     }
     co_await WaitUntil(IsInGameZone);
-    NetworkManager::Instance()->SendRequest("PlayerAuthentication.SaveUserSocialID",
+    NetworkManager::Instance()->SendRequest(SAVE_USER_SOCIAL_ID_SOCIAL_ID,
                                             {{"platform", platform::EnumName(PlatformUtility::Get())},
                                              {"deviceId", Platform().device.id},
                                              {"socialId", socialId}});

@@ -25,6 +25,8 @@ Task<std::string> GetSocialId(Seconds timeoutDuration, Prompt prompt = Prompt::A
 
 // Tells the server, once in a run, which social id belongs to the player. Belongs on a node that is kept.
 class PlayerAuthentication final : public Component {
+    static constexpr auto SAVE_USER_SOCIAL_ID_SOCIAL_ID = "PlayerAuthentication.SaveUserSocialID";
+
     void Start() override { Run(SaveUserSocialID()); }
 
     Task<> SaveUserSocialID();

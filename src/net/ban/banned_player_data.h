@@ -3,7 +3,7 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "platform/record.h"
 
@@ -12,8 +12,18 @@ namespace korvel {
 enum class BanType { Device = 1, Account = 2 };
 KORVEL_ENUM_NAMES(BanType, Device, Account)
 
+struct BanMessage {
+    std::string Language, Message;
+    KORVEL_FIELDS(Language, Message)
+};
+
+struct BanMessages {
+    std::vector<BanMessage> Messages;
+    KORVEL_FIELDS(Messages)
+};
+
 struct BanReasonData {
-    std::string Message;  // JSON text that holds one message for each language.
+    std::string Message;  // The JSON text of a BanMessages.
     bool IsForever = false;
 
     KORVEL_FIELDS(Message, IsForever)
@@ -24,9 +34,6 @@ struct BannedPlayerData {
     korvel::BanType BanType = korvel::BanType::Account;
     BanReasonData ReasonData;
     std::int64_t ExpirationTime = 0;  // Unix seconds.
-
-    // Empty when there is no readable reason in that language.
-    std::string ReasonIn(std::string_view language) const;
 
     KORVEL_FIELDS(PlayerId, BanType, ReasonData, ExpirationTime)
 };

@@ -8,19 +8,15 @@
 
 namespace korvel {
 
-void BanningDialog::Show(Node& sceneRoot, const BannedPlayerData& ban) {
-    sceneRoot.Spawn("net/ban/BanningDialog.qml")->Attach<BanningDialog>()->Open(ban);
-}
-
-void BanningDialog::Open(const BannedPlayerData& ban) {
-    const std::string reason = ban.ReasonIn(Strings().Locale());
+void BanningDialog::Open(Seconds duration, const std::vector<BanMessage>& messages, bool isForever) {
+    const auto found = std::ranges::find(messages, Strings().Locale(), &BanMessage::Language);
+    const std::string reason = found != messages.end() ? found->Message : "";
     _reasonText.SetText(reason);
     _reasonText->SetActive(!reason.empty());
 
     // A device whose clock runs ahead may think that the ban is over.
-    const Seconds timeLeft = Seconds(ban.ExpirationTime) - std::chrono::floor<std::chrono::seconds>(Time::Unix());
-    _durationText.SetLocalized(LocalizeTableName::game_status, "ban_time_left", {std::max(timeLeft, Seconds::zero())});
-    _durationRect->SetActive(!ban.ReasonData.IsForever);
+    _durationText.SetLocalized(LocalizeTableName::game_status, "ban_time_left", {std::max(duration, Seconds::zero())});
+    _durationRect->SetActive(!isForever);
 
     _close.OnClick(*this, &BanningDialog::Close);
     _exit.OnClick(*this, Quit);

@@ -8,11 +8,9 @@ namespace korvel {
 
 class BanningDialog : public Component {
 public:
-    // Adds the dialog to the scene and shows it.
-    static void Show(Node& sceneRoot, const BannedPlayerData& ban);
+    void Open(Seconds duration, const std::vector<BanMessage>& messages, bool isForever);
 
 private:
-    void Open(const BannedPlayerData& ban);
     void Close();
 
     Ref<Node> _durationRect = Find("banTimeLeft");

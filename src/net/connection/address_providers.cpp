@@ -22,7 +22,7 @@ public:
         _client.AddEventListener(EventType::ConnectionLost, [this](const auto&) { _lostConnection = true; });
         _client.Connect({.host = ip, .port = port});
 
-        for (const Seconds deadline = Time::Now() + kTimeOut; Time::Now() < deadline; co_await Wait(kPollInterval)) {
+        for (const Seconds deadline = Time::Now() + _timeOut; Time::Now() < deadline; co_await Wait(kPollInterval)) {
             _client.ProcessEvents();
             if (_connected || _lostConnection) break;
         }
@@ -30,7 +30,7 @@ public:
     }
 
 private:
-    static constexpr Seconds kTimeOut = 3s;
+    static constexpr Seconds _timeOut = 3s;
     static constexpr Seconds kPollInterval = 250ms;
 
     bool _connected = false;
@@ -62,7 +62,7 @@ Task<std::optional<Coordinator>> SolitaireModeProvider::Resolve() const {
 Task<std::optional<Coordinator>> AddressProviderCollection::TryGetValidCoordinatorData(
     std::function<void(const IAddressProvider&)> onServerResolverChange) const {
     try {
-        for (const AddressProviders providers = Resolvers(); const auto& provider : providers) {
+        for (const AddressProviders providers = _resolvers(); const auto& provider : providers) {
             Log::Info("Try Resolve for {}", provider->TypeName());
             if (onServerResolverChange) onServerResolverChange(*provider);
             const auto coordinator = co_await provider->Resolve();
@@ -88,21 +88,21 @@ Task<bool> AddressProviderCollection::CheckRealtimeConnection(Coordinator coordi
 }
 
 const ServerConnectionData& AddressProviderCollection::GetTestServerConnectionData(ServerLocation location) const {
-    const auto preset = std::ranges::find(testServerConnectionData, location, &ServerConnectionData::location);
-    if (preset == testServerConnectionData.end()) {
+    const auto preset = std::ranges::find(_testServerConnectionData, location, &ServerConnectionData::location);
+    if (preset == _testServerConnectionData.end()) {
         throw std::out_of_range("No test server is set for the location " + platform::EnumName(location));
     }
     return *preset;
 }
 
-const AddressProviders& AddressProviderCollection::Resolvers() const {
+const AddressProviders& AddressProviderCollection::_resolvers() const {
     switch (serverType) {
         case ServerType::ProductionServer:
-            return productionServerResolvers;
+            return _productionServerResolvers_android;
         case ServerType::DevelopmentServer:
-            return testServerResolvers;
+            return _testServerResolvers;
         case ServerType::LocalServer:
-            return localServerResolvers;
+            return _localServerResolvers;
     }
     throw std::logic_error("Unknown server type");
 }

@@ -72,8 +72,8 @@ struct ServerConnectionData {
 
 struct AddressProviderCollection {
     ServerType serverType = ServerType::ProductionServer;
-    AddressProviders productionServerResolvers, testServerResolvers, localServerResolvers;
-    std::vector<ServerConnectionData> testServerConnectionData;
+    AddressProviders _productionServerResolvers_android, _testServerResolvers, _localServerResolvers;
+    std::vector<ServerConnectionData> _testServerConnectionData;
 
     static inline PerRun<AddressProviderCollection> instance;
 
@@ -88,7 +88,7 @@ struct AddressProviderCollection {
     const ServerConnectionData& GetTestServerConnectionData(ServerLocation location) const;
 
 private:
-    const AddressProviders& Resolvers() const;
+    const AddressProviders& _resolvers() const;
 };
 
 }  // namespace korvel

@@ -66,10 +66,10 @@ StartOptions LoadSettings(std::string_view overlayJson) try {
     *ServerConfig::instance = settings.serverConfig;
     *AddressProviderCollection::instance = {
         .serverType = settings.serverType,
-        .productionServerResolvers = ReadProviders(settings.productionServerResolvers),
-        .testServerResolvers = ReadProviders(settings.testServerResolvers),
-        .localServerResolvers = ReadProviders(settings.localServerResolvers),
-        .testServerConnectionData = settings.testServerConnectionData,
+        ._productionServerResolvers_android = ReadProviders(settings.productionServerResolvers),
+        ._testServerResolvers = ReadProviders(settings.testServerResolvers),
+        ._localServerResolvers = ReadProviders(settings.localServerResolvers),
+        ._testServerConnectionData = settings.testServerConnectionData,
     };
     Statics->DomainToCheckInternetConnection = settings.domainToCheckInternetConnection;
     return {.chooseServerAtStart = settings.chooseServerAtStart, .assetCatalogue = settings.assetCatalogue};

@@ -29,7 +29,7 @@ constexpr std::pair<const char*, std::string ServerConfig::*> kZoneFields[] = {
 
 void ServerConfigFieldEdiorScene::Awake() {
     Text(Find("buildVersion")).SetText(VersionLine());
-    _autoPlayGame.SetOn(Prefs().GetInt("AutoGame") == 1);
+    autoPlayGame.SetOn(Prefs().GetInt("AutoGame") == 1);
     _serverTypes.at(static_cast<int>(AddressProviderCollection::instance->serverType)).SetOn(true);
     for (const auto& [name, field] : kZoneFields) Input(Find(name)).SetText((*ServerConfig::instance).*field);
 
@@ -37,7 +37,7 @@ void ServerConfigFieldEdiorScene::Awake() {
     ShowTestServer(TestServerAt(kCustom));
     for (const Location location : {kNative, kNonNative, kCustom}) {
         const Toggle& tab = _locations.at(location - kNative);
-        const auto& presets = AddressProviderCollection::instance->testServerConnectionData;
+        const auto& presets = AddressProviderCollection::instance->_testServerConnectionData;
         const bool exists = location == kCustom || std::ranges::count(presets, ServerLocation(location - kNative),
                                                                       &ServerConnectionData::location) > 0;
         tab->SetInteractable(exists);
@@ -97,18 +97,19 @@ void ServerConfigFieldEdiorScene::UpdateServerConfigValues(int testPort) {
     config.testCoordinatorZone = _testFields[2].GetText();
     config.testGameZone = _testFields[3].GetText();
 
-    AddressProviderCollection& providers = *AddressProviderCollection::instance;
-    providers.serverType = ServerType(std::ranges::find_if(_serverTypes, &Toggle::IsOn) - _serverTypes.begin());
-    providers.testServerResolvers.clear();
-    if (providers.serverType == ServerType::DevelopmentServer) {
+    AddressProviderCollection& addressProviderCollection = *AddressProviderCollection::instance;
+    addressProviderCollection.serverType =
+        ServerType(std::ranges::find_if(_serverTypes, &Toggle::IsOn) - _serverTypes.begin());
+    addressProviderCollection._testServerResolvers.clear();
+    if (addressProviderCollection.serverType == ServerType::DevelopmentServer) {
         const auto provider = std::make_shared<BuildTimeAddressProvider>();
         provider->IP = config.testServerIp;
         provider->Port = testPort;
-        providers.testServerResolvers.push_back(provider);
+        addressProviderCollection._testServerResolvers.push_back(provider);
         SaveTestServer();
         Prefs().SetInt("serverLocation", _location);
     }
-    Prefs().SetInt("AutoGame", _autoPlayGame.IsOn());
+    Prefs().SetInt("AutoGame", autoPlayGame.IsOn());
 }
 
 void ServerConfigFieldEdiorScene::ShowTestServer(const TestServer& server) {

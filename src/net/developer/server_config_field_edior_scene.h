@@ -33,7 +33,7 @@ private:
                                      Find("serverLocationCustom")};
     std::array<Input, 4> _testFields{Find("testIp"), Find("testPort"), Find("testCoordinatorZone"),
                                      Find("testGameZone")};
-    Toggle _autoPlayGame = Find("autoPlayGame");
+    Toggle autoPlayGame = Find("autoPlayGame");
     Location _location = kCustom;
 };
 

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "core/data/player_profile_manager.h"
 #include "core/localization/localize.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/sound/base_sound_manager.h"
@@ -14,7 +15,6 @@
 #include "lobby/update/update_panel_manager.h"
 #include "net/ban/banning_dialog.h"
 #include "net/connection/address_providers.h"
-#include "net/login_data/login_data.h"
 #include "net/network_manager.h"
 #include "shop/analytics/analytics_manager.h"
 
@@ -23,28 +23,29 @@ namespace {
 
 // The progress at which no server has answered yet.
 constexpr float kStillConnecting = 0.1f;
+constexpr int kPreloadAttempts = 3;
 
 }  // namespace
 
 void LoadingManager::Awake() {
     CustomSceneManager::Flush();
-    _txtHint.SetLocalized(LocalizeTableName::login_progress, "hint", {true});
+    txtHint.SetLocalized(LocalizeTableName::login_progress, "hint", {true});
     HideConnectingToServer();
     if (!Prefs().HasKey("TutorialsCompleted")) Prefs().SetInt("TutorialsCompleted", 0);
 
-    NetworkManager& network = *NetworkManager::Instance();
-    network.ChangeLoadingProgress.Add(*this, &LoadingManager::ChangeLoadingProgress);
-    network.TryingAddressProvider.Add(*this, &LoadingManager::UpdateServerConnectionHint);
-    network.ConnectionAttemptEnded.Add(*this, &LoadingManager::HideConnectingToServer);
-    network.CoordinatorAttemptFailed.Add(*this, &LoadingManager::ShowConnectingToServer);
-    network.DetectConnectionProblem.Add(*this, &LoadingManager::DetectConnectionProblem);
-    network.PromptServerStatus.Add(*this, &LoadingManager::PromptServerStatus);
-    network.ReceiveServerStaticData.Add(*this, TakeInLoginData);
-    network.PlayerBanned.Add(*this, [this](const BannedPlayerData& ban) { BanningDialog::Show(node(), ban); });
+    NetworkManager& networkManager = *NetworkManager::Instance();
+    networkManager.ChangeLoadingProgress.Add(*this, &LoadingManager::ChangeLoadingProgress);
+    networkManager.TryingAddressProvider.Add(*this, &LoadingManager::UpdateServerConnectionHint);
+    networkManager.ConnectionAttemptEnded.Add(*this, &LoadingManager::HideConnectingToServer);
+    networkManager.CoordinatorAttemptFailed.Add(*this, &LoadingManager::ShowConnectingToServer);
+    networkManager.DetectConnectionProblem.Add(*this, &LoadingManager::DetectConnectionProblem);
+    networkManager.PromptServerStatus.Add(*this, &LoadingManager::PromptServerStatus);
+    networkManager.ReceiveServerStaticData.Add(*this, ReceiveServerStaticData);
+    networkManager.PlayerBanned.Add(*this, &LoadingManager::OnPlayerBanned);
 }
 
 void LoadingManager::Start() {
-    Text(Find("clientDetail")).SetText(VersionLine());
+    clientDetailTxt.SetText(VersionLine());
     _loginBar = Run(MoveLoginBar());
     BaseSoundManager::StopCorvaneMusicSound();
     BaseSoundManager::PlayRandomBGMusic();
@@ -63,7 +64,8 @@ void LoadingManager::ChangeLoadingProgress(float amount) {
 void LoadingManager::UpdateServerInfo() {
     if (!NetworkManager::IsTestSet()) return;
     const ServerConfig& config = *ServerConfig::instance;
-    _txtHint.SetArguments({false, fmt::format("Test Server: {0}:{1}", config.coordinatorIp, config.coordinatorPort)});
+    txtHint.SetLocalizedArgument(
+        {false, fmt::format("Test Server: {0}:{1}", config.coordinatorIp, config.coordinatorPort)});
 }
 
 // The last tenth is left for the end of the preload.
@@ -72,8 +74,8 @@ Task<> LoadingManager::MoveLoginBar() {
         const float share = std::min(static_cast<float>(Time::Delta().count()) * 5, 1.0f);
         // Close enough is there: a bar that crept on for ever would keep a waiting screen repainting.
         fill = std::abs(_targetAmount - fill) < 0.001f ? _targetAmount : std::lerp(fill, _targetAmount, share);
-        _progressImageLoading.SetFill(fill);
-        _txtPercentOfLoading.SetText(fmt::format("{}%", std::lrint(fill * 10) * 10));
+        progressImageLoading.SetFill(fill);
+        txtPercentOfLoading.SetText(fmt::format("{}%", std::lrint(fill * 10) * 10));
     }
 }
 
@@ -84,10 +86,19 @@ void LoadingManager::DownloadRemoteAssets() {
 }
 
 Task<> LoadingManager::DownloadingRemoteAssets() {
-    co_await _preloader->LoadEverything();
+    bool loaded = co_await _preloader->LoadEverything();
+    while (!loaded && ++_countOfRetryDownloadRemoteAssets < kPreloadAttempts) {
+        co_await Wait(7s);
+        loaded = co_await _preloader->LoadEverything();
+    }
+    if (!loaded) PlayerProfileManager::playerProfile->cardPackCode = 0;
+    _preloader->Hide();
+    co_await Wait(1s);
+
     _loginBar.Stop();
-    _progressImageLoading.SetFill(1);
-    _txtPercentOfLoading.SetText("100%");
+    progressImageLoading.SetFill(1);
+    txtPercentOfLoading.SetText("100%");
+    if (!loaded) co_await Wait(1s);
 
     if (Statics->IsUserAgreementActive) {
         OpenDialog("lobby/agreement/UserAgreement.qml");
@@ -110,26 +121,26 @@ void LoadingManager::UpdateServerConnectionHint(const IAddressProvider& addressP
     } else if (dynamic_cast<const WebProvider*>(&addressProvider)) {
         ShowNextServerNumber();
     } else {
-        _playerHintDialog.SetArgument(0, false);
+        txtHintServerConnection.UpdateLocalizedArgument(0, false);
         ShowConnectingToServer();
         unlessAnsweredWithin(2s, &LoadingManager::HideConnectingToServer);
     }
 }
 
 void LoadingManager::ShowNextServerNumber() {
-    _playerHintDialog.SetArgument(1, _serverNumber++);
+    txtHintServerConnection.UpdateLocalizedArgument(1, serverNumber++);
     ShowConnectingToServer();
 }
 
 void LoadingManager::ShowConnectingToServer() {
     // A delayed hint may fall due when a dialog already says that the attempt has failed.
-    _playerHintDialog->SetActive(!_dialog);
+    playerHintDialog->SetActive(!_dialog);
 }
 
 void LoadingManager::HideConnectingToServer() {
-    _playerHintDialog->SetActive(false);
-    _playerHintDialog.SetLocalized(LocalizeTableName::login_progress, "connecting", {true, 0});
-    _serverNumber = 1;
+    playerHintDialog->SetActive(false);
+    txtHintServerConnection.SetLocalized(LocalizeTableName::login_progress, "connecting", {true, 0});
+    serverNumber = 1;
 }
 
 // --- Dialogs
@@ -146,7 +157,7 @@ void LoadingManager::PromptServerStatus(const ServerDetails& details) {
         case ServerIsUnderMaintenanceResponseCode:
         case AllServersAreFull:
             OpenDialog("net/loading/MaintenanceDialog.qml", details.Message);
-            Button(_dialog->Find("exit")).OnClick(*this, Quit);
+            Button(_dialog->Find("exit")).OnClick(*this, &LoadingManager::OnBtnExit);
             return NetworkManager::Instance()->DestroyConnection();
         default:
             return;
@@ -155,9 +166,9 @@ void LoadingManager::PromptServerStatus(const ServerDetails& details) {
 
 void LoadingManager::OfferUpdate(const ServerDetails& details, bool isRequired) {
     using enum UpdatePanelManager::UpdateMode;
-    const auto linkData = platform::TryFromJson<DynamicLinkData>(details.dynamicLinks);
+    const auto& linkData = details.dynamicLinkData;
     const auto panel = ReplaceDialog("lobby/update/UpdatePanel.qml")->Attach<UpdatePanelManager>();
-    panel->LoadDataAndOpenDialog(details.Message, linkData.value_or(DynamicLinkData{}).links,
+    panel->LoadDataAndOpenDialog(details.Message, linkData ? linkData->links : std::vector<LinkData>{},
                                  isRequired ? HardUpdate : SoftUpdata, [this] { ContinueProcess(); });
     if (!linkData) panel->OfferStorePage(details.Url);
 }
@@ -165,8 +176,19 @@ void LoadingManager::OfferUpdate(const ServerDetails& details, bool isRequired) 
 void LoadingManager::DetectConnectionProblem() {
     HideConnectingToServer();
     OpenDialog("net/loading/NotAvailableDialog.qml");
-    Button(_dialog->Find("exit")).OnClick(*this, Quit);
+    Button(_dialog->Find("exit")).OnClick(*this, &LoadingManager::OnBtnExit);
     Button(_dialog->Find("tryAgain")).OnClick(*this, &LoadingManager::OnBtnTryAgain_Click);
+}
+
+void LoadingManager::OnPlayerBanned(const BannedPlayerData& data) {
+    const Seconds timeLeft = Seconds(data.ExpirationTime) - std::chrono::floor<std::chrono::seconds>(Time::Unix());
+    const auto reasons = platform::TryFromJson<BanMessages>(data.ReasonData.Message).value_or(BanMessages{});
+    const auto banningDialog = node().Spawn("net/ban/BanningDialog.qml")->Attach<BanningDialog>();
+    banningDialog->Open(timeLeft, reasons.Messages, data.ReasonData.IsForever);
+}
+
+void LoadingManager::OnBtnExit() {
+    Quit();
 }
 
 void LoadingManager::OnBtnTryAgain_Click() {

@@ -5,10 +5,12 @@
 
 #include "engine/widgets.h"
 #include "net/loading/preloader.h"
+#include "realtime/data_object.h"
 
 namespace korvel {
 
 class IAddressProvider;
+struct BannedPlayerData;
 struct ServerDetails;
 
 // It listens to the events of the scene's NetworkManager, which need not call it.
@@ -16,6 +18,9 @@ class LoadingManager final : public Controller<LoadingManager> {
 public:
     // Once the zone-join push has been stored.
     void DownloadRemoteAssets();
+    // Takes in the game-zone login's catalogue, settings and switches. An item that is missing or unreadable takes its
+    // default, and the rest is still taken in.
+    static void ReceiveServerStaticData(const realtime::DataObject& data);
 
 private:
     void Awake() override;
@@ -34,7 +39,9 @@ private:
     void PromptServerStatus(const ServerDetails& details);
     void OfferUpdate(const ServerDetails& details, bool isRequired);
     void DetectConnectionProblem();
+    void OnPlayerBanned(const BannedPlayerData& data);
     void OnBtnTryAgain_Click();
+    void OnBtnExit();
     void ContinueProcess();
 
     // There is one at a time. The new one is still hidden.
@@ -43,15 +50,18 @@ private:
     void OpenDialog(std::string_view qmlFile, const std::string& message = {});
     void CloseDialog();
 
-    Image _progressImageLoading = Find("loginBar");
-    Text _txtPercentOfLoading = Find("loginPercent");
-    Text _txtHint = Find("hint");
-    Text _playerHintDialog = Find("connectingHint");
+    Image progressImageLoading = Find("loginBar");
+    Text txtPercentOfLoading = Find("loginPercent");
+    Text clientDetailTxt = Find("clientDetail");
+    Text txtHint = Find("hint");
+    Ref<Node> playerHintDialog = Find("connectingHint");
+    Text txtHintServerConnection = playerHintDialog;
     Ref<Preloader> _preloader = Find("preloadBar")->Attach<Preloader>();
     Ref<Node> _dialog;
 
     float _targetAmount = 0;
-    int _serverNumber = 1;
+    int serverNumber = 1;
+    int _countOfRetryDownloadRemoteAssets = 0;
     TaskHandle _loginBar, _preload;
 };
 

@@ -16,7 +16,6 @@ namespace korvel {
 namespace {
 
 constexpr auto kPacksAreLoaded = "IsRemoteAssetsDownloaded";
-constexpr int kCardPackAttempts = 3;
 
 bool HasTutorialList() {
     return GameTutorialHelper::Instance()->isInintilized && GameTutorialData::TutorialsData();
@@ -32,7 +31,7 @@ Waiting WaitAtMost(Seconds limit, bool (*isDone)()) {
 
 }  // namespace
 
-Task<> Preloader::LoadEverything() {
+Task<bool> Preloader::LoadEverything() {
     Hide();
     Run(GameTutorialHelper::Instance()->LoadGameTutorialData());
     co_await NextFrame();
@@ -44,25 +43,16 @@ Task<> Preloader::LoadEverything() {
         PlayerDataManager::LoadFromBinaryFile<PlayerCardPacks>(PlayerDataFileName::CardPacks).purchasedCardPacks;
     if (packs.empty() || Prefs().GetInt(kPacksAreLoaded) != 0) {
         co_await Wait(2s);
-    } else {
-        bool loaded = co_await LoadCardPacks(packs);
-        for (int attempt = 1; !loaded && attempt < kCardPackAttempts; ++attempt) {
-            co_await Wait(7s);
-            loaded = co_await LoadCardPacks(packs);
-        }
-        if (loaded) {
-            Prefs().SetInt(kPacksAreLoaded, 1);
-        } else {
-            PlayerProfileManager::playerProfile->cardPackCode = 0;
-        }
-        co_await Wait(1.25s);
+        co_return true;
     }
-    Hide();
-    co_await Wait(1s);
+    if (!co_await LoadCardPacks(packs)) co_return false;
+    Prefs().SetInt(kPacksAreLoaded, 1);
+    co_await Wait(1.25s);
+    co_return true;
 }
 
 Task<> Preloader::WaitForOnboardingTutorial() {
-    co_await WaitAtMost(5s, HasTutorialList);
+    co_await WaitAtMost(5s, [] { return GameTutorialHelper::Instance()->isInintilized; });
     if (!HasTutorialList()) {
         Sweep(0, 1, 15s);
         co_await WaitAtMost(15s, HasTutorialList);
@@ -73,7 +63,10 @@ Task<> Preloader::WaitForOnboardingTutorial() {
     const Seconds limit = 10s * GameTutorialData::TutorialsData()->GetTutorialsData(TutorialType::onboarding).size();
     Sweep(0, 1, limit);
     co_await WaitAtMost(limit, HasOnboardingPictures);
-    if (_bar.Fill() < 1) co_await Sweep(_bar.Fill(), 1, 1s);
+    if (const float reached = progressSliderLoading.Fill(); reached < 1) {
+        Sweep(reached, 1, 2s);
+        co_await Wait(1s);
+    }
     co_await Wait(0.25s);
     Hide();
 }
@@ -93,8 +86,8 @@ Task<bool> Preloader::LoadCardPacks(std::vector<CardPackType> packs) {
 
 void Preloader::Show(float value) {
     node().SetActive(true);
-    _bar.SetFill(value);
-    Text(&node()).SetText(fmt::format("{}%", std::lrint(value * 100)));
+    progressSliderLoading.SetFill(value);
+    txtPercentOfLoadingRemoteAssets.SetText(fmt::format("{}%", std::lrint(value * 100)));
 }
 
 Tween Preloader::Sweep(float from, float to, Seconds duration) {

@@ -11,8 +11,10 @@ namespace korvel {
 // Belongs on the bar that shows its progress.
 class Preloader final : public Component {
 public:
-    // Every wait has a limit, so a slow server delays the start but never blocks it.
-    Task<> LoadEverything();
+    // Every wait has a limit, so a slow server delays the start but never blocks it. False when a card pack
+    // could not be loaded. The bar may still show afterwards.
+    Task<bool> LoadEverything();
+    void Hide();
 
 private:
     Task<> WaitForOnboardingTutorial();
@@ -20,9 +22,9 @@ private:
 
     void Show(float value);
     Tween Sweep(float from, float to, Seconds duration);
-    void Hide();
 
-    Image _bar{&node()};
+    Image progressSliderLoading{&node()};
+    Text txtPercentOfLoadingRemoteAssets{&node()};
 };
 
 }  // namespace korvel

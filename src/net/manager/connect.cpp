@@ -56,7 +56,7 @@ void NetworkManager::RealtimeConnectionInitialize() {
     }
     if (Statics->ForceSolitaireMode) return;
     if (!isLoading) return Scenes().Load(SceneNames::Loading);
-    StartLookup(ZoneStatus::Coordinator);
+    GetCoordinatorInfoFromWeb(ZoneStatus::Coordinator);
 }
 
 // No client is connected twice, so nothing of an old connection can reach a new one.
@@ -65,12 +65,12 @@ void NetworkManager::RenewClient() {
     RealtimeConnection::instance->AddAllListener();
 }
 
-void NetworkManager::StartLookup(ZoneStatus zone) {
+void NetworkManager::GetCoordinatorInfoFromWeb(ZoneStatus zone) {
     RenewClient();
-    _lookup = Run(ConnectThroughLookup(zone));
+    _coordinatorInfoFromWeb = Run(ConnectToServer(zone));
 }
 
-Task<> NetworkManager::ConnectThroughLookup(ZoneStatus zone) {
+Task<> NetworkManager::ConnectToServer(ZoneStatus zone) {
     const auto coordinator = co_await AddressProviderCollection::instance->TryGetValidCoordinatorData(
         [this](const IAddressProvider& provider) { TryingAddressProvider(provider); });
     if (!coordinator || coordinator->port <= 0) co_return GiveUpConnecting();
@@ -86,6 +86,9 @@ Task<> NetworkManager::ConnectThroughLookup(ZoneStatus zone) {
 void NetworkManager::ConnectToServer(const std::string& ip, int port, const std::string& zone) {
     Log::Info("NetMan==> Ip: {} port: {} zone: {}", ip, port, zone);
     _zoneStatus = zone == CoordinatorZoneName() ? ZoneStatus::Coordinator : ZoneStatus::Game;
+    Log::Info("Zone Status: {}, Host: {}, Port: {}, Server Connection Status: {}",
+              _zoneStatus == ZoneStatus::Game ? "Game" : "Coordinator", ip, port,
+              RealtimeConnection::instance->IsConnected());
     if (auto* client = Client()) {
         client->SetErrorMessage(kBannedErrorCode, "{0}");  // Its text is a record, and must arrive unchanged.
         client->Connect({.host = ip, .port = port, .zone = zone, .debug = true});

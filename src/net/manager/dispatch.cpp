@@ -1,9 +1,11 @@
 // Replies: first to the listeners of their command, then along their routes.
 #include "core/data/player_profile_manager.h"
+#include "core/shell/custom_scene_manager.h"
 #include "core/shell/toast_helper.h"
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
 #include "core/util/extension.h"
+#include "net/active_scene.h"
 #include "net/network_manager.h"
 #include "platform/log.h"
 
@@ -27,24 +29,53 @@ void ShowToastMessage(const DataObject& reply) {
     ToastHelper::ShowToast(Extension::GetLocalizedToastMessage(reply), reply.GetBool("isLong"));
 }
 
+// A player who is blocked after a report may not stay where others can be met.
+void OnChatCommand(const DataObject& reply) {
+    // TODO(social): hand the reply to the chat rooms; a blocked player also leaves the friend room
+    if (reply.GetString("command") != "report" || reply.GetString("status") != "blocked") return;
+    using namespace SceneNames;
+    if (!IsActiveScene(League) && !IsActiveScene(FriendGame) && !IsActiveScene(SpectatorGamePlay)) return;
+    CustomSceneManager::Flush();
+    CustomSceneManager::OpenSceneWithDelay(MainMenu, 1s);
+}
+
 }  // namespace
 
 ReplyRoutes NetworkManager::OwnReplyRoutes() {
-    // TODO(lobby): "getTopPlayers", "UpdateDailyReward", "giftCodeReward", "PlayerRateUsReward" and
-    // "customerSupportResponse"
-    // TODO(social): "BuddyServerRequest", "friendMatch" and "chatController"
+    // TODO(lobby): "getTopPlayers", "PlayerRateUsReward" and "customerSupportResponse"
+    // TODO(social): "BuddyServerRequest" and "friendMatch"
     // TODO(shop): "getSpecialOffer", and "getPlayerCoin" for the shop lists and the VIP manager
     return {
-        {"$getServer", &NetworkManager::OnServerDetails, Overlay::HideFirst},
-        {"JoinZoneReceiveData", &NetworkManager::OnJoinZone, Overlay::HideFirst},
-        {"backToGame", &NetworkManager::OnBackToGame},
-        {"getPlayerCoin", UpdateWallet, Overlay::HideFirst},
-        {"updatePlayer", UpdateWallet, Overlay::HideFirst},
+        {CmdGetServer, &NetworkManager::OnGetServer, Overlay::HideFirst},
+        {CmdJoinZoneResponse, &NetworkManager::OnJoinZone, Overlay::HideFirst},
+        {CmdBackToGame, &NetworkManager::OnBackToGame},
+        {CmdGetPlayerCoin, UpdateWallet, Overlay::HideFirst},
+        {CmdUpdatePlayer, UpdateWallet, Overlay::HideFirst},
         {"Wallet.OnTicketCountUpdated", UpdateWallet},
-        {"changeCardPack", ChangeCardPack, Overlay::HideFirst},
+        {CmdChangePlayerCardPack, ChangeCardPack, Overlay::HideFirst},
         {"setSpecialGamePlayWithTicket", SetSpecialGamePlay},
+        {CmdUpdateDailyReward, &NetworkManager::OnUpdateDailyReward},
+        {"giftCodeReward", &NetworkManager::OnGiftCodeReward, Overlay::HideFirst},
+        {CmdChat, OnChatCommand, Overlay::HideFirst},
         {"ShowToastMessage", ShowToastMessage},
     };
+}
+
+// The time alone answers no claim, so then the overlay stays as it is.
+void NetworkManager::OnUpdateDailyReward(const DataObject& reply) {
+    PlayerProfileManager::playerProfile->timeNextDaily = reply.GetDouble("dailyRewardTime");
+    if (reply.Contains("isAdWatched")) {
+        serverRewardedUserForDailyReward(reply.GetBool("isAdWatched"), reply.GetInt("coin"));
+    } else if (!reply.empty()) {
+        return serverActiveDailyRewardTimer();
+    }
+    WaitingPanel::DisplayWaitingDialog(false);
+}
+
+void NetworkManager::OnGiftCodeReward(const DataObject& reply) {
+    if (reply.Contains("isInvalidCode")) return giftCodeWarning();
+    giftCodeHasBeenActived(reply.GetInt("gold"), reply.GetInt("startOfSubscription"),
+                           reply.GetInt("endOfSubscription"));
 }
 
 void NetworkManager::AddListener(const std::string& eventName, Object& owner,
@@ -63,11 +94,14 @@ void NetworkManager::RemoveAllListeners(const std::string& eventName) {
     _listenerDictionary.erase(eventName);
 }
 
+void NetworkManager::HandleResponse(const std::string& commandName, const DataObject& reply) {
+    const auto listeners = _listenerDictionary.find(commandName);
+    if (listeners != _listenerDictionary.end()) listeners->second({commandName, reply.ToJson()});
+}
+
 void NetworkManager::HandleExtensionResponse(const std::string& command, const DataObject& reply) {
     Log::Info("NetMan==> OnExtensionResponse : {}", command);
-    if (const auto listeners = _listenerDictionary.find(command); listeners != _listenerDictionary.end()) {
-        listeners->second({command, reply.ToJson()});
-    }
+    HandleResponse(command, reply);
     for (const ReplyRoute& route : Routes::joined->replies) {
         if (route.command != command) continue;
         if (route.overlay == Overlay::HideFirst) WaitingPanel::DisplayWaitingDialog(false);

@@ -49,18 +49,6 @@ DataObject GameLoginParameters(const std::string& password) {
     };
 }
 
-void ApplyServerDetails(const ServerDetails& details) {
-    ServerConfig& config = *ServerConfig::instance;
-    const ServerType set = NetworkManager::GetServerType();
-    if (set == ServerType::ProductionServer && !details.Ip.empty()) {
-        config.coordinatorIp = details.Ip;
-        config.coordinatorPort = details.Port;
-    }
-    if (details.GameZone.empty()) return;
-    (set == ServerType::ProductionServer ? config.gameZone : config.testGameZone) = details.GameZone;
-    if (set == ServerType::LocalServer) config.localGameZone = details.GameZone;
-}
-
 std::optional<Region> RegionOf(const DataObject& reply) {
     const bool isIos = PlatformDetector::CurrentPlatform() == platform::Os::IOS;
     if (!reply.Contains("UserRegion")) return isIos ? Region::NonNative : Region::Native;
@@ -84,48 +72,65 @@ void NetworkManager::SendLoginRequest(ZoneStatus zone) {
     const auto account = AccountManager::ReadAccountData(IsTestSet());
     // The server takes the password from the parameters, and expects the login's own field to be empty.
     if (auto* client = Client()) client->Login(account.id, "", GameZoneName(), GameLoginParameters(account.password));
+    AnalyticsManager::BackfillUpTo(Funnel::LoginRequestSent);
     AnalyticsManager::SendOnboardingFunnelEvents(Funnel::LoginRequestSent, IsNewUserWithoutMatches());
 }
 
 void NetworkManager::OnLogin(const DataObject& data) {
     _wasInOnPause = false;
     if (!Prefs().HasKey("isNewUser") && AccountManager::AccountDataExist(IsTestSet())) Prefs().SetInt("isNewUser", 0);
-    if (_zoneStatus == ZoneStatus::Coordinator) return GetServerToConnect();
+    if (_zoneStatus == ZoneStatus::Coordinator) {
+        Log::Info("NetMan==> OnLogin: _zoneStatus == ZoneStatus.Coordinator");
+        return GetServerToConnect();
+    }
 
     Log::Info("NetMan==> OnLogin: Logged in game zone");
     // Only the loading scene cannot go on without the push that follows.
     IsActiveScene(SceneNames::Loading) ? AwaitAnswer() : _answerDeadline.Stop();
     Statics->ActiveServerPort = ServerConfig::instance->coordinatorPort;
     Statics->ActiveServerGameZone = Client()->CurrentZone();
-    AnalyticsManager::SendOnboardingFunnelEvents(Funnel::SuccessfulLoginReached);
+    AnalyticsManager::BackfillUpTo(Funnel::SuccessfulLoginReached);
     ReceiveServerStaticData(data);
     ChangeLoadingProgress(0.7f);
     if (_isForceLogin) FinishForcedLogin();
     StartKeepAlive();
-    AnalyticsManager::SendOnboardingFunnelEvents(Funnel::RealtimeLoginComplete);
+    AnalyticsManager::BackfillUpTo(Funnel::RealtimeLoginComplete);
 }
 
 void NetworkManager::GetServerToConnect() {
     AwaitAnswer();
-    SendRequest("$getServer", {{"clientVer", ServerConfig::ClientVersion()},
+    SendRequest(CmdGetServer, {{"clientVer", ServerConfig::ClientVersion()},
                                {"pass", ServerConfig::instance->coordinatorPass},
                                {"whichMarket", static_cast<int>(SettingsBag::WhichMarket)},
                                {"timezone", TimeZoneText()},
                                {"clientLanguage", Strings().Locale()}});
 }
 
-void NetworkManager::OnServerDetails(const DataObject& reply) {
+void NetworkManager::OnGetServer(const DataObject& reply) {
     ChangeLoadingProgress(0.3f);
-    const auto details = ServerDetails::FromReply(reply);
-    if (details.HasKnownStatus()) _answerDeadline.Stop();
-    ApplyServerDetails(details);
-    PromptServerStatus(details);
+    ServerDetailsHandler(ServerDetailsHandler::ResponseHandler(reply));
     if (const auto region = RegionOf(reply)) Statics->SetUserRegion(*region);
+}
+
+void NetworkManager::ServerDetailsHandler(const ServerDetails& details) {
+    if (details.HasKnownStatus()) _answerDeadline.Stop();
+    ServerConfig& config = *ServerConfig::instance;
+    if (!IsTestSet() && !details.Ip.empty()) {
+        config.coordinatorIp = details.Ip;
+        config.coordinatorPort = details.Port;
+    }
+    if (!details.GameZone.empty()) {
+        (IsTestSet() ? config.testGameZone : config.gameZone) = details.GameZone;
+        if (GetServerType() == ServerType::LocalServer) config.localGameZone = details.GameZone;
+    }
+    Log::Info("NetMan==> ServerDetailsHandler : IP: {} - Port: {} - Zone Name: {}", config.coordinatorIp,
+              config.coordinatorPort, CoordinatorZoneName());
+    PromptServerStatus(details);
 }
 
 void NetworkManager::ContinueProcess() {
     if (!AccountManager::AccountDataExist(IsTestSet())) {
-        AnalyticsManager::SendOnboardingFunnelEvents(Funnel::ShowEnterPopUp);
+        AnalyticsManager::BackfillUpTo(Funnel::ShowEnterPopUp);
         return MissingAccountData();
     }
     // The logout event goes on from here.
@@ -133,8 +138,13 @@ void NetworkManager::ContinueProcess() {
 }
 
 void NetworkManager::OnSignupCompleted() {
-    SendLogoutRequest();
+    OnCatchedLoginData();
     _isNewUser = true;
+}
+
+// With the account just stored, the logout leads on to the game zone.
+void NetworkManager::OnCatchedLoginData() {
+    SendLogoutRequest();
 }
 
 void NetworkManager::SendLogoutRequest() {
@@ -172,6 +182,7 @@ void NetworkManager::OnJoinZone(const DataObject& reply) {
     // TODO(social): in the friend-game scene, join the main friend-game room
     ChangeLoadingProgress(1.0f);
     AnalyticsManager::BackfillUpTo(Funnel::LoadingPageComplete);
+    AnalyticsManager::SendOnboardingFunnelEvents(Funnel::LoadingPageComplete, IsNewUserWithoutMatches());
 }
 
 bool NetworkManager::IsNewUserWithoutMatches() const {

@@ -49,19 +49,24 @@ void NetworkManager::StartKeepAlive() {
 
 Task<> NetworkManager::SendEmptyRequest() {
     while (true) {
-        if (auto* client = Client()) client->SendExtension("noneFunctionalRequest");
+        SendNoneFunctionalRequest();
         co_await Wait(std::max(Statics->SendEmptyRequestTime, kShortestKeepAliveInterval));
     }
 }
 
+// Past SendRequest, so that it does not fill the log.
+void NetworkManager::SendNoneFunctionalRequest() {
+    if (auto* client = Client()) client->SendExtension("noneFunctionalRequest");
+}
+
 // A table is worth more attempts than two.
 void NetworkManager::OnConnectionFailed() {
-    if (_tryConnectToServerCount++ > 0 && !IsTableSceneActive()) {
-        _tryConnectToServerCount = 0;
+    if (tryConnectToServerCount++ > 0 && !IsTableSceneActive()) {
+        tryConnectToServerCount = 0;
         return GiveUpConnecting();
     }
     if (_zoneStatus == ZoneStatus::Coordinator) CoordinatorAttemptFailed();
-    _lookup = Run(RetryIfOnline());
+    _coordinatorInfoFromWeb = Run(RetryIfOnline());
 }
 
 Task<bool> NetworkManager::CheckInternetConnection() {
@@ -73,9 +78,9 @@ Task<bool> NetworkManager::CheckInternetConnection() {
 Task<> NetworkManager::RetryIfOnline() {
     const bool isLoading = IsActiveScene(SceneNames::Loading);
     if (co_await CheckInternetConnection()) {
-        co_return StartLookup(isLoading ? ZoneStatus::Coordinator : ZoneStatus::Game);
+        co_return GetCoordinatorInfoFromWeb(isLoading ? ZoneStatus::Coordinator : ZoneStatus::Game);
     }
-    _tryConnectToServerCount = 0;
+    tryConnectToServerCount = 0;
     if (isLoading || IsActiveScene(SceneNames::GamePlay)) co_return GiveUpConnecting();
     DestroyRealtimeInstance();
     ReturnToLoading();
@@ -95,7 +100,7 @@ void NetworkManager::GiveUpConnecting() {
 
 void NetworkManager::OnConnectionLost(DisconnectReason reason) {
     Log::Info("NetMan==> OnConnectionLost: {}", NameOf(reason));
-    const bool wasAskedFor = std::exchange(_isForceDisconnect, false);
+    const bool wasAskedFor = std::exchange(isForceDisconnect, false);
     DestroyRealtimeInstance();
     if (reason != DisconnectReason::Manual || wasAskedFor) {
         DecideWhatShouldHappen(reason);
@@ -122,8 +127,12 @@ void NetworkManager::DecideWhatShouldHappen(DisconnectReason reason) {
 void NetworkManager::OnConnectionRetry() {
     OpenRetryDialog();
     _waitForConnectionResumed.Stop();
-    _waitForConnectionResumed =
-        RunAfter(Statics->TimeoutRetryToConnect, [this] { StopEverythingAndShowDisconnectDialog(); });
+    _waitForConnectionResumed = Run(WaitForConnectionResumed());
+}
+
+Task<> NetworkManager::WaitForConnectionResumed() {
+    co_await Wait(Statics->TimeoutRetryToConnect);
+    StopEverythingAndShowDisconnectDialog();
 }
 
 void NetworkManager::OnConnectionResumed() {
@@ -144,7 +153,7 @@ void NetworkManager::ForceToConnectAndLogin() {
     _isForceLogin = true;
     if (IsActiveScene(SceneNames::Loading)) {
         HideRetryDialog();  // The scene shows its own progress, and may have a question for the player.
-        return StartLookup(ZoneStatus::Coordinator);
+        return GetCoordinatorInfoFromWeb(ZoneStatus::Coordinator);
     }
     RenewClient();
     ConnectToServer(ServerConfig::instance->coordinatorIp, Statics->ActiveServerPort, Statics->ActiveServerGameZone);
@@ -169,11 +178,11 @@ void NetworkManager::OnBackToGame(const DataObject&) {
 void NetworkManager::TryToConnectAgain() {
     Log::Info("TryToConnectAgain");
     _listenerDictionary.clear();
-    StartLookup(ZoneStatus::Coordinator);
+    GetCoordinatorInfoFromWeb(ZoneStatus::Coordinator);
 }
 
 void NetworkManager::DisconnectRealtime() {
-    _isForceDisconnect = true;
+    isForceDisconnect = true;
     RealtimeConnection::instance->DisconnectRealtime();
 }
 
@@ -184,7 +193,8 @@ void NetworkManager::DestroyConnection() {
 
 // Whatever still waits on behalf of this connection ends with it, or it would strike the next one.
 void NetworkManager::DestroyRealtimeInstance() {
-    for (const TaskHandle& wait : {_lookup, _answerDeadline, _waitForConnectionResumed, _backToGame}) wait.Stop();
+    for (const TaskHandle& wait : {_coordinatorInfoFromWeb, _answerDeadline, _waitForConnectionResumed, _backToGame})
+        wait.Stop();
     RealtimeConnection::instance->Destroy();
 }
 

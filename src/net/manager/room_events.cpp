@@ -1,11 +1,14 @@
 // Rooms and messages: which rooms the player is in, and who hears what is said there.
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/data/player_profile_manager.h"
 #include "core/statics.h"
 #include "lobby/leagues/match_config.h"
 #include "net/active_scene.h"
 #include "net/network_manager.h"
+#include "platform/log.h"
 
 namespace korvel {
 namespace {
@@ -29,7 +32,7 @@ void NetworkManager::OnRoomJoin(const realtime::RoomPtr& room) {
         Statics->LobbyRoom = room;
     } else if (room->groupId == kSpectatorGroup && Statics->chatPlatform == ChatPlatform::NodeJS &&
                room->variables.Contains("chatRoomName")) {
-        Statics->spectatorChatRoomName = room->variables.GetString("chatRoomName");
+        Statics->_spectatorChatRoomName = room->variables.GetString("chatRoomName");
     }
 }
 
@@ -49,6 +52,12 @@ void NetworkManager::OnRoomExit(const realtime::RoomPtr& room, const realtime::U
     Statics->FriendRoom = !user.isItMe && room->isJoined ? room : nullptr;
 }
 
+// Screens that follow a room's variables listen to the connection themselves.
+void NetworkManager::OnRoomVariablesUpdate(const realtime::Event& event) {
+    Log::Info("*-* OnRoomVariablesUpdate: RoomName: '{}-{}' varChanged: [{}]", event.room->name, event.room->id,
+              fmt::to_string(fmt::join(event.changedVars, ",")));
+}
+
 void NetworkManager::OnPrivateMessage(const realtime::Event& event) {
     const auto& match = Statics->LastLoadedMatchConfig;
     if (!IsActiveScene(SceneNames::GamePlay) || (match && match->isTableSilent) || event.data.empty()) return;
@@ -59,7 +68,7 @@ void NetworkManager::OnPrivateMessage(const realtime::Event& event) {
 
 void NetworkManager::OnPublicMessage(const realtime::Room& room) {
     // TODO(social): hand the message to the scene's public or table chat; only without a table chat is it counted
-    const bool isWatchedTable = room.id == Statics->spectatorRoomId && room.groupId == kSpectatorGroup;
+    const bool isWatchedTable = room.id == Statics->_spectatorRoomId && room.groupId == kSpectatorGroup;
     if (!IsFriendRoom(room) && !isWatchedTable) return;
     Statics->NumberNewMessagesInTableChat = std::min(Statics->NumberNewMessagesInTableChat + 1, kMostUnreadMessages);
 }

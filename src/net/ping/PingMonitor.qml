@@ -3,7 +3,10 @@ import QtQuick
 import Kit
 
 Item {
-    property string grade: "red"
+    readonly property string green: Theme.good
+    readonly property string yellow: Theme.gold
+    readonly property string red: Theme.bad
+    property string tint: red
 
     objectName: "pingMonitor"
     anchors.fill: parent
@@ -17,6 +20,6 @@ Item {
         height: 44
         icon: "signal"
         size: 26
-        textColor: ({ green: Theme.good, yellow: Theme.gold, red: Theme.bad })[parent.grade]
+        textColor: parent.tint
     }
 }

@@ -16,25 +16,18 @@ using platform::RoundTrip;
 
 constexpr Seconds kShortestInterval = 0.5s;
 
-// PingMonitor.qml has a colour for each.
-std::string GradeOf(RoundTrip time) {
-    if (!time || *time > 600ms) return "red";
-    return *time < 300ms ? "green" : "yellow";
-}
-
 }  // namespace
 
 void PingMonitor::SetActiveMonitoring(std::string_view json) {
     const auto monitor = Instance();
-    if (!monitor || monitor->_pingConfig) return;
-    monitor->_pingConfig = platform::TryFromJson<PingMonitorSettings>(json).value_or(PingMonitorSettings{});
-    monitor->_pingConfig->connectedServer = ServerConfig::instance->serverIp;
+    if (!monitor || monitor->pingConfig) return;
+    monitor->pingConfig = PingMonitorSettings::Initialize(json, ServerConfig::instance->serverIp);
     monitor->node().SetActive(monitor->IsAllowToShow());
-    if (monitor->_pingConfig->isActive) monitor->Run(monitor->PingRepeatedly());
+    if (monitor->pingConfig->isActive) monitor->Run(monitor->PingRepeatedly());
 }
 
 void PingMonitor::ForceUpdate() {
-    if (const auto monitor = Instance()) monitor->_forcePingIsDone = true;
+    if (const auto monitor = Instance()) monitor->forcePingIsDone = true;
 }
 
 void PingMonitor::Awake() {
@@ -43,7 +36,7 @@ void PingMonitor::Awake() {
 }
 
 bool PingMonitor::IsAllowToShow() const {
-    if (!_pingConfig || !_pingConfig->isActive || !IsActiveScene(SceneNames::GamePlay)) return false;
+    if (!pingConfig || !pingConfig->isActive || !IsActiveScene(SceneNames::GamePlay)) return false;
     const auto& match = Statics->LastLoadedMatchConfig;
     return !match || (match->league != LeagueItem::PRACTICAL && match->league != LeagueItem::ONBOARDING);
 }
@@ -51,29 +44,31 @@ bool PingMonitor::IsAllowToShow() const {
 Task<> PingMonitor::PingRepeatedly() {
     while (true) {
         if (!_ping.IsRunning() && IsAllowToShow()) _ping = Run(PingToServer());
-        co_await Wait(std::max(Seconds(_pingConfig->repeatInterval), kShortestInterval));
+        co_await Wait(std::max(Seconds(pingConfig->repeatInterval), kShortestInterval));
     }
 }
 
 Task<> PingMonitor::PingToServer() {
-    _forcePingIsDone = false;
-    if (_pingConfig->pingMode == PingMode::ICMP) Show(std::nullopt);
-
-    const Seconds maxTimeout(_pingConfig->maxTimeout);
+    forcePingIsDone = false;
+    const Seconds maxTimeout(pingConfig->maxTimeout);
     const Seconds deadline = Time::Real() + maxTimeout;
     std::optional<RoundTrip> answer;
-    const platform::Pending call = StartPing([&answer](RoundTrip time) { answer = time; });
-    co_await WaitUntil([&] { return answer || _forcePingIsDone || Time::Real() >= deadline; });
+    const auto keep = [&answer](RoundTrip time) { answer = time; };
+    const auto call = pingConfig->pingMode == PingMode::ICMP ? PingWithICMP(keep) : PingWithWebRequest(keep);
+    co_await WaitUntil([&] { return answer || forcePingIsDone || Time::Real() >= deadline; });
 
     const RoundTrip time = answer.value_or(std::nullopt);
     Show(time && *time < maxTimeout ? time : std::nullopt);
 }
 
-platform::Pending PingMonitor::StartPing(std::function<void(RoundTrip)> done) const {
-    if (_pingConfig->pingMode == PingMode::ICMP) return Platform().pinger->Ping(_pingConfig->GetPingTarget(), done);
+platform::Pending PingMonitor::PingWithICMP(Answer done) {
+    Show(std::nullopt);
+    return Platform().pinger->Ping(pingConfig->GetPingTarget(), done);
+}
 
-    return Platform().http->Get({.url = _pingConfig->GetPingURI(),
-                                 .timeOut = std::chrono::floor<std::chrono::seconds>(Seconds(_pingConfig->maxTimeout)),
+platform::Pending PingMonitor::PingWithWebRequest(Answer done) const {
+    return Platform().http->Get({.url = pingConfig->GetPingURI(),
+                                 .timeOut = std::chrono::floor<std::chrono::seconds>(Seconds(pingConfig->maxTimeout)),
                                  .headers = {{"Cache-Control", "no-cache"}}},
                                 [done, start = Time::Real()](const platform::HttpResponse& response) {
                                     const auto time =
@@ -83,9 +78,13 @@ platform::Pending PingMonitor::StartPing(std::function<void(RoundTrip)> done) co
 }
 
 void PingMonitor::Show(RoundTrip time) {
-    node().Set("grade", GradeOf(time));
-    _pingStatusText.SetLocalized(LocalizeTableName::game_status, "ping",
-                                 {time.has_value(), time.value_or(0ms).count()});
+    node().Set("tint", time ? PingTimeToHexColor(*time) : redHexCode);
+    pingStatusText.SetLocalized(LocalizeTableName::game_status, "ping", {time.has_value(), time.value_or(0ms).count()});
+}
+
+const std::string& PingMonitor::PingTimeToHexColor(std::chrono::milliseconds time) const {
+    if (time > 600ms) return redHexCode;
+    return time < 300ms ? greenHexCode : yellowHexCode;
 }
 
 }  // namespace korvel

@@ -13,24 +13,31 @@ namespace korvel {
 
 class PingMonitor : public Controller<PingMonitor> {
 public:
-    // Only the first call of a run counts. A text that cannot be read leaves the indicator off.
+    // Only the first call of a run counts.
     static void SetActiveMonitoring(std::string_view json);
     // Ends the running ping as failed, because the connection's state has changed.
     static void ForceUpdate();
 
 private:
+    using Answer = std::function<void(platform::RoundTrip)>;
+
     void Awake() override;
 
     bool IsAllowToShow() const;
     Task<> PingRepeatedly();
     Task<> PingToServer();
-    platform::Pending StartPing(std::function<void(platform::RoundTrip)> done) const;
+    platform::Pending PingWithICMP(Answer done);
+    platform::Pending PingWithWebRequest(Answer done) const;
     void Show(platform::RoundTrip time);
+    const std::string& PingTimeToHexColor(std::chrono::milliseconds time) const;
 
-    Text _pingStatusText = Find("pingTime");
-    std::optional<PingMonitorSettings> _pingConfig;
+    const std::string greenHexCode = node().Get<std::string>("green");
+    const std::string yellowHexCode = node().Get<std::string>("yellow");
+    const std::string redHexCode = node().Get<std::string>("red");
+    Text pingStatusText = Find("pingTime");
+    std::optional<PingMonitorSettings> pingConfig;
     TaskHandle _ping;
-    bool _forcePingIsDone = false;
+    bool forcePingIsDone = false;
 };
 
 }  // namespace korvel

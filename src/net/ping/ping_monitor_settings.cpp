@@ -4,11 +4,17 @@
 
 namespace korvel {
 
+PingMonitorSettings PingMonitorSettings::Initialize(std::string_view jsonString, std::string connectedServer) {
+    auto settings = platform::TryFromJson<PingMonitorSettings>(jsonString).value_or(PingMonitorSettings{});
+    settings.connectedServer = std::move(connectedServer);
+    return settings;
+}
+
 const std::string& PingMonitorSettings::GetPingTarget() const {
     switch (targetMode) {
-        case PingTargetMode::ConnectedServerIP:
+        case TargetMode::ConnectedServerIP:
             return connectedServer;
-        case PingTargetMode::TargetDNS:
+        case TargetMode::TargetDNS:
             return dns;
         default:
             return url;

@@ -16,24 +16,28 @@ void GameStatusManager::Awake() {
 }
 
 void GameStatusManager::OpenRetryToConnect() {
-    if (_shown == _retryToConnect) return;
+    if (_shown == RetryToConnect) return;
     // TODO(shop): close the VIP dialog
-    Open(_retryToConnect);
+    Open(RetryToConnect);
     _dots = Run(AnimateDots());
 }
 
 void GameStatusManager::HideRetryToConnect() {
-    if (!_shown || _shown == _retryToConnect) Close();
+    if (!_shown || _shown == RetryToConnect) Close();
 }
 
 void GameStatusManager::OpenConnectionLost(bool kicked) {
-    _txtKicked->SetActive(kicked);
-    _txtDisconnect->SetActive(!kicked);
-    Open(_connectionLost);
+    TxtKicked->SetActive(kicked);
+    TxtDisconnect->SetActive(!kicked);
+    Open(ConnectionLost);
+}
+
+void GameStatusManager::HideConnectionLost() {
+    if (_shown == ConnectionLost) Close();
 }
 
 void GameStatusManager::OpenNotFoundGame() {
-    Open(_incompleteGame);
+    Open(IncompleteGame);
 }
 
 // All three are modal: behind them nothing works, so the back key must not leave the player there.
@@ -53,17 +57,17 @@ void GameStatusManager::Close() {
 }
 
 Task<> GameStatusManager::AnimateDots() {
-    _txtDot.SetText("");
+    TxtDot.SetText("");
     co_await Wait(0.25s);
     for (std::size_t count = 0;; count = (count + 1) % 4) {
-        _txtDot.SetText(std::string(count, '.'));
+        TxtDot.SetText(std::string(count, '.'));
         co_await Wait(0.5s);
     }
 }
 
 void GameStatusManager::OnBtnConnectAgain_Click() {
+    HideConnectionLost();
     if (IsActiveScene(SceneNames::Loading)) {
-        Close();
         NetworkManager::Instance()->TryToConnectAgain();
     } else {
         OpenRetryToConnect();
@@ -73,7 +77,7 @@ void GameStatusManager::OnBtnConnectAgain_Click() {
 
 void GameStatusManager::OnBtnExitGame_Click() {
     if (!IsTableSceneActive()) return Quit();
-    Close();
+    HideConnectionLost();
     EnableBackground(true);  // The dead table shows for another second.
     NetworkManager::Instance()->DestroyRealtimeInstance();
     CustomSceneManager::OpenScene(SceneNames::Loading);

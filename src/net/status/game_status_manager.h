@@ -11,9 +11,10 @@ public:
     void OpenRetryToConnect();
     void HideRetryToConnect();
     void OpenConnectionLost(bool kicked);
+    void HideConnectionLost();
     // The table that the player wanted to return to is gone.
     void OpenNotFoundGame();
-    void EnableBackground(bool enable) { _background->SetActive(enable); }
+    void EnableBackground(bool enable) { Background->SetActive(enable); }
 
 private:
     void Awake() override;
@@ -26,13 +27,13 @@ private:
     void OnBtnExitGame_Click();
     void OnBtnNoComeBackToGame_Click();
 
-    Ref<Node> _background = Find("statusBackground");
-    Ref<Node> _retryToConnect = Find("retryToConnect");
-    Ref<Node> _connectionLost = Find("connectionLost");
-    Ref<Node> _incompleteGame = Find("incompleteGame");
-    Text _txtDot = Find("retryDots");
-    Text _txtDisconnect = Find("disconnectedText");
-    Text _txtKicked = Find("kickedText");
+    Ref<Node> Background = Find("statusBackground");
+    Ref<Node> RetryToConnect = Find("retryToConnect");
+    Ref<Node> ConnectionLost = Find("connectionLost");
+    Ref<Node> IncompleteGame = Find("incompleteGame");
+    Text TxtDot = Find("retryDots");
+    Text TxtDisconnect = Find("disconnectedText");
+    Text TxtKicked = Find("kickedText");
 
     Ref<Node> _shown;
     TaskHandle _dots;

@@ -13,8 +13,8 @@ namespace korvel {
 namespace {
 
 void OnSpectatorRoomJoint(const DataObject& reply) {
-    Statics->gamePlayRoomId = reply.GetInt("gamePlayRoomId");
-    Statics->spectatorRoomId = reply.GetInt("spectatorRoomId");
+    Statics->_gamePlayRoomId = reply.GetInt("gamePlayRoomId");
+    Statics->_spectatorRoomId = reply.GetInt("spectatorRoomId");
     Statics->LastLoadedMatchConfig = MatchConfig::FromDataObject(reply.GetObject("match_config"));
     CustomSceneManager::OpenScene(SceneNames::SpectatorGamePlay);
 }
@@ -26,7 +26,7 @@ void OnRefused(std::string_view toastKey, bool isLong = false) {
 
 void OnLoadSpectatorRoomData(SpectatorGameManager& table, const DataObject& reply) {
     Statics->LastLoadedMatchConfig = MatchConfig::FromDataObject(reply.GetObject("match_config"));
-    Statics->tableNumber = reply.GetInt("tableNumber");
+    Statics->_tableNumber = reply.GetInt("tableNumber");
     table.Load(SpectatorGamePlayPlayerDataController(reply));
 }
 
@@ -35,7 +35,7 @@ void OnUpdateGamePlayState(SpectatorGameManager& table, const DataObject& reply)
 }
 
 void OnMainGamePlayMessages(SpectatorGameManager& table, const DataObject& reply) {
-    if (reply.Get("roomName") != realtime::Value(std::to_string(Statics->gamePlayRoomId))) return;
+    if (reply.Get("roomName") != realtime::Value(std::to_string(Statics->_gamePlayRoomId))) return;
     if (const auto message = TableMessage::FromDataObject(reply.GetString("message"), reply)) {
         table.uiManager->ShowMessage(*message);
     }

@@ -17,12 +17,14 @@ void NetworkManager::JoinSpectatorRoomWithGameLogId(int gameLogId) {
 }
 
 void NetworkManager::GetInitializeSpectatorData() {
-    sendSpectatorGamePlayRequestHandler({{"cmd", "GetInitData"}, {"gamePlayRoomId", Statics->gamePlayRoomId}});
+    sendSpectatorGamePlayRequestHandler({{"cmd", "GetInitData"}, {"gamePlayRoomId", Statics->_gamePlayRoomId}});
 }
 
 void NetworkManager::SendGetLastTrickData(int round, int trick) {
-    sendSpectatorGamePlayRequestHandler(
-        {{"cmd", "GetLastTrickData"}, {"gamePlayRoomId", Statics->gamePlayRoomId}, {"round", round}, {"trick", trick}});
+    sendSpectatorGamePlayRequestHandler({{"cmd", "GetLastTrickData"},
+                                         {"gamePlayRoomId", Statics->_gamePlayRoomId},
+                                         {"round", round},
+                                         {"trick", trick}});
 }
 
 void NetworkManager::SendMainGamePlayMessageToSpactator(DataObject record) {
@@ -30,7 +32,8 @@ void NetworkManager::SendMainGamePlayMessageToSpactator(DataObject record) {
 }
 
 void NetworkManager::SendLeaveSpectatorRoomRequest() {
-    sendSpectatorGamePlayRequestHandler({{"cmd", "LeaveSpectatorRoom"}, {"spectatorRoomId", Statics->spectatorRoomId}});
+    sendSpectatorGamePlayRequestHandler(
+        {{"cmd", "LeaveSpectatorRoom"}, {"spectatorRoomId", Statics->_spectatorRoomId}});
 }
 
 }  // namespace korvel

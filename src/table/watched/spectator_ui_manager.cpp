@@ -52,7 +52,7 @@ void SpectatorUiManager::Start() {
 // Only of the watcher's own room: the other listed ones have no users that this client knows of.
 void SpectatorUiManager::UpdateSpectatorsCount() {
     const realtime::Client* client = NetworkManager::Client();
-    const realtime::RoomPtr room = client ? client->GetRoomById(Statics->spectatorRoomId) : nullptr;
+    const realtime::RoomPtr room = client ? client->GetRoomById(Statics->_spectatorRoomId) : nullptr;
     UpdateGamePlaySpectorCount(std::max(room ? CountWatchers(*room) : 0, 1));
 }
 
@@ -66,7 +66,7 @@ void SpectatorUiManager::ShowTable() {
 }
 
 void SpectatorUiManager::UpdateGameInfoLine() {
-    SetGameInfoLine(Statics->tableNumber);
+    SetGameInfoLine(Statics->_tableNumber);
 }
 
 void SpectatorUiManager::SetGroundBgBasedOnLeague() {

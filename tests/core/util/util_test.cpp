@@ -65,8 +65,8 @@ Task<> NoteTime(std::vector<int>& times, Seconds start) {
 
 TEST(RetrySystem, FollowsItsScheduleUntilCancelled) {
     const std::pair<RetrySystem::Schedule, std::vector<int>> cases[] = {
-        {{.intervals = {1s, 2s}}, {0, 1, 3}},
-        {{.intervals = {1s, 2s}, .initialDelay = 1s, .isEndless = true}, {1, 2, 4, 6}},
+        {{.intervalInMilliSeconds = {1s, 2s}}, {0, 1, 3}},
+        {{.intervalInMilliSeconds = {1s, 2s}, .initialDelayInMilliSeconds = 1s, .isEndless = true}, {1, 2, 4, 6}},
         {{.isEndless = true}, {0}},
     };
     BareEngine engine;

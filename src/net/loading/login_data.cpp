@@ -1,5 +1,4 @@
-#include "net/login_data/login_data.h"
-
+// The "data" object of the game-zone login: which key fills what, and with which value when it is missing.
 #include <variant>
 
 #include "core/data/others_data_manager.h"
@@ -8,6 +7,7 @@
 #include "core/util/extension.h"
 #include "engine/application.h"
 #include "lobby/leagues/leagues_container.h"
+#include "net/loading/loading_manager.h"
 #include "net/ping/ping_monitor.h"
 #include "platform/log.h"
 #include "shop/analytics/analytics_manager.h"
@@ -176,7 +176,7 @@ void (*const kSteps[])(const DataObject&) = {
 
 }  // namespace
 
-void TakeInLoginData(const DataObject& login) {
+void LoadingManager::ReceiveServerStaticData(const DataObject& login) {
     AnalyticsManager::BackfillUpTo(UserOnBoardingFunnelEvent::LoginDataReceived);
 
     // The settings come first: the ticket shop is kept only while tickets are switched on.
