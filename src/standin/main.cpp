@@ -1,6 +1,7 @@
 // korvel-standin: the stand-in server on real sockets.
 
 #include <QGuiApplication>
+#include <QLocale>
 #include <cstdio>
 #include <limits>
 #include <random>
@@ -47,6 +48,8 @@ int Run(int argc, char** argv) {
 
     realtime::WebSocketTransport transport;
     standin::Server server(transport, options);
+    // The region decides a new player's language, and every player of this server sits at this machine.
+    if (QLocale::system().language() != QLocale::Persian) server.GetScript().region = "NonNative";
     const standin::HttpListener web(options.httpPort, [&](std::string_view path) { return server.Http(path); });
     fmt::print("korvel-standin: listening on 127.0.0.1:{} (HTTP on {}), seed {}\n", server.Port(), web.Port(), seed);
     std::fflush(stdout);
