@@ -25,7 +25,11 @@ public:
         client.AddEventListener(EventType::Connection, [=, this](const auto&) {
             client.Login(std::to_string(account.id), "", kGameZone, credentials);
         });
-        client.AddEventListener(EventType::ConnectionResume, [this](const auto&) { Resynchronise(); });
+        client.AddEventListener(EventType::ConnectionResume, [this](const auto&) {
+            ++resumes;
+            Resynchronise();
+            if (_offered) Offer(*_offered);
+        });
         client.AddEventListener(EventType::ExtensionResponse, [this](const realtime::Event& event) {
             _heard[event.cmd].push_back(event.params);
             if (plays && !Heard("findMatch").empty()) React(event.cmd, event.params);
@@ -51,6 +55,9 @@ public:
     bool wantsHakem = false;
     Seat seat = 0;
     int lastCount = 0;
+    int resumes = 0;
+    // Those that the server chose for this seat.
+    int forcedCards = 0;
 
 private:
     enum class State { Ready, Bidding, Discarding, Starting, Playing, BetweenHands };
@@ -126,6 +133,7 @@ private:
         EXPECT_NE(_tarvo, Suit::None);
         const Card card = play.GetInt("cardId");
         EXPECT_EQ(std::erase(_cards, card), play.GetInt("playerId") == seat ? 1u : 0u);
+        if (play.GetInt("playerId") == seat && std::exchange(_offered, {}) != card) ++forcedCards;
         if (play.GetInt("countOfGroundCards") == 1) _led = SuitOf(card, _tarvo);
         if (play.Contains("trickWinner")) _led.reset();
 
@@ -142,7 +150,11 @@ private:
     void OnTurn(Seat turn) {
         if (turn != seat) return;
         const auto follows = std::ranges::find(_cards, _led, [this](Card card) { return SuitOf(card, _tarvo); });
-        const Card card = follows != _cards.end() ? *follows : std::ranges::min(_cards);
+        Offer(follows != _cards.end() ? *follows : std::ranges::min(_cards));
+    }
+
+    void Offer(Card card) {
+        _offered = card;
         Ask("playCard", {{"cardId", card}, {"lastServerPlayedCard", lastCount}});
     }
 
@@ -155,6 +167,7 @@ private:
     Cards _ground;
     Suit _tarvo = Suit::None;
     std::optional<Suit> _led;
+    std::optional<Card> _offered;
 };
 
 template <class Network>

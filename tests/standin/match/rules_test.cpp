@@ -90,6 +90,21 @@ TEST(MatchRules, ScoresAHand) {
     }
 }
 
+TEST(MatchRules, ATiePlaysOn) {
+    // The second hand is the first one seat further on, so the teams swap their scores.
+    const Deal first = Deal::From(OrderedDeck(CardMode::Standard));
+    Deal second = first;
+    std::ranges::rotate(second.hands, second.hands.end() - 1);
+    Match match({.deals = {first, second}, .handCount = 2}, 1);
+    while (!match.WinningTeam()) {
+        Hand& hand = match.Current();
+        SettleHakemAndDiscards(hand);
+        while (hand.CurrentStage() == Stage::Playing) ASSERT_TRUE(match.Play(Bot::ChooseCard(hand)));
+    }
+    ASSERT_EQ(match.Total(0, 2), match.Total(1, 2));
+    EXPECT_EQ(match.HandNumber(), 3);
+}
+
 TEST(MatchRules, SeededMatchesAddUpAndNobodyRevokes) {
     for (unsigned seed = 0; seed < 40; ++seed) {
         SCOPED_TRACE(seed);
@@ -109,7 +124,7 @@ TEST(MatchRules, SeededMatchesAddUpAndNobodyRevokes) {
                 ASSERT_TRUE(follows(card) || std::ranges::none_of(hand.CardsOf(hand.Turn()), follows));
                 ASSERT_TRUE(match.Play(card));
             }
-            ASSERT_EQ(hand.Points(0) + hand.Points(1), KorvelBid(mode));
+            ASSERT_EQ(hand.Points(0) + hand.Points(1), mode == CardMode::Joker ? 200 : 165);
             ASSERT_TRUE(std::ranges::is_permutation(hand.Gathered(), OrderedDeck(mode)));
         }
         const int winner = *match.WinningTeam();

@@ -36,17 +36,25 @@ private:
 using TablesOverSockets = MatchFixture<HurriedSockets>;
 
 TEST_F(TablesOverSockets, PlayWholeMatchesInBothModesAcrossACut) {
-    for (const CardMode mode : {CardMode::Standard, CardMode::Joker}) {
-        matches.script = {.handCount = 2, .mode = mode};
-        Guest& guest = Arrive();
-        guest.wantsHakem = mode == CardMode::Joker;
-        guest.Search(kPracticeLeague);
-        ASSERT_TRUE(RunUntil([&] { return guest.lastCount >= 20; }));
-        server.Cut(guest.account.id);
-        ExpectToFinish(guest);
+    for (const auto [league, pointsPerHand] : {std::pair(1, 165), std::pair(2, 200)}) {
+        SCOPED_TRACE(league);
+        Guest& cutOff = Arrive();
+        Guest& other = Arrive();
+        cutOff.wantsHakem = true;
+        cutOff.Search(league);
+        other.Search(league);
+        ASSERT_TRUE(RunUntil([&] { return cutOff.lastCount >= 20; }));
+        server.Cut(cutOff.account.id);
 
-        const DataObject& row = guest.Last("finishRound");
-        EXPECT_EQ(row.GetInt("hakemTrickScore") + row.GetInt("otherSideTrickScore"), KorvelBid(mode));
+        for (Guest* guest : {&cutOff, &other}) {
+            ExpectToFinish(*guest);
+            EXPECT_EQ(guest->resumes, guest == &cutOff ? 1 : 0);
+            EXPECT_EQ(guest->forcedCards, 0);
+        }
+        EXPECT_GE(std::ranges::max(TableOf(other).totals), server.GetCatalogue().FindLeague(league)->targetScore);
+        for (const DataObject& row : other.Heard("finishRound")) {
+            EXPECT_EQ(row.GetInt("hakemTrickScore") + row.GetInt("otherSideTrickScore"), pointsPerHand);
+        }
     }
 }
 

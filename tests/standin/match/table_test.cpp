@@ -1,3 +1,5 @@
+#include <set>
+
 #include "standin/match/guest.h"
 
 namespace korvel::standin {
@@ -20,6 +22,71 @@ protected:
         return guest;
     }
 };
+
+TEST_F(Tables, AMatchIsToldInTheOrderThatTheClientNeeds) {
+    std::vector<std::string> told, expected{"findMatch"};
+    const auto then = [&](std::initializer_list<const char*> commands, int times = 1) {
+        while (times-- > 0) expected.insert(expected.end(), commands.begin(), commands.end());
+    };
+    for (const int passesBefore : {0, 3}) {
+        then({"startGame", "GetMaxScoreAndHakem"});
+        then({"setTurn", "SetNewScore"}, passesBefore);
+        then({"setTurn", "WaitScoreReading", "SetNewScore"});
+        then({"setTurn", "SetNewScore"}, 3 - passesBefore);
+        then({"setHakem", "UpdateTarvoBoxScores", "updateHakemHand", "startHakemCardBacking", "finishHakemCardBacking",
+              "HakemGetFirstTrickRequest", "startGameAfterDealing", "setTarvo"});
+        then({"playCard", "playCard", "playCard", "playCard", "UpdateTarvoBoxScores"}, 11);
+        then({"playCard", "playCard", "playCard", "finishRound", "playCard", "UpdateTarvoBoxScores"});
+    }
+    then({"endGame"});
+
+    Guest& guest = SitDown();
+    guest.wantsHakem = true;
+    server.GetScript().observer = [&](const Message& message) {
+        if (message.direction == Direction::ToClient) told.push_back(message.command);
+    };
+    ExpectToFinish(guest);
+    server.GetScript() = {};
+    EXPECT_THAT(told, testing::ElementsAreArray(expected));
+    EXPECT_TRUE(guest.Last("GetMaxScoreAndHakem").GetBool("roundsScoreInfoIsNotFound"));
+    EXPECT_EQ(guest.Last("startGameAfterDealing").GetInt("playedCardsCount"), 48);
+    for (const char* key :
+         {"playerCoin", "playerScore", "playerDailyScore", "playerWeeklyScore", "playerXp", "playerLevel"}) {
+        EXPECT_TRUE(guest.Last("endGame").Contains(key)) << key;
+    }
+}
+
+TEST_F(Tables, TellsAHandsTarvoAndResultOnlyForThatHandAndOnceKnown) {
+    Guest& guest = SitDown();
+    const auto answers = [&](int hand) {
+        const auto count = [&](const char* command) { return std::ssize(guest.Heard(command)); };
+        matches.SetPaused(TableOf(guest).roomId, true);
+        Run(1s);
+        const auto tarvos = count("setTarvo"), results = count("finishRound");
+        guest.Ask("tarvoAndHakem", {{"cmd", "getTarvo"}, {"clientRound", hand}});
+        guest.Ask("GetFinishRoundData", {{"currentRound", hand}});
+        Run(1s);
+        matches.SetPaused(TableOf(guest).roomId, false);
+        return std::tuple(count("setTarvo") > tarvos, count("finishRound") > results);
+    };
+    ASSERT_TRUE(RunTo(guest, Phase::Bidding));
+    EXPECT_EQ(answers(1), std::tuple(false, false));
+    ASSERT_TRUE(RunUntil([&] { return guest.lastCount > 50; }));
+    EXPECT_EQ(answers(2), std::tuple(true, false));
+    EXPECT_EQ(answers(1), std::tuple(false, true));
+    EXPECT_EQ(guest.Last("finishRound"), guest.Heard("finishRound").front());
+}
+
+TEST_F(Tables, ThePersonsSeatVaries) {
+    std::set<Seat> seats;
+    for (int i = 0; i < 8; ++i) {
+        Guest& guest = Arrive();
+        guest.Search(kPracticeLeague);
+        Run(1s);
+        seats.insert(guest.seat);
+    }
+    EXPECT_GT(seats.size(), 1u);
+}
 
 TEST_F(Tables, PeopleWhoSearchTogetherShareATableAndAreBooked) {
     const League& league = *server.GetCatalogue().FindLeague(1);
