@@ -65,7 +65,11 @@ void NetworkManager::OnRealtimeEvent(const realtime::Event& event) {
 }
 
 void NetworkManager::SendRequest(std::string_view command, DataObject data) {
-    Log::Info("NetMan==> OnSend: {}{}", RealtimeConnection::instance->IsConnected() ? "" : "IgnSnd_", command);
+    Send(command, command, std::move(data));
+}
+
+void NetworkManager::Send(std::string_view label, std::string_view command, DataObject data) {
+    Log::Info("NetMan==> OnSend: {}{}", RealtimeConnection::instance->IsConnected() ? "" : "IgnSnd_", label);
     if (auto* client = Client()) client->SendExtension(command, std::move(data));
 }
 

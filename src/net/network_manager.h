@@ -28,6 +28,8 @@ class NetworkManager : public Controller<NetworkManager>, public INetworkManager
 public:
     // Whatever is sent without a connection is dropped silently.
     void SendRequest(std::string_view command, DataObject data = {}) override;
+    // The label stands for the command in the log.
+    void Send(std::string_view label, std::string_view command, DataObject data);
     void SendPrivateMessage(std::string_view message, int recipientUserId, DataObject data);
     void SendPublicMessage(std::string_view message, int roomId, DataObject data);
 

@@ -154,6 +154,10 @@ protected:
     void ExpectRefusal(std::string_view toastKey) {
         WaitingPanel::DisplayWaitingDialog(true);
         NetworkManager::Instance()->JoinSpectatorRoom(room);
+        ExpectToastAndMenu(toastKey);
+    }
+
+    void ExpectToastAndMenu(std::string_view toastKey) {
         RunFor(1s);
         EXPECT_TRUE(ShowsText(GetLocalizedString(toastKey, LocalizeTableName::toast_message)));
         EXPECT_TRUE(CanTouch("practice"));
@@ -260,6 +264,23 @@ TEST_F(WatchedTable, AMissedCardIsPutAwayAndAWaitingLeadStays) {
     WatchToTheEnd();
 }
 
+TEST_F(WatchedTable, ARepeatedCardEndsNoTurnAndNoTrick) {
+    JoinAt(Phase::Playing, 38);
+    Inject({.command = "playCard", .times = 10, .copies = 2});
+    EXPECT_EQ(WatchToTheEnd(), 10);
+}
+
+TEST_F(WatchedTable, AGatheredTrickRestsAlsoWithoutScoreEffects) {
+    Statics->ScoreVFXIsActive = false;
+    JoinAt(Phase::Playing, 3);
+    matches.SetPaused(room, false);
+    RunUntil([&] { return Table().CardsOnGround.size() == 4; });
+    RunFor(2.3s);
+    EXPECT_EQ(TricksFiled(), 1);
+    RunFor(0.7s);
+    EXPECT_EQ(TricksFiled(), 2);
+}
+
 TEST_F(WatchedTable, ATrickWhoseEndWasMissedGivesWayToTheNext) {
     JoinAt(Phase::Playing, 4);
     LosePlay(8);
@@ -358,6 +379,11 @@ TEST_F(WatchedTable, AFullOrMissingRoomSaysSoAndFreesTheScreen) {
     OpenTable();
     AddWatchers(standin::Watchers::kCapacity);
     ExpectRefusal("toast_table_spectator_capacity_full_string_value");
+
+    RunFor(5s);  // Toasts take turns.
+    WaitingPanel::DisplayWaitingDialog(true);
+    Tell("hasError");
+    ExpectToastAndMenu("toast_error_occurred_string_value");
 }
 
 TEST_F(WatchedTable, ARemovedRoomLeadsBackToTheMenuUnlessItsMatchIsOver) {
@@ -375,6 +401,13 @@ TEST_F(WatchedTable, ARemovedRoomLeadsBackToTheMenuUnlessItsMatchIsOver) {
     RunUntil([&] { return CountRequests("JoinSpectatorRoom") == 2; });
     matches.Close(room);
     goBack("notFoundToMenu");
+
+    JoinAt(Phase::Bidding);
+    matches.Close(room);
+    WaitFor("notFoundToMenu");
+    PressBack();
+    RunFor(3s);
+    EXPECT_TRUE(CanTouch("practice"));
 
     JoinAt(Phase::Playing, 46);
     WatchToTheEnd();

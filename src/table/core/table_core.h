@@ -90,10 +90,14 @@ protected:
     virtual void OnDiscardsFiled(bool /*isFastEffect*/) {}
     virtual void OnHakemHandSorted() {}
     virtual void OnOwnHandReadyToDiscard() {}
+    // Asked when a play's turn in the queue has come.
+    virtual bool DropsPlay(const CardPlay& /*play*/) const { return false; }
     // Before each play that is not hurried.
     virtual Task<> WaitForTarvo();
     // With an empty `card` when the seat does not hold the one that the server names.
     virtual void OnCardPlayed(const CardPlay& /*play*/, Ref<Card> /*card*/) {}
+    // Whether a gathered trick lies in the middle for a moment before it goes to its team.
+    virtual bool RestsAfterTrick() const;
     virtual void OnTrickCollected() {}
     virtual void OnTurnExpired(PlayerType /*seat*/) {}
     // The last trick is collected, the next hand's cards are in the seats, and the table is about to be cleared.

@@ -43,7 +43,7 @@ Task<> TableCore::PlayQueuedCards() {
     while (!_isReset && !_queuePlayCard.empty()) {
         const CardPlay play = _queuePlayCard.front();
         _queuePlayCard.pop_front();
-        co_await Co_PlayCard(play);
+        if (!DropsPlay(play)) co_await Co_PlayCard(play);
     }
 }
 
@@ -110,11 +110,15 @@ Task<> TableCore::CollectTrick() {
         pile->cardsPile->Add(card);
         co_await Wait(0.25 * kMove);
     }
-    co_await Wait(0.25 * kMove + (Statics->ScoreVFXIsActive ? 1s : 0s));
+    co_await Wait(0.25 * kMove + (RestsAfterTrick() ? 1s : 0s));
 
     FileTrick(*pile, _lastTrickWinner);
     CardsOnGround.clear();
     _trumpNumber = 0;
+}
+
+bool TableCore::RestsAfterTrick() const {
+    return Statics->ScoreVFXIsActive;
 }
 
 void TableCore::FileTrick(TrickCollectionItem& pile, PlayerType winner) {

@@ -102,15 +102,20 @@ Task<> SpectatorGameManager::FinishExchange() {
     ReleasePlays();
 }
 
+// Every broadcast is taken, so this is what keeps a repeated one from ending a turn or a trick twice.
+bool SpectatorGameManager::DropsPlay(const CardPlay& play) const {
+    return play.player == PlayerType::None || !PlayerAt(play.player).FindCard(play.cardId);
+}
+
 // A watcher cannot ask for a lost tarvo, and it must not keep the end dialog away.
 Task<> SpectatorGameManager::WaitForTarvo() {
     co_await WaitUntil([this] { return tarvo != Suit::NONE || _isMatchOver; });
 }
 
 // A seat has a card on the table already only when the end of that trick was missed.
-void SpectatorGameManager::OnCardPlayed(const CardPlay& play, Ref<Card> card) {
+void SpectatorGameManager::OnCardPlayed(const CardPlay& play, Ref<Card> /*card*/) {
     const auto stale = std::ranges::find(CardsOnGround, play.player, [](const auto& laid) { return laid->owner; });
-    if (!card || stale == CardsOnGround.end()) return;
+    if (stale == CardsOnGround.end()) return;
     PutAway(*stale, play.player);
     CardsOnGround.erase(stale);
 }
@@ -140,6 +145,7 @@ void SpectatorGameManager::PutAway(Ref<Card> card, PlayerType winner) {
 }
 
 void SpectatorGameManager::OnRoundEnd() {
+    Log::Info("***: StartTrick - Game State: {}", static_cast<int>(_data.spectatorGamePlayState));
     DiscardQueuedPlays();
     Screen().scoreInfoPanelManager->ShowPanel(0s, kScoreTableTime, {});
     Cards().ResetAllCards(false);

@@ -40,8 +40,10 @@ private:
     Task<> PreloadHand(HandInLoad hand, SpectatorGamePlayState state);
     void OnDealt() override;
     Task<> FinishExchange();
+    bool DropsPlay(const CardPlay& play) const override;
     Task<> WaitForTarvo() override;
     void OnCardPlayed(const CardPlay& play, Ref<Card> card) override;
+    bool RestsAfterTrick() const override { return true; }
     void OnTrickCollected() override;
     void PutAway(Ref<Card> card, PlayerType winner);
     void OnRoundEnd() override;

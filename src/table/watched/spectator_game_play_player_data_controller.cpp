@@ -1,6 +1,7 @@
 #include "table/watched/spectator_game_play_player_data_controller.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include <fmt/core.h>
@@ -11,10 +12,10 @@ namespace {
 using realtime::DataObject;
 
 // The lead is the card whose neighbour before it has not played yet.
-std::vector<HandInLoad::LaidCard> ReadRunningTrick(const DataObject& groundCardsInLoad) {
+std::vector<HandInLoad::LaidCard> ReadRunningTrick(const DataObject& lastTrickGroundCardsInLoad) {
     const auto cardOf = [&](int seat) {
         const std::string key = fmt::format("player{}Card", seat % kSeatCount);
-        return groundCardsInLoad.Contains(key) ? groundCardsInLoad.GetInt(key) : -1;
+        return lastTrickGroundCardsInLoad.Contains(key) ? lastTrickGroundCardsInLoad.GetInt(key) : -1;
     };
     int leader = 0;
     while (leader < kSeatCount && (cardOf(leader) < 0 || cardOf(leader + kSeatCount - 1) >= 0)) ++leader;
@@ -29,24 +30,27 @@ std::vector<HandInLoad::LaidCard> ReadRunningTrick(const DataObject& groundCards
 std::vector<HandInLoad::WonTrick> ReadWonTricks(const DataObject& load,
                                                 const std::vector<HandInLoad::LaidCard>& runningTrick,
                                                 std::vector<int> discards) {
-    std::vector<int> played;
+    std::vector<int> playedCardsInSpectatorLoading;
     for (int seat = 0; seat < kSeatCount; ++seat) {
         for (const int id : load.GetIntArray(fmt::format("player{}PlayedCards", seat + 1))) {
-            if (std::ranges::count(runningTrick, id, &HandInLoad::LaidCard::cardId) == 0) played.push_back(id);
+            if (std::ranges::count(runningTrick, id, &HandInLoad::LaidCard::cardId) > 0) continue;
+            playedCardsInSpectatorLoading.push_back(id);
         }
     }
     std::vector<std::vector<int>> groups;
-    for (auto first = played.begin(); played.end() - first >= kSeatCount; first += kSeatCount) {
-        groups.emplace_back(first, first + kSeatCount);
+    for (std::span rest(playedCardsInSpectatorLoading); rest.size() >= kSeatCount; rest = rest.subspan(kSeatCount)) {
+        groups.emplace_back(rest.begin(), rest.begin() + kSeatCount);
     }
     if (!discards.empty()) groups.push_back(std::move(discards));
 
-    std::array left{load.GetInt("player1TeamTrickWinCount"), load.GetInt("player2TeamTrickWinCount")};
+    std::array trickWinCountInSpectatorLoading{load.GetInt("player1TeamTrickWinCount"),
+                                               load.GetInt("player2TeamTrickWinCount")};
     std::vector<HandInLoad::WonTrick> tricks;
     for (auto& group : groups) {
-        const int team = left[0] > 0 ? 0 : 1;
-        if (left[team] <= 0) break;
-        --left[team];
+        const int team = trickWinCountInSpectatorLoading[0] > 0 ? 0 : 1;
+        int& left = trickWinCountInSpectatorLoading[team];
+        if (left <= 0) break;
+        --left;
         tricks.push_back({SeatAt(team), std::move(group)});
     }
     return tricks;

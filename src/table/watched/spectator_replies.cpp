@@ -31,6 +31,7 @@ void OnLoadSpectatorRoomData(SpectatorGameManager& table, const DataObject& repl
 }
 
 void OnUpdateGamePlayState(SpectatorGameManager& table, const DataObject& reply) {
+    if (!table.SpectatorDataIsLoaded()) return;
     table.Data().spectatorGamePlayState = static_cast<SpectatorGamePlayState>(reply.GetInt("GamePlayState"));
 }
 

@@ -5,7 +5,9 @@
 namespace korvel {
 
 void NetworkManager::sendSpectatorGamePlayRequestHandler(DataObject request) {
-    SendRequest("SpectatorGamePlayRequestHandler", std::move(request));
+    const std::string command = "SpectatorGamePlayRequestHandler";
+    const std::string label = command + "." + request.GetString("cmd");
+    Send(label, command, std::move(request));
 }
 
 void NetworkManager::JoinSpectatorRoom(int roomId) {
