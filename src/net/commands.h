@@ -28,6 +28,7 @@ inline constexpr char CmdScoreReading[] = "ScoreReading";
 inline constexpr char CmdHakem[] = "setHakem";
 inline constexpr char CmdUpdateHakemHand[] = "updateHakemHand";
 inline constexpr char CmdStartHakemCardBacking[] = "startHakemCardBacking";
+inline constexpr char CmdHakemCardBackOnGroundRequest[] = "HakemCardBackOnGroundRequest";
 inline constexpr char CmdFinishHakemCardBacking[] = "finishHakemCardBacking";
 inline constexpr char CmdStartGameAfterDealing[] = "startGameAfterDealing";
 inline constexpr char CmdTurn[] = "setTurn";

@@ -132,18 +132,18 @@ auto AtOpenTable(void (*routine)(TableCore&, const DataObject&)) {
 
 ReplyRoutes TableReplyRoutes() {
     return {
-        {"startGame", AtOpenTable(OnStartGame), Overlay::HideFirst},
-        {"setTurn", AtOpenTable(OnSetTurn)},
+        {CmdStartGame, AtOpenTable(OnStartGame), Overlay::HideFirst},
+        {CmdTurn, AtOpenTable(OnSetTurn)},
         {"SetNewScore", AtOpenTable(OnSetNewScore)},
-        {"setHakem", AtOpenTable(OnSetHakem)},
-        {"updateHakemHand", AtOpenTable(OnUpdateHakemHand)},
-        {"finishHakemCardBacking", AtOpenTable(OnFinishHakemCardBacking)},
+        {CmdHakem, AtOpenTable(OnSetHakem)},
+        {CmdUpdateHakemHand, AtOpenTable(OnUpdateHakemHand)},
+        {CmdFinishHakemCardBacking, AtOpenTable(OnFinishHakemCardBacking)},
         {"HakemGetFirstTrickRequest", AtOpenTable(OnHakemGetFirstTrick)},
-        {"setTarvo", AtOpenTable(OnSetTarvo)},
-        {"playCard", AtOpenTable(OnPlayCard)},
-        {"UpdateTarvoBoxScores", AtOpenTable(OnUpdateTarvoBoxScores)},
+        {CmdTarvo, AtOpenTable(OnSetTarvo)},
+        {CmdPlayCard, AtOpenTable(OnPlayCard)},
+        {CmdUpdateTarvoBoxScores, AtOpenTable(OnUpdateTarvoBoxScores)},
         {"finishRound", AtOpenTable(OnFinishRound)},
-        {"endGame", AtOpenTable(OnEndGame)},
+        {CmdEndGame, AtOpenTable(OnEndGame)},
     };
 }
 

@@ -188,8 +188,8 @@ ReplyRoutes LeagueReplyRoutes() {
         };
     };
     return {
-        {"findMatchError", toScene(&LeagueManager::ErrorToFindMatch), Overlay::HideFirst},
-        {"notEnoughCoin", toScene(&LeagueManager::AbandonSearch)},
+        {CmdFindMatchError, toScene(&LeagueManager::ErrorToFindMatch), Overlay::HideFirst},
+        {CmdNotEnoughCoin, toScene(&LeagueManager::AbandonSearch)},
     };
 }
 

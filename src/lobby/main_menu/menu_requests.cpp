@@ -49,17 +49,17 @@ void OnInviteFriend(const DataObject& reply) {
 
 ReplyRoutes MainMenuReplyRoutes() {
     return {
-        {"getPlayerCoin", OnPlayerCoin, Overlay::HideFirst},
-        {"notEnoughCoin", OnNotEnoughCoin, Overlay::HideFirst},
-        {"nameAndAvatarChanged", OnNameAndAvatarChanged, Overlay::HideFirst},
-        {"changeNameAgain", OnNameChangedAgain, Overlay::HideFirst},
-        {"inviteFriend", OnInviteFriend, Overlay::HideFirst},
+        {CmdGetPlayerCoin, OnPlayerCoin, Overlay::HideFirst},
+        {CmdNotEnoughCoin, OnNotEnoughCoin, Overlay::HideFirst},
+        {CmdNameAndAvatarChanged, OnNameAndAvatarChanged, Overlay::HideFirst},
+        {CmdChangeNameAgain, OnNameChangedAgain, Overlay::HideFirst},
+        {CmdInviteFriend, OnInviteFriend, Overlay::HideFirst},
     };
 }
 
 void NetworkManager::PlayerCoinRequest() {
     Log::Info("PlayerCoinRequest!");
-    SendRequest("getPlayerCoin");
+    SendRequest(CmdGetPlayerCoin);
 }
 
 void NetworkManager::SendChangeAvatarAndNameRequest(const std::string& playerName, int avatarCode) {
@@ -68,12 +68,12 @@ void NetworkManager::SendChangeAvatarAndNameRequest(const std::string& playerNam
 }
 
 void NetworkManager::SendChangeNameRequest(const std::string& playerName) {
-    SendRequest("changeNameAgain", {{"name", playerName}, {"clientVersion", ServerConfig::ClientVersion()}});
+    SendRequest(CmdChangeNameAgain, {{"name", playerName}, {"clientVersion", ServerConfig::ClientVersion()}});
     WaitingPanel::DisplayWaitingDialog(true);
 }
 
 void NetworkManager::SendInviteCodeRequest(const std::string& code) {
-    SendRequest("inviteFriend",
+    SendRequest(CmdInviteFriend,
                 {{"invitedId", menu::Profile().playerId}, {"invitingId", code}, {"deviceId", Platform().device.id}});
 }
 

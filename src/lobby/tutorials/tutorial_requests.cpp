@@ -12,8 +12,6 @@ namespace {
 
 using namespace TutorialKeys;
 
-constexpr char kCommand[] = "TutorialDataRequest";
-
 // Each language's reply brings the version of the pages too, and missing pages are asked for only once in a login.
 PerRun<bool> pagesAreRequested;
 
@@ -54,16 +52,17 @@ void OnReply(NetworkManager& network, const DataObject& reply) {
 }  // namespace
 
 void NetworkManager::GetTutorialVersion(const std::string& language) {
-    SendRequest(kCommand, {{"cmd", "GetVersion"}, {"clientLanguage", language}});
+    SendRequest(CmdTutorialDataRequest, {{"cmd", "GetVersion"}, {"clientLanguage", language}});
 }
 
 void NetworkManager::GetTutorialData(const std::string& language) {
-    SendRequest(kCommand, {{"cmd", "GetData"}, {"clientLanguage", language}, {"tutorialType", "TextOnly"}});
+    SendRequest(CmdTutorialDataRequest,
+                {{"cmd", "GetData"}, {"clientLanguage", language}, {"tutorialType", "TextOnly"}});
 }
 
 void NetworkManager::GetGameTutorialData() {
     const std::string region = platform::EnumName(Statics->UserRegion());
-    SendRequest(kCommand, {{"cmd", "GetData"}, {"tutorialType", "TextImage"}, {"region", region}});
+    SendRequest(CmdTutorialDataRequest, {{"cmd", "GetData"}, {"tutorialType", "TextImage"}, {"region", region}});
 }
 
 void NetworkManager::GetXMLTutorialDataVersionHandler(int version, const std::string& tutorialLanguage) {
@@ -87,7 +86,7 @@ void NetworkManager::GetTutorialDataHandler(const std::string& xmlData, const st
 }
 
 ReplyRoutes TutorialReplyRoutes() {
-    return {{"JoinZoneReceiveData", OnJoinZone}, {kCommand, OnReply, Overlay::HideAfter}};
+    return {{CmdJoinZoneResponse, OnJoinZone}, {CmdTutorialDataRequest, OnReply, Overlay::HideAfter}};
 }
 
 }  // namespace korvel

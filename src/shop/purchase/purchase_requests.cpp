@@ -7,7 +7,7 @@ namespace korvel {
 void NetworkManager::PurchaseItem(PurchasableItemType itemType, int itemId, std::optional<int> packId) {
     DataObject request{{"itemType", static_cast<int>(itemType)}, {"itemId", itemId}};
     if (packId) request.Put("packId", *packId);
-    SendRequest("purchaseItem", std::move(request));
+    SendRequest(CmdPurchaseItem, std::move(request));
 }
 
 }  // namespace korvel

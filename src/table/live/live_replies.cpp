@@ -114,19 +114,19 @@ auto AtLiveTable(void (*routine)(GameManager&, const DataObject&)) {
 
 ReplyRoutes LiveTableReplyRoutes() {
     return {
-        {"findMatch", OnFindMatch},
-        {"startGame", ClearGameStarting},
+        {CmdFindMatch, OnFindMatch},
+        {CmdStartGame, ClearGameStarting},
         {"WaitScoreReading", AtLiveTable(OnWaitScoreReading)},
         {"GetMaxScoreAndHakem", AtLiveTable(OnGetMaxScoreAndHakem)},
-        {"startHakemCardBacking", AtLiveTable(OnStartHakemCardBacking)},
+        {CmdStartHakemCardBacking, AtLiveTable(OnStartHakemCardBacking)},
         {"GetHakemFourCardBackToGround", AtLiveTable(OnGetHakemFourCardBackToGround)},
-        {"startGameAfterDealing", AtLiveTable(OnStartGameAfterDealing)},
-        {"backToGame", AtLiveTable(OnBackToGame)},
-        {"opponentLeftRoom", AtLiveTable(OnOpponentLeftRoom)},
-        {"opponentBackToGame", AtLiveTable(OnOpponentBackToGame)},
+        {CmdStartGameAfterDealing, AtLiveTable(OnStartGameAfterDealing)},
+        {CmdBackToGame, AtLiveTable(OnBackToGame)},
+        {CmdOpponentLeftRoom, AtLiveTable(OnOpponentLeftRoom)},
+        {CmdOpponentBackToGame, AtLiveTable(OnOpponentBackToGame)},
         {"UpdateGamePlaySpectorCount", AtLiveTable(OnSpectatorCount)},
-        {"endGame", ClearGameStarting},
-        {"endGame", AtLiveTable(BookResult)},
+        {CmdEndGame, ClearGameStarting},
+        {CmdEndGame, AtLiveTable(BookResult)},
     };
 }
 

@@ -28,15 +28,15 @@ void NetworkManager::SendReadyToPlayRequest(int currentClientRound, bool isComeb
 }
 
 void NetworkManager::SendScoreReadingRequest() {
-    SendRequest("ScoreReading", {{"cmd", "StartScoreReading"}, {"roomName", RoomName()}});
+    SendRequest(CmdScoreReading, {{"cmd", "StartScoreReading"}, {"roomName", RoomName()}});
 }
 
 void NetworkManager::SendSetNewScoreRequest(int newScore) {
-    SendRequest("ScoreReading", {{"cmd", "SetNewScore"}, {"newScore", newScore}, {"roomName", RoomName()}});
+    SendRequest(CmdScoreReading, {{"cmd", "SetNewScore"}, {"newScore", newScore}, {"roomName", RoomName()}});
 }
 
 void NetworkManager::SendGetMaxScoreAndHakemRequest(int clientRound) {
-    SendRequest("ScoreReading",
+    SendRequest(CmdScoreReading,
                 {{"cmd", "GetMaxScoreAndHakem"}, {"currentRound", HandNumber(clientRound)}, {"roomName", RoomName()}});
 }
 
@@ -45,29 +45,29 @@ void NetworkManager::SendGetHakemFourCardBackToGroundRequest(int clientRound) {
 }
 
 void NetworkManager::SendUpdateHakemCardBackIdsRequest(const std::vector<int>& cardIds, int clientRound) {
-    SendRequest("HakemCardBackOnGroundRequest", {{"cmd", "UpdateCardsID"},
-                                                 {"roomName", RoomName()},
-                                                 {"hakemCardBackIds", cardIds},
-                                                 {"clientRound", HandNumber(clientRound)}});
+    SendRequest(CmdHakemCardBackOnGroundRequest, {{"cmd", "UpdateCardsID"},
+                                                  {"roomName", RoomName()},
+                                                  {"hakemCardBackIds", cardIds},
+                                                  {"clientRound", HandNumber(clientRound)}});
 }
 
 void NetworkManager::SendFinishHakemCardBackingRequest(int clientRound) {
     SendRequest(
-        "HakemCardBackOnGroundRequest",
+        CmdHakemCardBackOnGroundRequest,
         {{"cmd", "FinishHakemCardBacking"}, {"roomName", RoomName()}, {"clientRound", HandNumber(clientRound)}});
 }
 
 void NetworkManager::SetStartGameAfterDealing(int playerId) {
-    SendRequest("startGameAfterDealing", {{"playerId", playerId}, {"roomName", RoomName()}});
+    SendRequest(CmdStartGameAfterDealing, {{"playerId", playerId}, {"roomName", RoomName()}});
 }
 
 void NetworkManager::PlayCard(int cardId, int playerId, int trickId, int roundId, int lastServerPlayedCard) {
-    SendRequest("playCard", {{"cardId", cardId},
-                             {"playerId", playerId},
-                             {"trickId2", trickId},
-                             {"roundId2", roundId},
-                             {"roomName", RoomName()},
-                             {"lastServerPlayedCard", lastServerPlayedCard}});
+    SendRequest(CmdPlayCard, {{"cardId", cardId},
+                              {"playerId", playerId},
+                              {"trickId2", trickId},
+                              {"roundId2", roundId},
+                              {"roomName", RoomName()},
+                              {"lastServerPlayedCard", lastServerPlayedCard}});
 }
 
 void NetworkManager::CallTimeOut(int playerId, int roundId, int trickId) {
@@ -93,7 +93,7 @@ void NetworkManager::SendLeaveRoomRequest() {
 }
 
 void NetworkManager::SendBackToGame() {
-    SendRequest("backToGame");
+    SendRequest(CmdBackToGame);
 }
 
 }  // namespace korvel

@@ -177,7 +177,7 @@ ReplyRoutes TableChatReplyRoutes() {
     const auto onWallet = [](const DataObject&) {
         if (const auto chat = TableChat::Instance()) chat->UpdateCoinAfterStartGame();
     };
-    return {{"purchaseItem", PurchaseItemResponseHandler, Overlay::HideFirst}, {"getPlayerCoin", onWallet}};
+    return {{CmdPurchaseItem, PurchaseItemResponseHandler, Overlay::HideFirst}, {CmdGetPlayerCoin, onWallet}};
 }
 
 MessageRoutes TableChatMessageRoutes() {
