@@ -9,6 +9,7 @@
 #include "core/statics.h"
 #include "standin/match/matches.h"
 #include "support/journeys.h"
+#include "support/table_checks.h"
 #include "support/table_player.h"
 #include "table/live/game_manager.h"
 #include "table/screen/table_screen.h"
@@ -46,13 +47,6 @@ protected:
         return found;
     }
 
-    static std::vector<int> SortedIds(const std::vector<Ref<Card>>& cards) {
-        std::vector<int> ids;
-        for (const auto& card : cards) ids.push_back(card->id);
-        std::ranges::sort(ids);
-        return ids;
-    }
-
     // Each time that the player gets the turn, the table must show what the server holds.
     void PlayUntil(const std::function<bool()>& condition, Where where = Where::current()) {
         const auto compareFirst = [&] {
@@ -78,18 +72,10 @@ protected:
 
     void FinishMatch(Where where = Where::current()) {
         PlayUntil(TablePlayer::IsMatchOver, where);
-        const standin::TableState truth = Truth();
-        const int team = standin::TeamOf(*script.seat);
-        EXPECT_EQ(TextOf("endDialog/team0/total"), std::to_string(truth.totals[team]));
-        EXPECT_EQ(TextOf("endDialog/team1/total"), std::to_string(truth.totals[1 - team]));
-        EXPECT_EQ(IsPlayer1Team(Table().Screen().Winner), truth.winningTeam == team);
-        EXPECT_EQ(Table().Screen().scoreInfoPanelManager->roundScoreInfoRecordCount(), truth.handNumber);
-        EXPECT_EQ(TricksFiled(), 13);
+        ExpectSameResult(*this, Truth(), *script.seat);
         EXPECT_EQ(PlayerProfileManager::playerProfile->coin, Server().GetAccounts().At(id).coin);
         EXPECT_GT(_comparisons, 0);
     }
-
-    static int TricksFiled() { return Own().TrickWinCount + Table().PlayerAt(PlayerType::Player2).TrickWinCount; }
 
     const int id = SignUpAsRegular(*this);
     standin::MatchScript& script = Server().GetMatches().script;
@@ -100,15 +86,7 @@ private:
         const standin::TableState truth = Truth();
         if (truth.playedCardsCount != Table().lastServerPlayedCard) return;
         ++_comparisons;
-        SCOPED_TRACE(testing::Message() << "after " << truth.playedCardsCount << " cards");
-        EXPECT_EQ(truth.turn, script.seat);
-        for (int seat = 0; seat < kSeatCount; ++seat) {
-            EXPECT_EQ(SortedIds(Table().PlayerAt(SeatAt(seat)).cards()), truth.hands[standin::Next(truth.turn, seat)]);
-        }
-        EXPECT_THAT(SortedIds(Table().CardsOnGround), testing::UnorderedElementsAreArray(truth.trick));
-        EXPECT_EQ(Table().Hakem, Table().SeatOf(truth.hakem.value()));
-        EXPECT_EQ(static_cast<int>(Table().tarvo), static_cast<int>(truth.tarvo));
-        EXPECT_EQ(TricksFiled(), 1 + truth.playedCardsCount % 48 / 4);
+        ExpectSamePlay(truth, *script.seat);
     }
 
     std::vector<standin::Message> _wire;

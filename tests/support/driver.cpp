@@ -191,6 +191,12 @@ void Driver::Tap(Ref<Node> widget) {
     Release(grip);
 }
 
+bool Driver::TryTap(std::string_view widget) {
+    if (!CanTouch(widget)) return false;
+    Tap(widget);
+    return true;
+}
+
 void Driver::Drag(Ref<Node> widget, Vec2 toWorld) {
     constexpr int kMoves = 5;
     const Vec2 grip = GripOf(widget);

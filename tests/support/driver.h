@@ -61,6 +61,7 @@ public:
     void UsePointer(Pointer pointer) { _pointer = pointer; }
     void Tap(std::string_view widget);
     void Tap(Ref<Node> widget);
+    bool TryTap(std::string_view widget);  // if it can be touched
     void Drag(Ref<Node> widget, Vec2 toWorld);
     void Type(std::string_view input, std::string_view text);  // in place of what it holds
     void PressEnter();
@@ -71,6 +72,9 @@ public:
     void Press(Vec2 world);
     void Move(Vec2 world);
     void Release(Vec2 world);
+
+    // Adds the time, the scene and the texts on screen.
+    [[noreturn]] void Fail(const std::string& problem);
 
     // The log
 
@@ -94,7 +98,6 @@ private:
     void StepBy(Seconds time);
     bool RunsInto(const std::function<bool()>& condition, Seconds limit);
     void NoteError(std::string_view message);
-    [[noreturn]] void Fail(const std::string& problem);
 
     std::unique_ptr<AnimationClock> _animations;
     Pointer _pointer = Pointer::Mouse;

@@ -31,7 +31,7 @@ bool TablePlayer::Act() {
         case TableCore::Stage::Bidding:
             return habits.bids && Bid();
         case TableCore::Stage::Dealing:
-            return TryTap("skipTutorial") || (habits.closesScoreTable && TryTap("scoreTable/close"));
+            return _driver.TryTap("skipTutorial") || (habits.closesScoreTable && _driver.TryTap("scoreTable/close"));
         default:
             return false;
     }
@@ -59,12 +59,6 @@ bool TablePlayer::IsMatchOver() {
     return screen && screen->Winner != PlayerType::None;
 }
 
-bool TablePlayer::TryTap(std::string_view widget) {
-    if (!_driver.CanTouch(widget)) return false;
-    _driver.Tap(widget);
-    return true;
-}
-
 bool TablePlayer::DragToTable(Ref<Card> card) {
     if (!_driver.CanTouch(&card->node())) return false;
     _driver.Drag(&card->node(), {});
@@ -74,14 +68,14 @@ bool TablePlayer::DragToTable(Ref<Card> card) {
 bool TablePlayer::Bid() {
     if (!_driver.IsShown("biddingDialog")) return false;
     for (int bid = kLowestBid; bid <= KorvelBid(); bid += kBidStep) {
-        if (bid > habits.bidsUpTo && TryTap("biddingDialog/pass")) return true;
-        if (TryTap(bid < KorvelBid() ? fmt::format("bid{}", bid) : "biddingDialog/korvel")) return true;
+        if (bid > habits.bidsUpTo && _driver.TryTap("biddingDialog/pass")) return true;
+        if (_driver.TryTap(bid < KorvelBid() ? fmt::format("bid{}", bid) : "biddingDialog/korvel")) return true;
     }
     return false;
 }
 
 bool TablePlayer::Discard(const GameManager& table) {
-    if (std::ssize(table.hakemCardsBackToGround) == GetBurnCardsCount()) return TryTap("finishDiscard");
+    if (std::ssize(table.hakemCardsBackToGround) == GetBurnCardsCount()) return _driver.TryTap("finishDiscard");
     return DragToTable(std::ranges::min(table.LocalPlayer().cards(), {}, RankOf));
 }
 

@@ -38,7 +38,6 @@ public:
     Habits habits;
 
 private:
-    bool TryTap(std::string_view widget);
     bool Bid();
     bool Discard(const GameManager& table);
     bool Play(const GameManager& table);
