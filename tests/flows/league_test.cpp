@@ -306,5 +306,27 @@ TEST_F(LeagueScene, ASpecialMatchLeadsToTheTableAndBackToTheMenuWithItsResult) {
     EXPECT_EQ(TextOf("playerLevel"), std::to_string(account.level));
 }
 
+TEST_F(LeagueScene, ASearchOutlivesEveryCutAndIsPaidForOnce) {
+    SignUpWith(4);
+    OpenLeagues();
+    Tap("league2");
+    RunFor(0.5s);
+    LoseNextSearch();
+    Tap("payTicket");
+    WaitForSearch();
+    for (const char* command : {"setSpecialGamePlayWithTicket", "Wallet.OnTicketCountUpdated", "findMatch"}) {
+        Server().GetScript().faults.push_back({.command = command, .copies = 0});
+    }
+
+    // The request is made good after a resume, and its answer after a new login.
+    Network().Cut();
+    RunUntil([this] { return Server().GetMatches().TableOf(id).has_value(); });
+    Server().Kick(id);
+    WaitForScene(SceneNames::GamePlay, 8s);
+    EXPECT_TRUE(Statics->EnableSpecialGamePlay);
+    EXPECT_EQ(PlayerProfileManager::playerProfile->coin, 600);
+    EXPECT_EQ(PlayerProfileManager::playerProfile->ticket, 2);
+}
+
 }  // namespace
 }  // namespace korvel

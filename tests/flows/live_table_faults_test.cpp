@@ -197,6 +197,14 @@ TEST_F(BrokenConnection, WhatARecoveryAsksForIsAskedAgainAfterTheNextCut) {
     FinishMatch();
 }
 
+TEST_F(BrokenConnection, TheFirstDealIsAskedForAgain) {
+    Lose(ToServer, "readyToPlay");
+    SitDownToPractise(*this);
+    RunFor(1s);
+    Outage(1s);
+    RunUntil([&] { return Truth().phase == Phase::Dealing; }, 1s);
+}
+
 TEST_F(BrokenConnection, AnEarlyBidPromptOpensAfterTheDealWithTheTimeThatIsLeft) {
     SitDownToPractise(*this);
     PlayUntil([&] { return Truth().phase == Phase::Dealing; });

@@ -130,6 +130,17 @@ TEST_F(Recovery, ALossDuringAPauseSendsAMenuBackToLoading) {
     game.WaitForScene(MainMenu);
 }
 
+TEST_F(Recovery, AWaitThatALossCutsShortDoesNotCoverTheLoadingScene) {
+    game.Reach();
+    WaitingPanel::DisplayWaitingDialog(true);
+    game.Server().Kick(game.player);
+    game.Suspend(1s);
+    game.Network().SetOnline(false);
+    game.WaitFor("notAvailableDialog");
+    game.RunFor(1s);
+    EXPECT_TRUE(game.CanTouch("tryAgain"));
+}
+
 TEST_F(Recovery, ASecondFailureInAMenuEndsInTheLostDialog) {
     game.Reach();
     Statics->ActiveServerPort = 1;

@@ -42,7 +42,7 @@ void NetworkManager::SendFindMatchRequest(const LeagueItem& league, bool doubleS
 }
 
 void FindMatchManagr::ShowMatchMackingPanel(LeaguePtr league) {
-    StopAllTasks();
+    EndSearch();
     node().SetActive(true);
     node().Set("found", false);
     _versus->SetActive(false);
@@ -57,8 +57,23 @@ void FindMatchManagr::ShowMatchMackingPanel(LeaguePtr league) {
     BaseSoundManager::PlayFindMatchMusic();
 
     NetworkManager::Instance()->SetIsGameStarting(true);
-    RunAfter(2s,
-             [league] { NetworkManager::Instance()->SendFindMatchRequest(*league, Statics->EnableSpecialGamePlay); });
+    RunAfter(2s, [this, league] { Search(league); });
+}
+
+// A cut may take the request, and the end of a login takes the player out of the server's queue.
+void FindMatchManagr::Search(LeaguePtr league) {
+    const auto ask = [league, doubleScore = Statics->EnableSpecialGamePlay,
+                      withTicket = Statics->EnableSpecialGamePlayWithTicket] {
+        Statics->EnableSpecialGamePlayWithTicket = withTicket;
+        NetworkManager::Instance()->SendFindMatchRequest(*league, doubleScore);
+    };
+    ask();
+    NetworkManager::Instance()->Reconnected.Add(*this, ask);
+}
+
+void FindMatchManagr::EndSearch() {
+    StopAllTasks();
+    NetworkManager::Instance()->Reconnected.Remove(*this);
 }
 
 Task<> FindMatchManagr::ShuffleSeats() {
@@ -75,7 +90,7 @@ Task<> FindMatchManagr::ShuffleSeats() {
 void FindMatchManagr::OpenLevelScene() {
     // The server repeats a seating that goes unanswered.
     if (_opening.IsRunning()) return;
-    StopAllTasks();
+    EndSearch();
     node().Set("found", true);
 
     // In any order: who the partner is shows only at the table.
@@ -106,7 +121,7 @@ Task<> FindMatchManagr::OpeningSequence() {
 }
 
 void FindMatchManagr::StopFindMatch() {
-    StopAllTasks();
+    EndSearch();
     node().SetActive(false);
 }
 

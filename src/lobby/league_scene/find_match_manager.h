@@ -10,13 +10,15 @@ namespace korvel {
 
 class FindMatchManagr final : public Controller<FindMatchManagr> {
 public:
-    // Sends the request two seconds later. Only the server ends the search: there is no cancel and no time-out.
+    // Sends the request two seconds later, and again after each reconnection. Only the server ends the search: there is no cancel and no time-out.
     void ShowMatchMackingPanel(LeaguePtr league);
     // Call it once the table's seat records are stored.
     void OpenLevelScene();
     void StopFindMatch();
 
 private:
+    void Search(LeaguePtr league);
+    void EndSearch();
     Task<> ShuffleSeats();
     Task<> OpeningSequence();
 

@@ -8,6 +8,7 @@
 #include "core/data/player_profile_manager.h"
 #include "core/localization/localize.h"
 #include "core/shell/custom_scene_manager.h"
+#include "core/shell/waiting_panel.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
 #include "engine/application.h"
@@ -28,6 +29,8 @@ constexpr int kPreloadAttempts = 3;
 }  // namespace
 
 void LoadingManager::Awake() {
+    // The scene that lost its connection may have been waiting, and the overlay would cover every dialog here.
+    WaitingPanel::DisplayWaitingDialog(false);
     CustomSceneManager::Flush();
     txtHint.SetLocalized(LocalizeTableName::login_progress, "hint", {true});
     HideConnectingToServer();

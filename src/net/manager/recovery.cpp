@@ -140,6 +140,7 @@ void NetworkManager::OnConnectionResumed() {
     // The answer that a login was waiting for has gone with the cut.
     if (_answerDeadline.IsRunning()) return ForceToConnectAndLogin();
     HideRetryDialog();
+    Reconnected();
     if (Statics->GameManager) Statics->GameManager->ComeBackToGame({}, true);
 }
 
@@ -161,6 +162,7 @@ void NetworkManager::ForceToConnectAndLogin() {
 
 // At a live table the retry dialog stays until the table has caught up.
 void NetworkManager::FinishForcedLogin() {
+    Reconnected();
     if (!Statics->GameManager) return HideRetryDialog();
     _backToGame = Run(GoBackToGame());
 }

@@ -81,7 +81,7 @@ Table* Matches::Seating(PlayerId player) const {
 void Matches::OnJoinFindMatch(const Request& request) {
     const int leagueId = request.params.GetInt("league_id");
     if (Table* table = Seating(request.player)) {
-        if (table->IsExpecting(request.player, leagueId)) return;
+        if (table->AnswerSearch(request.player, leagueId)) return;
         table->Leave(request.player);
     }
     _matchmaker->Search(leagueId, {.player = request.player,

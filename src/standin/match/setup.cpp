@@ -30,12 +30,10 @@ std::array<Occupant, kSeats> MakeBots(std::mt19937& random) {
     return bots;
 }
 
-bool PayTickets(Server& server, const League& league, Account& account) {
+bool PayTickets(const League& league, Account& account) {
     const int cost = league.specialGamePlayTicketCost;
     const bool paid = cost > 0 && account.ticket >= cost;
     if (paid) account.ticket -= cost;
-    server.Send(account.id, "setSpecialGamePlayWithTicket", {{"isActive", paid}});
-    server.Send(account.id, "Wallet.OnTicketCountUpdated", {{"ticket", account.ticket}});
     return paid;
 }
 
@@ -43,7 +41,7 @@ Occupant Enter(Server& server, const League& league, const Entrant& entrant) {
     Account& account = server.GetAccounts().At(entrant.player);
     account.coin -= league.entry;
     if (league.id != kPracticeLeague) ++account.matchCount;
-    const bool doubleScore = entrant.withTicket ? PayTickets(server, league, account) : entrant.doubleScore;
+    const bool doubleScore = entrant.withTicket ? PayTickets(league, account) : entrant.doubleScore;
     server.GetAccounts().Save();
     return {.player = account.id,
             .userId = server.UserIdOf(account.id),
@@ -53,7 +51,8 @@ Occupant Enter(Server& server, const League& league, const Entrant& entrant) {
             .score = account.score,
             .coin = account.coin,
             .isVip = server.IsVip(account),
-            .doubleScore = doubleScore};
+            .doubleScore = doubleScore,
+            .offeredTickets = entrant.withTicket};
 }
 
 MatchRules RulesOf(const League& league, const MatchScript& script) {

@@ -22,6 +22,7 @@ struct Occupant {
     int coin = 0;
     bool isVip = false;
     bool doubleScore = false;
+    bool offeredTickets = false;
 };
 
 struct TableSetup {

@@ -22,11 +22,6 @@ std::optional<Seat> Table::SeatOf(PlayerId player) const {
     return static_cast<Seat>(found - _setup.occupants.begin());
 }
 
-bool Table::IsExpecting(PlayerId player, int leagueId) const {
-    const Place& place = _places[SeatOf(player).value()];
-    return leagueId == _setup.league.id && place.connected && !place.arrived && !IsOver();
-}
-
 TableState Table::State() const {
     const Hand& hand = _match.Current();
     TableState state{.roomId = RoomId(),
@@ -173,9 +168,7 @@ void Table::RepeatDeal(Seat seat, bool wasReachable) {
         place.dealAgain = _server.After(Pace::kGrace, [=, this] { RepeatDeal(seat, reachable); });
     } else if (!place.arrived && place.step == Step::Dealing) {
         // It may have lost "findMatch" and be searching still, so the two take turns.
-        place.step = Step::Absent;
-        SendSeating(seat);
-        place.dealAgain = _server.After(Pace::kDealLost, [=, this] { RepeatDeal(seat, true); });
+        RepeatSeating(seat);
     } else {
         SendDeal(seat);
     }
@@ -314,9 +307,22 @@ std::vector<Wire::Note> Table::BiddingNotes() const {
 }
 
 void Table::SendSeating(Seat seat) {
-    if (const Account* account = _server.GetAccounts().Find(_setup.occupants[seat].player)) {
-        Send(seat, Wire::FindMatch(_setup, _match, *account, seat));
+    const Occupant& person = _setup.occupants[seat];
+    const Account* account = _server.GetAccounts().Find(person.player);
+    if (!account) return;
+    if (person.offeredTickets) {
+        Send(seat, {"setSpecialGamePlayWithTicket", {{"isActive", person.doubleScore}}});
+        Send(seat, {"Wallet.OnTicketCountUpdated", {{"ticket", account->ticket}}});
     }
+    Send(seat, Wire::FindMatch(_setup, _match, *account, seat));
+}
+
+// A deal that has gone out meanwhile found no table.
+void Table::RepeatSeating(Seat seat) {
+    Place& place = _places[seat];
+    SendSeating(seat);
+    if (std::exchange(place.step, Step::Absent) != Step::Dealing) return;
+    place.dealAgain = _server.After(Pace::kDealLost, [=, this] { RepeatDeal(seat, true); });
 }
 
 void Table::SendEnd(Seat seat) {

@@ -24,8 +24,6 @@ public:
     bool IsOver() const { return _phase == Phase::Over; }
     bool IsClosed() const { return _closed; }
     std::optional<Seat> SeatOf(PlayerId player) const;
-    // Whether this login was seated in that league and has not reached the table yet.
-    bool IsExpecting(PlayerId player, int leagueId) const;
     TableState State() const;
 
     void SetPaused(bool paused);
@@ -33,8 +31,10 @@ public:
 
     // table_requests.cpp
     static std::vector<std::string_view> Commands();
-    // These three need a seated player.
+    // These need a seated player.
     void Handle(const Request& request);
+    // A search in this league by someone who has yet to reach the table is the same search, and costs no second fee.
+    bool AnswerSearch(PlayerId player, int leagueId);
     void Leave(PlayerId player);
     void LoseConnection(PlayerId player);
 
@@ -96,6 +96,7 @@ private:
     std::vector<Wire::Note> PlayNotes(int count, Seat viewer) const;
     std::vector<Wire::Note> BiddingNotes() const;
     void SendSeating(Seat seat);
+    void RepeatSeating(Seat seat);
     void SendEnd(Seat seat);
     int PlayCount() const { return static_cast<int>(_plays.size()); }
 

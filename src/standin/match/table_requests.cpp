@@ -37,9 +37,19 @@ void Table::Handle(const Request& request) {
     const Seat seat = SeatOf(request.player).value();
     _places[seat].arrived = true;
     if (!_places[seat].connected) Reconnect(seat);
+    // A client that is hands behind needs the finished table until it has caught up.
+    if (IsOver()) Enter(Phase::Over);
     for (const auto& [command, handler] : Routes()) {
         if (command == request.command) (this->*handler)(seat, request.params);
     }
+}
+
+bool Table::AnswerSearch(PlayerId player, int leagueId) {
+    const Seat seat = SeatOf(player).value();
+    if (leagueId != _setup.league.id || _places[seat].arrived || IsOver()) return false;
+    if (!_places[seat].connected) Reconnect(seat);
+    RepeatSeating(seat);
+    return true;
 }
 
 void Table::Leave(PlayerId player) {

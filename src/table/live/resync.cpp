@@ -82,6 +82,8 @@ void GameManager::ComeBackToGame(const DataObject& comebackData, bool force) {
 
     switch (_state) {
         case GameState::Ready:
+            // The first deal waits for a request that the cut may have taken.
+            if (DealerUser == PlayerType::None) Network().SendReadyToPlayRequest();
             return;
         case GameState::TryStartAfterDealing:
             Ui().ShowHintDialog(true, HintMode::WaitingForHand);

@@ -260,6 +260,17 @@ TEST_F(Tables, APersonWhoComesBackHandsLaterIsLedThroughThem) {
     EXPECT_EQ(other.Last("opponentBackToGame").GetInt("opponentUserId"), server.UserIdOf(guest.account.id));
 }
 
+TEST_F(Tables, AFinishedTableStaysWhileItIsAskedAbout) {
+    Guest& guest = SitDown();
+    ExpectToFinish(guest);
+    Run(100s);
+    guest.Ask("getGroundStatus");
+    Run(100s);
+    EXPECT_TRUE(matches.TableOf(guest.account.id));
+    Run(30s);
+    EXPECT_FALSE(matches.TableOf(guest.account.id));
+}
+
 TEST_F(Tables, ABotTakesALeaversSeatAndADesertedTableCloses) {
     Guest& leaver = SitDown(1);
     Guest& other = Arrive();
