@@ -70,6 +70,15 @@ TEST_F(FirstGameTutorial, CanBeSkipped) {
     EXPECT_TRUE(Reported("OT_SkipTutorial"));
 }
 
+TEST_F(FirstGameTutorial, AHandDealtBehindItGoesOn) {
+    SitDown();
+    WaitFor("skipTutorial");
+    RunUntil([&] { return Phase() == standin::Phase::Bidding; }, 16min);
+    TapWhenReady("skipTutorial");
+    WaitUntilGone("onboardingTutorial");
+    WaitFor("biddingDialog");
+}
+
 TEST_F(FirstGameTutorial, AMissingPictureNeverHoldsUpTheMatch) {
     RunFor(2s);
     GameTutorialData::TutorialsData()->GetTutorialsData(TutorialType::onboarding).back()->sprites.clear();

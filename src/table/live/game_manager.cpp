@@ -71,9 +71,12 @@ Task<> GameManager::Co_StartWithDelay() {
         Cards().node().SetActive(true);
     }
 
-    _state = GameState::Ready;
-    Network().SendReadyToPlayRequest();
-    if (DealerUser == PlayerType::None) _readyCountdown = Run(Co_TimeoutReadyToStart());
+    // A server that gave up waiting has dealt behind the tutorial, and the state is that hand's by now.
+    if (DealerUser == PlayerType::None) {
+        _state = GameState::Ready;
+        Network().SendReadyToPlayRequest();
+        _readyCountdown = Run(Co_TimeoutReadyToStart());
+    }
     Ui().SetPlayersInfo();
 
     co_await WaitUntil([this] {

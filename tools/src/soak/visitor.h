@@ -18,7 +18,7 @@ public:
     // Each makes one move, or none.
     void Play();
     bool AnswerConnectionDialog();
-    // Closes what a stray tap has opened over the table.
+    // Closes what lies over the table, mostly after a stray tap.
     bool Uncover();
 
     // From the tap that asks for a table until the scene changes.
