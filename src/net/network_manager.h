@@ -115,7 +115,7 @@ public:
     Event<> ConnectionAttemptEnded;
     Event<> CoordinatorAttemptFailed;  // Another attempt follows.
     Event<> DetectConnectionProblem;   // None follows.
-    Event<> Reconnected;  // By a resume or a silent login. Requests sent before it may be lost.
+    Event<> Reconnected;               // By a resume or a silent login. Requests sent before it may be lost.
     Event<const ServerDetails&> PromptServerStatus;
     Event<> MissingAccountData;
     Event<const DataObject&> ReceiveServerStaticData;

@@ -10,7 +10,8 @@ namespace korvel {
 
 class FindMatchManagr final : public Controller<FindMatchManagr> {
 public:
-    // Sends the request two seconds later, and again after each reconnection. Only the server ends the search: there is no cancel and no time-out.
+    // Sends the request two seconds later, and again after each reconnection. Only the server ends the search: there is
+    // no cancel and no time-out.
     void ShowMatchMackingPanel(LeaguePtr league);
     // Call it once the table's seat records are stored.
     void OpenLevelScene();

@@ -36,7 +36,8 @@ bool Visitor::AnswerConnectionDialog() {
 }
 
 bool Visitor::Uncover() {
-    static constexpr std::array kClosers{"leaveDialog/stay", "menu/outside", "chat/close", "skipTutorial", "tutorialPanel/close"};
+    static constexpr std::array kClosers{"leaveDialog/stay", "menu/outside", "chat/close", "skipTutorial",
+                                         "tutorialPanel/close"};
     const TableCore::Stage stage = Statics->GameManager->CurrentStage();
     const bool isBetweenHands = stage == TableCore::Stage::Over || stage == TableCore::Stage::Dealing;
     return std::ranges::any_of(kClosers, [this](const char* closer) { return _driver.TryTap(closer); }) ||
