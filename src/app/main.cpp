@@ -1,9 +1,8 @@
 #include <QGuiApplication>
 #include <cstdio>
-#include <random>
 
 #include "app/client.h"
-#include "app/stand_in_sign_in.h"
+#include "app/desktop.h"
 #include "engine/audio.h"
 #include "platform/command_line.h"
 #include "platform/files.h"
@@ -21,18 +20,9 @@ void Play(const platform::CommandLine& options, int argc, char** argv) {
 
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Korvel");
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
     realtime::WebSocketTransport transport;
-    auto services = platform::DesktopServices(options.Value("data-dir").value_or(platform::DefaultDataFolder()));
-    services.socialSignIn = std::make_unique<StandInSignIn>();
-    Client client({
-        .engine = {.services = std::move(services),
-                   .display = {.title = "Korvel"},
-                   .seed = std::random_device()(),
-                   .unixTime = std::chrono::floor<std::chrono::milliseconds>(now)},
-        .transport = transport,
-        .settingsJson = settings,
-    });
+    const std::string dataFolder = options.Value("data-dir").value_or(platform::DefaultDataFolder());
+    Client client({DesktopEngine(dataFolder, {.title = "Korvel"}), transport, settings});
     Audio().SetOutput(OpenSpeakers());
     client.GetEngine().RunInWindow();
 }

@@ -81,12 +81,15 @@ public:
     // From now on an error that contains `part` is no failure. It is one if no such error ever comes.
     void ExpectError(std::string part);
     const std::vector<std::string>& LogLines() const { return _log; }
+    void ForgetLog() { _log.clear(); }
 
 protected:
     Driver();
     virtual Engine& GetEngine() = 0;
     // Moves whatever lies outside the client.
     virtual void AdvanceWorld(Seconds time) = 0;
+    // One frame of the client.
+    virtual void StepBy(Seconds time);
 
 private:
     class AnimationClock;
@@ -95,7 +98,6 @@ private:
         bool seen = false;
     };
 
-    void StepBy(Seconds time);
     bool RunsInto(const std::function<bool()>& condition, Seconds limit);
     void NoteError(std::string_view message);
 

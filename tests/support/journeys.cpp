@@ -9,7 +9,7 @@
 
 namespace korvel {
 
-int SignUp(Game& game) {
+int SignUp(Driver& game) {
     game.WaitFor("newAccount");
     game.Tap("newAccount");
     FinishLoading(game);
@@ -28,20 +28,27 @@ int SignUpAsRegular(Game& game, const std::function<void(standin::Account&)>& ed
     return id;
 }
 
-void FinishLoading(Game& game) {
+void FinishLoading(Driver& game) {
     game.RunUntil([&] { return Scenes().ActiveName() == SceneNames::MainMenu || game.IsShown("userAgreement"); });
     if (game.IsShown("userAgreement")) game.Tap("userAgreement/accept");
     game.WaitForScene(SceneNames::MainMenu);
     game.Step();  // The menu fills itself in its first frame.
 }
 
-void SitDownToPractise(Game& game) {
+void ReturnToMenu(Driver& game) {
+    game.RunUntil([&] { return game.CanTouch("endDialog/mainMenu"); });
+    game.Tap("endDialog/mainMenu");
+    game.WaitForScene(SceneNames::MainMenu);
+    game.Step();
+}
+
+void SitDownToPractise(Driver& game) {
     game.RunUntil([&] { return game.CanTouch("practice"); });
     game.Tap("practice");
     game.WaitForScene(SceneNames::GamePlay);
 }
 
-void SitDownInLeague(Game& game, int leagueId) {
+void SitDownInLeague(Driver& game, int leagueId) {
     game.RunUntil([&] { return game.CanTouch("playOnline"); });
     game.Tap("playOnline");
     game.WaitForScene(SceneNames::League);

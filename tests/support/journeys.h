@@ -7,18 +7,21 @@ namespace korvel {
 
 // From a launch without an account to the main menu, where a newcomer can only tap "playOnline". Returns the new
 // player's id.
-int SignUp(Game& game);
+int SignUp(Driver& game);
 
 // The same for a named player with three matches behind them, to whom the whole menu is open. `edit` may change the
 // account further before the launch that shows it.
 int SignUpAsRegular(Game& game, const std::function<void(standin::Account&)>& edit = {});
 
 // From the loading scene, with an account stored or just chosen, to the main menu. Accepts the terms if asked.
-void FinishLoading(Game& game);
+void FinishLoading(Driver& game);
+
+// From a match that has just ended to the main menu.
+void ReturnToMenu(Driver& game);
 
 // From the main menu to a table that has just opened. support/table_player.h plays on from there.
-void SitDownToPractise(Game& game);
-void SitDownInLeague(Game& game, int leagueId);
+void SitDownToPractise(Driver& game);
+void SitDownInLeague(Driver& game, int leagueId);
 
 // From any scene after the login to the watched table of this room, such as `Server().GetMatches().OpenBotsTable()`.
 // It ends when the table's data has come; the cards lie in their places about two seconds later.

@@ -1,0 +1,19 @@
+#include "app/desktop.h"
+
+#include <random>
+
+#include "app/stand_in_sign_in.h"
+
+namespace korvel {
+
+EngineSetup DesktopEngine(const std::string& dataFolder, Display display) {
+    auto services = platform::DesktopServices(dataFolder);
+    services.socialSignIn = std::make_unique<StandInSignIn>();
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return {.services = std::move(services),
+            .display = std::move(display),
+            .seed = std::random_device()(),
+            .unixTime = std::chrono::floor<std::chrono::milliseconds>(now)};
+}
+
+}  // namespace korvel

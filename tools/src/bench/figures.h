@@ -1,0 +1,19 @@
+// The measurements. Each function prints its figures; its definition says what they cover.
+#pragma once
+
+#include <string>
+
+namespace korvel::bench {
+
+// The groups that tools/bench asks for.
+void MeasureStart();
+void MeasurePlay();
+void MeasureMatches();
+
+// What a client does in a process of its own, which a Host has started for `folder`.
+void Enrol(const std::string& folder);
+void StartUp(const std::string& folder);
+void Idle(const std::string& folder);
+void Play(const std::string& folder);
+
+}  // namespace korvel::bench

@@ -1,0 +1,49 @@
+#include "bench/host.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QProcess>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "platform/files.h"
+
+namespace korvel::bench {
+
+Host::Host(Clock clock) {
+    Serve(_sharedTime);
+    standin::Accounts& accounts = _server->GetAccounts();
+    standin::Account& account = accounts.At(std::stoi(RunClient("enrol")));
+    account.matchCount = 3;
+    account.shouldChangeName = false;
+    accounts.Save();
+    if (clock == Clock::Real) Serve(_realTime);
+}
+
+void Host::Serve(realtime::Transport& transport) {
+    _server.emplace(transport, standin::Options{.port = _server ? _server->Port() : 0,
+                                                .httpPort = _web.Port(),
+                                                .dataFolder = Folder() + "/server",
+                                                .passwordRounds = 1});
+    platform::WriteFile(Folder() + "/settings.json", fmt::format(R"({{
+        "domainToCheckInternetConnection": "{}/ping",
+        "localServerResolvers": [{{"type": "BuildTimeAddressProvider", "IP": "127.0.0.1", "Port": {}}}]
+    }})", _server->WebAddress(), _server->Port()));
+}
+
+std::string Host::RunClient(const char* role) {
+    QProcess client;
+    QEventLoop serving;
+    QObject::connect(&client, &QProcess::finished, &serving, &QEventLoop::quit);
+    client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    client.start(QCoreApplication::applicationFilePath(), {role, _folder.path()});
+    const bool started = client.waitForStarted();
+    if (started) serving.exec();
+    if (!started || client.exitStatus() != QProcess::NormalExit || client.exitCode() != 0) {
+        throw std::runtime_error(fmt::format("the client failed at \"{}\"", role));
+    }
+    return client.readAllStandardOutput().toStdString();
+}
+
+}  // namespace korvel::bench

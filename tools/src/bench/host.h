@@ -1,0 +1,34 @@
+// The server's side of a measurement: a stand-in on real sockets, with one returning player, whose client runs in
+// processes of its own.
+#pragma once
+
+#include <QTemporaryDir>
+#include <optional>
+#include <string>
+
+#include "bench/shared_clock.h"
+#include "standin/http_listener.h"
+
+namespace korvel::bench {
+
+class Host {
+public:
+    enum class Clock { Real, Shared };
+
+    explicit Host(Clock clock);
+
+    // Serves until the client has played its role, and gives what it printed. Throws when it fails.
+    std::string RunClient(const char* role);
+
+private:
+    std::string Folder() const { return _folder.path().toStdString(); }
+    void Serve(realtime::Transport& transport);
+
+    QTemporaryDir _folder;
+    realtime::WebSocketTransport _realTime;
+    SharedClockTransport _sharedTime{Folder()};
+    std::optional<standin::Server> _server;
+    standin::HttpListener _web{0, [this](std::string_view path) { return _server->Http(path); }};
+};
+
+}  // namespace korvel::bench

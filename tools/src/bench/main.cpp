@@ -1,0 +1,42 @@
+// korvel-bench GROUP measures one group of figures; korvel-bench ROLE FOLDER is a client that it starts for them.
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <map>
+
+#include <fmt/core.h>
+
+#include "bench/figures.h"
+#include "platform/log.h"
+
+int main(int argc, char** argv) try {
+    using namespace korvel::bench;
+    const std::map<std::string, void (*)()> groups{
+        {"start", MeasureStart}, {"play", MeasurePlay}, {"matches", MeasureMatches}};
+    const std::map<std::string, void (*)(const std::string&)> roles{
+        {"enrol", Enrol}, {"start-up", StartUp}, {"idle", Idle}, {"play", Play}};
+
+    // No display unless one is asked for, no sound card, and nothing of the user's touched.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("ALSOFT_DRIVERS", "null");
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    const QGuiApplication application(argc, argv);
+    qputenv("QML_DISK_CACHE_PATH", (QCoreApplication::applicationDirPath() + "/qml-cache").toUtf8());
+
+    korvel::Log::SetSink([](korvel::Log::Level level, std::string_view message) {
+        if (level == korvel::Log::Level::Error) fmt::print(stderr, "{}\n", message);
+    });
+
+    if (argc == 2 && groups.contains(argv[1])) {
+        groups.at(argv[1])();
+    } else if (argc == 3 && roles.contains(argv[1])) {
+        roles.at(argv[1])(argv[2]);
+    } else {
+        fmt::print(stderr, "usage: korvel-bench start|play|matches\n");
+        return 2;
+    }
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "korvel-bench: {}\n", error.what());
+    return 1;
+}

@@ -1,0 +1,152 @@
+// The figures of a client in its window, played by the driver with every frame drawn.
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <thread>
+
+#include <fmt/core.h>
+
+#include "bench/figures.h"
+#include "bench/gauges.h"
+#include "bench/host.h"
+#include "bench/window_client.h"
+#include "core/data/player_profile_manager.h"
+#include "core/scene_names.h"
+#include "core/statics.h"
+#include "engine/quick/stage.h"
+#include "support/journeys.h"
+#include "support/table_player.h"
+#include "table/live/game_manager.h"
+
+namespace korvel::bench {
+namespace {
+
+// The server takes fifty turns in a real second; at this pace its answers come within 0.4 s of the game's time.
+constexpr int kFastestPace = 20;
+
+bool IsDealingOrCollecting() {
+    const Ref<GameManager> table = Statics->GameManager;
+    return table &&
+           (table->CurrentStage() == TableCore::Stage::Dealing || std::ssize(table->CardsOnGround) == kSeatCount);
+}
+
+class WindowDriver final : public Driver {
+public:
+    explicit WindowDriver(const std::string& folder) : _transport(folder), _client(folder, _transport) {
+        QQuickWindow& window = Stage::Get().Window();
+        QObject::connect(&window, &QQuickWindow::frameSwapped, [this] { ++drawnFrames; });
+        Scenes().CarryOutChanges();
+        window.show();
+        Scenes().ActiveSceneChanged.Add(_scope, [this] {
+            sceneChanges.emplace_back();
+            _framesOfChange = 2;  // A scene fills itself in its first frame.
+        });
+    }
+
+    int drawnFrames = 0;
+    std::vector<Seconds> sceneChanges, busyFrames;
+
+private:
+    Engine& GetEngine() override { return _client.GetEngine(); }
+
+    void AdvanceWorld(Seconds time) override {
+        std::this_thread::sleep_for(_lastFrame + time / kFastestPace - WallTime());
+        _lastFrame = WallTime();
+        _transport.Advance(time);
+        QCoreApplication::processEvents();
+    }
+
+    void StepBy(Seconds time) override {
+        const int drawnBefore = drawnFrames;
+        const Seconds start = WallTime();
+        Driver::StepBy(time);
+        QEvent draw(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&Stage::Get().Window(), &draw);
+        const Seconds cost = WallTime() - start;
+
+        if (_framesOfChange > 0) {
+            --_framesOfChange;
+            sceneChanges.back() += cost;
+        } else if (drawnFrames > drawnBefore && IsDealingOrCollecting()) {
+            busyFrames.push_back(cost);
+        }
+        ForgetLog();
+    }
+
+    SharedClockTransport _transport;
+    WindowClient _client;
+    Object _scope;
+    Seconds _lastFrame{};
+    int _framesOfChange = 0;
+};
+
+// The most frames that any move of a drag takes until the card has been drawn under the pointer.
+int DragLatency(WindowDriver& driver, GameManager& table) {
+    constexpr Vec2 kMove{0.1f, 0.3f};
+    constexpr int kMoves = 8, kGiveUp = 50;
+    const std::vector<Ref<Card>> hand = table.LocalPlayer().cards();
+    const auto playable = std::ranges::find_if(
+        hand, [&](const auto& card) { return table.LocalPlayer().MayPlay(*card, ValuesOf(table.CardsOnGround)); });
+    Node& card = hand.at(playable - hand.begin())->node();
+
+    Vec2 pointer = driver.GripOf(&card);
+    driver.Press(pointer);
+    driver.Move(pointer = pointer + kMove);  // The first move only tells a drag from a tap.
+    driver.RunFor(0.3s);
+
+    int slowest = 0;
+    for (int move = 0; move < kMoves; ++move) {
+        const Vec2 target = card.WorldPosition() + kMove;
+        const int drawnBefore = driver.drawnFrames;
+        const auto isDrawnThere = [&] {
+            const Vec2 miss = card.WorldPosition() - target;
+            return std::hypot(miss.x, miss.y) < 0.02f && driver.drawnFrames > drawnBefore;
+        };
+        int frames = 1;
+        for (driver.Move(pointer = pointer + kMove); !isDrawnThere(); driver.Step()) {
+            if (++frames > kGiveUp) throw std::runtime_error("the card does not follow the pointer");
+        }
+        slowest = std::max(slowest, frames);
+    }
+    driver.Release(pointer);
+    return slowest;
+}
+
+}  // namespace
+
+// Prints the id of the new player.
+void Enrol(const std::string& folder) {
+    WindowDriver driver(folder);
+    fmt::print("{}\n", SignUp(driver));
+    Prefs().SetInt("shouldChangeName", 0);
+}
+
+// From the splash through the menu and the leagues to a whole match, and back to the menu.
+// scene_change: the slowest change, from ending the old scene until two frames of the new one are drawn.
+// frame_p99: step and drawing, of the frames that draw something while cards are dealt or a full trick is collected.
+// peak_memory: the most that the process ever had resident. The server is in another.
+void Play(const std::string& folder) {
+    WindowDriver driver(folder);
+    FinishLoading(driver);
+    SitDownInLeague(driver, 1);
+
+    TablePlayer player(driver);
+    player.PlayUntil([] { return Statics->GameManager->LocalPlayer().isTurn; });
+    driver.RunFor(0.5s);
+    const int dragLatency = DragLatency(driver, *Statics->GameManager);
+    player.PlayToTheEnd();
+    ReturnToMenu(driver);
+
+    Report("scene_change", std::ranges::max(driver.sceneChanges));
+    Report("frame_p99", Percentile(driver.busyFrames, 99));
+    Report("drag_latency", dragLatency, "frames");
+    Report("peak_memory", PeakResidentMegabytes(), "MB");
+}
+
+void MeasurePlay() {
+    fmt::print("{}", Host(Host::Clock::Shared).RunClient("play"));
+}
+
+}  // namespace korvel::bench

@@ -1,0 +1,97 @@
+// The figures of the program's own loop, on real time.
+
+#include <sstream>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "bench/figures.h"
+#include "bench/gauges.h"
+#include "bench/host.h"
+#include "bench/window_client.h"
+#include "core/scene_names.h"
+#include "core/sound/base_sound_manager.h"
+#include "engine/quick/stage.h"
+#include "engine/scenes.h"
+#include "support/screen.h"
+
+namespace korvel::bench {
+namespace {
+
+constexpr int kStarts = 5;
+// The splash rests for one fixed step, the loading scene for 2 + 1 + 1 seconds.
+constexpr Seconds kDeliberateWaits = Time::kFixedStep + 4s;
+constexpr Seconds kLongestStart = 60s, kSettlingTime = 5s, kIdleTime = 20s;
+
+bool IsMenuUsable() {
+    if (Scenes().ActiveName() != SceneNames::MainMenu) return false;
+    const QQuickItem* play = screen::FindShown("playOnline");
+    return play && screen::FindGrip(*play);
+}
+
+Task<> WatchProcessor() {
+    co_await WaitUntil(IsMenuUsable);
+    co_await WaitRealTime(kSettlingTime);
+    const Seconds busy = ProcessorTime(), start = WallTime();
+    co_await WaitRealTime(kIdleTime);
+    Report("idle_cpu", 100 * (ProcessorTime() - busy) / (WallTime() - start), "%");
+    Quit();
+}
+
+void RunUntilQuit(Client& client) {
+    Object scope;
+    bool gaveUp = false;
+    scope.RunAfter(kLongestStart, [&] {
+        gaveUp = true;
+        Quit();
+    });
+    client.GetEngine().RunInWindow();
+    if (gaveUp) throw std::runtime_error("the main menu never became usable");
+}
+
+}  // namespace
+
+// Prints the wall times at which the first frame and the first usable menu had been drawn.
+void StartUp(const std::string& folder) {
+    realtime::WebSocketTransport transport;
+    WindowClient client(folder, transport);
+    const QObject listener;
+    QObject::connect(&Stage::Get().Window(), &QQuickWindow::frameSwapped, &listener, [first = true]() mutable {
+        const bool usable = IsMenuUsable();
+        if (std::exchange(first, false) || usable) fmt::print("{}\n", WallTime().count());
+        if (usable) Quit();
+    });
+    RunUntilQuit(client);
+}
+
+// idle_cpu: the processor time of all threads, connected, in a menu that has settled, with the music switched off.
+void Idle(const std::string& folder) {
+    realtime::WebSocketTransport transport;
+    WindowClient client(folder, transport);
+    Prefs().SetInt(BaseSoundManager::kMusicToggle, 0);
+    Object scope;
+    scope.Run(WatchProcessor());
+    RunUntilQuit(client);
+}
+
+// first_frame: from before the process exists until its window has drawn the splash.
+// menu_overhead: from then also through lookup and login, until a menu that takes taps is drawn, less the waits above.
+// Both are medians of starts that find the files in the system's cache and the QML compiled by an earlier one.
+void MeasureStart() {
+    Host host(Host::Clock::Real);
+    std::vector<Seconds> firstFrames, menus;
+    for (int i = 0; i < kStarts; ++i) {
+        const Seconds start = WallTime();
+        double firstFrame = 0, menu = 0;
+        if (!(std::istringstream(host.RunClient("start-up")) >> firstFrame >> menu)) {
+            throw std::runtime_error("the client told no times");
+        }
+        firstFrames.push_back(Seconds(firstFrame) - start);
+        menus.push_back(Seconds(menu) - start);
+    }
+    Report("first_frame", Percentile(firstFrames, 50));
+    Report("menu_overhead", Percentile(menus, 50) - kDeliberateWaits);
+    fmt::print("{}", host.RunClient("idle"));
+}
+
+}  // namespace korvel::bench
