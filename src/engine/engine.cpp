@@ -6,6 +6,7 @@
 
 #include "engine/lifecycle.h"
 #include "engine/per_run.h"
+#include "engine/quick/frame_timer.h"
 #include "engine/quick/stage.h"
 #include "engine/random.h"
 #include "engine/scenes.h"
@@ -13,7 +14,6 @@
 namespace korvel {
 namespace {
 
-constexpr auto kFrameInterval = 16ms;
 constexpr auto kSaveInterval = 1s;
 
 Engine* current = nullptr;
@@ -86,15 +86,6 @@ void Engine::Step(Seconds elapsed) {
 }
 
 void Engine::RunInWindow() {
-    QEventLoop loop;
-    QTimer frames;
-    frames.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&frames, &QTimer::timeout, [&, last = std::chrono::steady_clock::now()]() mutable {
-        const auto now = std::chrono::steady_clock::now();
-        Step(now - std::exchange(last, now));
-        if (_hasQuit) loop.quit();
-    });
-
     // The process may be killed at any time, and a new account must outlive that.
     QTimer saves;
     saves.callOnTimeout([] { Prefs().Save(); });
@@ -102,7 +93,12 @@ void Engine::RunInWindow() {
 
     Scenes().CarryOutChanges();
     _stage->Window().show();
-    frames.start(kFrameInterval);
+
+    QEventLoop loop;
+    const FrameTimer frames([&](Seconds elapsed) {
+        Step(elapsed);
+        if (_hasQuit) loop.quit();
+    });
     loop.exec();
 }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/per_run.h"
+#include "engine/rest.h"
 
 namespace korvel {
 
@@ -70,6 +71,7 @@ Component& Lifecycle::Add(Node& node, const std::function<std::unique_ptr<Compon
         orphan->EndLife();
     });
     _newcomers.emplace_back(component.get());
+    Rest::Interrupt();
     return *_components.emplace_back(std::move(component));
 }
 

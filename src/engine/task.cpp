@@ -4,6 +4,7 @@
 
 #include "engine/errors.h"
 #include "engine/per_run.h"
+#include "engine/rest.h"
 
 namespace korvel {
 namespace {
@@ -15,7 +16,11 @@ PerRun<std::vector<std::shared_ptr<detail::Routine>>> routines;
 PerRun<std::int64_t> passCount;
 
 Waiting WaitOnClock(Seconds (*clock)(), Seconds duration) {
-    return {.isOver = [clock, end = clock() + duration - kClockTolerance] { return clock() >= end; }};
+    return {.isOver = [clock, end = clock() + duration - kClockTolerance] {
+        const Seconds left = end - clock();
+        Rest::NoLongerThan(left);
+        return left <= 0s;
+    }};
 }
 
 Task<> CallAfter(Seconds delay, std::function<void()> action) {
@@ -64,6 +69,7 @@ private:
 
     void Resume() {
         if (!_active) return;
+        Rest::Interrupt();
         Execute([&] {
             _innermost.resume();
             if (!_root._frame.done()) return;

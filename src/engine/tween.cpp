@@ -1,12 +1,14 @@
 #include "engine/tween.h"
 
 #include <QEasingCurve>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
 
 #include "engine/event.h"
 #include "engine/per_run.h"
+#include "engine/rest.h"
 
 namespace korvel {
 namespace {
@@ -33,14 +35,19 @@ public:
         const auto motion = std::make_shared<Motion>(duration, std::move(step));
         Adopt(owner, Kind::Tween, motion);
         motions->push_back(motion);
+        Rest::Interrupt();
         return Tween(motion);
     }
 
     void Stop() override { _active = false; }
 
     void Advance() {
-        _elapsed += realTime ? Time::RealDelta() : Time::Delta();
-        if (!_active || _elapsed < delay) return;
+        if (!_active) return;
+        const Seconds delta = realTime ? Time::RealDelta() : Time::Delta();
+        // The frame in which it starts may end a rest, whose length would make it jump.
+        _elapsed += Time::FrameCount() == _firstFrame ? std::min(delta, Time::kFixedStep) : delta;
+        if (_elapsed < delay) return Rest::NoLongerThan(delay - _elapsed);
+        Rest::Interrupt();
 
         const double laps = _duration > 0s ? (_elapsed - delay + 1us) / _duration : loops;
         const bool finished = _duration <= 0s || (loops != Tween::kForever && laps >= loops);
@@ -65,6 +72,7 @@ public:
 
 private:
     Seconds _duration, _elapsed{};
+    std::int64_t _firstFrame = Time::FrameCount();
     std::function<void(float)> _step;
 };
 
