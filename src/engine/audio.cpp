@@ -26,7 +26,7 @@ AudioSource::~AudioSource() {
 void AudioSource::Play(std::string_view clip, Seconds offset) {
     Stop();
     auto& audio = Audio();
-    _voice.clip = audio.Clip(clip);
+    _voice.clip = AudioSystem::Clip(clip);
     if (!_voice.clip) return;
     _offset = std::max(offset, Seconds());
     _since = Time::Now();
@@ -89,10 +89,9 @@ void AudioSystem::SetPaused(bool paused) {
 }
 
 std::shared_ptr<const AudioClip> AudioSystem::Clip(std::string_view name) {
-    if (const auto known = _clips.find(name); known != _clips.end()) return known->second;
     try {
         const auto file = platform::ReadAsset(fmt::format("assets/sounds/{}.wav", name));
-        return _clips[std::string(name)] = std::make_shared<AudioClip>(AudioClip::Decode(std::string(name), file));
+        return std::make_shared<AudioClip>(AudioClip::Decode(std::string(name), file));
     } catch (const std::exception& error) {
         Log::Error("Cannot play \"{}\": {}", name, error.what());
         return {};

@@ -1,7 +1,6 @@
 // Mixers and the sources that play through them. A clip is named by its path in assets/sounds: "music/table".
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -77,10 +76,9 @@ public:
 private:
     friend class AudioSource;
 
-    std::shared_ptr<const AudioClip> Clip(std::string_view name);
+    static std::shared_ptr<const AudioClip> Clip(std::string_view name);
 
     std::unique_ptr<AudioOutput> _output;
-    std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> _clips;
     int _channels = 0;
 };
 

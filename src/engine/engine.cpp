@@ -23,6 +23,15 @@ Engine& Running() {
     return *current;
 }
 
+// While the player waits for the first scenes anyway, so that no later change has to.
+Task<> PrepareScenes() {
+    co_await Wait(1s);
+    for (const auto scenes = Scenes().Definitions(); const SceneDefinition& scene : scenes) {
+        Stage::Get().Prepare(scene.qmlFile);
+        co_await NextFrame();
+    }
+}
+
 }  // namespace
 
 platform::Services& Platform() {
@@ -52,6 +61,7 @@ Engine::Engine(EngineSetup setup) : _services(std::move(setup.services)) {
     _stage->CloseRequested.Add(_scope, Quit);
     _stage->FocusChanged.Add(_scope, [this](bool focused) { SetPaused(!focused); });
     current = this;
+    if (!setup.display.offScreen) _scope.Run(PrepareScenes());
 }
 
 Engine::~Engine() {

@@ -16,13 +16,16 @@
 namespace korvel {
 
 struct Sprite::Pixels {
-    QImage image;
+    std::string file;
+    QSize size;
 };
 
 namespace {
 
 constexpr std::string_view kArtFolder = "assets/art/";
 constexpr std::string_view kExtension = ".svg";
+// A parsed drawing outweighs its pixels, and is needed again only for another size. This many hold a pack of cards.
+constexpr int kParsedDrawings = 64;
 
 std::string PathOf(std::string_view name) {
     return fmt::format("{}{}{}", kArtFolder, name, kExtension);
@@ -36,7 +39,7 @@ auto& LiveBitmaps() {
 
 // Valid until the next call.
 QSvgRenderer* Drawing(const Sprite& sprite) {
-    static QCache<QString, QSvgRenderer> parsed(256);
+    static QCache<QString, QSvgRenderer> parsed(kParsedDrawings);
     const QString name = QString::fromStdString(sprite.Name());
     if (!parsed.contains(name) && sprite.Exists()) {
         parsed.insert(name, new QSvgRenderer(QByteArray::fromStdString(platform::ReadAsset(PathOf(sprite.Name())))));
@@ -61,13 +64,12 @@ Sprite::Sprite(std::string name) : _name(std::move(name)) {
     if (const auto live = LiveBitmaps().find(_name); live != LiveBitmaps().end()) _pixels = live->second.lock();
 }
 
-Sprite Sprite::FromBitmap(const platform::Bitmap& bitmap) {
+Sprite Sprite::FromFile(std::string bytes) {
     static std::size_t count = 0;
-    const auto& [width, height, rgba] = bitmap;
-    if (width <= 0 || height <= 0 || rgba.size() != std::size_t{4} * width * height) return {};
+    const auto measured = platform::MeasureImage(bytes);
+    if (!measured) return {};
 
-    const QImage view(rgba.data(), width, height, QImage::Format_RGBA8888);
-    const auto pixels = std::make_shared<const Pixels>(view.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    const auto pixels = std::make_shared<const Pixels>(std::move(bytes), QSize(measured->width, measured->height));
     const std::string name = fmt::format("bitmap:{}", ++count);
     std::erase_if(LiveBitmaps(), [](const auto& entry) { return entry.second.expired(); });
     LiveBitmaps().emplace(name, pixels);
@@ -115,16 +117,18 @@ Task<Atlas> LoadAtlasAsync(std::string folder) {
 }
 
 QSizeF quick::ArtworkSize(const Sprite& sprite) {
-    if (const auto* pixels = sprite.BitmapPixels()) return pixels->image.size();
+    if (const auto* pixels = sprite.BitmapPixels()) return pixels->size;
     const QSvgRenderer* drawing = Drawing(sprite);
     return drawing ? drawing->viewBoxF().size() : QSizeF(0, 0);
 }
 
 void quick::PaintArtwork(const Sprite& sprite, QPainter& painter, const QRectF& target) {
     if (const auto* pixels = sprite.BitmapPixels()) {
+        const auto bitmap = platform::DecodeImage(pixels->file);
+        if (!bitmap) return;
+        const QImage image(bitmap->rgba.data(), bitmap->width, bitmap->height, QImage::Format_RGBA8888);
         // The painter only interpolates, which turns a much reduced photograph into noise.
         const QSize shown = painter.transform().mapRect(target).size().toSize();
-        const QImage& image = pixels->image;
         const bool reduced = shown.width() < image.width() && shown.height() < image.height();
         painter.drawImage(target,
                           reduced ? image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : image);

@@ -10,10 +10,6 @@
 
 namespace korvel {
 
-namespace platform {
-struct Bitmap;
-}
-
 // Cheap to make and to copy: nothing is read or drawn until the sprite reaches the screen.
 class Sprite {
 public:
@@ -27,8 +23,9 @@ public:
     Sprite() = default;
     explicit Sprite(std::string name);  // "avatars/3", or the name of a bitmap that is still held
 
-    // The picture lives as long as a sprite or a widget holds it. A bitmap without pixels gives an empty sprite.
-    static Sprite FromBitmap(const platform::Bitmap& bitmap);
+    // From the bytes of a PNG or JPEG file, and empty for any others. They are kept packed, for as long as a sprite or
+    // a widget holds the picture.
+    static Sprite FromFile(std::string bytes);
 
     const std::string& Name() const { return _name; }
     std::string_view ShortName() const;  // without the folders: "3"

@@ -41,7 +41,9 @@ bool AssetExists(std::string_view path) {
 std::string ReadAsset(std::string_view path) {
     QFile file(ResourcePath(path));
     if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error(fmt::format("no such asset: {}", path));
-    return file.readAll().toStdString();
+    std::string bytes(file.size(), '\0');
+    file.read(bytes.data(), file.size());
+    return bytes;
 }
 
 std::vector<std::string> ListAssets(std::string_view folder) {

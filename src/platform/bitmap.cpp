@@ -3,13 +3,37 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
+#include <QtEndian>
+#include <algorithm>
 #include <stdexcept>
 
+#include <zlib.h>
+
 namespace korvel::platform {
+namespace {
+
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
+
+// A chunk is its data's length, a type, the data, and a checksum of type and data.
+bool HasWholeChunks(std::string_view png) {
+    constexpr std::size_t kField = 4;
+    for (png.remove_prefix(kPngSignature.size()); png.size() >= 3 * kField;) {
+        const std::size_t length = qFromBigEndian<quint32>(png.data());
+        if (length > png.size() - 3 * kField) return false;
+        const std::string_view checked = png.substr(kField, kField + length);
+        const auto checksum = crc32_z(0, reinterpret_cast<const Bytef*>(checked.data()), checked.size());
+        if (checksum != qFromBigEndian<quint32>(checked.data() + checked.size())) return false;
+        if (checked.starts_with("IEND")) return true;
+        png.remove_prefix(3 * kField + length);
+    }
+    return false;
+}
+
+}  // namespace
 
 std::optional<Bitmap> DecodeImage(std::string_view bytes, int maxSide) {
     // The format is named so that downloaded bytes never reach Qt's other decoders.
-    const char* format = bytes.starts_with("\x89PNG") ? "png" : bytes.starts_with("\xFF\xD8") ? "jpeg" : nullptr;
+    const char* format = bytes.starts_with(kPngSignature) ? "png" : bytes.starts_with("\xFF\xD8") ? "jpeg" : nullptr;
     if (!format) return std::nullopt;
 
     QByteArray data = QByteArray::fromRawData(bytes.data(), std::ssize(bytes));
@@ -22,6 +46,18 @@ std::optional<Bitmap> DecodeImage(std::string_view bytes, int maxSide) {
     const QImage image = reader.read().convertToFormat(QImage::Format_RGBA8888);
     if (image.isNull()) return std::nullopt;
     return Bitmap{image.width(), image.height(), {image.bits(), image.bits() + image.sizeInBytes()}};
+}
+
+std::optional<ImageSize> MeasureImage(std::string_view bytes) {
+    if (bytes.starts_with(kPngSignature) && HasWholeChunks(bytes)) {
+        QByteArray data = QByteArray::fromRawData(bytes.data(), std::ssize(bytes));
+        QBuffer buffer(&data);
+        const QSize size = QImageReader(&buffer, "png").size();
+        if (size.isEmpty() || std::max(size.width(), size.height()) > kMaxImageSide) return std::nullopt;
+        return ImageSize{size.width(), size.height()};
+    }
+    const auto bitmap = DecodeImage(bytes);
+    return bitmap ? std::optional(ImageSize{bitmap->width, bitmap->height}) : std::nullopt;
 }
 
 std::string EncodePng(const Bitmap& bitmap) {

@@ -13,7 +13,7 @@ namespace {
 constexpr QRgb kBlack = 0xFF000000, kWhite = 0xFFFFFFFF;
 
 Sprite WhiteBitmap(int width = 4, int height = 4) {
-    return Sprite::FromBitmap({width, height, std::vector<std::uint8_t>(4 * width * height, 255)});
+    return Sprite::FromFile(platform::EncodePng({width, height, std::vector<std::uint8_t>(4 * width * height, 255)}));
 }
 
 class PictureTest : public testing::Test, public BareEngine {
@@ -90,7 +90,7 @@ TEST_F(PictureTest, ABitmapLivesAsLongAsItIsShown) {
     Painted();
     EXPECT_FALSE(Sprite(name).Exists());
 
-    EXPECT_FALSE(Sprite::FromBitmap({4, 4, {1, 2, 3}}));
+    EXPECT_FALSE(Sprite::FromFile("no picture"));
     ExpectError("no such picture");
     picture.SetSprite(Sprite("icons/none"));
 }

@@ -35,5 +35,17 @@ TEST(Bitmap, RefusesDamagedOversizedAndForeignPictures) {
     EXPECT_THROW(EncodePng({2, 2, {1, 2, 3, 4}}), std::invalid_argument);
 }
 
+TEST(Bitmap, MeasuresOnlyWhatWouldDecode) {
+    EXPECT_EQ(MeasureImage(Encoded("png")).value().width, 8);
+    EXPECT_EQ(MeasureImage(Encoded("jpeg")).value().height, 4);
+
+    std::string damaged = Encoded("png");
+    damaged[damaged.find("IDAT") + 8] ^= 1;
+    const std::string tooWide = EncodePng({kMaxImageSide + 1, 1, std::vector<std::uint8_t>(4 * (kMaxImageSide + 1))});
+    for (const std::string& bytes : {damaged, tooWide, Encoded("png").substr(0, 50), Encoded("bmp")}) {
+        EXPECT_FALSE(MeasureImage(bytes));
+    }
+}
+
 }  // namespace
 }  // namespace korvel::platform

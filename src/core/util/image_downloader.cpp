@@ -1,7 +1,6 @@
 #include "core/util/image_downloader.h"
 
 #include "engine/application.h"
-#include "platform/bitmap.h"
 #include "platform/log.h"
 
 namespace korvel {
@@ -14,9 +13,9 @@ Task<Sprite> ImageDownloader::DownloadImage(std::string imageUrl) {
     co_await WaitUntil([&] { return response || token.IsCancelled(); });
     if (token.IsCancelled()) co_return Sprite();
 
-    const auto bitmap = response->Ok() ? platform::DecodeImage(response->body) : std::nullopt;
-    if (!bitmap) Log::Error("{}", response->Ok() ? "No picture at " + imageUrl : response->error);
-    co_return bitmap ? Sprite::FromBitmap(*bitmap) : Sprite();
+    const Sprite sprite = response->Ok() ? Sprite::FromFile(std::move(response->body)) : Sprite();
+    if (!sprite) Log::Error("{}", response->Ok() ? "No picture at " + imageUrl : response->error);
+    co_return sprite;
 }
 
 }  // namespace korvel

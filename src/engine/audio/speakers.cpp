@@ -21,7 +21,8 @@ public:
     OpenAlDevice() {
         if (!_device) return;
         // Head-related filtering would colour sounds that have no place in space.
-        constexpr ALCint kAttributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+        // We use no effects, and room for them in every voice takes megabytes.
+        constexpr ALCint kAttributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
         _context = alcCreateContext(_device, kAttributes);
         alcMakeContextCurrent(_context);
     }
@@ -30,8 +31,7 @@ public:
 
     ~OpenAlDevice() {
         if (_context) {
-            for (const auto& [channel, source] : _sources) alDeleteSources(1, &source);
-            for (const auto& [name, buffer] : _buffers) alDeleteBuffers(1, &buffer);
+            while (!_sources.empty()) Stop(_sources.begin()->first);
             alcMakeContextCurrent(nullptr);
             alcDestroyContext(_context);
         }
@@ -45,7 +45,7 @@ public:
         Stop(channel);
         ALuint& source = _sources[channel];
         alGenSources(1, &source);
-        alSourcei(source, AL_BUFFER, static_cast<ALint>(Buffer(*voice.clip)));
+        alSourcei(source, AL_BUFFER, static_cast<ALint>(NewBuffer(*voice.clip)));
         alSourcef(source, AL_SEC_OFFSET, static_cast<float>(offset.count()));
         Adjust(channel, voice);
         alSourcePlay(source);
@@ -60,7 +60,13 @@ public:
     }
 
     void Stop(int channel) {
-        if (const auto source = _sources.extract(channel)) alDeleteSources(1, &source.mapped());
+        const auto source = _sources.extract(channel);
+        if (!source) return;
+        ALint attached = 0;
+        alGetSourcei(source.mapped(), AL_BUFFER, &attached);
+        alDeleteSources(1, &source.mapped());
+        const auto buffer = static_cast<ALuint>(attached);
+        alDeleteBuffers(1, &buffer);
     }
 
     void SetPaused(bool paused) { _paused = paused; }
@@ -92,20 +98,18 @@ private:
         if (std::exchange(_mixing, mixing) != mixing) (mixing ? alcDeviceResumeSOFT : alcDevicePauseSOFT)(_device);
     }
 
-    ALuint Buffer(const AudioClip& clip) {
-        const auto [entry, isNew] = _buffers.try_emplace(clip.name);
-        if (isNew) {
-            alGenBuffers(1, &entry->second);
-            alBufferData(entry->second, AL_FORMAT_MONO16, clip.samples.data(),
-                         static_cast<ALsizei>(clip.samples.size() * sizeof(std::int16_t)), clip.rate);
-        }
-        return entry->second;
+    // Copying even a piece of music takes a millisecond, which is cheaper than keeping every sound ever played.
+    static ALuint NewBuffer(const AudioClip& clip) {
+        ALuint buffer = 0;
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, AL_FORMAT_MONO16, clip.samples.data(),
+                     static_cast<ALsizei>(clip.samples.size() * sizeof(std::int16_t)), clip.rate);
+        return buffer;
     }
 
     ALCdevice* _device = alcOpenDevice(nullptr);
     ALCcontext* _context = nullptr;
     std::map<int, ALuint> _sources;
-    std::map<std::string, ALuint> _buffers;
     bool _mixing = true, _paused = false;
 };
 

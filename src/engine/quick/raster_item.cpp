@@ -15,7 +15,8 @@
 namespace korvel {
 namespace {
 
-constexpr qsizetype kCacheBytes = 64 << 20;
+// At a stage scale of 1, and less in a smaller window. What is on show is held by its items as well.
+constexpr qreal kCacheBytes = 32 << 20;
 constexpr qreal kLongestSide = 4096;
 constexpr qreal kRoundingSlack = 6;  // units of layout by which snapping to pixels may move an edge
 
@@ -36,7 +37,7 @@ struct Raster {
 };
 
 Raster Rasterise(const quick::Look& look, QSizeF size, qreal density) {
-    static QCache<QString, QImage> cache(kCacheBytes);
+    static QCache<QString, QImage> cache;
 
     density = std::min(density, kLongestSide / std::max(size.width(), size.height()));
     const QSize body = (size * density).toSize().expandedTo({1, 1});
@@ -56,6 +57,7 @@ Raster Rasterise(const quick::Look& look, QSizeF size, qreal density) {
     painter.end();
 
     ++rasterCount;
+    cache.setMaxCost(static_cast<qsizetype>(kCacheBytes * stageScale * stageScale));
     cache.insert(key, new QImage(image), image.sizeInBytes());
     return {image, body, rim};
 }

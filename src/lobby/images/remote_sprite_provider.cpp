@@ -52,9 +52,9 @@ struct SpriteRequest {
         for (int attempt = 1; attempt <= RETRY_COUNT + 1; ++attempt) {
             const auto response = co_await DownloadOnce();
             if (!response) co_return shared->NotifyDone({});
-            if (const auto bitmap = response->Ok() ? platform::DecodeImage(response->body) : std::nullopt) {
+            if (const Sprite sprite = response->Ok() ? Sprite::FromFile(response->body) : Sprite()) {
                 if (!index.Store(image, response->body)) break;
-                co_return shared->NotifyDone(Sprite::FromBitmap(*bitmap));
+                co_return shared->NotifyDone(sprite);
             }
             Log::Error("[RemoteSpriteProvider] Download failed id={}", image.id);
             if (attempt <= RETRY_COUNT) co_await Wait(attempt * RETRY_BACKOFF_SECONDS);

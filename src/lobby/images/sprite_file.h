@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/sprite.h"
-#include "platform/bitmap.h"
 #include "platform/files.h"
 
 namespace korvel {
@@ -12,8 +11,7 @@ namespace korvel {
 // Empty when the file is missing, cannot be read or holds no picture.
 inline Sprite LoadSpriteFromDisk(const std::string& path) {
     try {
-        const auto bitmap = platform::DecodeImage(platform::ReadFile(path));
-        return bitmap ? Sprite::FromBitmap(*bitmap) : Sprite();
+        return Sprite::FromFile(platform::ReadFile(path));
     } catch (const platform::FileError&) {
         return {};
     }

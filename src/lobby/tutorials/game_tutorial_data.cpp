@@ -65,11 +65,11 @@ Task<> FetchImage(TutorialPage page) {
     const std::string language = Strings().Locale();
     const platform::HttpResponse response = co_await Download({.url = page->GetLocalizedImageURL()});
     if (!response.Ok()) throw std::runtime_error(response.error);
-    const auto bitmap = platform::DecodeImage(response.body);
-    if (!bitmap) throw std::runtime_error("No picture");
-    platform::WriteFile(*path, platform::EncodePng(*bitmap));
+    const Sprite sprite = Sprite::FromFile(response.body);
+    if (!sprite) throw std::runtime_error("No picture");
+    platform::WriteFile(*path, response.body);
     platform::WriteFile(*path + kCompanion, page->hash);
-    SetSprite(*page, language, Sprite::FromBitmap(*bitmap));
+    SetSprite(*page, language, sprite);
 }
 
 void CleanTutorialFolder(const TutorialDataList& list) {
