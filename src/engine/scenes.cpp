@@ -5,6 +5,7 @@
 
 #include "engine/lifecycle.h"
 #include "engine/per_run.h"
+#include "engine/quick/items.h"
 #include "engine/quick/stage.h"
 
 namespace korvel {
@@ -113,6 +114,7 @@ void SceneManager::CloseScenes() {
     for (const auto& scene : _open) Unload(scene.name);
     Lifecycle::Get().CarryOutDestructions();
     _open.clear();
+    DropSpareRasters();
 }
 
 void SceneManager::CloseAll() {

@@ -24,8 +24,8 @@ namespace {
 
 constexpr std::string_view kArtFolder = "assets/art/";
 constexpr std::string_view kExtension = ".svg";
-// A parsed drawing outweighs its pixels, and is needed again only for another size. This many hold a pack of cards.
-constexpr int kParsedDrawings = 64;
+// A parsed drawing outweighs its pixels, and is needed again only for another size.
+constexpr int kParsedDrawings = 24;
 
 std::string PathOf(std::string_view name) {
     return fmt::format("{}{}{}", kArtFolder, name, kExtension);

@@ -16,12 +16,13 @@ namespace korvel {
 namespace {
 
 // At a stage scale of 1, and less in a smaller window. What is on show is held by its items as well.
-constexpr qreal kCacheBytes = 32 << 20;
+constexpr qreal kCacheBytes = 24 << 20;
 constexpr qreal kLongestSide = 4096;
 constexpr qreal kRoundingSlack = 6;  // units of layout by which snapping to pixels may move an edge
 
 double stageScale = 1;
 std::size_t rasterCount = 0;
+QCache<QString, QImage> cache;
 
 // Pixels per unit to paint at. Other scales than the stage's go by half octaves, so that a zoom repaints rarely.
 qreal DensityFor(qreal scale, qreal stage) {
@@ -37,8 +38,6 @@ struct Raster {
 };
 
 Raster Rasterise(const quick::Look& look, QSizeF size, qreal density) {
-    static QCache<QString, QImage> cache;
-
     density = std::min(density, kLongestSide / std::max(size.width(), size.height()));
     const QSize body = (size * density).toSize().expandedTo({1, 1});
     const int rim = look.opaque ? 0 : static_cast<int>(std::ceil(look.overhang * density)) + 1;
@@ -140,6 +139,10 @@ QPainterPath FilledPart(QRectF box, qreal fill, bool radial, bool reversed) {
 
 void SetStageScale(double scale) {
     if (scale > 0) stageScale = scale;
+}
+
+void DropSpareRasters() {
+    cache.clear();
 }
 
 std::size_t RasterCount() {

@@ -29,7 +29,8 @@ void Host::Serve(realtime::Transport& transport) {
     platform::WriteFile(Folder() + "/settings.json", fmt::format(R"({{
         "domainToCheckInternetConnection": "{}/ping",
         "localServerResolvers": [{{"type": "BuildTimeAddressProvider", "IP": "127.0.0.1", "Port": {}}}]
-    }})", _server->WebAddress(), _server->Port()));
+    }})",
+                                                                 _server->WebAddress(), _server->Port()));
 }
 
 std::string Host::RunClient(const char* role) {
