@@ -1,4 +1,4 @@
-// Reads the messages that both tables hear. This is where a server seat becomes a seat of the table, once.
+// Reads the messages that both tables take alike. This is where a server seat becomes a seat of the table, once.
 #include "table/table_replies.h"
 
 #include "core/statics.h"
@@ -17,13 +17,13 @@ PlayerType SeatIfNamed(const TableCore& table, const DataObject& reply, std::str
     return reply.Contains(key) ? Seat(table, reply, key) : PlayerType::None;
 }
 
-void OnStartGame(TableCore& table, const DataObject& reply) {
+void StartGameAndHakemRequestHandler(TableCore& table, const DataObject& reply) {
     if (Statics->GameManager && reply.GetBool("isComeback")) Statics->GameManager->GetGroundStatus();
     const PlayerType dealer = SeatIfNamed(table, reply, "dealerUser");
     table.StartAllGame(dealer != PlayerType::None ? dealer : Extension::NextPlayer(table.DealerUser));
 }
 
-void OnSetTurn(TableCore& table, const DataObject& reply) {
+void TurnRequestHandler(TableCore& table, const DataObject& reply) {
     const PlayerType seat = Seat(table, reply, "playerId");
     if (reply.GetBool("isScoreReadingTurn")) {
         table.Screen().SetScoreReadingPlayerTurn(seat, reply.GetInt("forceTimeout"));
@@ -32,34 +32,20 @@ void OnSetTurn(TableCore& table, const DataObject& reply) {
     }
 }
 
-void OnSetNewScore(TableCore& table, const DataObject& reply) {
-    if (Statics->GameManager && Statics->GameManager->State() != GameManager::GameState::ScoreReading) return;
-    table.Screen().OnReceiveScore(reply.GetInt("newScore"), Seat(table, reply, "playerType"));
+// Two commands share this, and neither names itself in its reply.
+auto TarvoAndHakemResponseHandler(std::string_view cmd) {
+    return [cmd](TableCore& table, const DataObject& reply) {
+        if (cmd == CmdTarvo) table.SetTarvo(SuitAt(reply.GetInt("tarvo")));
+        if (cmd == CmdHakem) table.SetHakem(Seat(table, reply, "hakem"));
+    };
 }
 
-void OnSetHakem(TableCore& table, const DataObject& reply) {
-    table.SetHakem(Seat(table, reply, "hakem"));
-}
-
-void OnUpdateHakemHand(TableCore& table, const DataObject& reply) {
+void HandleUpdateHakemHandResponse(TableCore& table, const DataObject& reply) {
     table.UpdateHakemHand(reply.GetIntArray("hakemCardIDs"), false);
-}
-
-void OnFinishHakemCardBacking(TableCore& table, const DataObject& reply) {
-    auto discardIds = reply.GetIntArray("hakemCardBackingIds");
-    if (Statics->GameManager && table.Hakem == PlayerType::None) {
-        Statics->GameManager->KeepUntilHakemIsKnown({reply.GetIntArray("hakemAllCardIds"), std::move(discardIds)});
-    } else {
-        table.FinishHakemCardBacking(std::move(discardIds));
-    }
 }
 
 void OnHakemGetFirstTrick(TableCore& table, const DataObject&) {
     table.EndTrickHakemGroundCards(false);
-}
-
-void OnSetTarvo(TableCore& table, const DataObject& reply) {
-    table.SetTarvo(SuitAt(reply.GetInt("tarvo")));
 }
 
 // These keys count by being there, whatever they hold.
@@ -70,7 +56,7 @@ PlayCardResponseType WhatFollows(const DataObject& reply) {
     return reply.Contains("trickWinner") ? EndTrick : SetTurn;
 }
 
-void OnPlayCard(TableCore& table, const DataObject& reply) {
+void PlayCardRequestHandler(TableCore& table, const DataObject& reply) {
     const CardPlay play{.player = Seat(table, reply, "playerId"),
                         .cardId = reply.GetInt("cardId"),
                         .round = reply.GetInt("roundId"),
@@ -87,17 +73,18 @@ void OnPlayCard(TableCore& table, const DataObject& reply) {
         if (seat == PlayerType::None) continue;
         table.PlayerAt(seat).RoundWinCount = reply.GetInt(serverSeat % 2 == 0 ? "player1RoundWin" : "player2RoundWin");
     }
-    if (const DataObject& next = reply.GetObject("cardsData"); !next.empty()) table.dataOfCards[play.round] = next;
+    const DataObject& next = reply.GetObject("cardsData");
+    if (play.type == PlayCardResponseType::EndRound && !next.empty()) table.dataOfCards[play.round] = next;
     table.PlayCard(play);
 }
 
-void OnUpdateTarvoBoxScores(TableCore& table, const DataObject& reply) {
+void HandleUpdateTarvoBoxScores(TableCore& table, const DataObject& reply) {
     table.Screen().UpdateTarvoBoxCurrentScore(Seat(table, reply, "hakem"), reply.GetInt("hakemMaxScore"),
                                               reply.GetInt("hakemTeamTrickScore"),
                                               reply.GetInt("otherSideTeamTrickScore"));
 }
 
-void OnFinishRound(TableCore& table, const DataObject& reply) {
+void HandleFinishRoundResponse(TableCore& table, const DataObject& reply) {
     ScoreInfoRowData row{.hakem = Seat(table, reply, "roundHakem"),
                          .roundNumber = reply.GetInt("roundIndex"),
                          .maxScore = reply.GetInt("maxScore"),
@@ -113,7 +100,7 @@ void OnFinishRound(TableCore& table, const DataObject& reply) {
     table.Screen().UpdateScore(row, reply.GetInt("player1TeamScore"), reply.GetInt("player2TeamScore"));
 }
 
-void OnEndGame(TableCore& table, const DataObject& reply) {
+void EndGameRequestHandler(TableCore& table, const DataObject& reply) {
     table.EndGame({.winner = Seat(table, reply, "playerId"),
                    .winScore = reply.GetInt("winScore"),
                    .loseScore = reply.GetInt("loseScore"),
@@ -122,7 +109,7 @@ void OnEndGame(TableCore& table, const DataObject& reply) {
                    .isDoubleScore = reply.GetBool("isDoubleScore")});
 }
 
-auto AtOpenTable(void (*routine)(TableCore&, const DataObject&)) {
+auto AtOpenTable(std::function<void(TableCore&, const DataObject&)> routine) {
     return [routine](const DataObject& reply) {
         if (const auto table = TableCore::Instance()) routine(*table, reply);
     };
@@ -132,18 +119,16 @@ auto AtOpenTable(void (*routine)(TableCore&, const DataObject&)) {
 
 ReplyRoutes TableReplyRoutes() {
     return {
-        {CmdStartGame, AtOpenTable(OnStartGame), Overlay::HideFirst},
-        {CmdTurn, AtOpenTable(OnSetTurn)},
-        {"SetNewScore", AtOpenTable(OnSetNewScore)},
-        {CmdHakem, AtOpenTable(OnSetHakem)},
-        {CmdUpdateHakemHand, AtOpenTable(OnUpdateHakemHand)},
-        {CmdFinishHakemCardBacking, AtOpenTable(OnFinishHakemCardBacking)},
+        {"startGame", AtOpenTable(StartGameAndHakemRequestHandler), Overlay::HideFirst},
+        {"setTurn", AtOpenTable(TurnRequestHandler)},
+        {"setHakem", AtOpenTable(TarvoAndHakemResponseHandler("setHakem"))},
+        {"updateHakemHand", AtOpenTable(HandleUpdateHakemHandResponse)},
         {"HakemGetFirstTrickRequest", AtOpenTable(OnHakemGetFirstTrick)},
-        {CmdTarvo, AtOpenTable(OnSetTarvo)},
-        {CmdPlayCard, AtOpenTable(OnPlayCard)},
-        {CmdUpdateTarvoBoxScores, AtOpenTable(OnUpdateTarvoBoxScores)},
-        {"finishRound", AtOpenTable(OnFinishRound)},
-        {CmdEndGame, AtOpenTable(OnEndGame)},
+        {"setTarvo", AtOpenTable(TarvoAndHakemResponseHandler("setTarvo"))},
+        {"playCard", AtOpenTable(PlayCardRequestHandler)},
+        {"UpdateTarvoBoxScores", AtOpenTable(HandleUpdateTarvoBoxScores)},
+        {"finishRound", AtOpenTable(HandleFinishRoundResponse)},
+        {"endGame", AtOpenTable(EndGameRequestHandler)},
     };
 }
 

@@ -5,7 +5,7 @@
 
 namespace korvel {
 
-// Those that the live and the watched table both hear. Each goes to the table that is open, or nowhere.
+// Those that the live and the watched table take alike. Each goes to the table that is open, or nowhere.
 ReplyRoutes TableReplyRoutes();
 
 // Those for a seated player only.

@@ -70,7 +70,7 @@ TEST_F(LiveTable, TheServerMovesForAPlayerWhoLetsEveryClockRunOut) {
     Move({});
     PlayUntil([] { return !Table().CardsOnGround.empty(); });
     Release({});
-    EXPECT_TRUE(std::ranges::none_of(Table().Cards().Cards, [](const auto& card) { return card->IsHeld(); }));
+    EXPECT_TRUE(std::ranges::none_of(Table().Cards().Cards, [](const auto& card) { return card->isDragging(); }));
     EXPECT_THAT(Sent(ToServer, "playCard"), testing::IsEmpty());
     ASSERT_EQ(Sent(ToServer, "timeOut").size(), 1u);
     EXPECT_EQ(Sent(ToServer, "timeOut").front().GetInt("playerId"), script.seat);

@@ -240,8 +240,8 @@ TEST_F(WatchedTable, OfTwoJokersTheRedOneIsMarked) {
     Server().Send(id, "setTarvo", {{"tarvo", 3}});
     for (const int seat : {0, 1}) Server().Send(id, "playCard", {{"playerId", seat}, {"cardId", 52 + seat}});
     RunFor(1s);
-    EXPECT_FALSE(Find("card52")->Get<bool>("highest"));
-    EXPECT_TRUE(Find("card53")->Get<bool>("highest"));
+    EXPECT_FALSE(Find("Card_BLACK_JOKER_52")->Get<bool>("highestCardOuter"));
+    EXPECT_TRUE(Find("Card_RED_JOKER_53")->Get<bool>("highestCardOuter"));
 }
 
 TEST_F(WatchedTable, AMissedCardIsPutAwayAndAWaitingLeadStays) {
@@ -260,7 +260,7 @@ TEST_F(WatchedTable, AMissedCardIsPutAwayAndAWaitingLeadStays) {
     Tell("GetLastTrickData", {{"lastTrickWinner", 0}, {"lastTrickCards", Truth().trick}});
     RunFor(1s);
     const auto lead = Table().CardsOnGround.at(0);
-    EXPECT_EQ(lead->Pile(), Table().PlayerAt(lead->owner).playedCardPlace);
+    EXPECT_EQ(lead->Pile(), Table().Cards().PlayedCardPlaceHolders[IndexOf(lead->owner)]);
     WatchToTheEnd();
 }
 
@@ -285,7 +285,7 @@ TEST_F(WatchedTable, ATrickWhoseEndWasMissedGivesWayToTheNext) {
     JoinAt(Phase::Playing, 4);
     LosePlay(8);
     PlayOnTo(12);
-    for (const Player& player : Table().Cards().players) EXPECT_EQ(player.playedCardPlace->CardsCount(), 0);
+    for (const auto& place : Table().Cards().PlayedCardPlaceHolders) EXPECT_EQ(place->CardsCount(), 0);
 }
 
 TEST_F(WatchedTable, AWholeHandInOneBurstAndWithoutItsTarvoIsShownInOrderAndCollectedOnce) {

@@ -29,15 +29,15 @@ protected:
 
 TEST_F(TableCards, TheGroundHasAPlaceForEveryCardHoweverMany) {
     cards->LoadCards(GameCoreMode::Joker);
-    cards->groundPile->SetOpen(true);
-    cards->groundPile->SetCardPosition(CardPosition::GroundOn);
+    cards->WaitForHakemCardHolder->SetOpen(true);
+    cards->WaitForHakemCardHolder->SetCardPosition(CardPosition::GroundOn);
     std::set<float> columns, rows;
     for (int id = 0; id < 7; ++id) {
         EXPECT_EQ(IsShown("emptyPlace"), id > 0 && id < 6);
-        cards->groundPile->Add(cards->CardOf(id));
+        cards->WaitForHakemCardHolder->Add(cards->CardOf(id));
         RunFor(1s);
     }
-    for (const auto& card : cards->groundPile->Cards()) {
+    for (const auto& card : cards->WaitForHakemCardHolder->Cards()) {
         EXPECT_TRUE(ShowsFace(card->id));
         columns.insert(card->node().LocalPosition().x);
         rows.insert(std::round(card->node().LocalPosition().y));
@@ -79,7 +79,7 @@ TEST_F(TableCards, AWonTrickOpensForAWhileButNeverTheDiscards) {
     cards->players[0].AddCard(cards->CardOf(8));
     RunFor(4s);
     EXPECT_TRUE(ShowsFace(8));
-    EXPECT_FALSE(cards->CardOf(8)->node().Get<bool>("marked"));
+    EXPECT_FALSE(cards->CardOf(8)->node().Get<bool>("inHandCartOuter"));
 }
 
 TEST_F(TableCards, AFourteenthTrickSharesTheLastPile) {

@@ -11,9 +11,9 @@ Item {
     property alias numberColor: number.color
     property real turn: 0  // 0 shows the back, 1 the face
     property real dim: 0
-    property bool selected: false
-    property bool highest: false
-    property bool marked: false
+    property bool selectCartOuter: false
+    property bool highestCardOuter: false
+    property bool inHandCartOuter: false
     readonly property bool faceUp: turn > 0.5
 
     width: 180
@@ -28,7 +28,7 @@ Item {
             source: "cards/shadow"
             visible: card.faceUp
             anchors.centerIn: parent
-            anchors.verticalCenterOffset: card.selected ? 12 : 2
+            anchors.verticalCenterOffset: card.selectCartOuter ? 12 : 2
             width: card.width * 1.08
             height: card.height * 1.057
         }
@@ -45,7 +45,7 @@ Item {
         Picture {
             source: "cards/outline"
             anchors.fill: parent
-            visible: card.selected || card.highest || card.marked
+            visible: card.selectCartOuter || card.highestCardOuter || card.inHandCartOuter
         }
     }
 

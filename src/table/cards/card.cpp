@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kFlyingLift = 100;
 constexpr float kHeldDepth = -1000;
-constexpr float kHeldScale = 1.35f;
+constexpr float scaleToPickUpCard = 1.35f;
 constexpr float kLaidScale = 1.1f;
 constexpr Seconds kPickUpTime = 0.1s;
 constexpr float kDimmed = 0.5f;
@@ -19,7 +19,9 @@ constexpr float kDimmed = 0.5f;
 }  // namespace
 
 Card::Card(int id) : CardValue(FromId(id)) {
-    node().SetName(fmt::format("card{}", id));
+    using platform::EnumName;
+    node().SetName(IsJokerCard() ? fmt::format("Card_{}_{}", EnumName(rank), id)
+                                 : fmt::format("Card_{}_{}_{}", EnumName(suit), EnumName(rank), id));
 }
 
 void Card::SetPack(const Sprite& face, const Sprite& back, Color numberColor) {
@@ -29,7 +31,7 @@ void Card::SetPack(const Sprite& face, const Sprite& back, Color numberColor) {
 }
 
 void Card::Place(const Pose& pose, Seconds duration) {
-    if (_isHeld || _target == pose) return;
+    if (_isDragging || _target == pose) return;
     _target = pose;
     node().KillTweens();
 
@@ -54,30 +56,30 @@ void Card::Place(const Pose& pose, Seconds duration) {
     }
 }
 
-void Card::PickUp() {
-    _isHeld = true;
+void Card::SetDragConfig() {
+    _isDragging = true;
     _target.reset();
     node().KillTweens();
-    node().Set("selected", true);
+    node().Set("selectCartOuter", true);
     node().SetDepth(kHeldDepth);
     node().TweenTo("turn", 1.f, kPickUpTime);
-    node().ScaleTo(kHeldScale, kPickUpTime).SetEase(Ease::Linear);
+    node().ScaleTo(scaleToPickUpCard, kPickUpTime).SetEase(Ease::Linear);
     node().RotateTo(0, kPickUpTime).SetEase(Ease::Linear);
 }
 
-void Card::DragTo(Vec2 world) {
-    if (_isHeld) node().SetWorldPosition(world);
+void Card::DragCard(Vec2 world) {
+    if (_isDragging) node().SetWorldPosition(world);
 }
 
 void Card::LayDown() {
-    node().Set("selected", false);
+    node().Set("selectCartOuter", false);
     node().ScaleTo(kLaidScale, 2 * kPickUpTime);
 }
 
-void Card::Release() {
-    if (!std::exchange(_isHeld, false)) return;
-    node().Set("selected", false);
-    if (Pile()) Pile()->RequestLayout();
+void Card::BackToPlayerHand() {
+    if (!std::exchange(_isDragging, false)) return;
+    node().Set("selectCartOuter", false);
+    if (Pile()) Pile()->OnValidate();
 }
 
 void Card::SetCardPlayability(bool canPlay) {
@@ -88,23 +90,27 @@ void Card::SetCardPlayability(bool canPlay) {
 }
 
 void Card::SetHighestCard(bool isHighest) {
-    node().Set("highest", isHighest);
+    node().Set("highestCardOuter", isHighest);
 }
 
 void Card::ShowTrickNumber(int number) {
     node().Set("trickNumber", std::to_string(number));
 }
 
+void Card::ResetTrickNumber() {
+    node().Set("trickNumber", std::string());
+}
+
 void Card::SetInHandMarker(bool shown) {
-    node().Set("marked", shown);
+    node().Set("inHandCartOuter", shown);
 }
 
 void Card::ResetCardConfig() {
-    Release();
+    BackToPlayerHand();
     SetCardPlayability(true);
     SetHighestCard(false);
     SetInHandMarker(false);
-    node().Set("trickNumber", std::string());
+    ResetTrickNumber();
 }
 
 std::vector<CardValue> ValuesOf(const std::vector<Ref<Card>>& cards) {

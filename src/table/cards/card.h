@@ -19,16 +19,17 @@ public:
 
     void Place(const Pose& pose, Seconds duration) override;
 
-    // From PickUp to Release the card is the player's, and its pile leaves it where it is.
-    void PickUp();
-    void DragTo(Vec2 world);
+    // From SetDragConfig to BackToPlayerHand the card is the player's, and its pile leaves it where it is.
+    void SetDragConfig();
+    void DragCard(Vec2 world);
     void LayDown();
-    void Release();
-    bool IsHeld() const { return _isHeld; }
+    void BackToPlayerHand();
+    bool isDragging() const { return _isDragging; }
 
     void SetCardPlayability(bool canPlay);
     void SetHighestCard(bool isHighest);
     void ShowTrickNumber(int number);
+    void ResetTrickNumber();
     void SetInHandMarker(bool shown);
     // Releases the card and takes every mark off it.
     void ResetCardConfig();
@@ -41,7 +42,7 @@ private:
     DragArea _grip = Find("grip");
     std::optional<Pose> _target;
     Ref<CardsPile> _restsIn;
-    bool _isHeld = false;
+    bool _isDragging = false;
 };
 
 std::vector<CardValue> ValuesOf(const std::vector<Ref<Card>>& cards);

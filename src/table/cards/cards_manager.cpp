@@ -13,21 +13,21 @@ namespace {
 using Setup = CardsPile::Setup;
 using enum CardPosition;
 
-constexpr Setup kOwnHand{.role = Player1,
+constexpr Setup kOwnHand{.cardPosition = Player1,
                          .openHand = {.height = 0.3f, .width = 8.05f, .maxCardAngle = 5},
                          .closeHand = {.height = 0.05f, .width = 3, .maxCardAngle = 0.7f},
                          .isAutoSizePlayerHand = true};
-constexpr Setup kOtherHand{.role = OtherPlayer,
+constexpr Setup kOtherHand{.cardPosition = OtherPlayer,
                            .openHand = {.height = 0.3f, .width = 4.2f, .maxCardAngle = 6},
                            .closeHand = {.height = 0.02f, .width = 1, .maxCardAngle = 0.8f},
                            .isAutoSizePlayerHand = true};
-constexpr Setup kGround{.role = GroundOff, .openHand = {.maxCardAngle = 5}};
+constexpr Setup kGround{.cardPosition = GroundOff, .openHand = {.maxCardAngle = 5}};
 constexpr Setup kDeck{.closeHand = {.yPerCard = 0.003f}};
-constexpr Setup kPlayedCard{.role = GroundOn, .cardScale = 1 / 0.85f};
+constexpr Setup kPlayedCard{.cardPosition = GroundOn, .cardScale = 1 / 0.85f};
 
 // Fanned out, the angle limit keeps a few tricks together and the width keeps many beside the hint.
 constexpr Setup WonTricks(CardPosition team) {
-    return {.role = team,
+    return {.cardPosition = team,
             .openHand = {.height = 0.05f, .width = 1.85f, .maxCardAngle = 3.8f, .zDistance = -0.1f},
             .closeHand = {.yPerCard = 0.02f, .zDistance = -0.1f}};
 }
@@ -42,24 +42,24 @@ CardsManager::CardsManager() {
     for (int seat = 0; seat < kSeatCount; ++seat) {
         players[seat] = {.playerType = SeatAt(seat),
                          .cardHand = pile(fmt::format("hand{}", seat), seat == 0 ? kOwnHand : kOtherHand),
-                         .playedCardPlace = pile(fmt::format("place{}", seat), kPlayedCard),
                          .cardDast = won[seat % 2]};
+        PlayedCardPlaceHolders[seat] = pile(fmt::format("place{}", seat), kPlayedCard);
     }
-    groundPile = pile("ground", kGround);
+    WaitForHakemCardHolder = pile("ground", kGround);
     cardsPile = pile("deck", kDeck);
-    _shuffler = cardsPile->node().Attach<CardsPileAnimator>();
+    _cardsPileAnimator = cardsPile->node().Attach<CardsPileAnimator>();
     tricks = _layer->Attach<TrickCollection>();
 }
 
 void CardsManager::LoadCards(GameCoreMode mode) {
     const bool withJokers = mode == GameCoreMode::Joker;
-    Setup& ground = groundPile->Reconfigure();
+    Setup& ground = WaitForHakemCardHolder->Reconfigure();
     ground.maxHolders = GetBurnCardsCount(mode);
     ground.openHand.width = withJokers ? 4.5f : 3.8f;
     ground.twoRowsWhenOn = withJokers;
     // As large as fits between the side seats and above the hakem's button.
     ground.cardScale = withJokers ? 0.95f : 0.8f;
-    groundPile->node().SetScale(withJokers ? 1.05f : 1.3f);
+    WaitForHakemCardHolder->node().SetScale(withJokers ? 1.05f : 1.3f);
 
     for (int id = 0; id < CardValue::kPlainCards + (withJokers ? 2 : 0); ++id) {
         cardsPile->Add(Cards.emplace_back(_layer->Spawn("table/cards/Card.qml")->Attach<Card>(id)), false);
@@ -81,12 +81,12 @@ void CardsManager::ShowAllHands() {
 }
 
 Seconds CardsManager::ResetAllCards(bool playShuffleAnimation) {
-    _shuffler->StopAnimation();
+    _cardsPileAnimator->StopAnimation();
     tricks->Clear();
     cardsPile->node().SetLocalPosition({});
     cardsPile->node().SetRotation(0);
-    groundPile->SetOpen(false);
-    groundPile->SetCardPosition(GroundOff);
+    WaitForHakemCardHolder->SetOpen(false);
+    WaitForHakemCardHolder->SetCardPosition(GroundOff);
     for (const Player& player : players) {
         player.cardHand->SetOpen(false);
         player.cardHand->SetCardPosition(HandRoleOf(player.playerType));
@@ -97,7 +97,7 @@ Seconds CardsManager::ResetAllCards(bool playShuffleAnimation) {
         cardsPile->Add(card);
     }
     if (!playShuffleAnimation) return 0s;
-    _shuffler->PlaySequence();
+    _cardsPileAnimator->PlaySequence();
     return CardsPileAnimator::GetAnimationDuration();
 }
 
@@ -123,7 +123,7 @@ Ref<Card> CardsManager::CardOf(int id) const {
     return id >= 0 && id < std::ssize(Cards) ? Cards[id] : nullptr;
 }
 
-bool CardsManager::IsOverGround(const Card& card) const {
+bool CardsManager::IsGround(const Card& card) const {
     return _dropZone->Contains(card.node().WorldPosition());
 }
 

@@ -30,14 +30,15 @@ public:
 
     // Empty for an id outside the set.
     Ref<Card> CardOf(int id) const;
-    bool IsOverGround(const Card& card) const;
+    bool IsGround(const Card& card) const;
 
     std::vector<Ref<Card>> Cards;  // By id.
     Sprite SELECTED_BACK_CARD_SPRITE;
 
     std::array<Player, kSeatCount> players;
+    std::array<Ref<CardsPile>, kSeatCount> PlayedCardPlaceHolders;
     Ref<CardsPile> cardsPile;   // The deck.
-    Ref<CardsPile> groundPile;  // The ground cards, and later the hakem's discards.
+    Ref<CardsPile> WaitForHakemCardHolder;  // The ground cards, and later the hakem's discards.
     Ref<TrickCollection> tricks;
 
 private:
@@ -46,7 +47,7 @@ private:
 
     Ref<Node> _layer = Find("layer");
     Ref<Node> _dropZone = Find("dropZone");
-    Ref<CardsPileAnimator> _shuffler;
+    Ref<CardsPileAnimator> _cardsPileAnimator;
     bool _showsAllHands = false;
 };
 

@@ -36,15 +36,15 @@ void CardsPile::Add(Ref<Placeable> item, bool moveAnimation) {
     if (item->_pile) item->_pile->Remove(item);
     item->_pile = this;
     _items.push_back(item);
-    if (!moveAnimation) _placeAtOnce.push_back(item);
-    RequestLayout();
+    if (!moveAnimation) _forceSetPosition.push_back(item);
+    OnValidate();
 }
 
 void CardsPile::Remove(Ref<Placeable> item) {
     if (std::erase(_items, item) == 0) return;
-    std::erase(_placeAtOnce, item);
+    std::erase(_forceSetPosition, item);
     item->_pile = nullptr;
-    RequestLayout();
+    OnValidate();
 }
 
 void CardsPile::SortByCardID() {
@@ -58,7 +58,7 @@ void CardsPile::SortByCardID() {
             _items.emplace_back(*std::ranges::find(cards, value.id, [](const auto& card) { return card->id; }));
         }
     }
-    RequestLayout();
+    OnValidate();
 }
 
 std::vector<Ref<Card>> CardsPile::Cards() const {
@@ -71,25 +71,25 @@ std::vector<Ref<Card>> CardsPile::Cards() const {
 
 void CardsPile::SetOpen(bool isOpen) {
     _isOpen = isOpen;
-    RequestLayout();
+    OnValidate();
 }
 
-void CardsPile::SetCardPosition(CardPosition role) {
-    _setup.role = role;
-    RequestLayout();
+void CardsPile::SetCardPosition(CardPosition cardPosition) {
+    _setup.cardPosition = cardPosition;
+    OnValidate();
 }
 
 // The node moves when the window is resized, and when the pile is a deck or a trick.
 void CardsPile::LateUpdate() {
-    if (_isLayoutDue || Origin() != _laidOutAt) UpdatePositions();
+    if (_updatePositions || Origin() != _laidOutAt) UpdatePositions();
 }
 
 void CardsPile::UpdatePositions(Seconds duration) {
-    _isLayoutDue = false;
+    _updatePositions = false;
     _laidOutAt = Origin();
     const std::vector<Pose> places = Places();
     for (std::size_t i = 0; i < _items.size(); ++i) {
-        _items[i]->Place(places[i], std::erase(_placeAtOnce, _items[i]) > 0 ? 0s : duration);
+        _items[i]->Place(places[i], std::erase(_forceSetPosition, _items[i]) > 0 ? 0s : duration);
     }
     MarkEmptyPlaces(places);
 }

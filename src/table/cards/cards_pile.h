@@ -15,7 +15,7 @@ enum class CardPosition { none, Player1, OtherPlayer, GroundOn, GroundOff, Trick
 class CardsPile : public Component {
 public:
     struct Setup {
-        CardPosition role = CardPosition::none;
+        CardPosition cardPosition = CardPosition::none;
         CardsPileInfo openHand, closeHand;
         bool isAutoSizePlayerHand = false;  // `openHand` is then the arc of twelve cards.
         int maxHolders = 0;                 // So many places are kept even while empty.
@@ -38,16 +38,16 @@ public:
     // Open or closed only picks the arc.
     bool HandIsOpen() const { return _isOpen; }
     void SetOpen(bool isOpen);
-    CardPosition Role() const { return _setup.role; }
-    void SetCardPosition(CardPosition role);
+    CardPosition Role() const { return _setup.cardPosition; }
+    void SetCardPosition(CardPosition cardPosition);
 
     // For what is known only later than the pile is made.
     Setup& Reconfigure() {
-        RequestLayout();
+        OnValidate();
         return _setup;
     }
 
-    void RequestLayout() { _isLayoutDue = true; }
+    void OnValidate() { _updatePositions = true; }
     void UpdatePositions(Seconds duration = moveDuration);
 
 private:
@@ -58,11 +58,11 @@ private:
     void MarkEmptyPlaces(const std::vector<Pose>& places);
 
     Setup _setup;
-    std::vector<Ref<Placeable>> _items, _placeAtOnce;
+    std::vector<Ref<Placeable>> _items, _forceSetPosition;
     std::vector<Ref<Node>> _emptyMarks;
     Pose _laidOutAt;
     bool _isOpen = false;
-    bool _isLayoutDue = false;
+    bool _updatePositions = false;
 };
 
 }  // namespace korvel

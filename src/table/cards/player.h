@@ -1,4 +1,4 @@
-// One seat of a table: its hand, its place in the trick and its team's won tricks.
+// One seat of a table: its hand and its team's won tricks.
 #pragma once
 
 #include "table/cards/cards_pile.h"
@@ -9,7 +9,6 @@ namespace korvel {
 struct Player {
     PlayerType playerType = PlayerType::None;
     Ref<CardsPile> cardHand;
-    Ref<CardsPile> playedCardPlace;
     Ref<CardsPile> cardDast;  // Shared with the partner.
 
     bool isTurn = false;

@@ -12,7 +12,7 @@ constexpr Seconds kFanOutTime = 5s;
 constexpr Seconds kShowTime = 3s;
 
 // Closed, the first card lies on top, since it carries the trick's number.
-constexpr CardsPile::Setup kTrickPile{.role = CardPosition::GroundOff,
+constexpr CardsPile::Setup kTrickPile{.cardPosition = CardPosition::GroundOff,
                                       .openHand = {.height = 0.08f, .width = 2.2f, .maxCardAngle = 5},
                                       .closeHand = {.zDistance = 0.01f}};
 
@@ -22,7 +22,7 @@ TrickCollectionItem::TrickCollectionItem() : cardsPile(node().Attach<CardsPile>(
 
 // The node jumps, and the cards glide after it.
 void TrickCollectionItem::Place(const Pose& pose, Seconds duration) {
-    const bool lifted = _isShowingCards;
+    const bool lifted = _isShowingCollectedCard;
     node().SetLocalPosition(pose.position);
     node().SetRotation(lifted ? 0 : pose.rotation);
     node().SetScale(lifted ? 0.95f : pose.scale);
@@ -31,7 +31,7 @@ void TrickCollectionItem::Place(const Pose& pose, Seconds duration) {
 }
 
 void TrickCollectionItem::ShowCards(bool shown) {
-    _isShowingCards = shown;
+    _isShowingCollectedCard = shown;
     cardsPile->SetOpen(shown);
     cardsPile->SetCardPosition(shown ? CardPosition::GroundOn : CardPosition::GroundOff);
     if (const auto cards = cardsPile->Cards(); !cards.empty()) cards.front()->SetInHandMarker(!shown);
@@ -40,14 +40,14 @@ void TrickCollectionItem::ShowCards(bool shown) {
 
 TrickCollection::TrickCollection() {
     for (int i = 0; i < kTricksPerHand; ++i) {
-        const auto trick = _pool.emplace_back(node().Spawn("table/cards/TrickPile.qml")->Attach<TrickCollectionItem>());
+        const auto trick = _trickHandHolderObjectsPool.emplace_back(node().Spawn("table/cards/TrickPile.qml")->Attach<TrickCollectionItem>());
         trick->node().On("clicked").Add(*this, [this, trick] { OnTap(trick); });
     }
 }
 
 Ref<TrickCollectionItem> TrickCollection::NextTrick() {
     // A server that reports more tricks than a hand has makes the last pile thicker.
-    const auto trick = _pool[std::min(_used++, _pool.size() - 1)];
+    const auto trick = _trickHandHolderObjectsPool[std::min(_used++, _trickHandHolderObjectsPool.size() - 1)];
     if (trick->Pile()) trick->Pile()->Remove(trick);
     trick->node().SetActive(true);
     trick->Place({_centre->LocalPosition(), 0, _centre->Scale(), _centre->Depth()}, CardsPile::moveDuration);
@@ -56,15 +56,15 @@ Ref<TrickCollectionItem> TrickCollection::NextTrick() {
 
 Ref<TrickCollectionItem> TrickCollection::LastTrickIn(Ref<CardsPile> teamPile) const {
     const auto last =
-        std::find_if(_pool.rbegin(), _pool.rend(), [&](const auto& trick) { return trick->Pile() == teamPile; });
-    return last == _pool.rend() ? nullptr : *last;
+        std::find_if(_trickHandHolderObjectsPool.rbegin(), _trickHandHolderObjectsPool.rend(), [&](const auto& trick) { return trick->Pile() == teamPile; });
+    return last == _trickHandHolderObjectsPool.rend() ? nullptr : *last;
 }
 
 void TrickCollection::Clear() {
     StopAllTasks();
     CloseTrickCollect();
     _used = 0;
-    for (const auto& trick : _pool) {
+    for (const auto& trick : _trickHandHolderObjectsPool) {
         if (trick->Pile()) trick->Pile()->Remove(trick);
         trick->isFisrtHakemTrick = false;
         trick->node().SetActive(false);
@@ -73,7 +73,7 @@ void TrickCollection::Clear() {
 
 void TrickCollection::OnTap(Ref<TrickCollectionItem> trick) {
     const auto side = trick->Pile();
-    if (!side || trick == _openTrick || trick->isFisrtHakemTrick || !mayOpen || !mayOpen()) return;
+    if (!side || trick == _lastOpenedTrick || trick->isFisrtHakemTrick || !mayOpen || !mayOpen()) return;
     if (side->HandIsOpen() || side->CardsCount() == 1) return OpenTrickCollect(trick);
     side->SetOpen(true);
     RunAfter(kFanOutTime, [side] { side->SetOpen(false); });
@@ -81,14 +81,14 @@ void TrickCollection::OnTap(Ref<TrickCollectionItem> trick) {
 
 void TrickCollection::OpenTrickCollect(Ref<TrickCollectionItem> trick) {
     CloseTrickCollect();
-    _openTrick = trick;
+    _lastOpenedTrick = trick;
     trick->ShowCards(true);
-    _showing = RunAfter(CardsPile::moveDuration + kShowTime, [this] { CloseTrickCollect(); });
+    _showCollectedCardCoroutine = RunAfter(CardsPile::moveDuration + kShowTime, [this] { CloseTrickCollect(); });
 }
 
 void TrickCollection::CloseTrickCollect() {
-    _showing.Stop();
-    if (const auto trick = std::exchange(_openTrick, nullptr)) trick->ShowCards(false);
+    _showCollectedCardCoroutine.Stop();
+    if (const auto trick = std::exchange(_lastOpenedTrick, nullptr)) trick->ShowCards(false);
 }
 
 }  // namespace korvel

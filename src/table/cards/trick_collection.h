@@ -20,7 +20,7 @@ public:
     bool isFisrtHakemTrick = false;  // The discards, which nobody may see again.
 
 private:
-    bool _isShowingCards = false;
+    bool _isShowingCollectedCard = false;
 };
 
 // Belongs on the cards' layer.
@@ -43,10 +43,10 @@ private:
     void CloseTrickCollect();
 
     Ref<Node> _centre = Find("centre");
-    std::vector<Ref<TrickCollectionItem>> _pool;
+    std::vector<Ref<TrickCollectionItem>> _trickHandHolderObjectsPool;
     std::size_t _used = 0;
-    Ref<TrickCollectionItem> _openTrick;
-    TaskHandle _showing;
+    Ref<TrickCollectionItem> _lastOpenedTrick;
+    TaskHandle _showCollectedCardCoroutine;
 };
 
 }  // namespace korvel

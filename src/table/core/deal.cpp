@@ -24,7 +24,7 @@ void TableCore::StartAllGame(PlayerType dealerUser) {
     }
     trick = 0;
     DealerUser = dealerUser;
-    _hand.Run(DealHand());
+    _hand.Run(C_CardDealer());
     Screen().HideHintWaitForReadyToStart();
 }
 
@@ -32,7 +32,7 @@ bool TableCore::ShufflesBeforeDeal() const {
     return Statics->LastLoadedMatchConfig->shuffleMode == ShuffleMode::Korvel;
 }
 
-Task<> TableCore::DealHand() {
+Task<> TableCore::C_CardDealer() {
     co_await WaitUntil([this] { return DealerUser != PlayerType::None; });
     co_await DealCards({.shuffle = ShufflesBeforeDeal()});
     co_await Wait(2 * _pace.cardDealerWaiting);
@@ -66,9 +66,9 @@ Task<> TableCore::DealCards(DealOptions options) {
         if (player.playerType != DealerUser) {
             co_await DealOneByOne(hand, player.cardHand, options.animated);
         } else {
-            co_await DealOneByOne(ground, _cards->groundPile, options.animated);
+            co_await DealOneByOne(ground, _cards->WaitForHakemCardHolder, options.animated);
             co_await pause(_pace.cardDealerWaiting);
-            _cards->groundPile->SetOpen(true);
+            _cards->WaitForHakemCardHolder->SetOpen(true);
             co_await pause(kMove);
             for (const auto& card : hand) player.cardHand->Add(card, options.animated);
             co_await pause(kMove);
@@ -89,6 +89,10 @@ Task<> TableCore::DealOneByOne(std::vector<Ref<Card>> cards, Ref<CardsPile> pile
 void TableCore::ResetGround() {
     ClearHand();
     Screen().ResetGroundUi();
+}
+
+void TableCore::ResetGroundWithDelay() {
+    _hand.RunAfter(nextRoundDelay, [this] { ResetGround(); });
 }
 
 // The cards stay where they lie until the next deal gathers them.

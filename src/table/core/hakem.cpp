@@ -28,14 +28,14 @@ CardPosition TableCore::GroundRole() const {
 }
 
 void TableCore::UpdateHakemHand(std::vector<int> hakemCardIds, bool isFastEffect) {
-    if (_stage < Stage::Playing) _hand.Run(Co_UpdateHakemHand(std::move(hakemCardIds), isFastEffect));
+    if (_stage < Stage::Playing) _hand.Run(co_UpdateHakemHand(std::move(hakemCardIds), isFastEffect));
 }
 
-Task<> TableCore::Co_UpdateHakemHand(std::vector<int> hakemCardIds, bool isFastEffect) {
+Task<> TableCore::co_UpdateHakemHand(std::vector<int> hakemCardIds, bool isFastEffect) {
     co_await WaitUntil([this] { return Hakem != PlayerType::None; });
     if (!isFastEffect) co_await Wait(1.5s);
     UpdateHakemCardIDs(std::move(hakemCardIds));
-    co_await TakeGroundCards(isFastEffect);
+    co_await Co_SetGroundCardToHakemCardsHand(isFastEffect);
 }
 
 void TableCore::UpdateHakemCardIDs(std::vector<int> hakemCardIds) {
@@ -44,23 +44,23 @@ void TableCore::UpdateHakemCardIDs(std::vector<int> hakemCardIds) {
 }
 
 void TableCore::SetGroundCardToHakemCardsHand(bool isFastEffect) {
-    if (_stage < Stage::TakingGround) _hand.Run(TakeGroundCards(isFastEffect));
+    if (_stage < Stage::TakingGround) _hand.Run(Co_SetGroundCardToHakemCardsHand(isFastEffect));
 }
 
-Task<> TableCore::TakeGroundCards(bool isFastEffect) {
+Task<> TableCore::Co_SetGroundCardToHakemCardsHand(bool isFastEffect) {
     co_await WaitUntil([this] { return _stage != Stage::Dealing && Hakem != PlayerType::None; });
     if (_stage != Stage::Bidding) co_return;
     _stage = Stage::TakingGround;
 
     const Player& hakem = PlayerAt(Hakem);
     const bool isOwn = IsOwnSeat(Hakem);
-    _cards->groundPile->SetCardPosition(GroundRole());
+    _cards->WaitForHakemCardHolder->SetCardPosition(GroundRole());
     co_await Wait(1.1 * kMove);
     if (isOwn) {
         BaseSoundManager::PlayCardSound(0);
         co_await Wait(0.5 * _pace.cardDealerWaiting + (isFastEffect ? 0s : 1s));
     }
-    for (const auto& card : _cards->groundPile->Cards()) {
+    for (const auto& card : _cards->WaitForHakemCardHolder->Cards()) {
         hakem.AddCard(card);
         co_await Wait(0.25 * kMove);
     }
@@ -92,16 +92,16 @@ void TableCore::ShowHakemBackedCards(std::vector<int> discardIds, bool isFastEff
     forceHakemCardBackingTimeout();
     if (discardIds.empty()) return;
     SetGroundCardToHakemCardsHand(true);
-    _hand.Run(ShowDiscards(std::move(discardIds), isFastEffect));
+    _hand.Run(co_ShowHakemBackedCards(std::move(discardIds), isFastEffect));
 }
 
-Task<> TableCore::ShowDiscards(std::vector<int> ids, bool isFastEffect) {
+Task<> TableCore::co_ShowHakemBackedCards(std::vector<int> ids, bool isFastEffect) {
     co_await WaitUntil([this] { return _stage >= Stage::Discarding && _stage != Stage::ShowingDiscards; });
     if (_stage == Stage::Discarding) {
         _stage = Stage::ShowingDiscards;
         co_await LayDiscards(std::move(ids), isFastEffect);
-        _cards->groundPile->SetOpen(false);
-        _cards->groundPile->SetCardPosition(CardPosition::GroundOff);
+        _cards->WaitForHakemCardHolder->SetOpen(false);
+        _cards->WaitForHakemCardHolder->SetCardPosition(CardPosition::GroundOff);
         co_await Wait(1.1 * kMove);
         // Too few to be a trick: only a better list can mend that.
         _stage = std::ssize(hakemCardsBackToGround) < kSeatCount ? Stage::Discarding : Stage::DiscardsShown;
@@ -122,20 +122,20 @@ Task<> TableCore::LayDiscards(std::vector<int> ids, bool isFastEffect) {
     for (const int id : ids) {
         const auto card = hakem.FindCard(id);
         if (!card) continue;
-        card->Release();
+        card->BackToPlayerHand();
         hakemCardsBackToGround.push_back(card);
-        _cards->groundPile->Add(card);
+        _cards->WaitForHakemCardHolder->Add(card);
         ++added;
-        co_await Wait(_pace.betweenDiscards);
+        co_await Wait(0.5 * _pace.cardDealerTweenTime);
     }
     if (!isFastEffect) co_await Wait(kMove + 0.5s * (IsOwnSeat(Hakem) ? added : 1));
 }
 
 void TableCore::EndTrickHakemGroundCards(bool isFastEffect) {
-    _hand.Run(FileDiscards(isFastEffect));
+    _hand.Run(C_EndTrickHakemGroundCards(isFastEffect));
 }
 
-Task<> TableCore::FileDiscards(bool isFastEffect) {
+Task<> TableCore::C_EndTrickHakemGroundCards(bool isFastEffect) {
     co_await WaitUntil([this] { return _stage >= Stage::DiscardsShown; });
     if (_stage != Stage::DiscardsShown || Hakem == PlayerType::None) co_return;
     _stage = Stage::Playing;
@@ -147,15 +147,17 @@ Task<> TableCore::FileDiscards(bool isFastEffect) {
     FileTrick(*pile, Hakem);
     if (tarvo == Suit::NONE) Screen().ShowHintDialog(true, HintMode::WaitingForTarvo);
 
-    const Player& hakem = PlayerAt(Hakem);
     OnDiscardsFiled(isFastEffect);
-    if (isFastEffect) co_return;
+    if (!isFastEffect) co_await SortHakemHandAndStartGame();
+}
 
+Task<> TableCore::SortHakemHandAndStartGame() {
+    const Player& hakem = PlayerAt(Hakem);
     hakem.cardHand->SetOpen(false);
     co_await Wait(0.25 * kMove);
     hakem.OpenHand();
     co_await Wait(0.5 * kMove);
-    OnHakemHandSorted();
+    StartGame();
 }
 
 }  // namespace korvel

@@ -28,7 +28,7 @@ void TableCore::EndGame(const MatchResult& result) {
 Task<> TableCore::Co_EndGame(MatchResult result) {
     Log::Info("endGame");
     co_await _playing;
-    _turnChange.Stop();
+    _co_setPlayerTurn.Stop();
     EndTurn();
     co_await Wait(1s);
     Screen().EndGame(result);

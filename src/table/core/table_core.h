@@ -73,7 +73,7 @@ protected:
         bool animated = true;
     };
 
-    static constexpr Seconds kNextRoundDelay = 0.75s;
+    static constexpr Seconds nextRoundDelay = 0.75s;
     static constexpr Seconds kScoreTableTime = 10s;
 
     TableCore();
@@ -88,7 +88,7 @@ protected:
     // Plays are held from the end of one hand until the table calls ReleasePlays in one of the next three.
     virtual void OnDealt() = 0;
     virtual void OnDiscardsFiled(bool /*isFastEffect*/) {}
-    virtual void OnHakemHandSorted() {}
+    virtual void StartGame() {}
     virtual void OnOwnHandReadyToDiscard() {}
     // Asked when a play's turn in the queue has come.
     virtual bool DropsPlay(const CardPlay& /*play*/) const { return false; }
@@ -128,31 +128,36 @@ private:
     // A backlog of plays is shown in a hurry, and so is whatever follows it.
     struct Pace {
         Seconds cardDealerWaiting = 0.12s;
-        Seconds betweenDiscards = 0.15s;
+        Seconds cardDealerTweenTime = 0.3s;
         Seconds endTrickDelay = 1s;
-        bool isHurried = false;
+        bool activeBoreshEffect = true;
     };
 
     // deal.cpp
-    Task<> DealHand();
+    Task<> C_CardDealer();
     Task<> DealOneByOne(std::vector<Ref<Card>> cards, Ref<CardsPile> pile, bool animated);
+    void ResetGroundWithDelay();
     void ClearHand();
 
     // hakem.cpp
     CardPosition GroundRole() const;
-    Task<> Co_UpdateHakemHand(std::vector<int> hakemCardIds, bool isFastEffect);
-    Task<> TakeGroundCards(bool isFastEffect);
-    Task<> ShowDiscards(std::vector<int> ids, bool isFastEffect);
+    Task<> co_UpdateHakemHand(std::vector<int> hakemCardIds, bool isFastEffect);
+    Task<> Co_SetGroundCardToHakemCardsHand(bool isFastEffect);
+    Task<> co_ShowHakemBackedCards(std::vector<int> ids, bool isFastEffect);
     Task<> LayDiscards(std::vector<int> ids, bool isFastEffect);
-    Task<> FileDiscards(bool isFastEffect);
+    Task<> C_EndTrickHakemGroundCards(bool isFastEffect);
+    Task<> SortHakemHandAndStartGame();
 
     // tricks.cpp
-    Task<> PlayQueuedCards();
+    Task<> DequeueFromList();
     Task<> Co_PlayCard(CardPlay play);
-    void ShowEffectsOf(const Card& card);
+    void SetHighestCardOuter();
+    void IsBoride(const Card& card, Vec2 place);
     void UpdateJokerCardsSuit();
-    Task<> CollectTrick();
-    void EndRound();
+    Task<> EndTrick(CardPlay play);
+    Task<> C_EndTrickAnimRunner();
+    void StartTrick(const CardPlay& play);
+    void FinishRound();
 
     // turns.cpp
     Task<> Co_SetPlayerTurn(PlayerType seat);
@@ -164,7 +169,7 @@ private:
     Ref<CardsManager> _cards;
     Pace _pace;
     std::deque<CardPlay> _queuePlayCard;
-    TaskHandle _playing, _turnChange, _turnTimer;
+    TaskHandle _playing, _co_setPlayerTurn, _co_timer;
     int _activePlayedCardsCount = kAlways;
     int _trumpNumber = 0;  // Cuts in the running trick.
     PlayerType _lastTrickWinner = PlayerType::Player1;

@@ -36,10 +36,10 @@ void TableCore::PlayCard(const CardPlay& play) {
 
 void TableCore::ReleasePlays() {
     _isReset = false;
-    if (!_playing.IsRunning()) _playing = Run(PlayQueuedCards());
+    if (!_playing.IsRunning()) _playing = Run(DequeueFromList());
 }
 
-Task<> TableCore::PlayQueuedCards() {
+Task<> TableCore::DequeueFromList() {
     while (!_isReset && !_queuePlayCard.empty()) {
         const CardPlay play = _queuePlayCard.front();
         _queuePlayCard.pop_front();
@@ -52,8 +52,9 @@ Task<> TableCore::WaitForTarvo() {
 }
 
 Task<> TableCore::Co_PlayCard(CardPlay play) {
-    _pace = QueuePlayCardCount() > kLongestCalmBacklog ? Pace{0.05s, 0.05s, 0.1s, true} : Pace{};
-    if (!_pace.isHurried) co_await WaitForTarvo();
+    const bool isHurried = QueuePlayCardCount() > kLongestCalmBacklog;
+    _pace = isHurried ? Pace{0.05s, 0.1s, 0.1s, false} : Pace{};
+    if (!isHurried) co_await WaitForTarvo();
 
     EndTurn();
     const Ref<Card> card = play.player == PlayerType::None ? nullptr : PlayerAt(play.player).FindCard(play.cardId);
@@ -61,47 +62,53 @@ Task<> TableCore::Co_PlayCard(CardPlay play) {
     if (card) {
         BaseSoundManager::PlayCardSound();
         LayCard(card);
-        ShowEffectsOf(*card);
+        const Vec2 place = card->Pile()->node().WorldPosition();
+        Screen().scoreVFXManager->ShowNewCardScoreVFX(place, *card);
+        IsBoride(*card, place);
     }
 
-    if (play.type != PlayCardResponseType::SetTurn) {
-        _turnChange.Stop();
-        if (play.trickWinner != PlayerType::None) _lastTrickWinner = play.trickWinner;
-        co_await CollectTrick();
-        if (play.type == PlayCardResponseType::EndGame) co_return;
-        clientRound = play.round;
-        if (play.type == PlayCardResponseType::EndRound) co_return EndRound();
-        OnTrickCollected();
+    if (play.type == PlayCardResponseType::SetTurn) {
+        SetPlayerTurn(play.nextTurn, play.playedCardsCount);
+    } else {
+        co_await EndTrick(play);
     }
-    SetPlayerTurn(play.nextTurn, play.playedCardsCount);
 }
 
 void TableCore::LayCard(Ref<Card> card) {
     card->ResetCardConfig();
     CardsOnGround.push_back(card);
-    CardsPile& place = *PlayerAt(card->owner).playedCardPlace;
+    CardsPile& place = *_cards->PlayedCardPlaceHolders.at(IndexOf(card->owner));
     place.node().SetDepth(kTrickDepth - 0.1f * CardsOnGround.size());
     place.Add(card);
-
-    const int highest = TrickEvaluator::GetHighestCard(ValuesOf(CardsOnGround), tarvo)->id;
-    for (const auto& other : CardsOnGround) other->SetHighestCard(other->id == highest);
+    SetHighestCardOuter();
 }
 
-void TableCore::ShowEffectsOf(const Card& card) {
-    const Vec2 place = card.Pile()->node().WorldPosition();
-    Screen().scoreVFXManager->ShowNewCardScoreVFX(place, card);
-    if (_pace.isHurried || !TrickEvaluator::CanNewCardBeatTrick(ValuesOf(CardsOnGround), card, tarvo)) return;
+void TableCore::SetHighestCardOuter() {
+    const int highest = TrickEvaluator::GetHighestCard(ValuesOf(CardsOnGround), tarvo)->id;
+    for (const auto& card : CardsOnGround) card->SetHighestCard(card->id == highest);
+}
+
+// The effect of a card that cuts the trick, stronger with each cut.
+void TableCore::IsBoride(const Card& card, Vec2 place) {
+    if (!_pace.activeBoreshEffect || !TrickEvaluator::CanNewCardBeatTrick(ValuesOf(CardsOnGround), card, tarvo)) return;
 
     Log::Info("[TarvoTrickEvaluator] Trick is beated");
     Screen().ShakeCamera();
     Screen().particleTrumpManager->PlayTrump(place, ++_trumpNumber, kMove / 2, card.IsJokerCard());
 }
 
-Task<> TableCore::CollectTrick() {
+Task<> TableCore::EndTrick(CardPlay play) {
+    _co_setPlayerTurn.Stop();
+    if (play.trickWinner != PlayerType::None) _lastTrickWinner = play.trickWinner;
+    co_await C_EndTrickAnimRunner();
+    if (play.type != PlayCardResponseType::EndGame) StartTrick(play);
+}
+
+Task<> TableCore::C_EndTrickAnimRunner() {
     co_await Wait(_pace.endTrickDelay);
     BaseSoundManager::PlayCollectCardsSound();
     const auto pile = _cards->tricks->NextTrick();
-    Screen().scoreVFXManager->ShowNewHandScoreVFX(PlayerAt(PlayerType::Player1).playedCardPlace->node().WorldPosition(),
+    Screen().scoreVFXManager->ShowNewHandScoreVFX(_cards->PlayedCardPlaceHolders[0]->node().WorldPosition(),
                                                   _cards->SELECTED_BACK_CARD_SPRITE, [screen = Ref(&Screen())] {
                                                       if (screen) screen->UpdateGamePlayScores();
                                                   });
@@ -133,12 +140,19 @@ void TableCore::FileTrick(TrickCollectionItem& pile, PlayerType winner) {
     PlayerAt(winner).cardDast->Add(&pile);
 }
 
+void TableCore::StartTrick(const CardPlay& play) {
+    clientRound = play.round;
+    if (play.type == PlayCardResponseType::EndRound) return FinishRound();
+    OnTrickCollected();
+    SetPlayerTurn(play.nextTurn, play.playedCardsCount);
+}
+
 // Hakem and tarvo stand until here, however long ago the server ended the hand: its queued plays still needed them.
-void TableCore::EndRound() {
+void TableCore::FinishRound() {
     _stage = Stage::Over;
     _isReset = true;
     if (const auto next = dataOfCards.extract(clientRound)) Seats().ExtractCardsDataFromDataObject(next.mapped());
-    _hand.RunAfter(kNextRoundDelay, [this] { ResetGround(); });
+    ResetGroundWithDelay();
     OnRoundEnd();
 }
 

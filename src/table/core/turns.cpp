@@ -10,8 +10,8 @@ namespace korvel {
 void TableCore::SetPlayerTurn(PlayerType seat, int playedCardsCountServer) {
     if (playedCardsCountServer != kAlways && _activePlayedCardsCount >= playedCardsCountServer) return;
     _activePlayedCardsCount = playedCardsCountServer;
-    _turnChange.Stop();
-    _turnChange = _hand.Run(Co_SetPlayerTurn(seat));
+    _co_setPlayerTurn.Stop();
+    _co_setPlayerTurn = _hand.Run(Co_SetPlayerTurn(seat));
 }
 
 Task<> TableCore::Co_SetPlayerTurn(PlayerType seat) {
@@ -24,7 +24,7 @@ Task<> TableCore::Co_SetPlayerTurn(PlayerType seat) {
     if (IsOwnSeat(seat)) PlayerAt(seat).SetCardPlayability(ValuesOf(CardsOnGround));
     Screen().SetTurnImage(seat);
     Screen().SetShadow(seat);
-    _turnTimer = _hand.Run(Timer(seat));
+    _co_timer = _hand.Run(Timer(seat));
 }
 
 // The deadline is in real time, so that a turn which ran out while the application slept ends at once.
@@ -39,7 +39,7 @@ Task<> TableCore::Timer(PlayerType seat) {
 }
 
 void TableCore::EndTurn() {
-    _turnTimer.Stop();
+    _co_timer.Stop();
     for (Player& player : _cards->players) player.isTurn = false;
     Screen().ResetPlayersTurnImages();
 }

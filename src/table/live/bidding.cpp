@@ -12,19 +12,23 @@ constexpr int kLeastSecondsToBid = 6;
 }  // namespace
 
 void GameManager::OnDealt() {
-    _state = GameState::ScoreReading;
     _isAskingForDeal = false;
+    StartScoreReading();
+}
+
+void GameManager::StartScoreReading() {
+    _state = GameState::ScoreReading;
     Ui().ShowHintDialog(true, HintMode::Bidding);
     Network().SendGetMaxScoreAndHakemRequest(clientRound);
     if (QueuePlayCardCount() > 0) return Ui().scoreReadingDialog->HideDialog();
 
     Ui().OpenPlayersScorePanel();
-    const auto kept = std::exchange(_keptPrompt, std::nullopt);
+    const auto kept = std::exchange(_waitScoreReadingResponseData, std::nullopt);
     if (!_isComeBackToGame) return Network().SendScoreReadingRequest();
     if (!kept) return;
 
-    auto [prompt, arrival] = *kept;
-    prompt.forceTimeout -= static_cast<int>((Time::Now() - arrival).count());
+    BidPrompt prompt = *kept;
+    prompt.forceTimeout -= static_cast<int>((Time::Now() - prompt.tempTime).count());
     if (prompt.forceTimeout >= kLeastSecondsToBid) PromptForBid(prompt);
 }
 
@@ -32,14 +36,14 @@ void GameManager::PromptForBid(BidPrompt prompt) {
     if (_state == GameState::ScoreReading) {
         Ui().scoreReadingDialog->ShowDialog(prompt.maxScore, prompt.forceTimeout, prompt.passButtonIsActive);
     } else {
-        _keptPrompt = {prompt, Time::Now()};
+        _waitScoreReadingResponseData = prompt;
     }
 }
 
 void GameManager::SetHakem(PlayerType hakem) {
     if (_stage >= Stage::Playing) return;
     TableCore::SetHakem(hakem);
-    if (IsOwnSeat(hakem) && _state == GameState::ScoreReading) UnlockDiscardsAfter(kDiscardLock);
+    if (IsOwnSeat(hakem) && _state == GameState::ScoreReading) SetStateToHakemCardBacking(kDiscardLock);
 }
 
 // The answer to a table that had to ask: the hand may be far ahead.
@@ -51,7 +55,7 @@ void GameManager::SetHakemWithMaxScore(PlayerType hakem, int maxScore) {
         SetGroundCardToHakemCardsHand(true);
     }
 
-    if (auto kept = std::exchange(_keptDiscards, std::nullopt)) {
+    if (auto kept = std::exchange(_tempHakemCardBackingData, std::nullopt)) {
         UpdateHakemHand(std::move(kept->hakemCardIds), true);
         if (std::ssize(kept->discardIds) == GetBurnCardsCount()) return ShowHakemBackedCards(kept->discardIds, true);
     }

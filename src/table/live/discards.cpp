@@ -15,18 +15,18 @@ void GameManager::StartHakemCardBacking(int forceTimeout) {
         Ui().SetFinishHakemCardBackingButton(false);
 
         LocalPlayer().isHakem4CardBack = true;
-        UnlockDiscardsAfter(kDiscardLock);
+        SetStateToHakemCardBacking(kDiscardLock);
         Ui().ShowHintDialog(true, HintMode::HakemDiscards);
     }
     Ui().OnStartHakemCardBacking(forceTimeout);
 }
 
 void GameManager::OnOwnHandReadyToDiscard() {
-    UnlockDiscardsAfter(3s);
+    SetStateToHakemCardBacking(0.25 * CardsPile::moveDuration + 3s);
 }
 
 // By then the discards may be over, and the state must go on naming the request that is really open.
-void GameManager::UnlockDiscardsAfter(Seconds delay) {
+void GameManager::SetStateToHakemCardBacking(Seconds delay) {
     _hand.RunAfter(delay, [this] {
         if (_stage < Stage::Playing) _state = GameState::HakemFourCardBackToGround;
     });
@@ -39,7 +39,7 @@ bool GameManager::IsDiscarding() const {
 
 void GameManager::AddHakemCardsBackToGround(Ref<Card> card) {
     hakemCardsBackToGround.push_back(card);
-    Cards().groundPile->Add(card);
+    Cards().WaitForHakemCardHolder->Add(card);
     OnDiscardsChanged();
 }
 
@@ -60,8 +60,8 @@ void GameManager::OnDiscardsChanged() {
 }
 
 void GameManager::KeepUntilHakemIsKnown(DiscardReport report) {
-    _keptPrompt.reset();
-    _keptDiscards = std::move(report);
+    _waitScoreReadingResponseData.reset();
+    _tempHakemCardBackingData = std::move(report);
     Network().SendGetMaxScoreAndHakemRequest(clientRound);
 }
 
@@ -83,7 +83,7 @@ void GameManager::OnDiscardsFiled(bool isFastEffect) {
     ReleasePlays();
 }
 
-void GameManager::OnHakemHandSorted() {
+void GameManager::StartGame() {
     _startGameAfterDealingRecieved = false;
     AskToStartPlay();
     ReleasePlays();

@@ -50,7 +50,7 @@ void GameManager::Awake() {
 void GameManager::Start() {
     TableCore::Start();
     Ui().SetGroundBgBasedOnLeague();
-    Run(Co_StartWithDelay());
+    Run(co_StartWithDelay());
     TableAnalytics::ReportTableOpened();
 }
 
@@ -59,7 +59,7 @@ void GameManager::OnDestroy() {
     GamePlayPlayerDataController::GetInstance().Destroy();
 }
 
-Task<> GameManager::Co_StartWithDelay() {
+Task<> GameManager::co_StartWithDelay() {
     // The screen raises the overlay in its own first frame.
     co_await NextFrame();
     WaitingPanel::DisplayWaitingDialog(false);
@@ -75,7 +75,7 @@ Task<> GameManager::Co_StartWithDelay() {
     if (DealerUser == PlayerType::None) {
         _state = GameState::Ready;
         Network().SendReadyToPlayRequest();
-        _readyCountdown = Run(Co_TimeoutReadyToStart());
+        _timeOutReadyToStart = Run(co_TimeoutReadyToStart());
     }
     Ui().SetPlayersInfo();
 
@@ -90,7 +90,7 @@ Task<> GameManager::Co_StartWithDelay() {
 }
 
 // The table still starts if the server deals after this has run out.
-Task<> GameManager::Co_TimeoutReadyToStart() {
+Task<> GameManager::co_TimeoutReadyToStart() {
     Ui().ShowHintWaitForReadyToStart();
     for (int count = static_cast<int>(Statics->TimeoutReadyToStart.count()); count > 0; --count) {
         Ui().SetReadyTimeOut(count);
@@ -106,8 +106,8 @@ void GameManager::StartAllGame(PlayerType dealerUser) {
 
     if (_isShowingRoundScores) Ui().scoreInfoPanelManager->HidePanel();
     _nextRound.Stop();
-    _readyCountdown.Stop();
-    _keptDiscards.reset();
+    _timeOutReadyToStart.Stop();
+    _tempHakemCardBackingData.reset();
     Cards().MakeRoomForWonTricks(Statics->EnableSpecialGamePlay);
     TableCore::StartAllGame(dealerUser);
 }
@@ -117,7 +117,8 @@ bool GameManager::ShufflesBeforeDeal() const {
 }
 
 void GameManager::OnRoundEnd() {
-    _groundStatusLoop.Stop();
+    Log::Info("***: StartTrick - Game State: {}", platform::EnumName(_state));
+    StopAllGroundStatusCoroutines();
     ScoreInfoPanelManager& scores = *Ui().scoreInfoPanelManager;
     const bool isInStep = QueuePlayCardCount() == 0 && !_isComeBackToGame &&
                           clientRound == scores.roundScoreInfoRecordCount() + 1 &&
@@ -129,13 +130,14 @@ void GameManager::OnRoundEnd() {
     scores.ShowPanel(0s, kScoreTableTime, [self = Ref(this)] {
         if (!self) return;
         self->_isShowingRoundScores = false;
-        self->_nextRound = self->RunAfter(1s, [self] { self->StartNextRound(); });
+        self->_nextRound = self->Run(self->co_StartGameRoundWithDelay(1s));
     });
 }
 
-void GameManager::StartNextRound() {
+Task<> GameManager::co_StartGameRoundWithDelay(Seconds delay) {
+    co_await Wait(delay);
     _state = GameState::FinishRound;
-    if (_isComeBackToGame) return FinishRoundInUserComebackToGameState();
+    if (_isComeBackToGame) co_return FinishRoundInUserComebackToGameState();
     Ui().ShowHintDialog(true, HintMode::WaitingForHand);
     Network().SendReadyToPlayRequest();
 }

@@ -4,7 +4,6 @@
 // connection. Its definitions are split by phase.
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include "table/core/table_core.h"
@@ -36,6 +35,7 @@ public:
         int maxScore = 0;
         int forceTimeout = 0;
         bool passButtonIsActive = false;
+        Seconds tempTime = Time::Now();  // Of its arrival.
     };
 
     struct DiscardReport {
@@ -79,13 +79,6 @@ public:
     int lastServerPlayedCard = 0;
 
 private:
-    struct Request {
-        GameState state = GameState::None;
-        Seconds interval{};
-        std::function<void()> send;
-    };
-
-    static constexpr Seconds kResendRequestTimeOut = 10s;
     // The ground cards take this long to reach the hakem's hand.
     static constexpr Seconds kDiscardLock = 5s;
 
@@ -100,30 +93,40 @@ private:
     TableSeats& Seats() const override;
     bool IsOwnSeat(PlayerType seat) const override { return seat == PlayerType::Player1; }
     bool ShufflesBeforeDeal() const override;
-    Task<> Co_StartWithDelay();
-    Task<> Co_TimeoutReadyToStart();
+    Task<> co_StartWithDelay();
+    Task<> co_TimeoutReadyToStart();
     void OnRoundEnd() override;
-    void StartNextRound();
+    Task<> co_StartGameRoundWithDelay(Seconds delay);
     void OnEndDialogShown(const MatchResult& result) override;
 
     // bidding.cpp
     void OnDealt() override;
+    void StartScoreReading();
 
     // discards.cpp
-    void UnlockDiscardsAfter(Seconds delay);
+    void SetStateToHakemCardBacking(Seconds delay);
     void OnOwnHandReadyToDiscard() override;
     void OnDiscardsChanged();
     void OnDiscardsFiled(bool isFastEffect) override;
-    void OnHakemHandSorted() override;
+    void StartGame() override;
 
     // play.cpp
     Task<> WaitForTarvo() override;
+    void RecievedResponseGroundStatus(int serverCardNumber);
+    void SendPlay(const Card& card) const;
     void OnCardPlayed(const CardPlay& play, Ref<Card> card) override;
     void OnTurnExpired(PlayerType seat) override;
 
     // resync.cpp
-    void Send(TaskHandle& loop, Request request);
-    void Resend(TaskHandle& loop, Request request);
+    Task<> Co_RetryGetTarvo();
+    Task<> Co_RetrySendTimeOutToServer(PlayerType serverSeat, int ttrick, int rround);
+    Task<> Co_RetryStartGameAfterDealing();
+    Task<> Co_RetryGetGroundStatus();
+    Task<> Co_RetrySendPlayCardToServer(Ref<Card> card);
+    void StopAllTarvoCoroutines() { _tarvoLoop.Stop(); }
+    void StopSendTimeOutAgain() { _timeOutLoop.Stop(); }
+    void StopAllStartAfterDealingCoroutines() { _startPlayLoop.Stop(); }
+    void StopAllGroundStatusCoroutines() { _groundStatusLoop.Stop(); }
     void AskToStartPlay();
     void CallToGetGroundStatus() const;
     void WatchGroundStatus();
@@ -137,10 +140,14 @@ private:
     bool _startGameAfterDealingRecieved = false;
     bool _isShowingRoundScores = false;
     bool _isMatchOver = false;
-    std::optional<std::pair<BidPrompt, Seconds>> _keptPrompt;  // With the time of its arrival.
-    std::optional<DiscardReport> _keptDiscards;
-    TaskHandle _readyCountdown, _nextRound;
+    std::optional<BidPrompt> _waitScoreReadingResponseData;  // Kept until the bidding begins.
+    std::optional<DiscardReport> _tempHakemCardBackingData;  // Kept until the hakem is known.
+    TaskHandle _timeOutReadyToStart, _nextRound;
     TaskHandle _tarvoLoop, _timeOutLoop, _startPlayLoop, _groundStatusLoop, _playCardLoop;
 };
+
+KORVEL_ENUM_NAMES(GameManager::GameState, None, Ready, TryGettingTarvo, TryStartAfterDealing, TrySendTimeOutToServer,
+                  TrySendPlayCardToServer, TryGetGroundStatus, HakemFourCardBackToGround, ScoreReading,
+                  FinishRoundComebackMissing, FinishRound)
 
 }  // namespace korvel

@@ -36,11 +36,11 @@ void HandInput::OnPress(Ref<Card> card) {
 
     _held = card;
     _offset = card->node().WorldPosition() - card->Grip().Pointer() + kLift;
-    card->PickUp();
+    card->SetDragConfig();
 }
 
 void HandInput::OnDrag(Ref<Card> card) {
-    if (card == _held) card->DragTo(card->Grip().Pointer() + _offset);
+    if (card == _held) card->DragCard(card->Grip().Pointer() + _offset);
 }
 
 void HandInput::OnRelease(Ref<Card> card) {
@@ -52,17 +52,17 @@ void HandInput::OnRelease(Ref<Card> card) {
     }
 
     // The table takes the card out of the player's fingers when it plays for them.
-    const bool isDropped = card->IsHeld() && _table->Cards().IsOverGround(*card);
+    const bool isDropped = card->isDragging() && _table->Cards().IsGround(*card);
     if (isDropped && _table->LocalPlayer().isTurn) {
         if (MayPlay(*card)) return _table->PlayOwnCard(card);
         _table->Screen().ShowNotAllowed();
     }
-    card->Release();
+    card->BackToPlayerHand();
     if (isDropped && MayDiscardMore()) _table->AddHakemCardsBackToGround(card);
 }
 
 void HandInput::OnCancel() {
-    if (const auto card = std::exchange(_held, nullptr)) card->Release();
+    if (const auto card = std::exchange(_held, nullptr)) card->BackToPlayerHand();
 }
 
 }  // namespace korvel

@@ -1,4 +1,4 @@
-// Reads the messages that only a seated player gets.
+// Reads the messages that only a seated player gets, or takes in a way of their own.
 #include "core/data/player_profile_manager.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/toast_helper.h"
@@ -15,7 +15,7 @@
 namespace korvel {
 namespace {
 
-void TakeSeat(const DataObject& reply) {
+void FindMatchResponseHandler(const DataObject& reply) {
     PlayerProfile& profile = *PlayerProfileManager::playerProfile;
     Statics->LastLoadedMatchConfig = MatchConfig::FromDataObject(reply.GetObject("match_config"));
     GamePlayPlayerDataController::GetInstance().ExtractDataFromDataObject(reply, profile);
@@ -38,7 +38,7 @@ void TakeSeat(const DataObject& reply) {
 
 void OnFindMatch(NetworkManager& network, const DataObject& reply) {
     if (!network.IsGameStarting()) network.SetIsGameStarting(true);
-    if (reply.GetString("cmd") == "joinRoom") TakeSeat(reply);
+    if (reply.GetString("cmd") == "joinRoom") FindMatchResponseHandler(reply);
     // TODO(social): leave the lobby room
 }
 
@@ -46,21 +46,32 @@ void ClearGameStarting(NetworkManager& network, const DataObject&) {
     network.SetIsGameStarting(false);
 }
 
-void OnWaitScoreReading(GameManager& table, const DataObject& reply) {
+void HandleWaitScoreReadingResponse(GameManager& table, const DataObject& reply) {
     table.PromptForBid({reply.GetInt("maxScore"), reply.GetInt("forceTimeout"), reply.GetBool("passButtonIsActive")});
 }
 
-void OnGetMaxScoreAndHakem(GameManager& table, const DataObject& reply) {
+void HandleSetNewScoreResponse(GameManager& table, const DataObject& reply) {
+    if (table.State() != GameManager::GameState::ScoreReading) return;
+    table.Screen().OnReceiveScore(reply.GetInt("newScore"), table.SeatOf(reply.GetInt("playerType")));
+}
+
+void HandleGetMaxScoreAndHakemResponse(GameManager& table, const DataObject& reply) {
     if (reply.GetBool("roundsScoreInfoIsNotFound")) return;
     table.SetHakemWithMaxScore(table.SeatOf(reply.GetInt("hakemPlayer")), reply.GetInt("maxScore"));
 }
 
-void OnStartHakemCardBacking(GameManager& table, const DataObject& reply) {
+void HandleStartHakemCardBackingResponse(GameManager& table, const DataObject& reply) {
     table.StartHakemCardBacking(reply.GetInt("forceTimeout"));
 }
 
+void HandleFinishHakemCardBackingResponse(GameManager& table, const DataObject& reply) {
+    auto discardIds = reply.GetIntArray("hakemCardBackingIds");
+    if (table.Hakem != PlayerType::None) return table.FinishHakemCardBacking(std::move(discardIds));
+    table.KeepUntilHakemIsKnown({reply.GetIntArray("hakemAllCardIds"), std::move(discardIds)});
+}
+
 // Only a full set means that the hakem has finished.
-void OnGetHakemFourCardBackToGround(GameManager& table, const DataObject& reply) {
+void HandleGetHakemFourCardBackToGroundResponse(GameManager& table, const DataObject& reply) {
     auto handIds = reply.GetIntArray("hakemAllCardIds");
     auto discardIds =
         reply.GetIntArray(reply.Contains("hakemCardBackingIds") ? "hakemCardBackingIds" : "hakemBackedCardIDs");
@@ -70,7 +81,7 @@ void OnGetHakemFourCardBackToGround(GameManager& table, const DataObject& reply)
     if (std::ssize(discardIds) == GetBurnCardsCount()) table.ShowHakemBackedCards(std::move(discardIds), true);
 }
 
-void OnStartGameAfterDealing(GameManager& table, const DataObject& reply) {
+void StartGameAfterDealingResponseHandler(GameManager& table, const DataObject& reply) {
     table.StartGameAfterDealingRecieved(table.SeatOf(reply.GetInt("playerTurn")), reply.GetInt("playedCardsCount"));
 }
 
@@ -114,16 +125,18 @@ auto AtLiveTable(void (*routine)(GameManager&, const DataObject&)) {
 
 ReplyRoutes LiveTableReplyRoutes() {
     return {
-        {CmdFindMatch, OnFindMatch},
-        {CmdStartGame, ClearGameStarting},
-        {"WaitScoreReading", AtLiveTable(OnWaitScoreReading)},
-        {"GetMaxScoreAndHakem", AtLiveTable(OnGetMaxScoreAndHakem)},
-        {CmdStartHakemCardBacking, AtLiveTable(OnStartHakemCardBacking)},
-        {"GetHakemFourCardBackToGround", AtLiveTable(OnGetHakemFourCardBackToGround)},
-        {CmdStartGameAfterDealing, AtLiveTable(OnStartGameAfterDealing)},
-        {CmdBackToGame, AtLiveTable(OnBackToGame)},
-        {CmdOpponentLeftRoom, AtLiveTable(OnOpponentLeftRoom)},
-        {CmdOpponentBackToGame, AtLiveTable(OnOpponentBackToGame)},
+        {"findMatch", OnFindMatch},
+        {"startGame", ClearGameStarting},
+        {"WaitScoreReading", AtLiveTable(HandleWaitScoreReadingResponse)},
+        {"SetNewScore", AtLiveTable(HandleSetNewScoreResponse)},
+        {"GetMaxScoreAndHakem", AtLiveTable(HandleGetMaxScoreAndHakemResponse)},
+        {"startHakemCardBacking", AtLiveTable(HandleStartHakemCardBackingResponse)},
+        {"finishHakemCardBacking", AtLiveTable(HandleFinishHakemCardBackingResponse)},
+        {"GetHakemFourCardBackToGround", AtLiveTable(HandleGetHakemFourCardBackToGroundResponse)},
+        {"startGameAfterDealing", AtLiveTable(StartGameAfterDealingResponseHandler)},
+        {"backToGame", AtLiveTable(OnBackToGame)},
+        {"opponentLeftRoom", AtLiveTable(OnOpponentLeftRoom)},
+        {"opponentBackToGame", AtLiveTable(OnOpponentBackToGame)},
         {"UpdateGamePlaySpectorCount", AtLiveTable(OnSpectatorCount)},
         {CmdEndGame, ClearGameStarting},
         {CmdEndGame, AtLiveTable(BookResult)},

@@ -10,7 +10,7 @@ namespace korvel {
 
 void GameManager::StartGameAfterDealingRecieved(PlayerType leader, int playedCardsCount) {
     if (std::exchange(_startGameAfterDealingRecieved, true)) return;
-    _startPlayLoop.Stop();
+    StopAllStartAfterDealingCoroutines();
     if (QueuePlayCardCount() == 0) {
         CallToGetGroundStatus();
         WatchGroundStatus();
@@ -24,7 +24,7 @@ void GameManager::SetTarvo(Suit suit) {
     if (suit == Suit::NONE) return;
     if (tarvo != Suit::NONE) return Ui().ShowHintDialog(false);
 
-    _tarvoLoop.Stop();
+    StopAllTarvoCoroutines();
     TableCore::SetTarvo(suit);
     const Player& local = LocalPlayer();
     if (std::ranges::none_of(local.cards(), [](const auto& card) { return card->IsJokerCard(); })) return;
@@ -36,7 +36,7 @@ void GameManager::SetTarvo(Suit suit) {
 Task<> GameManager::WaitForTarvo() {
     _isComeBackToGame = false;
     if (tarvo != Suit::NONE) co_return;
-    _tarvoLoop.Stop();
+    StopAllTarvoCoroutines();
     Network().GetTarvoAgain(clientRound);
     if (!IsOwnSeat(Hakem)) co_await TableCore::WaitForTarvo();
 }
@@ -45,10 +45,14 @@ Task<> GameManager::WaitForTarvo() {
 bool GameManager::AcceptBroadcast(int playedCardsCount) {
     Ui().ShowHintDialog(false);
     if (playedCardsCount != lastServerPlayedCard + 1) return false;
-    lastServerPlayedCard = playedCardsCount;
-    _timeOutLoop.Stop();
-    WatchGroundStatus();
+    StopSendTimeOutAgain();
+    RecievedResponseGroundStatus(playedCardsCount);
     return true;
+}
+
+void GameManager::RecievedResponseGroundStatus(int serverCardNumber) {
+    lastServerPlayedCard = serverCardNumber;
+    WatchGroundStatus();
 }
 
 // The card lies where it was dropped until the server's echo moves it into the trick.
@@ -56,13 +60,16 @@ void GameManager::PlayOwnCard(Ref<Card> card) {
     Player& local = LocalPlayer();
     EndTurn();
     local.SetAllCardsPlayable();
-    if (local.lastPendingCard && local.lastPendingCard != card) local.lastPendingCard->Release();
+    if (local.lastPendingCard && local.lastPendingCard != card) local.lastPendingCard->BackToPlayerHand();
     local.lastPendingCard = card;
     card->LayDown();
-    Send(_playCardLoop, {GameState::TrySendPlayCardToServer, kResendRequestTimeOut, [this, id = card->id] {
-                             Network().PlayCard(id, ServerSeatOf(PlayerType::Player1), trick, round,
-                                                lastServerPlayedCard);
-                         }});
+    SendPlay(*card);
+    _playCardLoop.Stop();
+    _playCardLoop = Run(Co_RetrySendPlayCardToServer(card));
+}
+
+void GameManager::SendPlay(const Card& card) const {
+    Network().PlayCard(card.id, ServerSeatOf(PlayerType::Player1), trick, round, lastServerPlayedCard);
 }
 
 void GameManager::OnCardPlayed(const CardPlay& play, Ref<Card> card) {
@@ -72,16 +79,17 @@ void GameManager::OnCardPlayed(const CardPlay& play, Ref<Card> card) {
     // After a time-out this is not the card that was dropped, or is still being dragged.
     _playCardLoop.Stop();
     LocalPlayer().lastPendingCard = nullptr;
-    for (const auto& held : LocalPlayer().cards()) held->Release();
+    for (const auto& held : LocalPlayer().cards()) held->BackToPlayerHand();
     LocalPlayer().SetAllCardsPlayable();
 }
 
 // Every client reports every seat's time-out; the server decides what it means.
 void GameManager::OnTurnExpired(PlayerType seat) {
     PlayerAt(seat).isTurn = false;
-    Send(_timeOutLoop, {GameState::TrySendTimeOutToServer, kResendRequestTimeOut, [seat, round = round, trick = trick] {
-                            Network().CallTimeOut(ServerSeatOf(seat), round, trick);
-                        }});
+    const int serverSeat = ServerSeatOf(seat);
+    Network().CallTimeOut(serverSeat, round, trick);
+    StopSendTimeOutAgain();
+    _timeOutLoop = Run(Co_RetrySendTimeOutToServer(SeatAt(serverSeat), trick, round));
 }
 
 }  // namespace korvel

@@ -10,40 +10,74 @@ namespace korvel {
 namespace {
 
 constexpr int kResends = 3;
-constexpr Seconds kStartPlayTimeOut = 20s;
+constexpr Seconds resendRequestTimeOut = 10s;
+constexpr Seconds retryGetStartGameAfterDealingTimeOut = 20s;
 // On top of the time that the server gives a player for the move.
 constexpr Seconds kPatience = 10s;
 
-Task<> Repeat(Seconds interval, std::function<void()> send) {
-    for (int count = 0; count < kResends; ++count) {
+// The first send is the starter's, and whoever hears the answer stops the loop.
+Task<> Resend(Seconds interval, std::function<void(int retryCount)> send) {
+    for (int retryCount = 0; retryCount < kResends; ++retryCount) {
         co_await Wait(interval);
-        Log::Info("**resend, retry count: {}", count);
-        send();
+        send(retryCount);
     }
 }
 
 }  // namespace
 
-// Whoever hears the answer stops `loop`.
-void GameManager::Resend(TaskHandle& loop, Request request) {
-    loop.Stop();
-    _state = request.state;
-    loop = Run(Repeat(request.interval, std::move(request.send)));
+Task<> GameManager::Co_RetryGetTarvo() {
+    _state = GameState::TryGettingTarvo;
+    const Seconds retryGetTarvoTimeOut = Statics->TarvoTimeOutDuration + kPatience;
+    co_await Resend(retryGetTarvoTimeOut, [this](int) { Network().GetTarvoAgain(clientRound); });
 }
 
-void GameManager::Send(TaskHandle& loop, Request request) {
-    request.send();
-    Resend(loop, std::move(request));
+Task<> GameManager::Co_RetrySendTimeOutToServer(PlayerType serverSeat, int ttrick, int rround) {
+    _state = GameState::TrySendTimeOutToServer;
+    co_await Resend(resendRequestTimeOut, [=](int retryCount) {
+        Log::Info("**resend timeOut player:{} retryCount:{}", platform::EnumName(serverSeat), retryCount);
+        Network().CallTimeOut(IndexOf(serverSeat), rround, ttrick);
+    });
+}
+
+Task<> GameManager::Co_RetryStartGameAfterDealing() {
+    _state = GameState::TryStartAfterDealing;
+    co_await Resend(retryGetStartGameAfterDealingTimeOut, [](int retryCount) {
+        Log::Info("**Retry start game after dealing retry count:{}", retryCount);
+        Network().SetStartGameAfterDealing(ServerSeatOf(PlayerType::Player1));
+    });
+}
+
+Task<> GameManager::Co_RetryGetGroundStatus() {
+    _state = GameState::TryGetGroundStatus;
+    const Seconds retryGetGroundStatusTimeOut = Statics->GameDuration + kPatience;
+    co_await Resend(retryGetGroundStatusTimeOut, [this](int retryCount) {
+        Log::Info("**Retry Get GrounStatus retry count:{}", retryCount);
+        CallToGetGroundStatus();
+    });
+}
+
+Task<> GameManager::Co_RetrySendPlayCardToServer(Ref<Card> card) {
+    _state = GameState::TrySendPlayCardToServer;
+    co_await Resend(resendRequestTimeOut, [=, this](int retryCount) {
+        if (LocalPlayer().lastPendingCard != card) return;
+        Log::Info("**resend Card:{}{} retry count{}", platform::EnumName(card->suit), platform::EnumName(card->rank),
+                  retryCount);
+        SendPlay(*card);
+    });
 }
 
 // The card's loop is left running: the card is still to be played.
 void GameManager::StopAllGameManagerCoroutines() {
-    for (const TaskHandle& loop : {_timeOutLoop, _tarvoLoop, _startPlayLoop, _groundStatusLoop}) loop.Stop();
+    StopSendTimeOutAgain();
+    StopAllTarvoCoroutines();
+    StopAllStartAfterDealingCoroutines();
+    StopAllGroundStatusCoroutines();
 }
 
 void GameManager::AskToStartPlay() {
-    Send(_startPlayLoop, {GameState::TryStartAfterDealing, kStartPlayTimeOut,
-                          [] { Network().SetStartGameAfterDealing(ServerSeatOf(PlayerType::Player1)); }});
+    StopAllStartAfterDealingCoroutines();
+    Network().SetStartGameAfterDealing(ServerSeatOf(PlayerType::Player1));
+    _startPlayLoop = Run(Co_RetryStartGameAfterDealing());
 }
 
 void GameManager::CallToGetGroundStatus() const {
@@ -52,29 +86,29 @@ void GameManager::CallToGetGroundStatus() const {
 
 // Every card restarts this, so it asks only when the next one is overdue.
 void GameManager::WatchGroundStatus() {
-    Resend(_groundStatusLoop,
-           {GameState::TryGetGroundStatus, Statics->GameDuration + kPatience, [this] { CallToGetGroundStatus(); }});
+    StopAllGroundStatusCoroutines();
+    _groundStatusLoop = Run(Co_RetryGetGroundStatus());
 }
 
 void GameManager::GetGroundStatus() {
     StopAllGameManagerCoroutines();
     if (tarvo == Suit::NONE) {
         Ui().ShowHintDialog(true, HintMode::WaitingForTarvo);
-        Send(_tarvoLoop, {GameState::TryGettingTarvo, Statics->TarvoTimeOutDuration + kPatience,
-                          [this] { Network().GetTarvoAgain(clientRound); }});
+        Network().GetTarvoAgain(clientRound);
+        _tarvoLoop = Run(Co_RetryGetTarvo());
     }
     CallToGetGroundStatus();
 }
 
 void GameManager::ComeBackToGame(const DataObject& comebackData, bool force) {
-    Log::Info("***: ComeBackToGame - Game State: {}", static_cast<int>(_state));
+    Log::Info("***: ComeBackToGame - Game State: {}", platform::EnumName(_state));
     if (_isMatchOver) return GameStatusManager::Instance()->HideRetryToConnect();
     _isComeBackToGame = true;
     if (!force && !(comebackData.GetBool("roomExist") && comebackData.GetBool("joined"))) {
         return GameStatusManager::Instance()->OpenNotFoundGame();
     }
     GameStatusManager::Instance()->HideRetryToConnect();
-    if (_state != GameState::ScoreReading || QueuePlayCardCount() > 0) _keptPrompt.reset();
+    if (_state != GameState::ScoreReading || QueuePlayCardCount() > 0) _waitScoreReadingResponseData.reset();
 
     // Told by the stage: a card that overtakes the discards has already changed the state.
     if (_stage > Stage::Dealing && _stage < Stage::Playing) return AskForHakemAndDiscards();
@@ -113,7 +147,7 @@ void GameManager::AskForHakemAndDiscards() {
 void GameManager::FinishRoundInUserComebackToGameState() {
     _isComeBackToGame = true;
     ResetGround();
-    _groundStatusLoop.Stop();
+    StopAllGroundStatusCoroutines();
     if (RealtimeConnection::instance->IsConnected()) {
         AskForMissedRoundEnd(false);
     } else {

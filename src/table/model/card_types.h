@@ -18,6 +18,8 @@ enum class Rank {
     TWO, THREE, FOUR, FIVE, SIX, SEVEN, EIGHT, NINE, TEN, JACK, QUEEN, KING, ACE,
     BLACK_JOKER = 52, RED_JOKER = 53,
 };
+KORVEL_ENUM_NAMES(Rank, TWO, THREE, FOUR, FIVE, SIX, SEVEN, EIGHT, NINE, TEN, JACK, QUEEN, KING, ACE,
+                  BLACK_JOKER, RED_JOKER)
 // clang-format on
 
 struct CardValue {

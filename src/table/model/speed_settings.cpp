@@ -16,6 +16,10 @@ std::shared_ptr<const SpeedSettings> ReadMode(const realtime::DataObject& mode) 
         .IsDefault = mode.GetBool("isDefault"),
         .name_fa = mode.GetString("name_fa"),
         .name_en = mode.GetString("name_en"),
+        .TurnTimeOutDuration = mode.GetInt("turnTimeOutDuration"),
+        .HakemCardBackingTimeoutDuration = mode.GetInt("hakemCardBackingTimeoutDuration"),
+        .NewScoreTimeoutDuration = mode.GetInt("newScoreTimeoutDuration"),
+        .TarvoTimeOutDuration = mode.GetInt("tarvoTimeOutDuration"),
         .Icon = mode.GetInt("icon"),
     });
 }

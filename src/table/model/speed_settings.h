@@ -16,6 +16,10 @@ struct SpeedSettings {
     bool IsDefault = false;
     std::string name_fa;
     std::string name_en;
+    int TurnTimeOutDuration = 0;  // These four are in seconds.
+    int HakemCardBackingTimeoutDuration = 0;
+    int NewScoreTimeoutDuration = 0;
+    int TarvoTimeOutDuration = 0;
     int Icon = 0;
 
     // The modes of "GamePlaySpeedSettings" by SortId; none when the login has no such object.

@@ -1,4 +1,4 @@
-// Reads the messages that only a watcher gets. They share one command, and name their kind in "cmd".
+// Reads the messages that only a watcher gets, or takes in a way of their own.
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/toast_helper.h"
 #include "core/shell/waiting_panel.h"
@@ -52,6 +52,7 @@ void OnSpectatorRoomWasRemoved(SpectatorGameManager& table) {
     GameStatusManager::Instance()->OpenNotFoundGame();
 }
 
+// These share one command, and name their kind in "cmd".
 void SpectatorGamePlayResponseHandler(const DataObject& reply) {
     const std::string& cmd = reply.GetString("cmd");
     if (cmd == "joined") return OnSpectatorRoomJoint(reply);
@@ -69,10 +70,24 @@ void SpectatorGamePlayResponseHandler(const DataObject& reply) {
     if (cmd == "SpectatorRoomWasRemoved") return OnSpectatorRoomWasRemoved(*table);
 }
 
+void HandleSetNewScoreResponse_Spectator(const DataObject& reply) {
+    const auto table = Statics->SpectatorGameManager;
+    if (table) table->uiManager->OnReceiveScore(reply.GetInt("newScore"), SeatAt(reply.GetInt("playerType")));
+}
+
+void HandleFinishHakemCardBackingResponse_SpectatorGamePlay(const DataObject& reply) {
+    const auto table = Statics->SpectatorGameManager;
+    if (table) table->FinishHakemCardBacking(reply.GetIntArray("hakemCardBackingIds"));
+}
+
 }  // namespace
 
 ReplyRoutes WatchedTableReplyRoutes() {
-    return {{"SpectatorGamePlayResponseHandler", SpectatorGamePlayResponseHandler}};
+    return {
+        {"SpectatorGamePlayResponseHandler", SpectatorGamePlayResponseHandler},
+        {"SetNewScore", HandleSetNewScoreResponse_Spectator},
+        {CmdFinishHakemCardBacking, HandleFinishHakemCardBackingResponse_SpectatorGamePlay},
+    };
 }
 
 }  // namespace korvel
