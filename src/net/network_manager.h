@@ -216,6 +216,14 @@ private:
     void OnPrivateMessage(const realtime::Event& event);
     void OnPublicMessage(const realtime::Room& room);
 
+    // table/live/table_requests.cpp. The first three are families, whose inner command is the key "cmd".
+    void SendScoreReadingRequest(const DataObject& param);
+    void SendTarvoAndHakemRequest(const DataObject& param);
+    void SendHakemCardBackOnGroundRequest(const DataObject& param);
+    void SendStartGameAfterDealing(const DataObject& param);
+    void SendTimeOut(const DataObject& param);
+    void SendPlayCardRequest(const DataObject& param);
+
     // table/watched/spectator_requests.cpp
     void sendSpectatorGamePlayRequestHandler(DataObject request);
 

@@ -108,6 +108,35 @@ TEST_F(LiveTable, ALostTarvoOrCardIsAskedFor) {
     EXPECT_THAT(Sent(ToServer, "getGroundStatus"), SizeIs(2));
 }
 
+TEST_F(LiveTable, AHakemWhoMissedTheTarvoAsksForIt) {
+    WinEveryBidding();
+    Lose(ToClient, "setTarvo");
+    SitDownToPractise(*this);
+    PlayUntil([] { return TricksFiled() == 2; });
+    EXPECT_NE(Table().tarvo, Suit::NONE);
+    ASSERT_THAT(Sent(ToServer, "tarvoAndHakem"), SizeIs(1));
+    EXPECT_EQ(Sent(ToServer, "tarvoAndHakem").front().GetInt("clientRound"), 1);
+}
+
+TEST_F(LiveTable, ATableThatHearsNothingRepeatsItsTimeOutAndItsQuestionThreeTimes) {
+    SitDownToPractise(*this);
+    PlayUntil([] { return Own().isTurn && TricksFiled() == 3; });
+    Server().GetMatches().SetPaused(Truth().roomId, true);
+    for (const char* command : {"timeOut", "getGroundStatus"}) Lose(ToServer, command, 10);
+    const auto asked = Sent(ToServer, "getGroundStatus").size();
+
+    RunFor(Statics->GameDuration + 5s);
+    EXPECT_THAT(Sent(ToServer, "timeOut"), SizeIs(1));
+    EXPECT_THAT(Sent(ToServer, "getGroundStatus"), SizeIs(asked));
+    RunFor(3min);
+    EXPECT_THAT(Sent(ToServer, "getGroundStatus"), SizeIs(asked + 3));
+    const auto timeOuts = Sent(ToServer, "timeOut");
+    ASSERT_THAT(timeOuts, SizeIs(4));
+    EXPECT_THAT(timeOuts, testing::Each(timeOuts.front()));
+    EXPECT_EQ(timeOuts.front().GetInt("roundId"), 1);
+    EXPECT_EQ(timeOuts.front().GetInt("trickId"), Sent(ToClient, "playCard").back().GetInt("trickId"));
+}
+
 TEST_F(LiveTable, ARequestThatIsNeverAnsweredIsRepeatedThreeTimes) {
     Lose(ToServer, "startGameAfterDealing", 10);
     SitDownToPractise(*this);

@@ -41,6 +41,11 @@ TEST_P(WholeMatch, EndsWithTheServersTotals) {
         EXPECT_THAT(Sent(ToServer, command), testing::IsEmpty()) << command;
     }
 
+    const bool won = IsPlayer1Team(Table().Screen().Winner);
+    for (const char* event : {"first_Offline_Game", "clickGame", won ? "user_Win_Game" : "user_Lose_Game"}) {
+        EXPECT_THAT(Fakes().analytics.events, testing::Contains(testing::HasSubstr(event)).Times(1));
+    }
+
     RunFor(1s);
     Tap("endDialog/mainMenu");
     WaitForScene(SceneNames::MainMenu);

@@ -48,8 +48,13 @@ TEST_F(TableCards, TheGroundHasAPlaceForEveryCardHoweverMany) {
 
 TEST_F(TableCards, AnUnknownPackIsTheFirst) {
     PlayerProfileManager::playerProfile->cardPackCode = 7;
+    ExpectError("Failed to load Sprite atlas \"pack8\"");
     cards->LoadCards(GameCoreMode::Standard);
-    EXPECT_EQ(cards->SELECTED_BACK_CARD_SPRITE.Name(), "cards/backs/0");
+    EXPECT_FALSE(cards->AreCardsLoaded());
+    RunUntil([this] { return cards->AreCardsLoaded(); });
+    EXPECT_EQ(cards->SELECTED_BACK_CARD_SPRITE.Name(), "cards/pack1/card_list_56");
+    EXPECT_EQ(cards->CardOf(0)->node().Get<Color>("numberColor"), Color::Rgb(0xFBF6E9));
+    for (const auto& card : cards->Cards) EXPECT_TRUE(Sprite(card->node().Get<std::string>("face")).Exists());
     EXPECT_FALSE(cards->CardOf(52));
 }
 
@@ -80,6 +85,19 @@ TEST_F(TableCards, AWonTrickOpensForAWhileButNeverTheDiscards) {
     RunFor(4s);
     EXPECT_TRUE(ShowsFace(8));
     EXPECT_FALSE(cards->CardOf(8)->node().Get<bool>("inHandCartOuter"));
+}
+
+TEST_F(TableCards, ATapOnAClosedPileFansItOutForFiveSeconds) {
+    cards->LoadCards(GameCoreMode::Standard);
+    cards->tricks->mayOpen = [] { return true; };
+    FileTrick(0, 0);
+    const auto top = FileTrick(4, 0);
+    Tap(&top->node());
+    RunFor(4.8s);
+    EXPECT_TRUE(top->Pile()->HandIsOpen());
+    EXPECT_FALSE(ShowsFace(4));
+    RunFor(0.7s);
+    EXPECT_FALSE(top->Pile()->HandIsOpen());
 }
 
 TEST_F(TableCards, AFourteenthTrickSharesTheLastPile) {

@@ -88,6 +88,7 @@ TEST(PileLayout, CardsSpanTheChordWithinTheAngleLimit) {
 
     EXPECT_FLOAT_EQ(AutoHandWidth(10, 6, true), 5.625f);
     EXPECT_FLOAT_EQ(AutoHandWidth(10, 6, false), 5);
+    EXPECT_FLOAT_EQ(AutoHandWidth(10, 11, true), 10.3125f);
     EXPECT_FLOAT_EQ(AutoHandWidth(10, 18, true), 10);
 }
 

@@ -125,5 +125,5 @@ def _persepolis():
 
 
 def pictures():
-    for code, design in enumerate([_isfahan, _kashan, _neyshabur, _shiraz, _yazd, _tabriz, _persepolis]):
-        yield f"cards/backs/{code}", design()
+    for number, design in enumerate([_isfahan, _kashan, _neyshabur, _shiraz, _yazd, _tabriz, _persepolis], 1):
+        yield f"cards/pack{number}/card_list_56", design()

@@ -44,7 +44,8 @@ from svg import (
     star,
 )
 
-RANKS = "2 3 4 5 6 7 8 9 10 J Q K A".split()
+SUIT_ORDER = "spades diamonds hearts clubs".split()
+RANKS = "A 2 3 4 5 6 7 8 9 10 J Q K".split()
 
 
 def _pairs(*rows, spread=34):
@@ -192,7 +193,7 @@ def _joker(colour, cloth):
 
 
 def pictures():
-    for number, suit in enumerate(SUITS):
+    for number, suit in enumerate(SUIT_ORDER):
         for offset, rank in enumerate(RANKS):
             middle = (
                 _pips(rank, suit)
@@ -201,13 +202,13 @@ def pictures():
                 if rank == "A"
                 else _court(rank, suit)
             )
-            yield f"cards/faces/{13 * number + offset}", _card(_index(rank, suit), middle)
+            yield f"cards/faces/card_list_{13 * number + offset}", _card(_index(rank, suit), middle)
         yield f"suits/{suit}", document(128, 128, at(0, 0, pip(suit), scale=1.15))
         yield f"suits/{suit}-badge", document(
             128, 128, circle(0, 0, 61, IVORY, GOLD, 5), at(0, 0, pip(suit), scale=0.76)
         )
-    yield "cards/faces/52", _joker(INK, "#2C3550")
-    yield "cards/faces/53", _joker(SUIT_COLOURS["hearts"], RED)
+    yield "cards/faces/card_list_53", _joker(INK, "#2C3550")
+    yield "cards/faces/card_list_52", _joker(SUIT_COLOURS["hearts"], RED)
     yield "cards/outline", document(250, 350, box(0, 0, 242, 342, 16, "none", "#FFC933", 8))
     yield "cards/shadow", document(
         270, 370, *(box(0, 0, 270 - 4 * i, 370 - 4 * i, 30 - 2 * i, "#000000", opacity=0.05) for i in range(6))

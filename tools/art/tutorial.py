@@ -6,7 +6,7 @@ import avatars
 import backs
 import faces
 import table
-from motifs import GILT, GOLD, INK, IVORY, OLD_GOLD, RED, SUITS, TURQUOISE, lettering, twinkle
+from motifs import GILT, GOLD, INK, IVORY, OLD_GOLD, RED, TURQUOISE, lettering, twinkle
 from svg import at, box, circle, document, line, lit, path, radial, scatter, star
 
 WIDTH, HEIGHT = 900, 640
@@ -22,11 +22,11 @@ def _card(name, x, y, scale=0.5, turn=0, marked=False):
     """Named as in "10 hearts", "red joker" or "back"."""
     rank, _, suit = name.partition(" ")
     if name == "back":
-        art = "backs/0"
+        art = "pack1/card_list_56"
     elif suit == "joker":
-        art = f"faces/{53 if rank == 'red' else 52}"
+        art = f"faces/card_list_{52 if rank == 'red' else 53}"
     else:
-        art = f"faces/{13 * list(SUITS).index(suit) + faces.RANKS.index(rank)}"
+        art = f"faces/card_list_{13 * faces.SUIT_ORDER.index(suit) + faces.RANKS.index(rank)}"
     halo = box(0, 0, 290, 390, 40, GOLD, opacity=0.35) + box(0, 0, 268, 368, 28, "#FFC933")
     shadow = box(0, 8, 258, 356, 24, "#000000", opacity=0.28)
     return at(x, y, halo if marked else shadow, scatter([(0, 0)], _art(f"cards/{art}")), scale=scale, turn=turn)

@@ -66,7 +66,7 @@ Screen {
             height: 300
 
             Repeater {
-                model: [3, 21, 38, 51, 12]
+                model: [30, 9, 13, 39, 26]
 
                 Picture {
                     x: (parent.width - width) / 2 + (index - 2) * 96
@@ -74,7 +74,7 @@ Screen {
                     width: 170
                     height: 238
                     rotation: (index - 2) * 9
-                    source: "cards/faces/" + modelData
+                    source: "cards/faces/card_list_" + modelData
                 }
             }
         }

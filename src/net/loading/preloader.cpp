@@ -78,7 +78,8 @@ Task<bool> Preloader::LoadCardPacks(std::vector<CardPackType> packs) {
 
     std::size_t loaded = 0;
     for (const CardPackType pack : packs) {
-        if (co_await LoadSpriteAsync(fmt::format("cards/backs/{}", static_cast<int>(pack)))) ++loaded;
+        const Atlas atlas = co_await LoadAtlasAsync(fmt::format("cards/pack{}", static_cast<int>(pack) + 1));
+        if (!atlas.empty()) ++loaded;
         Show(std::lerp(kSwept, 1.0f, static_cast<float>(loaded) / static_cast<float>(packs.size())));
     }
     co_return loaded == packs.size();

@@ -24,6 +24,19 @@ Item {
         scale: table.watched ? 0.68 : 0.56
     }
 
+    // A team's won tricks. Open, they move in from the edge to have room to fan out.
+    component CardPilePositionSetter: Item {
+        property int side
+        property bool isOpen
+        readonly property real positionOnOpenHand: 345
+        readonly property real positionOnCloseHand: table.watched ? 290 : 450
+
+        x: side * (isOpen ? positionOnOpenHand : positionOnCloseHand)
+        y: table.reach - (table.watched ? 540 : 660)
+        z: 10
+        scale: 1.45
+    }
+
     // Everything above the player's hand.
     Item {
         objectName: "dropZone"
@@ -52,16 +65,7 @@ Item {
         Item { objectName: "ground"; y: table.trickY; z: 30 }
         Item { objectName: "deck"; z: 35; scale: 0.8 }
 
-        // `roomy` moves a team's tricks to where they can fan out.
-        Item {
-            objectName: "won0"
-            property bool roomy
-            x: table.watched ? -290 : roomy ? -345 : -450; y: table.reach - (table.watched ? 540 : 660); z: 10; scale: 1.45
-        }
-        Item {
-            objectName: "won1"
-            property bool roomy
-            x: table.watched ? 290 : roomy ? 345 : 450; y: table.reach - (table.watched ? 540 : 660); z: 10; scale: 1.45
-        }
+        CardPilePositionSetter { objectName: "won0"; side: -1 }
+        CardPilePositionSetter { objectName: "won1"; side: 1 }
     }
 }

@@ -24,13 +24,16 @@ Card::Card(int id) : CardValue(FromId(id)) {
                                  : fmt::format("Card_{}_{}_{}", EnumName(suit), EnumName(rank), id));
 }
 
-void Card::SetPack(const Sprite& face, const Sprite& back, Color numberColor) {
+void Card::SetFace(const Sprite& face) {
     node().Set("face", face.Name());
+}
+
+void Card::SetBack(const Sprite& back, Color numberColor) {
     node().Set("back", back.Name());
     node().Set("numberColor", numberColor);
 }
 
-void Card::Place(const Pose& pose, Seconds duration) {
+void Card::Place(const Pose& pose, Seconds duration, Ease ease) {
     if (_isDragging || _target == pose) return;
     _target = pose;
     node().KillTweens();
@@ -50,7 +53,7 @@ void Card::Place(const Pose& pose, Seconds duration) {
         _restsIn = Pile();
     };
     if (duration > 0s) {
-        Animate(node(), duration, step).SetEase(Ease::OutCubic);
+        Animate(node(), duration, step).SetEase(ease);
     } else {
         step(1);
     }

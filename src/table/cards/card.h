@@ -15,9 +15,10 @@ class Card : public Placeable, public CardValue {
 public:
     explicit Card(int id);
 
-    void SetPack(const Sprite& face, const Sprite& back, Color numberColor);
+    void SetFace(const Sprite& face);
+    void SetBack(const Sprite& back, Color numberColor);
 
-    void Place(const Pose& pose, Seconds duration) override;
+    void Place(const Pose& pose, Seconds duration, Ease ease) override;
 
     // From SetDragConfig to BackToPlayerHand the card is the player's, and its pile leaves it where it is.
     void SetDragConfig();

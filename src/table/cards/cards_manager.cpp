@@ -1,8 +1,14 @@
 #include "table/cards/cards_manager.h"
 
+#include <algorithm>
+#include <climits>
+
 #include <fmt/core.h>
 
 #include "core/data/player_profile_manager.h"
+#include "core/shell/waiting_panel.h"
+#include "platform/log.h"
+#include "table/cards/card_assets.h"
 #include "table/cards/card_pack_asset_loader.h"
 #include "table/cards/cards_pile_animator.h"
 #include "table/cards/trick_collection.h"
@@ -14,7 +20,7 @@ using Setup = CardsPile::Setup;
 using enum CardPosition;
 
 constexpr Setup kOwnHand{.cardPosition = Player1,
-                         .openHand = {.height = 0.3f, .width = 8.05f, .maxCardAngle = 5},
+                         .openHand = {.height = 0.22f, .width = 7.85f, .maxCardAngle = 5},
                          .closeHand = {.height = 0.05f, .width = 3, .maxCardAngle = 0.7f},
                          .isAutoSizePlayerHand = true};
 constexpr Setup kOtherHand{.cardPosition = OtherPlayer,
@@ -30,6 +36,14 @@ constexpr Setup WonTricks(CardPosition team) {
     return {.cardPosition = team,
             .openHand = {.height = 0.05f, .width = 1.85f, .maxCardAngle = 3.8f, .zDistance = -0.1f},
             .closeHand = {.yPerCard = 0.02f, .zDistance = -0.1f}};
+}
+
+// The number comes from the server. An unknown pack is shown as the first, and so takes its colour.
+Color BackNumberColor(int packNumber) {
+    constexpr std::array<std::uint32_t, 7> BackCardNumberTextColors{0xFBF6E9, 0xFFE9A8, 0xFFFFFF, 0x7A1F45,
+                                                                    0xFFF3D6, 0xFFE9A8, 0xF7D774};
+    const bool isKnown = packNumber >= 1 && packNumber <= std::ssize(BackCardNumberTextColors);
+    return Color::Rgb(BackCardNumberTextColors[isKnown ? packNumber - 1 : 0]);
 }
 
 }  // namespace
@@ -52,6 +66,11 @@ CardsManager::CardsManager() {
 }
 
 void CardsManager::LoadCards(GameCoreMode mode) {
+    InstantiateAndLoadCardsObjects(mode);
+    FillCardPack(std::min(PlayerProfileManager::playerProfile->cardPackCode, INT_MAX - 1) + 1);
+}
+
+void CardsManager::InstantiateAndLoadCardsObjects(GameCoreMode mode) {
     const bool withJokers = mode == GameCoreMode::Joker;
     Setup& ground = WaitForHakemCardHolder->Reconfigure();
     ground.maxHolders = GetBurnCardsCount(mode);
@@ -64,15 +83,31 @@ void CardsManager::LoadCards(GameCoreMode mode) {
     for (int id = 0; id < CardValue::kPlainCards + (withJokers ? 2 : 0); ++id) {
         cardsPile->Add(Cards.emplace_back(_layer->Spawn("table/cards/Card.qml")->Attach<Card>(id)), false);
     }
-    FillCardPack(PlayerProfileManager::playerProfile->cardPackCode);
 }
 
-void CardsManager::FillCardPack(int cardPackCode) {
-    SELECTED_BACK_CARD_SPRITE = CardPackAssetLoader::GetBack(cardPackCode);
+// The loader outlives the scene, and may answer after it.
+void CardsManager::FillCardPack(int packNumber) {
+    const auto request = [&](std::string key, CardPackAssetLoader::SpriteCallback take) {
+        CardPackAssetLoader::instance->GetSprite(
+            packNumber, std::move(key),
+            [self = Ref(this), take](const Sprite& sprite) {
+                if (self) take(sprite);
+            },
+            [](const std::string& message) { Log::Error("Could not load sprite: {}", message); });
+    };
     for (const auto& card : Cards) {
-        card->SetPack(CardPackAssetLoader::GetFace(card->id), SELECTED_BACK_CARD_SPRITE,
-                      CardPackAssetLoader::GetBackNumberColor(cardPackCode));
+        request(FaceKeyOf(*card), [=, this](const Sprite& face) {
+            card->SetFace(face);
+            ++_loadedCardsCount;
+        });
     }
+    request(BackKey(), [=, this](const Sprite& back) { SetBack(back, packNumber); });
+}
+
+void CardsManager::SetBack(const Sprite& back, int packNumber) {
+    for (const auto& card : Cards) card->SetBack(back, BackNumberColor(packNumber));
+    WaitingPanel::DisplayWaitingDialog(false);
+    SELECTED_BACK_CARD_SPRITE = back;
 }
 
 void CardsManager::ShowAllHands() {
@@ -114,7 +149,7 @@ void CardsManager::MoveDeckTo(const Player& dealer) {
 
 void CardsManager::MakeRoomForWonTricks(bool roomy) {
     for (const Player& player : players) {
-        player.cardDast->node().Set("roomy", roomy);
+        player.cardDast->node().Set("isOpen", roomy);
         player.cardDast->SetOpen(roomy);
     }
 }

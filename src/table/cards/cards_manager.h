@@ -17,8 +17,9 @@ class CardsManager : public Controller<CardsManager> {
 public:
     CardsManager();
 
-    // Makes the set, once, in the player's card pack.
+    // Makes the set, once, in the player's card pack. The pictures may take a few frames.
     void LoadCards(GameCoreMode mode);
+    bool AreCardsLoaded() const { return _loadedCardsCount == Cards.size(); }
 
     // Lays out every hand like the player's own, face up.
     void ShowAllHands();
@@ -37,17 +38,20 @@ public:
 
     std::array<Player, kSeatCount> players;
     std::array<Ref<CardsPile>, kSeatCount> PlayedCardPlaceHolders;
-    Ref<CardsPile> cardsPile;   // The deck.
+    Ref<CardsPile> cardsPile;               // The deck.
     Ref<CardsPile> WaitForHakemCardHolder;  // The ground cards, and later the hakem's discards.
     Ref<TrickCollection> tricks;
 
 private:
-    void FillCardPack(int cardPackCode);
+    void InstantiateAndLoadCardsObjects(GameCoreMode mode);
+    void FillCardPack(int packNumber);
+    void SetBack(const Sprite& back, int packNumber);
     CardPosition HandRoleOf(PlayerType seat) const;
 
     Ref<Node> _layer = Find("layer");
     Ref<Node> _dropZone = Find("dropZone");
     Ref<CardsPileAnimator> _cardsPileAnimator;
+    std::size_t _loadedCardsCount = 0;
     bool _showsAllHands = false;
 };
 

@@ -84,12 +84,12 @@ void CardsPile::LateUpdate() {
     if (_updatePositions || Origin() != _laidOutAt) UpdatePositions();
 }
 
-void CardsPile::UpdatePositions(Seconds duration) {
+void CardsPile::UpdatePositions(Seconds duration, Ease ease) {
     _updatePositions = false;
     _laidOutAt = Origin();
     const std::vector<Pose> places = Places();
     for (std::size_t i = 0; i < _items.size(); ++i) {
-        _items[i]->Place(places[i], std::erase(_forceSetPosition, _items[i]) > 0 ? 0s : duration);
+        _items[i]->Place(places[i], std::erase(_forceSetPosition, _items[i]) > 0 ? 0s : duration, ease);
     }
     MarkEmptyPlaces(places);
 }

@@ -48,7 +48,7 @@ public:
     }
 
     void OnValidate() { _updatePositions = true; }
-    void UpdatePositions(Seconds duration = moveDuration);
+    void UpdatePositions(Seconds duration = moveDuration, Ease ease = Ease::OutCubic);
 
 private:
     void LateUpdate() override;

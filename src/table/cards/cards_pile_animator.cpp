@@ -7,22 +7,18 @@
 namespace korvel {
 namespace {
 
-struct PileTarget {
-    CardsPileInfo values;
-    Vec2 position;
-    Seconds duration{};
-};
+using PileTarget = CardsPileAnimator::PileTarget;
 
-constexpr PileTarget kStart{.values = {.height = 0.01f, .maxCardAngle = 4}};
-constexpr PileTarget kTargets[] = {
+constexpr PileTarget startValues{.values = {.height = 0.01f, .maxCardAngle = 4}};
+constexpr PileTarget targets[] = {
     {{.height = 2.2f, .width = 7.5f, .maxCardAngle = 4}, {0, -0.2f}, 0.6s},
     {{.height = 0.4f, .width = 6, .maxCardAngle = 4}, {0, 0.6f}, 0.4s},
-    {kStart.values, {}, 0.5s},
+    {startValues.values, {}, 0.5s},
 };
 
 Seconds TargetsDuration() {
     Seconds sum{};
-    for (const PileTarget& target : kTargets) sum += target.duration;
+    for (const PileTarget& target : targets) sum += target.duration;
     return sum;
 }
 
@@ -54,18 +50,22 @@ Seconds CardsPileAnimator::GetAnimationDuration() {
 Task<> CardsPileAnimator::Shuffle() {
     co_await Wait(CardsPile::moveDuration);
     Run(Riffle());
-    PileTarget from = kStart;
-    for (const PileTarget& to : kTargets) {
-        const auto step = [this, from, to](float t) {
-            node().SetLocalPosition(Lerp(from.position, to.position, t));
-            _targetPile->Reconfigure().openHand = Lerp(from.values, to.values, t);
-            _targetPile->SetOpen(true);
-            _targetPile->UpdatePositions(0s);
-        };
-        co_await Animate(*this, to.duration, step).SetEase(Ease::InOutSine).UseRealTime();
+    PileTarget from = startValues;
+    for (const PileTarget& to : targets) {
+        co_await PlayTween(from, to);
         from = to;
     }
     _targetPile->SetOpen(false);
+}
+
+Tween CardsPileAnimator::PlayTween(const PileTarget& from, const PileTarget& to) {
+    const auto step = [this, from, to](float t) {
+        node().SetLocalPosition(Lerp(from.position, to.position, t));
+        _targetPile->Reconfigure().openHand = Lerp(from.values, to.values, t);
+        _targetPile->SetOpen(true);
+        _targetPile->UpdatePositions(0s);
+    };
+    return Animate(*this, to.duration, step).SetEase(Ease::InOutSine).UseRealTime();
 }
 
 }  // namespace korvel

@@ -39,8 +39,8 @@ std::vector<CardHolder> HoldersOnArc(const CardsPileInfo& arc, int count) {
     return holders;
 }
 
-float AutoHandWidth(float fullWidth, int count, bool isOwnHand) {
-    return std::min(fullWidth, (fullWidth + (isOwnHand ? 1.25f : 0)) * count / kHandSize);
+float AutoHandWidth(float maxWidthHandSize, int count, bool isOwnHand) {
+    return count >= kHandSize ? maxWidthHandSize : (maxWidthHandSize + (isOwnHand ? 1.25f : 0)) * count / kHandSize;
 }
 
 std::vector<CardValue> InHandOrder(std::vector<CardValue> hand) {

@@ -29,7 +29,7 @@ struct CardHolder {
 std::vector<CardHolder> HoldersOnArc(const CardsPileInfo& arc, int count);
 
 // A hand narrows as it is played. The player's own stays a little wider.
-float AutoHandWidth(float fullWidth, int count, bool isOwnHand);
+float AutoHandWidth(float maxWidthHandSize, int count, bool isOwnHand);
 
 // By suit and rank. Jokers end the hand, or the tarvo suit when it has at least two other cards.
 std::vector<CardValue> InHandOrder(std::vector<CardValue> hand);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/tween.h"
 
 namespace korvel {
 
@@ -23,7 +24,7 @@ struct Pose {
 class Placeable : public Component {
 public:
     // A duration of zero places it at once.
-    virtual void Place(const Pose& pose, Seconds duration) = 0;
+    virtual void Place(const Pose& pose, Seconds duration, Ease ease) = 0;
 
     Ref<CardsPile> Pile() const { return _pile; }
 

@@ -13,14 +13,20 @@ class TrickCollectionItem : public Placeable {
 public:
     TrickCollectionItem();
 
-    void Place(const Pose& pose, Seconds duration) override;
-    void ShowCards(bool shown);
+    void Place(const Pose& pose, Seconds duration, Ease ease) override;
+    // The one lifts the trick out of its team's pile and spreads its cards; the other puts it back.
+    Task<> Lift();
+    void PutBack();
 
     Ref<CardsPile> cardsPile;
     bool isFisrtHakemTrick = false;  // The discards, which nobody may see again.
 
 private:
-    bool _isShowingCollectedCard = false;
+    void ShowCards(bool shown);
+    void UpdateOpenView(Seconds duration, Ease ease);
+
+    Pose _place;  // In its pile.
+    bool _isLifted = false;
 };
 
 // Belongs on the cards' layer.
@@ -39,7 +45,8 @@ public:
 
 private:
     void OnTap(Ref<TrickCollectionItem> trick);
-    void OpenTrickCollect(Ref<TrickCollectionItem> trick);
+    Task<> CountDownToClose(Ref<CardsPile> parentCardPile);
+    Task<> OpenTrickCollect(Ref<TrickCollectionItem> trick, Seconds delayHide);
     void CloseTrickCollect();
 
     Ref<Node> _centre = Find("centre");
@@ -47,6 +54,7 @@ private:
     std::size_t _used = 0;
     Ref<TrickCollectionItem> _lastOpenedTrick;
     TaskHandle _showCollectedCardCoroutine;
+    Seconds _closeParentTimeOut{};
 };
 
 }  // namespace korvel

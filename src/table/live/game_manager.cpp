@@ -62,14 +62,17 @@ void GameManager::OnDestroy() {
 Task<> GameManager::co_StartWithDelay() {
     // The screen raises the overlay in its own first frame.
     co_await NextFrame();
-    WaitingPanel::DisplayWaitingDialog(false);
 
     if (Statics->LastLoadedMatchConfig->league == LeagueItem::ONBOARDING) {
         OnboardingTutorial::ShowInvitationDialog();
+        WaitingPanel::DisplayWaitingDialog(false);
         Cards().node().SetActive(false);
         co_await WaitUntil(OnboardingTutorial::IsTutorialCompleted);
         Cards().node().SetActive(true);
     }
+
+    co_await WaitUntil([this] { return Cards().AreCardsLoaded(); });
+    WaitingPanel::DisplayWaitingDialog(false);
 
     // A server that gave up waiting has dealt behind the tutorial, and the state is that hand's by now.
     if (DealerUser == PlayerType::None) {

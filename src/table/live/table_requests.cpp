@@ -1,6 +1,7 @@
 // The live table's requests. Seats are server seats. When to send, and to send again, is the table's business.
 #include <algorithm>
 
+#include "core/util/extension.h"
 #include "net/network_manager.h"
 #include "table/model/game_play_player_data_controller.h"
 
@@ -16,6 +17,11 @@ int HandNumber(int clientRound) {
     return std::max(clientRound, 1);
 }
 
+// For the log only.
+std::string LabelOf(const char* family, const DataObject& param) {
+    return family + Extension::GetInnerCommandName(param, "cmd");
+}
+
 }  // namespace
 
 void NetworkManager::SendReadyToPlayRequest() {
@@ -28,16 +34,16 @@ void NetworkManager::SendReadyToPlayRequest(int currentClientRound, bool isComeb
 }
 
 void NetworkManager::SendScoreReadingRequest() {
-    SendRequest(CmdScoreReading, {{"cmd", "StartScoreReading"}, {"roomName", RoomName()}});
+    SendScoreReadingRequest({{"cmd", "StartScoreReading"}, {"roomName", RoomName()}});
 }
 
 void NetworkManager::SendSetNewScoreRequest(int newScore) {
-    SendRequest(CmdScoreReading, {{"cmd", "SetNewScore"}, {"newScore", newScore}, {"roomName", RoomName()}});
+    SendScoreReadingRequest({{"cmd", "SetNewScore"}, {"newScore", newScore}, {"roomName", RoomName()}});
 }
 
 void NetworkManager::SendGetMaxScoreAndHakemRequest(int clientRound) {
-    SendRequest(CmdScoreReading,
-                {{"cmd", "GetMaxScoreAndHakem"}, {"currentRound", HandNumber(clientRound)}, {"roomName", RoomName()}});
+    SendScoreReadingRequest(
+        {{"cmd", "GetMaxScoreAndHakem"}, {"currentRound", HandNumber(clientRound)}, {"roomName", RoomName()}});
 }
 
 void NetworkManager::SendGetHakemFourCardBackToGroundRequest(int clientRound) {
@@ -45,34 +51,32 @@ void NetworkManager::SendGetHakemFourCardBackToGroundRequest(int clientRound) {
 }
 
 void NetworkManager::SendUpdateHakemCardBackIdsRequest(const std::vector<int>& cardIds, int clientRound) {
-    SendRequest(CmdHakemCardBackOnGroundRequest, {{"cmd", "UpdateCardsID"},
-                                                  {"roomName", RoomName()},
-                                                  {"hakemCardBackIds", cardIds},
-                                                  {"clientRound", HandNumber(clientRound)}});
+    SendHakemCardBackOnGroundRequest({{"cmd", "UpdateCardsID"},
+                                      {"roomName", RoomName()},
+                                      {"hakemCardBackIds", cardIds},
+                                      {"clientRound", HandNumber(clientRound)}});
 }
 
 void NetworkManager::SendFinishHakemCardBackingRequest(int clientRound) {
-    SendRequest(
-        CmdHakemCardBackOnGroundRequest,
+    SendHakemCardBackOnGroundRequest(
         {{"cmd", "FinishHakemCardBacking"}, {"roomName", RoomName()}, {"clientRound", HandNumber(clientRound)}});
 }
 
 void NetworkManager::SetStartGameAfterDealing(int playerId) {
-    SendRequest(CmdStartGameAfterDealing, {{"playerId", playerId}, {"roomName", RoomName()}});
+    SendStartGameAfterDealing({{"playerId", playerId}, {"roomName", RoomName()}});
 }
 
 void NetworkManager::PlayCard(int cardId, int playerId, int trickId, int roundId, int lastServerPlayedCard) {
-    SendRequest(CmdPlayCard, {{"cardId", cardId},
-                              {"playerId", playerId},
-                              {"trickId2", trickId},
-                              {"roundId2", roundId},
-                              {"roomName", RoomName()},
-                              {"lastServerPlayedCard", lastServerPlayedCard}});
+    SendPlayCardRequest({{"cardId", cardId},
+                         {"playerId", playerId},
+                         {"trickId2", trickId},
+                         {"roundId2", roundId},
+                         {"roomName", RoomName()},
+                         {"lastServerPlayedCard", lastServerPlayedCard}});
 }
 
 void NetworkManager::CallTimeOut(int playerId, int roundId, int trickId) {
-    SendRequest("timeOut",
-                {{"playerId", playerId}, {"roundId", roundId}, {"trickId", trickId}, {"roomName", RoomName()}});
+    SendTimeOut({{"playerId", playerId}, {"roundId", roundId}, {"trickId", trickId}, {"roomName", RoomName()}});
 }
 
 void NetworkManager::SendGetGroundStatusRequest(int playerId, int lastPlayCardNumber) {
@@ -80,8 +84,8 @@ void NetworkManager::SendGetGroundStatusRequest(int playerId, int lastPlayCardNu
 }
 
 void NetworkManager::GetTarvoAgain(int clientRound) {
-    SendRequest("tarvoAndHakem",
-                {{"cmd", "getTarvo"}, {"roomName", RoomName()}, {"clientRound", HandNumber(clientRound)}});
+    SendTarvoAndHakemRequest(
+        {{"cmd", "getTarvo"}, {"roomName", RoomName()}, {"clientRound", clientRound == 0 ? 1 : clientRound}});
 }
 
 void NetworkManager::SendGetFinishRoundDataRequest(int round) {
@@ -94,6 +98,30 @@ void NetworkManager::SendLeaveRoomRequest() {
 
 void NetworkManager::SendBackToGame() {
     SendRequest(CmdBackToGame);
+}
+
+void NetworkManager::SendScoreReadingRequest(const DataObject& param) {
+    Send(LabelOf(CmdScoreReading, param), CmdScoreReading, param);
+}
+
+void NetworkManager::SendTarvoAndHakemRequest(const DataObject& param) {
+    Send(LabelOf("tarvoAndHakem", param), "tarvoAndHakem", param);
+}
+
+void NetworkManager::SendHakemCardBackOnGroundRequest(const DataObject& param) {
+    Send(LabelOf(CmdHakemCardBackOnGroundRequest, param), CmdHakemCardBackOnGroundRequest, param);
+}
+
+void NetworkManager::SendStartGameAfterDealing(const DataObject& param) {
+    SendRequest(CmdStartGameAfterDealing, param);
+}
+
+void NetworkManager::SendTimeOut(const DataObject& param) {
+    SendRequest("timeOut", param);
+}
+
+void NetworkManager::SendPlayCardRequest(const DataObject& param) {
+    SendRequest(CmdPlayCard, param);
 }
 
 }  // namespace korvel

@@ -23,7 +23,7 @@ Item {
             height: 300
 
             Repeater {
-                model: [{ face: 12, turn: -16 }, { face: 25, turn: 0 }, { face: 38, turn: 16 }]
+                model: [{ face: 26, turn: -16 }, { face: 0, turn: 0 }, { face: 13, turn: 16 }]
 
                 Picture {
                     required property var modelData
@@ -34,7 +34,7 @@ Item {
                     height: 266
                     rotation: modelData.turn
                     transformOrigin: Item.Bottom
-                    source: "cards/faces/" + modelData.face
+                    source: "cards/faces/card_list_" + modelData.face
                 }
             }
         }

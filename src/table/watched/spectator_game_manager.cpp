@@ -40,6 +40,7 @@ void SpectatorGameManager::Load(SpectatorGamePlayPlayerDataController record) {
 
 Task<> SpectatorGameManager::PreloadHand(HandInLoad hand, SpectatorGamePlayState state) {
     if (state == SpectatorGamePlayState::FinishRound) co_return Screen().ShowHintDialog(true, HintMode::WaitingForHand);
+    co_await WaitUntil([this] { return Cards().AreCardsLoaded(); });
     co_await DealCards({.animated = false});
 
     for (const auto& [winner, cardIds] : hand.wonTricks) {

@@ -1,8 +1,7 @@
 #include "table/screen/effects/score_vfx_manager.h"
 
-#include <fmt/core.h>
-
 #include "core/statics.h"
+#include "table/cards/card_assets.h"
 #include "table/screen/effects/score_vfx_item.h"
 
 namespace korvel {
@@ -33,7 +32,7 @@ constexpr int PointsOf(Rank rank) {
 
 void ScoreVFXManager::ShowNewCardScoreVFX(Vec2 source, CardValue card) {
     if (!Statics->ScoreVFXIsActive || PointsOf(card.rank) == 0) return;
-    ShowNewScoreVFX(source + kBesideCard, Sprite(fmt::format("cards/faces/{}", card.id)), PointsOf(card.rank));
+    ShowNewScoreVFX(source + kBesideCard, FaceOf(card), PointsOf(card.rank));
 }
 
 void ScoreVFXManager::ShowNewHandScoreVFX(Vec2 source, Sprite cardBack, std::function<void()> onComplete) {
