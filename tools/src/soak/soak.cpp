@@ -23,7 +23,7 @@ constexpr Seconds kReactionTime = 0.3s;
 std::vector<int> Seeds() {
     if (const char* seed = std::getenv("SOAK_SEED")) return {std::stoi(seed)};
     // Each of these once hung the client.
-    return {26, 42, 315};
+    return {28, 42, 315};
 }
 
 class Soak : public testing::TestWithParam<int>, protected Game {
