@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <malloc.h>
+
 #include "engine/lifecycle.h"
 #include "engine/per_run.h"
 #include "engine/quick/items.h"
@@ -115,6 +117,8 @@ void SceneManager::CloseScenes() {
     Lifecycle::Get().CarryOutDestructions();
     _open.clear();
     DropSpareRasters();
+    // A scene leaves gaps all over the heap, which the allocator would keep from the system for good.
+    malloc_trim(0);
 }
 
 void SceneManager::CloseAll() {
