@@ -2,7 +2,6 @@
 
 from motifs import (
     BLUE,
-    BRONZE,
     GILT,
     GOLD,
     INK,
@@ -175,7 +174,6 @@ def pictures():
         "ticket": _ticket(),
         "trophy": _trophy(GOLD),
         "trophy-silver": _trophy(SILVER),
-        "trophy-bronze": _trophy(BRONZE),
         "vip": at(0, -26, crown(), scale=0.72)
         + box(0, 28, 116, 58, 16, lit(PLUM), GOLD, 5)
         + at(0, 28, lettering("VIP", "#FFE9A0", 13), scale=0.66),
