@@ -120,7 +120,9 @@ private:
     template <class T>
     T ReadInteger() {
         Expect(_cbor.isInteger(), "not an integer");
-        const qint64 number = _cbor.toInteger();
+        // Not toInteger(), which overflows just below the least int64.
+        const auto number = static_cast<qint64>(
+            _cbor.isNegativeInteger() ? -static_cast<quint64>(_cbor.toNegativeInteger()) : _cbor.toUnsignedInteger());
         // Beyond 64 bits the sign wraps round.
         Expect((number < 0) == _cbor.isNegativeInteger() && std::in_range<T>(number), "an integer out of range");
         return Take(static_cast<T>(number));

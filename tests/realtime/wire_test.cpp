@@ -61,6 +61,7 @@ TEST(Wire, RefusesWithAReason) {
         {Bytes("a1 6161 1a 80000000"), "out of range"},
         {Bytes("a1 6161 d9bbc0 1b ffffffffffffffff"), "out of range"},
         {Bytes("a1 6161 d9bbc0 3b ffffffffffffffff"), "out of range"},
+        {Bytes("a1 6161 d9bbc0 3b 8000000000000000"), "out of range"},
         {Bytes("a1 6161 7a 7fffffff"), "longer than"},
         {Bytes("a1 6161 9a 7fffffff 01"), "truncated"},
         {Encode(Nested(kMaxFrameDepth + 1)), "too deeply"},
