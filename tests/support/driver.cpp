@@ -57,7 +57,7 @@ void Driver::ExpectError(std::string part) {
 }
 
 void Driver::NoteError(std::string_view message) {
-    bool expected = false;
+    bool expected = _toleratesErrors;
     for (auto& [part, seen] : _expectedErrors) {
         if (message.find(part) != std::string_view::npos) expected = seen = true;
     }

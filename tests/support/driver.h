@@ -78,6 +78,8 @@ public:
 
     // The log
 
+    // From now on no error is a failure.
+    void TolerateErrors() { _toleratesErrors = true; }
     // From now on an error that contains `part` is no failure. It is one if no such error ever comes.
     void ExpectError(std::string part);
     const std::vector<std::string>& LogLines() const { return _log; }
@@ -103,6 +105,7 @@ private:
 
     std::unique_ptr<AnimationClock> _animations;
     Pointer _pointer = Pointer::Mouse;
+    bool _toleratesErrors = false;
     std::vector<std::string> _log, _unexpectedErrors;
     std::vector<ExpectedError> _expectedErrors;
 };

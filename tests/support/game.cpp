@@ -43,7 +43,7 @@ void Game::Launch(const std::string& device) {
     engine.services.device.platform = _options.platform;
     _fakes->credentials.entries = _credentialsByDevice[device];
     _fakes->http.responder = [this](const platform::HttpRequest& request) { return AnswerHttp(request); };
-    _client.emplace(ClientSetup{std::move(engine), _network, _options.settingsJson});
+    _client.emplace(ClientSetup{std::move(engine), _wire, _options.settingsJson});
 }
 
 void Game::Close() {

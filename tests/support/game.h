@@ -10,6 +10,7 @@
 #include "standin/server.h"
 #include "support/driver.h"
 #include "support/fake_services.h"
+#include "support/wiretap.h"
 
 namespace korvel {
 
@@ -37,6 +38,7 @@ public:
 
     GameOptions& Options() { return _options; }
     realtime::MemoryNetwork& Network() { return _network; }
+    Wiretap& Wire() { return _wire; }
     standin::Server& Server() { return *_server; }
     platform::FakeServices& Fakes() { return *_fakes; }
     Engine& GetEngine() override { return _client->GetEngine(); }
@@ -51,6 +53,7 @@ private:
     std::string _folder, _device;
     std::map<std::string, std::map<std::string, std::string>> _credentialsByDevice;
     realtime::MemoryNetwork _network;
+    Wiretap _wire{_network};
     std::optional<standin::Server> _server;
     std::optional<platform::FakeServices> _fakes;
     std::optional<Client> _client;

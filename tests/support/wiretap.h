@@ -1,0 +1,32 @@
+// Lies between the client and its network, to read, change, withhold or forge the frames that the client gets.
+#pragma once
+
+#include <deque>
+
+#include "realtime/data_object.h"
+#include "realtime/transport.h"
+
+namespace korvel {
+
+class Wiretap final : public realtime::Transport {
+public:
+    explicit Wiretap(Transport& network) : _network(network) {}
+
+    // Gets every frame of the server after a connection's first. False withholds it.
+    std::function<bool(realtime::DataObject& frame)> tamper;
+
+    // The client reads it next, as soon as it has a connection.
+    void Forge(const realtime::DataObject& frame);
+
+    realtime::Seconds Now() const override { return _network.Now(); }
+    std::unique_ptr<realtime::Link> Connect(const std::string& host, int port) override;
+    std::unique_ptr<realtime::Listener> Listen(int port, std::function<void()> step) override;
+
+private:
+    class TappedLink;
+
+    Transport& _network;
+    std::deque<std::string> _forged;
+};
+
+}  // namespace korvel

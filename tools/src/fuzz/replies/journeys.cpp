@@ -1,0 +1,237 @@
+#include "journeys.h"
+
+#include "core/scene_names.h"
+#include "core/statics.h"
+#include "engine/application.h"
+#include "net/account/account_manager.h"
+#include "net/network_manager.h"
+#include "standin/match/guest.h"
+#include "standin/players.h"
+#include "support/journeys.h"
+#include "support/table_player.h"
+#include "table/live/game_manager.h"
+
+namespace korvel::fuzz {
+namespace {
+
+using standin::Account;
+using standin::Phase;
+
+constexpr auto kSocialId = "g-4815162342";
+
+void Choose(Game& game, std::initializer_list<std::string_view> controls) {
+    for (const std::string_view control : controls) {
+        game.RunUntil([&] { return game.CanTouch(control); }, 15s);
+        game.Tap(control);
+        game.RunFor(0.6s);
+    }
+}
+
+void LetSignInSucceed(Game& game) {
+    game.Fakes().socialSignIn.result = platform::SignInResult::Succeeded;
+    game.Fakes().socialSignIn.id = kSocialId;
+}
+
+Account& CreateRegular(Game& game) {
+    Account& account = game.Server().GetAccounts().Create();
+    account.shouldChangeName = false;
+    account.matchCount = 4;
+    account.coin = 5000;
+    account.ticket = 5;
+    return account;
+}
+
+// Spares the sign-up and a second launch.
+Account& StoreRegular(Game& game) {
+    Account& account = CreateRegular(game);
+    AccountManager::SaveSignupData(
+        {.id = std::to_string(account.id), .password = game.Server().GetAccounts().IssuePassword(account)});
+    return account;
+}
+
+// A second person, who plays from the wire alone.
+class Neighbour : public standin::Guest {
+public:
+    explicit Neighbour(Game& game) : Guest(game.Network(), game.Server()), _server(game.Server()) { Pump(); }
+
+    void Say(const Account& to, std::string_view kind, DataObject record) {
+        record.Put("roomName", Last("findMatch").Get("roomName"));
+        client.SendPrivateMessage(kind, _server.UserIdOf(to.id), record);
+        client.SendExtension("SpectatorGamePlayRequestHandler",
+                             {{"cmd", "SendMainGamePlayMessage"}, {"data", record.Put("message", kind)}});
+    }
+
+    void Chat(const Account& to) {
+        Say(to, "sendMessage", {{"messageId", 1}, {"playerTypeId", seat}});
+        Say(to, "sendEmoji", {{"emojiIndex", 3}, {"playerTypeId", seat}});
+        Say(to, "sendGift", {{"giftId", 4}, {"packId", 1}, {"senderPlayerId", seat}, {"receiverPlayerId", 3}});
+    }
+
+private:
+    void Pump() {
+        client.ProcessEvents();
+        _pump = _server.After(0.1s, [this] { Pump(); });
+    }
+
+    standin::Server& _server;
+    standin::Timer _pump;
+};
+
+// --- Loading
+
+void Newcomer(Game& game) {
+    SignUp(game);
+    Choose(game, {"playOnline", "startTutorial", "nextPage", "nextPage"});
+}
+
+void RecoveryByDevice(Game& game) {
+    CreateRegular(game).deviceId = "phone";
+    Choose(game, {"showDeviceAccounts", "previousAccount"});
+    FinishLoading(game);
+}
+
+template <platform::Os os>
+void SocialAccount(Game& game) {
+    game.Options().platform = os;
+    game.Restart();
+    LetSignInSucceed(game);
+    Choose(game, {os == platform::Os::IOS ? "loginByApple" : "loginByGoogle"});
+    FinishLoading(game);
+}
+
+void Refusals(Game& game) {
+    using enum standin::VersionStatus;
+    standin::Script& script = game.Server().GetScript();
+    script.bans[StoreRegular(game).id] = {"تقلب", "Cheating", game.Server().UnixTime() + 3600};
+    for (const auto status : {Current, SoftUpdate, HardUpdate, Maintenance}) {
+        script.versionStatus = status;
+        game.Restart();
+        game.RunFor(4s);
+    }
+}
+
+// --- The lobby
+
+void Menu(Game& game) {
+    Account& inviter = CreateRegular(game);
+    Account& account = StoreRegular(game);
+    account.shouldChangeName = true;
+    Prefs().SetInt("shouldChangeName", 1);
+    FinishLoading(game);
+    Choose(game, {"firstNameDialog/confirm"});
+    game.Type("codeInput", SettingsBag::AlphabetPrefix(standin::InvitePrefixOf(inviter)) + std::to_string(inviter.id));
+    Choose(game, {"send", "settings", "changeName"});
+    game.Type("renameDialog/nameInput", "Nima");
+    Choose(game, {"renameDialog/confirm"});
+    game.PressBack();
+
+    account.coin += 100;
+    NetworkManager::Instance()->PlayerCoinRequest();
+    Choose(game, {"collect"});
+
+    // The stand-in has no occasion for these.
+    game.Server().Send(account.id, "changeCardPack", {{"cardPackCode", 1}});
+    game.Server().Send(account.id, "ShowToastMessage", {{"message", "Hello"}, {"message_fa", "سلام"}, {"isLong", true}});
+    game.Server().Send(account.id, "notEnoughCoin", {{"coin", 10}});
+    Choose(game, {"notEnoughDialog/ok", "playOnline"});
+}
+
+void AccountSettings(Game& game) {
+    CreateRegular(game).googleId = kSocialId;
+    StoreRegular(game).inviteReward = 50;
+    FinishLoading(game);
+    LetSignInSucceed(game);
+    Choose(game, {"collect", "settings", "connectToGooglePlay", "linkCurrentAccount", "deleteAccount"});
+    game.Type("confirmation", "CONFIRM");
+    Choose(game, {"confirmDelete"});
+}
+
+void Search(Game& game) {
+    Account& account = StoreRegular(game);
+    FinishLoading(game);
+    Choose(game, {"playOnline"});
+    const int coins = std::exchange(account.coin, 0);
+    Choose(game, {"league1"});
+    game.RunFor(4s);
+    account.coin = coins;
+    Choose(game, {"league3", "payTicket"});
+    game.WaitForScene(SceneNames::GamePlay);
+    game.RunFor(12s);
+}
+
+// --- The tables
+
+void PracticeAsHakem(Game& game) {
+    StoreRegular(game);
+    game.Server().GetMatches().script = {
+        .seat = 1, .bidding = standin::BotBidding::Pass, .handCount = 2, .mode = standin::CardMode::Joker};
+    FinishLoading(game);
+    SitDownToPractise(game);
+    TablePlayer player(game);
+    player.habits.bidsUpTo = 100;
+    player.PlayUntil([] { return Statics->GameManager->clientRound > 1 && Statics->GameManager->IsDiscarding(); });
+}
+
+void LeagueWithNeighbour(Game& game) {
+    const Account& account = StoreRegular(game);
+    standin::Matches& matches = game.Server().GetMatches();
+    matches.script = {.dealer = 0, .seat = 3, .bidding = standin::BotBidding::Outbid, .handCount = 1};
+    Neighbour neighbour(game), watcher(game);
+    FinishLoading(game);
+    Choose(game, {"playOnline", "league1"});
+    game.RunFor(2.5s);
+    neighbour.Search(1);
+    game.WaitForScene(SceneNames::GamePlay);
+
+    TablePlayer player(game);
+    player.PlayUntil([] { return Statics->GameManager->tarvo != Suit::NONE; });
+    watcher.Ask("SpectatorGamePlayRequestHandler",
+                {{"cmd", "JoinSpectatorRoom"}, {"roomId", matches.TableOf(account.id).value().roomId}});
+    neighbour.Chat(account);
+    Choose(game, {"messageButton", "pack3", "buyPack", "message17", "emojiButton", "rent", "emoji7", "seat1/gift", "gift1-2"});
+    neighbour.client.Disconnect();
+    game.RunFor(1s);
+    neighbour.Connect();
+    game.RunFor(1s);
+    neighbour.Ask("backToGame");
+    player.PlayToTheEnd();
+    Choose(game, {"endDialog/mainMenu"});
+}
+
+void ComingBack(Game& game) {
+    const Account& account = StoreRegular(game);
+    game.Server().GetMatches().script = {.bidding = standin::BotBidding::Outbid};
+    FinishLoading(game);
+    SitDownToPractise(game);
+    TablePlayer player(game);
+    for (const auto stage : {TableCore::Stage::Bidding, TableCore::Stage::TakingGround, TableCore::Stage::Playing}) {
+        player.PlayUntil([stage] { return Statics->GameManager->CurrentStage() >= stage; });
+        game.Network().Cut(3s);
+        game.RunFor(5s);
+    }
+    game.Server().Kick(account.id);
+    Choose(game, {"connectAgain"});
+    game.RunFor(6s);
+}
+
+constexpr Journey kJourneys[] = {
+    {"newcomer", Newcomer},
+    {"recovery by device", RecoveryByDevice},
+    {"Google account", SocialAccount<platform::Os::Android>},
+    {"Apple account", SocialAccount<platform::Os::IOS>},
+    {"refusals", Refusals},
+    {"menu", Menu},
+    {"account settings", AccountSettings},
+    {"search", Search},
+    {"practice as hakem", PracticeAsHakem},
+    {"league with a neighbour", LeagueWithNeighbour},
+    {"coming back", ComingBack},
+};
+
+}  // namespace
+
+std::span<const Journey> Journeys() {
+    return kJourneys;
+}
+
+}  // namespace korvel::fuzz

@@ -1,0 +1,92 @@
+// Fuzzes the whole client with spoilt and untimely replies. An error that the error boundary catches is a refusal; a
+// sanitizer's report, a frame that does not end, runaway memory or a trapped player is a finding.
+
+#include <sanitizer/common_interface_defs.h>
+
+#include <QGuiApplication>
+#include <chrono>
+#include <csignal>
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "platform/command_line.h"
+#include "trial.h"
+
+using namespace korvel;
+using namespace korvel::fuzz;
+
+extern "C" const char* __asan_default_options() {
+    return "handle_abort=1:hard_rss_limit_mb=2048:max_allocation_size_mb=256";
+}
+
+extern "C" const char* __ubsan_default_options() {
+    return "print_stacktrace=1";
+}
+
+namespace {
+
+// Made ahead, since it is printed when little else can be trusted.
+std::string howToRepeat;
+
+void SayHowToRepeat() {
+    std::fputs(howToRepeat.c_str(), stderr);
+}
+
+int Fuzz(const platform::CommandLine& options, std::string_view program) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const int first = options.Int("seed", 0, kMost).value_or(1);
+    const std::chrono::seconds time(options.Int("seconds", 0, kMost).value_or(0));
+
+    const Traffic traffic = Traffic::Record();
+    std::set<std::string> kinds;
+    for (const auto& [kind, samples] : traffic.samplesByKind) kinds.insert(kind);
+    if (const auto missing = traffic.RoutesMissingFrom(kinds); !missing.empty()) {
+        throw std::runtime_error(fmt::format("no journey meets: {}", fmt::join(missing, ", ")));
+    }
+
+    std::set<std::string> spoilt;
+    std::uint32_t seed = first;
+    const auto end = Clock::now() + time;
+    do {
+        howToRepeat = fmt::format("repeat it with: {} --seed {}\n", program, seed);
+        fmt::print(stderr, "--- seed {}: ", seed);
+        RunTrial(seed++, traffic, spoilt);
+    } while (Clock::now() < end);
+    howToRepeat.clear();
+
+    const auto untried = traffic.RoutesMissingFrom(spoilt);
+    fmt::print(stderr, "{} trials spoilt {} kinds of frame; routes not tried: {}\n", seed - first, spoilt.size(),
+               untried.empty() ? "none" : fmt::to_string(fmt::join(untried, ", ")));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    const platform::CommandLine options({{"seed", "N", "the first trial's seed (1)"},
+                                         {"seconds", "N", "go on with the next seeds for so long (0)"}},
+                                        argc, argv);
+    if (options.Has("help")) {
+        fmt::print("{}", options.Help(argv[0], "Fuzzes the client with spoilt and untimely replies."));
+        return 0;
+    }
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("ALSOFT_DRIVERS", "null");
+    const QGuiApplication application(argc, argv);
+    qputenv("QML_DISK_CACHE_PATH", (QCoreApplication::applicationDirPath() + "/qml-cache").toUtf8());
+
+    __sanitizer_set_death_callback(SayHowToRepeat);
+    std::signal(SIGPROF, [](int) {
+        std::fputs("a frame does not end\n", stderr);
+        std::abort();
+    });
+    return Fuzz(options, argv[0]);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    SayHowToRepeat();
+    return 1;
+}

@@ -1,0 +1,30 @@
+// The valid frames: what the stand-in sends on each journey when nobody interferes.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "journeys.h"
+
+namespace korvel::fuzz {
+
+struct Sample {
+    realtime::DataObject frame;
+    const Journey* journey = nullptr;
+    Seconds time{};
+};
+
+struct Traffic {
+    static Traffic Record();
+
+    // Those that the client has a route for, and that are not among `kinds`.
+    std::set<std::string> RoutesMissingFrom(const std::set<std::string>& kinds) const;
+
+    std::map<std::string, std::vector<Sample>> samplesByKind;
+    std::map<const Journey*, Seconds> lengths;
+    std::set<std::string> routes;
+};
+
+}  // namespace korvel::fuzz
