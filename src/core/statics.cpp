@@ -6,13 +6,21 @@
 #include "platform/log.h"
 
 namespace korvel {
+namespace {
+
+// The server may name any time, also the last that there is.
+std::int64_t Later(std::int64_t time, std::chrono::milliseconds passed) {
+    return std::min(time, (passed.max() - passed).count()) + passed.count();
+}
+
+}  // namespace
 
 std::int64_t SettingsBag::CurrentUnixTimeMilliSeconds() const {
-    return ServerTimeMilliSec + std::chrono::floor<std::chrono::milliseconds>(Time::Real() - StartTime).count();
+    return Later(ServerTimeMilliSec, std::chrono::floor<std::chrono::milliseconds>(Time::Real() - StartTime));
 }
 
 std::int64_t SettingsBag::CountdownUnixTimeMilliSeconds() const {
-    return ServerTimeMilliSec + std::chrono::floor<std::chrono::seconds>(Time::Real() - StartTime).count() * 1000;
+    return Later(ServerTimeMilliSec, std::chrono::floor<std::chrono::seconds>(Time::Real() - StartTime));
 }
 
 void SettingsBag::SetUserRegion(Region region) {

@@ -44,9 +44,11 @@ public:
     Engine& GetEngine() override { return _client->GetEngine(); }
     std::string DataFolder() const;
 
+protected:
+    virtual platform::HttpResponse AnswerHttp(const platform::HttpRequest& request);
+
 private:
     void AdvanceWorld(Seconds time) override;
-    platform::HttpResponse AnswerHttp(const platform::HttpRequest& request);
     std::chrono::milliseconds UnixTime() const;
 
     GameOptions _options;

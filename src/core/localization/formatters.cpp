@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "engine/random.h"
+#include "core/util/saturating.h"
 
 namespace korvel {
 namespace {
@@ -47,7 +48,7 @@ bool StaticsValueFormatter(FormatRequest& request, const LiveValues& live) {
     const std::map<std::string_view, FormatArg> staticsMapping{
         {"playerNameLength", live.playerNameLength},
         {"MaxNumberPlayerInFriendList", live.maxFriends},
-        {"MinNumberPeopleToStartFriendGame", live.minPeopleToStartFriendGame - 1},  // The host is one of them.
+        {"MinNumberPeopleToStartFriendGame", SubSat(live.minPeopleToStartFriendGame, 1)},  // The host is one of them.
         {"playerProfile.PlayerId", live.playerId},
         {"PlayerProfileManager.CheckPlayerIsVip", live.isVip},
     };

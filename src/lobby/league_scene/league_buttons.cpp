@@ -3,6 +3,7 @@
 #include "core/data/player_profile_manager.h"
 #include "lobby/league_scene/league_manager.h"
 #include "platform/text.h"
+#include "core/util/saturating.h"
 
 namespace korvel {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 constexpr std::size_t minButtonsCountRequeredScroll = 4;
 
 int MatchesToUnlock(const LeagueItem& league) {
-    return std::max(0, league.LimitMatchCount - PlayerProfileManager::playerProfile->matchCount);
+    return std::max(0, SubSat(league.LimitMatchCount, PlayerProfileManager::playerProfile->matchCount));
 }
 
 const ImageAsset& BackgroundOf(const LeagueItem& league) {

@@ -12,6 +12,7 @@
 #include "lobby/tutorials/game_tutorial_helper.h"
 #include "net/network_manager.h"
 #include "shop/analytics/analytics_manager.h"
+#include "core/util/saturating.h"
 
 namespace korvel {
 namespace {
@@ -24,11 +25,15 @@ const PlayerProfile& Profile() {
     return *PlayerProfileManager::playerProfile;
 }
 
+int MatchesToGo() {
+    return SubSat(kNewcomerMatches, Profile().matchCount);
+}
+
 bool IsSpecialGameplayDue(const LeagueItem& league) {
     const int played = Profile().matchCount, every = Statics->EveryNGameSpecialVideoAd;
     return league.config.SpecialGamePlayIsActive &&
            played >= std::max(Statics->EasyGamesCount, league.LimitMatchCount) &&
-           (every == 0 ? played : played % every) == 0;
+           (every == 0 ? played : std::int64_t{played} % every) == 0;
 }
 
 }  // namespace
@@ -48,9 +53,8 @@ void LeagueManager::Awake() {
 }
 
 void LeagueManager::Start() {
-    const int played = Profile().matchCount;
-    const bool isNewcomer = played < kNewcomerMatches;
-    Text(Find("description")).SetLocalized("league", "description", {isNewcomer, std::abs(played - kNewcomerMatches)});
+    const bool isNewcomer = MatchesToGo() > 0;
+    Text(Find("description")).SetLocalized("league", "description", {isNewcomer, MatchesToGo()});
     Find("whyLocked")->SetActive(isNewcomer);
 
     // The top bar shows the whole wallet when it starts, which it does before this.
@@ -138,7 +142,7 @@ void LeagueManager::BeginStart(Seconds untilPanel) {
     _leagueButtons->node().SetInteractable(false);
     const int fee = selectedLeague->Enterance;
     if (fee > 0) _topMenu->ShowAnimCoinLose(fee);  // A free match would show "-0".
-    _topMenu->ShowCoin(Profile().coin - fee);
+    _topMenu->ShowCoin(SubSat(Profile().coin, fee));
     Platform().analytics->SendResource({platform::ResourceFlow::Sink, "coin", fee, "continuity", "startGame"});
     RunAfter(untilPanel, [this] { OpenFindMatchPanel(); });
 }
@@ -167,7 +171,7 @@ void LeagueManager::AbandonSearch() {
 void LeagueManager::ShowDialogMustPlayMoreGames() {
     BaseSoundManager::PlaySimpleClickSound();
     Text(_mustPlayMoreDialog->Find("text"))
-        .SetLocalized("league", "must_play_more", {kNewcomerMatches - Profile().matchCount});
+        .SetLocalized("league", "must_play_more", {MatchesToGo()});
     CustomSceneManager::OpenDialog(_mustPlayMoreDialog);
 }
 

@@ -18,6 +18,7 @@
 #include "lobby/top_bar/wallet.h"
 #include "net/network_manager.h"
 #include "shop/analytics/analytics_manager.h"
+#include "core/util/saturating.h"
 
 namespace korvel {
 namespace {
@@ -169,7 +170,7 @@ void MainMenuManager::OnBtnOkInviteReward() {
 
 void MainMenuManager::UpdatePlayerCoin(const realtime::DataObject& data) {
     const int coin = data.GetInt("coin");
-    const int gain = coin - std::exchange(Profile().coin, coin);
+    const int gain = SubSat(coin, std::exchange(Profile().coin, coin));
     if (gain <= 0) return;
     menu::ReportCoinsGained(gain, "purchase", "Special Offer");
     txtSuccessPayment.SetLocalized(LocalizeTableName::main_menu, "purchase_success", {gain, 0});

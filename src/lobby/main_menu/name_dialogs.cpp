@@ -16,6 +16,7 @@
 #include "platform/text.h"
 #include "shop/analytics/analytics_manager.h"
 #include "social/filter/swear_word_manager.h"
+#include "core/util/saturating.h"
 
 namespace korvel {
 namespace {
@@ -112,7 +113,7 @@ void RenameDialog::Awake() {
 }
 
 void RenameDialog::OpenChangeNameDialog() {
-    countOfCoinToChangeName = Profile().changeNameCount * Statics->amountOfPlayerChangeName;
+    countOfCoinToChangeName = MulSat(Profile().changeNameCount, Statics->amountOfPlayerChangeName);
     txtOldName.SetText(Profile().playerName);
     txtCountCoinForChangeName.SetLocalized(LocalizeTableName::main_menu, "rename_price", {countOfCoinToChangeName});
     CustomSceneManager::OpenDialog(&node());

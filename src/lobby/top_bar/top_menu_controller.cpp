@@ -7,6 +7,7 @@
 #include "core/statics.h"
 #include "engine/application.h"
 #include "lobby/top_bar/wallet.h"
+#include "core/util/saturating.h"
 
 namespace korvel {
 namespace {
@@ -59,7 +60,7 @@ void TopMenuController::OnApplicationPause(bool paused) {
 }
 
 void TopMenuController::ChangeCoin(int newCoin) {
-    if (newCoin < Profile().coin) ShowAnimCoinLose(Profile().coin - newCoin);
+    if (newCoin < Profile().coin) ShowAnimCoinLose(SubSat(Profile().coin, newCoin));
     Profile().coin = newCoin;
     ShowCoin(newCoin);
     CheckPlayerIsVip();
@@ -97,7 +98,7 @@ void TopMenuController::ShowAnimCoinLose(int coin) {
 
 void TopMenuController::ShowAnimTicketLose(int ticket) {
     ShowLoss(txtTicketToLose, ticket);
-    ShowTicket(Profile().ticket - ticket);
+    ShowTicket(SubSat(Profile().ticket, ticket));
 }
 
 void TopMenuController::CheckPlayerIsVip() {
@@ -149,7 +150,7 @@ void TopMenuController::ChangeNameAgain(const realtime::DataObject& data) {
     ChangeName(data.GetString("name"));
     ChangeCoin(data.GetInt("coin"));
     if (data.Contains("TempHandleForceLeaveGame")) return;
-    ++Profile().changeNameCount;
+    Profile().changeNameCount = AddSat(Profile().changeNameCount, 1);
     if (CustomSceneManager::GetDialogStackCount() > 0) CustomSceneManager::Back();
 }
 

@@ -2,6 +2,7 @@
 #include "net/network_manager.h"
 #include "table/live/game_manager.h"
 #include "table/screen/ui_manager.h"
+#include "core/util/saturating.h"
 
 namespace korvel {
 namespace {
@@ -28,7 +29,7 @@ void GameManager::StartScoreReading() {
     if (!kept) return;
 
     BidPrompt prompt = *kept;
-    prompt.forceTimeout -= static_cast<int>((Time::Now() - prompt.tempTime).count());
+    prompt.forceTimeout = SubSat(prompt.forceTimeout, static_cast<int>((Time::Now() - prompt.tempTime).count()));
     if (prompt.forceTimeout >= kLeastSecondsToBid) PromptForBid(prompt);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/log.h"
 #include "table/live/game_manager.h"
 #include "table/screen/ui_manager.h"
+#include "core/util/saturating.h"
 
 namespace korvel {
 namespace {
@@ -157,8 +158,9 @@ void GameManager::FinishRoundInUserComebackToGameState() {
 
 void GameManager::AskForMissedRoundEnd(bool isComeback) {
     _isAskingForDeal = true;
-    Network().SendGetFinishRoundDataRequest(clientRound - 1);
-    Network().SendReadyToPlayRequest(QueuePlayCardCount() > 0 ? clientRound - 1 : clientRound, isComeback);
+    const int lastRound = SubSat(clientRound, 1);
+    Network().SendGetFinishRoundDataRequest(lastRound);
+    Network().SendReadyToPlayRequest(QueuePlayCardCount() > 0 ? lastRound : clientRound, isComeback);
 }
 
 }  // namespace korvel

@@ -5,6 +5,7 @@
 #include "core/data/player_profile.h"
 #include "core/statics.h"
 #include "core/util/extension.h"
+#include "core/util/saturating.h"
 
 namespace korvel {
 namespace {
@@ -36,7 +37,7 @@ void GamePlayPlayerDataController::ExtractDataFromDataObject(const realtime::Dat
 
     // TODO(social): with the friend list on and the level reached, suggest the other people who are no buddies yet
 
-    GamePrize = record.GetInt("gamePrizeCoinCount") + (local.isVip ? record.GetInt("gameVipPrizeCoinCount") : 0);
+    GamePrize = AddSat(record.GetInt("gamePrizeCoinCount"), local.isVip ? record.GetInt("gameVipPrizeCoinCount") : 0);
     isInintialized = true;
 }
 

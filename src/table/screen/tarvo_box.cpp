@@ -6,6 +6,7 @@
 
 #include "core/statics.h"
 #include "table/screen/player_panel.h"
+#include "core/util/saturating.h"
 
 namespace korvel {
 namespace {
@@ -59,7 +60,7 @@ void TarvoBox::ClearPoints() {
 
 void TarvoBox::Report(Points points) {
     _pend_UpdateTarvoBoxCurrentScore = points;
-    if (!_hakemHasScored || points.hakemTeamScore + points.otherTeamScore == 0) ShowPending();
+    if (!_hakemHasScored || AddSat(points.hakemTeamScore, points.otherTeamScore) == 0) ShowPending();
 }
 
 void TarvoBox::ShowPending() {
@@ -81,7 +82,7 @@ Task<> TarvoBox::Co_UpdateTarvoBoxCurrentScore(Points points) {
     const bool otherChanged = Write(otherBox, std::to_string(points.otherTeamScore));
     _hakemHasScored = points.hakemTeamScore != 0;
 
-    if (!Statics->ScoreVFXIsActive || points.hakemTeamScore + points.otherTeamScore <= 0) co_return;
+    if (!Statics->ScoreVFXIsActive || AddSat(points.hakemTeamScore, points.otherTeamScore) <= 0) co_return;
     if (hakemChanged || otherChanged) Flash(hakemChanged ? hakemBox : otherBox);
 }
 

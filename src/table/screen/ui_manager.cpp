@@ -13,6 +13,7 @@
 #include "table/screen/bidding/discard_controls.h"
 #include "table/screen/end/end_game_dialog.h"
 #include "table/tutorial/onboarding_tutorial.h"
+#include "core/util/saturating.h"
 
 namespace korvel {
 namespace {
@@ -180,11 +181,11 @@ void UiManager::EndGame(const MatchResult& result) {
     MatchSummary summary{
         .seats = Table(),
         .revealsBots = Match().isFriendMatch(),
-        .coins = result.winnerPrize + (vipBonus ? result.vipPrize : 0),
+        .coins = AddSat(result.winnerPrize, vipBonus ? result.vipPrize : 0),
         .playsPrizeSound = won,
     };
     if (!Match().isFriendMatch()) {
-        summary.cupScores[won ? 0 : 1] = std::to_string(result.winScore * (won && result.isDoubleScore ? 2 : 1));
+        summary.cupScores[won ? 0 : 1] = std::to_string(MulSat(result.winScore, won && result.isDoubleScore ? 2 : 1));
         summary.cupScores[won ? 1 : 0] = std::to_string(result.loseScore);
     }
     if (won) {

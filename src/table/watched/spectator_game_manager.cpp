@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "table/cards/trick_collection.h"
 #include "table/watched/spectator_ui_manager.h"
+#include "core/util/saturating.h"
 
 namespace korvel {
 namespace {
@@ -125,7 +126,7 @@ void SpectatorGameManager::OnCardPlayed(const CardPlay& play, Ref<Card> /*card*/
 void SpectatorGameManager::OnTrickCollected() {
     const auto sizeOf = [](const Player& player) { return player.cardHand->CardsCount(); };
     if (std::ranges::adjacent_find(Cards().players, std::not_equal_to{}, sizeOf) == Cards().players.end()) return;
-    NetworkManager::Instance()->SendGetLastTrickData(round, trick - 1);
+    NetworkManager::Instance()->SendGetLastTrickData(round, SubSat(trick, 1));
 }
 
 void SpectatorGameManager::ReloadLastTrickData(const std::vector<int>& lastTrickCards, PlayerType lastTrickWinner) {

@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "table/screen/end/end_game_dialog.h"
 #include "table/watched/spectator_game_manager.h"
+#include "core/util/saturating.h"
 
 namespace korvel {
 namespace {
@@ -104,7 +105,7 @@ void SpectatorUiManager::EndGame(const MatchResult& result) {
     const bool vipBonus = IsPlayer1Team(result.winner) && PlayerProfileManager::playerProfile->CheckPlayerIsVip();
     ShowEndDialog(result.winner, {.seats = Table(),
                                   .revealsBots = true,
-                                  .coins = result.winnerPrize + (vipBonus ? result.vipPrize : 0),
+                                  .coins = AddSat(result.winnerPrize, vipBonus ? result.vipPrize : 0),
                                   .isWatched = true});
 }
 

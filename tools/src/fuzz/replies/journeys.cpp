@@ -15,7 +15,6 @@ namespace korvel::fuzz {
 namespace {
 
 using standin::Account;
-using standin::Phase;
 
 constexpr auto kSocialId = "g-4815162342";
 
@@ -214,6 +213,36 @@ void ComingBack(Game& game) {
     game.RunFor(6s);
 }
 
+void WatchingFromTheStart(Game& game) {
+    StoreRegular(game);
+    standin::Matches& matches = game.Server().GetMatches();
+    matches.script = {.handCount = 1};
+    FinishLoading(game);
+    NetworkManager::Instance()->JoinSpectatorRoom(-1);
+    WatchTable(game, matches.OpenBotsTable());
+    game.WaitFor("endDialog", 5min);
+}
+
+void WatchingMidHand(Game& game) {
+    const Account& account = StoreRegular(game);
+    standin::Matches& matches = game.Server().GetMatches();
+    Neighbour neighbour(game);
+    FinishLoading(game);
+    neighbour.Search(1);
+    const auto table = [&] { return matches.TableOf(neighbour.account.id).value_or(standin::TableState{}); };
+    game.RunUntil([&] { return table().playedCardsCount > 5; }, 2min);
+    WatchTable(game, table().roomId);
+    game.RunFor(5s);
+    neighbour.Chat(account);
+
+    // The table asks for the trick of a card that it has missed.
+    game.Server().GetScript().faults.push_back(
+        {.command = "playCard", .when = [&account](const auto& sent) { return sent.player == account.id; }, .copies = 0});
+    game.RunFor(12s);
+    matches.Close(table().roomId);
+    Choose(game, {"notFoundToMenu"});
+}
+
 constexpr Journey kJourneys[] = {
     {"newcomer", Newcomer},
     {"recovery by device", RecoveryByDevice},
@@ -226,6 +255,8 @@ constexpr Journey kJourneys[] = {
     {"practice as hakem", PracticeAsHakem},
     {"league with a neighbour", LeagueWithNeighbour},
     {"coming back", ComingBack},
+    {"watching from the start", WatchingFromTheStart},
+    {"watching mid-hand", WatchingMidHand},
 };
 
 }  // namespace

@@ -17,7 +17,7 @@ using namespace korvel;
 using namespace korvel::fuzz;
 
 extern "C" const char* __asan_default_options() {
-    return "handle_abort=1:hard_rss_limit_mb=2048:max_allocation_size_mb=256";
+    return "handle_abort=1:hard_rss_limit_mb=2048:max_allocation_size_mb=256:malloc_context_size=12";
 }
 
 extern "C" const char* __ubsan_default_options() {

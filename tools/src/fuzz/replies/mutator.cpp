@@ -171,6 +171,11 @@ std::string KindOf(const DataObject& frame) {
 
 std::string Spoil(DataObject& frame, const DataObject& donor, Dice& dice) {
     const DataObject& donated = PayloadKey(donor).empty() ? donor : donor.GetObject(PayloadKey(donor));
+    if (const std::string_view key = PayloadKey(frame); !key.empty() && dice.OneIn(8)) {
+        const Value subcommand = frame.GetObject(key).Get("cmd");
+        frame.Put(key, subcommand.IsNull() ? DataObject{} : DataObject{{"cmd", subcommand}});
+        return " is empty";
+    }
     // A value of the wrong kind ends most routines at once, and would hide what the other values do.
     const bool keepsKinds = !dice.OneIn(3);
     std::string story;

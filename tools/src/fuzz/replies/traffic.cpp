@@ -10,7 +10,7 @@ namespace korvel::fuzz {
 Traffic Traffic::Record() {
     Traffic traffic;
     for (const Journey& journey : Journeys()) {
-        Game game;
+        SmallGame game;
         game.Wire().tamper = [&](const DataObject& frame) {
             const std::string kind = KindOf(frame);
             if (!kind.empty()) traffic.samplesByKind[kind].push_back({frame, &journey, game.Network().Now()});

@@ -26,7 +26,7 @@ void LimitFrameTime() {
     setitimer(ITIMER_PROF, &kLimit, nullptr);
 }
 
-class Trial final : public Game {
+class Trial final : public SmallGame {
 public:
     Trial(std::uint32_t seed, const Traffic& traffic, std::set<std::string>& spoiltKinds)
         : _dice(seed), _traffic(traffic), _spoiltKinds(spoiltKinds) {
