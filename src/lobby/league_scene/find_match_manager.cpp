@@ -45,6 +45,7 @@ void FindMatchManagr::ShowMatchMackingPanel(LeaguePtr league) {
     EndSearch();
     node().SetActive(true);
     node().Set("found", false);
+    _searchStart = Time::Now();
     _versus->SetActive(false);
     _countdown->SetActive(false);
     Text(Find("leagueName")).SetText(league->config.GetLocalizeName());
@@ -91,6 +92,7 @@ void FindMatchManagr::OpenLevelScene() {
     // The server repeats a seating that goes unanswered.
     if (_opening.IsRunning()) return;
     EndSearch();
+    node().SetActive(true);  // A search that was given up may still be answered.
     node().Set("found", true);
 
     // In any order: who the partner is shows only at the table.
@@ -118,6 +120,10 @@ Task<> FindMatchManagr::OpeningSequence() {
         co_await Wait(1s);
     }
     CustomSceneManager::OpenScene(SceneNames::GamePlay);
+}
+
+bool FindMatchManagr::IsOverdue() const {
+    return node().IsActive() && !_opening.IsRunning() && Time::Now() - _searchStart > 1min;
 }
 
 void FindMatchManagr::StopFindMatch() {

@@ -10,12 +10,13 @@ namespace korvel {
 
 class FindMatchManagr final : public Controller<FindMatchManagr> {
 public:
-    // Sends the request two seconds later, and again after each reconnection. Only the server ends the search: there is
-    // no cancel and no time-out.
+    // Sends the request two seconds later, and again after each reconnection. The search has no time-out.
     void ShowMatchMackingPanel(LeaguePtr league);
     // Call it once the table's seat records are stored.
     void OpenLevelScene();
     void StopFindMatch();
+    // The search has found nothing for so long that the player may give it up.
+    bool IsOverdue() const;
 
 private:
     void Search(LeaguePtr league);
@@ -27,6 +28,7 @@ private:
     Ref<Node> _versus = Find("versus");
     Text _countdown = Find("countdown");
     TaskHandle _opening;
+    Seconds _searchStart{};
 };
 
 }  // namespace korvel

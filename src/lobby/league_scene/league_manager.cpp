@@ -181,6 +181,7 @@ void LeagueManager::OnBtnBack_Click() {
 }
 
 void LeagueManager::GoBack() {
+    if (_findMatch->IsOverdue()) return AbandonSearch();
     if (_findMatch->node().IsActive() || CustomSceneManager::IsLoading()) return;
     _specialDialog->IsActive() ? OnBtnCancellVideoOnDialogSpecialSuggest_Click() : CustomSceneManager::Back();
 }

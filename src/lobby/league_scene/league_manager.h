@@ -14,7 +14,7 @@ public:
     void OnClickLeague(LeaguePtr league);
 
     void ErrorToFindMatch();
-    // Takes back a start that the server has refused, so that the player can choose again.
+    // Takes back a start that the server has refused or ignored, so that the player can choose again.
     void AbandonSearch();
     // The special gameplay was not bought: the leagues can be chosen again.
     void CancelVideoWatch();

@@ -113,7 +113,8 @@ void NetworkManager::OnGetServer(const DataObject& reply) {
 }
 
 void NetworkManager::ServerDetailsHandler(const ServerDetails& details) {
-    if (details.HasKnownStatus()) _answerDeadline.Stop();
+    // No other scene goes on from here, so there the wait must run out.
+    if (details.HasKnownStatus() && IsActiveScene(SceneNames::Loading)) _answerDeadline.Stop();
     ServerConfig& config = *ServerConfig::instance;
     if (!IsTestSet() && !details.Ip.empty()) {
         config.coordinatorIp = details.Ip;

@@ -11,6 +11,7 @@
 #include "table/model/game_play_player_data_controller.h"
 #include "table/screen/table_screen.h"
 #include "table/table_replies.h"
+#include "lobby/league_scene/league_manager.h"
 
 namespace korvel {
 namespace {
@@ -38,7 +39,14 @@ void FindMatchResponseHandler(const DataObject& reply) {
 
 void OnFindMatch(NetworkManager& network, const DataObject& reply) {
     if (!network.IsGameStarting()) network.SetIsGameStarting(true);
-    if (reply.GetString("cmd") == "joinRoom") FindMatchResponseHandler(reply);
+    try {
+        if (reply.GetString("cmd") == "joinRoom") FindMatchResponseHandler(reply);
+    } catch (const realtime::DataError&) {
+        // No table will open, so for the player this is a refusal.
+        WaitingPanel::DisplayWaitingDialog(false);
+        if (const auto leagues = LeagueManager::Instance()) leagues->ErrorToFindMatch();
+        throw;
+    }
     // TODO(social): leave the lobby room
 }
 

@@ -1,0 +1,105 @@
+// What the fuzzing of replies has found: numbers at the ends of their range, and waits with no way out.
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "core/scene_names.h"
+#include "core/statics.h"
+#include "standin/match/matches.h"
+#include "support/journeys.h"
+
+namespace korvel {
+namespace {
+
+using realtime::DataObject;
+
+constexpr int kLeast = std::numeric_limits<int>::min();
+constexpr int kMost = std::numeric_limits<int>::max();
+
+class SpoiltReplies : public testing::Test, protected Game {
+protected:
+    void Spoil(std::string command, DataObject changes) {
+        Wire().tamper = [=](DataObject& frame) {
+            if (frame.GetString("cmd") != command) return true;
+            frame.Put("params", DataObject(frame.GetObject("params")).Merge(changes));
+            return true;
+        };
+    }
+
+    void Push(std::string_view command, DataObject params) {
+        Server().Send(id, command, std::move(params));
+        RunFor(0.2s);
+    }
+
+    void Search() {
+        RunUntil([&] { return CanTouch("league1"); });
+        Tap("league1");
+        WaitFor("findMatchPanel");
+    }
+
+    const int id = SignUpAsRegular(*this);
+};
+
+TEST_F(SpoiltReplies, SumsStopAtTheEndsOfTheRange) {
+    Server().GetCatalogue().loginData.Put("serverTimeMilSec", std::numeric_limits<std::int64_t>::max());
+    Server().GetAccounts().At(id).level = kMost;
+    Restart();
+    FinishLoading(*this);
+    EXPECT_GT(Statics->CurrentUnixTimeSeconds(), 0);
+
+    Push("notEnoughCoin", {{"coin", kLeast}});
+    EXPECT_EQ(TextOf("coinBar/loss"), std::to_string(-kMost));
+    Tap("notEnoughDialog/ok");
+    Tap("announcementDialog/close");
+
+    Server().GetMatches().script.seat = 0;
+    SitDownToPractise(*this);
+    WaitFor("tarvoBox");
+    Push("UpdateTarvoBoxScores", {{"hakemTeamTrickScore", kMost}, {"otherSideTeamTrickScore", 15}});
+    Push("endGame", {{"playerId", 0},
+                     {"winScore", kMost},
+                     {"isDoubleScore", true}});
+    RunUntil([&] { return IsShown("endDialog") && ShowsText(std::to_string(kMost)); }, 10s);
+}
+
+TEST_F(SpoiltReplies, AnUnreadableSeatingIsARefusal) {
+    ExpectError("Unknown league");
+    Spoil("findMatch", {{"match_config", DataObject{{"leagueId", -1}}}});
+    Tap("practice");
+    RunUntil([&] { return CanTouch("playOnline"); }, 1s);
+
+    Tap("playOnline");
+    Search();
+    WaitUntilGone("findMatchPanel", 10s);
+    EXPECT_TRUE(CanTouch("league1"));
+}
+
+TEST_F(SpoiltReplies, ASilentLoginThatLandsAtTheCoordinatorGivesUp) {
+    Wire().Forge({{"t", "login"}, {"zone", standin::kCoordinatorZone}});
+    RunFor(1s);
+    Server().Kick(id);
+    RunUntil([&] { return CanTouch("exitGame"); }, 30s);
+}
+
+TEST_F(SpoiltReplies, ALongSilenceLeavesAWayBack) {
+    Server().GetScript().faults = {
+        {.command = "joinFindMatch", .direction = standin::Direction::ToServer, .copies = 0},
+        {.command = "joinFindMatch", .direction = standin::Direction::ToServer, .delay = 70s}};
+    Tap("practice");
+    RunFor(50s);
+    EXPECT_FALSE(CanTouch("playOnline"));
+    RunUntil([&] { return CanTouch("playOnline"); }, 11s);
+
+    Tap("playOnline");
+    Search();
+    for (const bool isOverdue : {false, true}) {
+        RunFor(31s);
+        PressBack();
+        EXPECT_EQ(CanTouch("league1"), isOverdue);
+    }
+    WaitFor("findMatchPanel/countdown", 20s);
+    WaitForScene(SceneNames::GamePlay);
+}
+
+}  // namespace
+}  // namespace korvel
