@@ -7,6 +7,7 @@
 #include "core/statics.h"
 #include "standin/match/matches.h"
 #include "support/journeys.h"
+#include "engine/application.h"
 
 namespace korvel {
 namespace {
@@ -79,6 +80,26 @@ TEST_F(SpoiltReplies, ASilentLoginThatLandsAtTheCoordinatorGivesUp) {
     RunFor(1s);
     Server().Kick(id);
     RunUntil([&] { return CanTouch("exitGame"); }, 30s);
+}
+
+TEST_F(SpoiltReplies, AFirstNameThatIsNeverAcceptedCanBePutOff) {
+    ExpectError("nameAndAvatarChanged");
+    Spoil("nameAndAvatarChanged", {{"name", 1}});
+    Prefs().SetInt("shouldChangeName", 1);
+    Scenes().Load(SceneNames::MainMenu);
+    WaitFor("firstNameDialog");
+    for (const bool isClosed : {false, true}) {
+        PressBack();
+        RunFor(1s);
+        EXPECT_EQ(CanTouch("playOnline"), isClosed);
+    }
+}
+
+TEST_F(SpoiltReplies, APushAheadOfItsLoginDoesNotStrandTheRetryNotice) {
+    Server().Kick(id);
+    RunUntil([&] { return !CanTouch("playOnline"); }, 1s);
+    Wire().Forge({{"t", "ext"}, {"cmd", "JoinZoneReceiveData"}});
+    RunUntil([&] { return CanTouch("playOnline"); }, 5s);
 }
 
 TEST_F(SpoiltReplies, ALongSilenceLeavesAWayBack) {

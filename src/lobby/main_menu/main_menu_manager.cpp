@@ -117,7 +117,9 @@ void MainMenuManager::ShowAnnouncement() {
 void MainMenuManager::OnBackKey() {
     // Confirming again would send the old name after the chosen one, since the input has been emptied.
     if (CustomSceneManager::IsLoading()) return;
-    if (GO_DialogInputName->CheckInputNameDialogIsOpen()) return GO_DialogInputName->OnBtnChangeName_Click();
+    if (GO_DialogInputName->CheckInputNameDialogIsOpen() && !GO_DialogInputName->WasSent()) {
+        return GO_DialogInputName->OnBtnChangeName_Click();
+    }
     if (!IsPaymentSuccessOpen()) CustomSceneManager::Back();
 }
 

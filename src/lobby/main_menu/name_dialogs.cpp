@@ -102,6 +102,7 @@ void FirstNameDialog::OnBtnChangeName_Click() {
         name = Profile().playerName;
     }
     NetworkManager::Instance()->SendChangeAvatarAndNameRequest(ConvertToEnglishNumbers(name), selectedAvatarCode);
+    _wasSent = true;
     AnalyticsManager::CallUserOnBoardingFunnelEvent(UserOnBoarding::select_Player_name);
     AnalyticsManager::BackfillUpTo(UserOnBoardingFunnelEvent::SelectNamePanel);
 }

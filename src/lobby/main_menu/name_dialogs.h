@@ -24,6 +24,8 @@ public:
     // It is due after the first match, and until the server has accepted a name.
     void OpenIfDue();
     bool CheckInputNameDialogIsOpen() const { return node().IsActive(); }
+    // If it is open all the same, the reply was lost or unreadable, and it may be put off until the next visit.
+    bool WasSent() const { return _wasSent; }
 
     void SetSelectedAvatarCode(int avatarType, Ref<SelectAvatar> tile);
     // The dialog stays until the reply.
@@ -36,6 +38,7 @@ private:
     Ref<Node> txtChangeNameNotice = Find("lengthNotice");
     int selectedAvatarCode = 0;
     Ref<SelectAvatar> lastSelectedAvatar;
+    bool _wasSent = false;
 };
 
 class RenameDialog final : public Component {

@@ -92,7 +92,7 @@ void NetworkManager::OnLogin(const DataObject& data) {
     AnalyticsManager::BackfillUpTo(Funnel::SuccessfulLoginReached);
     ReceiveServerStaticData(data);
     ChangeLoadingProgress(0.7f);
-    if (_isForceLogin) FinishForcedLogin();
+    if (std::exchange(_isForceLogin, false)) FinishForcedLogin();
     StartKeepAlive();
     AnalyticsManager::BackfillUpTo(Funnel::RealtimeLoginComplete);
 }
@@ -179,7 +179,6 @@ void NetworkManager::OnJoinZone(const DataObject& reply) {
         _answerDeadline.Stop();
         loading->DownloadRemoteAssets();
     }
-    _isForceLogin = false;
     // TODO(social): in the friend-game scene, join the main friend-game room
     ChangeLoadingProgress(1.0f);
     AnalyticsManager::BackfillUpTo(Funnel::LoadingPageComplete);
