@@ -5,9 +5,9 @@
 
 #include "core/scene_names.h"
 #include "core/statics.h"
+#include "engine/application.h"
 #include "standin/match/matches.h"
 #include "support/journeys.h"
-#include "engine/application.h"
 
 namespace korvel {
 namespace {
@@ -57,9 +57,7 @@ TEST_F(SpoiltReplies, SumsStopAtTheEndsOfTheRange) {
     SitDownToPractise(*this);
     WaitFor("tarvoBox");
     Push("UpdateTarvoBoxScores", {{"hakemTeamTrickScore", kMost}, {"otherSideTeamTrickScore", 15}});
-    Push("endGame", {{"playerId", 0},
-                     {"winScore", kMost},
-                     {"isDoubleScore", true}});
+    Push("endGame", {{"playerId", 0}, {"winScore", kMost}, {"isDoubleScore", true}});
     RunUntil([&] { return IsShown("endDialog") && ShowsText(std::to_string(kMost)); }, 10s);
 }
 

@@ -5,8 +5,8 @@
 
 #include <fmt/core.h>
 
-#include "engine/random.h"
 #include "core/util/saturating.h"
+#include "engine/random.h"
 
 namespace korvel {
 namespace {

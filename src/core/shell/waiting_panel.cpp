@@ -1,8 +1,8 @@
 #include "core/shell/waiting_panel.h"
 
 #include "core/shell/custom_scene_manager.h"
-#include "engine/scenes.h"
 #include "core/shell/toast_helper.h"
+#include "engine/scenes.h"
 
 namespace korvel {
 

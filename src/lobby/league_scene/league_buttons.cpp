@@ -1,9 +1,9 @@
 #include "lobby/league_scene/league_buttons.h"
 
 #include "core/data/player_profile_manager.h"
+#include "core/util/saturating.h"
 #include "lobby/league_scene/league_manager.h"
 #include "platform/text.h"
-#include "core/util/saturating.h"
 
 namespace korvel {
 namespace {

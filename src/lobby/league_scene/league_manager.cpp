@@ -8,11 +8,11 @@
 #include "core/shell/waiting_panel.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
+#include "core/util/saturating.h"
 #include "engine/application.h"
 #include "lobby/tutorials/game_tutorial_helper.h"
 #include "net/network_manager.h"
 #include "shop/analytics/analytics_manager.h"
-#include "core/util/saturating.h"
 
 namespace korvel {
 namespace {
@@ -170,8 +170,7 @@ void LeagueManager::AbandonSearch() {
 
 void LeagueManager::ShowDialogMustPlayMoreGames() {
     BaseSoundManager::PlaySimpleClickSound();
-    Text(_mustPlayMoreDialog->Find("text"))
-        .SetLocalized("league", "must_play_more", {MatchesToGo()});
+    Text(_mustPlayMoreDialog->Find("text")).SetLocalized("league", "must_play_more", {MatchesToGo()});
     CustomSceneManager::OpenDialog(_mustPlayMoreDialog);
 }
 

@@ -6,6 +6,7 @@
 #include "core/shell/waiting_panel.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
+#include "core/util/saturating.h"
 #include "engine/application.h"
 #include "lobby/leagues/leagues_container.h"
 #include "lobby/main_menu/announcement.h"
@@ -18,7 +19,6 @@
 #include "lobby/top_bar/wallet.h"
 #include "net/network_manager.h"
 #include "shop/analytics/analytics_manager.h"
-#include "core/util/saturating.h"
 
 namespace korvel {
 namespace {

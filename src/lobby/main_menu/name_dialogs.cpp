@@ -7,6 +7,7 @@
 #include "core/shell/toast_helper.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
+#include "core/util/saturating.h"
 #include "core/util/text_utility.h"
 #include "engine/application.h"
 #include "engine/random.h"
@@ -16,7 +17,6 @@
 #include "platform/text.h"
 #include "shop/analytics/analytics_manager.h"
 #include "social/filter/swear_word_manager.h"
-#include "core/util/saturating.h"
 
 namespace korvel {
 namespace {

@@ -5,9 +5,9 @@
 #include "core/shell/custom_scene_manager.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
+#include "core/util/saturating.h"
 #include "engine/application.h"
 #include "lobby/top_bar/wallet.h"
-#include "core/util/saturating.h"
 
 namespace korvel {
 namespace {

@@ -1,8 +1,8 @@
 // The player's experience against what the current level needs.
 #pragma once
 
-#include "engine/widgets.h"
 #include "core/util/saturating.h"
+#include "engine/widgets.h"
 
 namespace korvel {
 

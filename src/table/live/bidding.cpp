@@ -1,8 +1,8 @@
 // Bidding at the live table. The server runs it; the dialog and the bubbles are the screen's.
+#include "core/util/saturating.h"
 #include "net/network_manager.h"
 #include "table/live/game_manager.h"
 #include "table/screen/ui_manager.h"
-#include "core/util/saturating.h"
 
 namespace korvel {
 namespace {

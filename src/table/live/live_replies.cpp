@@ -5,13 +5,13 @@
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
 #include "lobby/league_scene/find_match_manager.h"
+#include "lobby/league_scene/league_manager.h"
 #include "lobby/leagues/match_config.h"
 #include "net/network_manager.h"
 #include "table/live/game_manager.h"
 #include "table/model/game_play_player_data_controller.h"
 #include "table/screen/table_screen.h"
 #include "table/table_replies.h"
-#include "lobby/league_scene/league_manager.h"
 
 namespace korvel {
 namespace {

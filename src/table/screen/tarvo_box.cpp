@@ -5,8 +5,8 @@
 #include <fmt/core.h>
 
 #include "core/statics.h"
-#include "table/screen/player_panel.h"
 #include "core/util/saturating.h"
+#include "table/screen/player_panel.h"
 
 namespace korvel {
 namespace {

@@ -3,6 +3,7 @@
 #include "core/data/player_profile_manager.h"
 #include "core/statics.h"
 #include "core/util/extension.h"
+#include "core/util/saturating.h"
 #include "engine/application.h"
 #include "lobby/leagues/match_config.h"
 #include "net/network_manager.h"
@@ -13,7 +14,6 @@
 #include "table/screen/bidding/discard_controls.h"
 #include "table/screen/end/end_game_dialog.h"
 #include "table/tutorial/onboarding_tutorial.h"
-#include "core/util/saturating.h"
 
 namespace korvel {
 namespace {

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/statics.h"
+#include "core/util/saturating.h"
 #include "lobby/leagues/match_config.h"
 #include "net/network_manager.h"
 #include "platform/log.h"
 #include "table/cards/trick_collection.h"
 #include "table/watched/spectator_ui_manager.h"
-#include "core/util/saturating.h"
 
 namespace korvel {
 namespace {

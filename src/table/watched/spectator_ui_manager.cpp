@@ -5,12 +5,12 @@
 #include "core/data/player_profile_manager.h"
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
+#include "core/util/saturating.h"
 #include "lobby/leagues/match_config.h"
 #include "net/network_manager.h"
 #include "platform/text.h"
 #include "table/screen/end/end_game_dialog.h"
 #include "table/watched/spectator_game_manager.h"
-#include "core/util/saturating.h"
 
 namespace korvel {
 namespace {

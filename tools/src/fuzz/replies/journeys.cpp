@@ -128,10 +128,15 @@ void Menu(Game& game) {
     NetworkManager::Instance()->PlayerCoinRequest();
     Choose(game, {"collect"});
 
-    // The stand-in has no occasion for these.
-    game.Server().Send(account.id, "changeCardPack", {{"cardPackCode", 1}});
-    game.Server().Send(account.id, "ShowToastMessage", {{"message", "Hello"}, {"message_fa", "سلام"}, {"isLong", true}});
-    game.Server().Send(account.id, "notEnoughCoin", {{"coin", 10}});
+    const std::pair<const char*, DataObject> neverSentByTheStandIn[] = {
+        {"changeCardPack", {{"cardPackCode", 1}}},
+        {"ShowToastMessage", {{"message", "Hello"}, {"message_fa", "سلام"}, {"isLong", true}}},
+        {"UpdateDailyReward", {{"dailyRewardTime", 5.0}, {"isAdWatched", false}, {"coin", 40}}},
+        {"giftCodeReward", {{"gold", 700}, {"endOfSubscription", 9}}},
+        {"chatController", {{"command", "report"}, {"status", "blocked"}}},
+        {"notEnoughCoin", {{"coin", 10}}},
+    };
+    for (const auto& [command, reply] : neverSentByTheStandIn) game.Server().Send(account.id, command, reply);
     Choose(game, {"notEnoughDialog/ok", "playOnline"});
 }
 
@@ -187,7 +192,8 @@ void LeagueWithNeighbour(Game& game) {
     watcher.Ask("SpectatorGamePlayRequestHandler",
                 {{"cmd", "JoinSpectatorRoom"}, {"roomId", matches.TableOf(account.id).value().roomId}});
     neighbour.Chat(account);
-    Choose(game, {"messageButton", "pack3", "buyPack", "message17", "emojiButton", "rent", "emoji7", "seat1/gift", "gift1-2"});
+    Choose(game, {"messageButton", "pack3", "buyPack", "message17", "emojiButton", "rent", "emoji7", "seat1/gift",
+                  "gift1-2"});
     neighbour.client.Disconnect();
     game.RunFor(1s);
     neighbour.Connect();
@@ -237,7 +243,9 @@ void WatchingMidHand(Game& game) {
 
     // The table asks for the trick of a card that it has missed.
     game.Server().GetScript().faults.push_back(
-        {.command = "playCard", .when = [&account](const auto& sent) { return sent.player == account.id; }, .copies = 0});
+        {.command = "playCard",
+         .when = [&account](const auto& sent) { return sent.player == account.id; },
+         .copies = 0});
     game.RunFor(12s);
     matches.Close(table().roomId);
     Choose(game, {"notFoundToMenu"});

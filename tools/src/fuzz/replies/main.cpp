@@ -1,14 +1,13 @@
 // Fuzzes the whole client with spoilt and untimely replies. An error that the error boundary catches is a refusal; a
 // sanitizer's report, a frame that does not end, runaway memory or a trapped player is a finding.
 
-#include <sanitizer/common_interface_defs.h>
-
 #include <QGuiApplication>
 #include <chrono>
 #include <csignal>
 #include <limits>
 
 #include <fmt/format.h>
+#include <sanitizer/common_interface_defs.h>
 
 #include "platform/command_line.h"
 #include "trial.h"
@@ -65,9 +64,9 @@ int Fuzz(const platform::CommandLine& options, std::string_view program) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    const platform::CommandLine options({{"seed", "N", "the first trial's seed (1)"},
-                                         {"seconds", "N", "go on with the next seeds for so long (0)"}},
-                                        argc, argv);
+    const platform::CommandLine options(
+        {{"seed", "N", "the first trial's seed (1)"}, {"seconds", "N", "go on with the next seeds for so long (0)"}},
+        argc, argv);
     if (options.Has("help")) {
         fmt::print("{}", options.Help(argv[0], "Fuzzes the client with spoilt and untimely replies."));
         return 0;

@@ -19,14 +19,35 @@ using Limits = std::numeric_limits<T>;
 
 // Around the counts of seats, suits, tricks and cards, and at the ends of the range.
 constexpr int kSmallInts[] = {-2, -1, 0, 1, 2, 3, 4, 5, 6, 12, 13, 14, 48, 52, 53, 54, 100, 255};
-constexpr int kLargeInts[] = {
-    Limits<int>::min(), Limits<int>::min() + 1, -1'000'000, 65'536, 50'000'000, Limits<int>::max() - 1, Limits<int>::max()};
-constexpr std::int64_t kLongs[] = {Limits<std::int64_t>::min(), -1, 0, 1LL << 31, 1LL << 53, Limits<std::int64_t>::max()};
+constexpr int kLargeInts[] = {Limits<int>::min(), Limits<int>::min() + 1, -1'000'000,        65'536,
+                              50'000'000,         Limits<int>::max() - 1, Limits<int>::max()};
+constexpr std::int64_t kLongs[] = {Limits<std::int64_t>::min(), -1, 0, 1LL << 31, 1LL << 53,
+                                   Limits<std::int64_t>::max()};
 constexpr double kReals[] = {
     0, -1, 1e-30, 1e9, -1e18, 3e38, 1e300, Limits<double>::infinity(), Limits<double>::quiet_NaN()};
-constexpr const char* kTexts[] = {"", " ", "0", "-1", "2147483647", "-2147483648", "99999999999999999999", "1e999", "nan",
-    "null", "{}", "[]", "[null]", "{0}{1}{9}{", "%s%n", "../../x", "file:///dev/zero", "http://", "#", "(a*)*b(", "(.*)*x", "<b>\n\n\n",
-    "\u202eسلام😀"};
+constexpr const char* kTexts[] = {"",
+                                  " ",
+                                  "0",
+                                  "-1",
+                                  "2147483647",
+                                  "-2147483648",
+                                  "99999999999999999999",
+                                  "1e999",
+                                  "nan",
+                                  "null",
+                                  "{}",
+                                  "[]",
+                                  "[null]",
+                                  "{0}{1}{9}{",
+                                  "%s%n",
+                                  "../../x",
+                                  "file:///dev/zero",
+                                  "http://",
+                                  "#",
+                                  "(a*)*b(",
+                                  "(.*)*x",
+                                  "<b>\n\n\n",
+                                  "\u202eسلام😀"};
 
 std::optional<Value> ParseJson(const std::string& text) {
     if (!text.starts_with('{') && !text.starts_with('[')) return {};
@@ -52,7 +73,8 @@ std::size_t CountValues(const Value& value) {
 
 class Mutation {
 public:
-    Mutation(const DataObject& donor, Dice& dice, bool keepsKinds) : _donor(donor), _dice(dice), _keepsKinds(keepsKinds) {}
+    Mutation(const DataObject& donor, Dice& dice, bool keepsKinds)
+        : _donor(donor), _dice(dice), _keepsKinds(keepsKinds) {}
 
     DataObject Of(DataObject object) {
         if (object.empty() || _dice.OneIn(15)) {
@@ -135,13 +157,21 @@ private:
     int AnyInt() { return _dice.OneIn(2) ? _dice.Pick(kSmallInts) : _dice.Pick(kLargeInts); }
 
     Value OfAnyKind() {
-        const Value values[] = {{}, true, AnyInt(), _dice.Pick(kLongs), _dice.Pick(kReals), _dice.Pick(kTexts),
-                                IntArray{AnyInt()}, DataArray{Value()}, DataObject{}};
+        const Value values[] = {{},
+                                true,
+                                AnyInt(),
+                                _dice.Pick(kLongs),
+                                _dice.Pick(kReals),
+                                _dice.Pick(kTexts),
+                                IntArray{AnyInt()},
+                                DataArray{Value()},
+                                DataObject{}};
         return _dice.Pick(values);
     }
 
     Value Told(Value value) {
-        story += value.GetKind() == Kind::Double ? fmt::format(" = {}", value.AsDouble()) : fmt::format(" = {:.40}", value.ToJson());
+        story += value.GetKind() == Kind::Double ? fmt::format(" = {}", value.AsDouble())
+                                                 : fmt::format(" = {:.40}", value.ToJson());
         return value;
     }
 

@@ -1,10 +1,9 @@
 #include "trial.h"
 
-#include <sys/time.h>
-
 #include <algorithm>
 
 #include <fmt/format.h>
+#include <sys/time.h>
 
 #include "core/scene_names.h"
 #include "engine/localization.h"
@@ -35,7 +34,8 @@ public:
     }
 
     void Run() {
-        fmt::print(stderr, "journey \"{}\", aiming at {} from {:.2f} s\n", _aim.journey->name, KindOf(_aim.frame), _aim.time.count());
+        fmt::print(stderr, "journey \"{}\", aiming at {} from {:.2f} s\n", _aim.journey->name, KindOf(_aim.frame),
+                   _aim.time.count());
         Strings().Select(_dice.OneIn(2) ? kPersian : kEnglish);
         Travel();
         for (int moves = 0; moves < 20 && !GetEngine().HasQuit(); ++moves) MoveAtRandom();
@@ -89,7 +89,10 @@ private:
 
     void Spoil(DataObject& frame, std::string_view what, Dice& dice) {
         const std::string kind = *_spoiltKinds.insert(KindOf(frame)).first;
-        const DataObject& donor = dice.Pick(_traffic.samplesByKind.contains(kind) && dice.OneIn(2) ? _traffic.samplesByKind.at(kind) : dice.Pick(_traffic.samplesByKind).second).frame;
+        const DataObject& donor =
+            dice.Pick(_traffic.samplesByKind.contains(kind) && dice.OneIn(2) ? _traffic.samplesByKind.at(kind)
+                                                                             : dice.Pick(_traffic.samplesByKind).second)
+                .frame;
         fmt::print(stderr, "[{:.2f}] {} {}{}\n", Now().count(), what, kind, fuzz::Spoil(frame, donor, dice));
     }
 
@@ -144,7 +147,8 @@ private:
         Stage::Get().Draw();
         for (const Seconds start = Now(); !isFree(); MoveAtRandom()) {
             if (Now() < start + kPatience) continue;
-            throw DriverError(fmt::format("no way on from \"{}\", showing: {:.60}", Scenes().ActiveName(), fmt::join(ShownTexts(), " | ")));
+            throw DriverError(fmt::format("no way on from \"{}\", showing: {:.60}", Scenes().ActiveName(),
+                                          fmt::join(ShownTexts(), " | ")));
         }
     }
 
