@@ -16,7 +16,7 @@ public:
 private:
     platform::HttpResponse AnswerHttp(const platform::HttpRequest& request) override {
         const bool isPicture = request.url.starts_with(Server().WebAddress()) && request.url.ends_with(".png");
-        return Game::AnswerHttp(isPicture ? platform::HttpRequest{.url = "/art/icons/plus.png"} : request);
+        return Game::AnswerHttp(isPicture ? platform::HttpRequest{.url = "/art/icons/close.png"} : request);
     }
 };
 
