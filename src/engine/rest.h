@@ -1,12 +1,12 @@
 // How long the frame loop may rest. Tasks and tweens say when they next need a frame; whatever only polls, as an Update
-// or a WaitUntil does, is served ten times a second while nothing else happens.
+// or a WaitUntil does, is served five times a second while nothing else happens.
 #pragma once
 
 #include "engine/time.h"
 
 namespace korvel::Rest {
 
-inline constexpr Seconds kLongest = 100ms;
+inline constexpr Seconds kLongest = 200ms;
 
 void NoLongerThan(Seconds time);
 
