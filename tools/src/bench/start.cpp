@@ -19,8 +19,8 @@ namespace korvel::bench {
 namespace {
 
 constexpr int kStarts = 5;
-// The splash rests for one fixed step, the loading scene for 2 + 1 + 1 seconds.
-constexpr Seconds kDeliberateWaits = Time::kFixedStep + 4s;
+// The splash rests for one fixed step, the probe of the server for two polls, the loading scene for 2 + 1 + 1 seconds.
+constexpr Seconds kDeliberateWaits = Time::kFixedStep + 2 * 250ms + 4s;
 constexpr Seconds kLongestStart = 60s, kSettlingTime = 5s, kIdleTime = 20s;
 
 bool IsMenuUsable() {
