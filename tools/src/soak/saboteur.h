@@ -4,7 +4,7 @@
 #include <optional>
 #include <set>
 
-#include "soak/dice.h"
+#include "dice.h"
 #include "support/game.h"
 
 namespace korvel::soak {

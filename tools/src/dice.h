@@ -3,16 +3,20 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <random>
 
-namespace korvel::soak {
+namespace korvel {
 
 class Dice {
 public:
     explicit Dice(std::uint32_t seed) : _random(seed) {}
 
-    int Below(int limit) { return static_cast<int>(_random() % limit); }
+    std::uint32_t Roll() { return _random(); }
+    int Below(std::size_t count) { return static_cast<int>(Roll() % count); }
+    bool OneIn(int count) { return Below(count) == 0; }
     bool Chance(double odds) { return Fraction() < odds; }
+    const auto& Pick(const auto& things) { return *std::next(std::begin(things), Below(std::size(things))); }
 
     template <class T>
     T Between(T least, T most) {
@@ -21,7 +25,7 @@ public:
 
     template <class T>
     T OneOf(std::initializer_list<T> values) {
-        return values.begin()[_random() % values.size()];
+        return Pick(values);
     }
 
 private:
@@ -30,4 +34,4 @@ private:
     std::mt19937 _random;
 };
 
-}  // namespace korvel::soak
+}  // namespace korvel
