@@ -17,8 +17,8 @@ namespace {
 // Longer than any wait of a table that is well.
 constexpr Seconds kHang = 2min;
 constexpr Seconds kLongestMatch = 2h;
-// For a client that is hands behind when the last fault ends.
-constexpr Seconds kTimeToCatchUp = 90s;
+// After the last fault, and on top of it for each hand that the client must then replay on the screen.
+constexpr Seconds kTimeToCatchUp = 90s, kTimeToReplayHand = 45s;
 // Just under what the fastest league allows.
 constexpr Seconds kTimeToMove = 11s;
 constexpr Seconds kTimeToDiscard = 29s;
@@ -81,7 +81,9 @@ void Referee::CheckForHang() {
 void Referee::CheckForMissedMove() {
     using enum standin::Phase;
     const Seconds waited = _server.Of({_truth.phase, _truth.turn, _truth.highestBid, _truth.playedCardsCount}, Now());
-    if (_truth.turn != _seat || _saboteur.CalmFor() - waited < kTimeToCatchUp) return;
+    if (_saboteur.CalmFor() < 1s) _handsBehind = _truth.handNumber - std::max(Statics->GameManager->clientRound, 1);
+    const Seconds allowance = kTimeToCatchUp + std::max(_handsBehind, 0) * kTimeToReplayHand;
+    if (_truth.turn != _seat || _saboteur.CalmFor() - waited < allowance) return;
     const bool isMove = _truth.phase == Bidding || _truth.phase == Playing;
     if ((isMove && waited > kTimeToMove) || (_truth.phase == Discarding && waited > kTimeToDiscard)) {
         _game.Fail(fmt::format("the player is offered no move in phase {}", static_cast<int>(_truth.phase)));
