@@ -1,5 +1,7 @@
 #include "net/status/game_status_manager.h"
 
+#include <utility>
+
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/waiting_panel.h"
 #include "engine/application.h"
@@ -17,13 +19,19 @@ void GameStatusManager::Awake() {
 
 void GameStatusManager::OpenRetryToConnect() {
     if (_shown == RetryToConnect) return;
+    // No reconnection brings back a table that the server no longer has, so the player still has to hear of it.
+    const Ref<Node> gone = _shown == IncompleteGame ? IncompleteGame : nullptr;
     // TODO(shop): close the VIP dialog
     Open(RetryToConnect);
+    _beneath = gone;
     _dots = Run(AnimateDots());
 }
 
 void GameStatusManager::HideRetryToConnect() {
-    if (!_shown || _shown == RetryToConnect) Close();
+    if (_shown && _shown != RetryToConnect) return;
+    const Ref<Node> beneath = std::exchange(_beneath, nullptr);
+    Close();
+    if (beneath) Open(beneath);
 }
 
 void GameStatusManager::OpenConnectionLost(bool kicked) {
@@ -50,6 +58,7 @@ void GameStatusManager::Open(Ref<Node> dialog) {
 }
 
 void GameStatusManager::Close() {
+    _beneath = nullptr;
     _dots.Stop();
     EnableBackground(false);
     PingMonitor::ForceUpdate();

@@ -1,4 +1,4 @@
-// The dialogs about the connection, of which at most one shows. NetworkManager decides which.
+// The dialogs about the connection, of which one shows at a time. NetworkManager decides which.
 #pragma once
 
 #include "engine/task.h"
@@ -36,6 +36,8 @@ private:
     Text TxtKicked = Find("kickedText");
 
     Ref<Node> _shown;
+    // What the retry dialog covers, and shows again when it closes.
+    Ref<Node> _beneath;
     TaskHandle _dots;
 };
 
