@@ -203,7 +203,8 @@ private:
     void OnApplicationQuit() override;
 
     // manager/dispatch.cpp
-    void HandleExtensionResponse(const std::string& command, const DataObject& reply);
+    // A null reply came without its object.
+    void HandleExtensionResponse(const std::string& command, const DataObject* reply);
     void HandleResponse(const std::string& commandName, const DataObject& reply);
     void OnUpdateDailyReward(const DataObject& reply);
     void OnGiftCodeReward(const DataObject& reply);
