@@ -105,6 +105,8 @@ protected:
     virtual void OnEndDialogShown(const MatchResult& /*result*/) {}
 
     // deal.cpp
+    // Into the deck, and until they have come to rest there.
+    Task<> GatherCards(bool shuffle);
     Task<> DealCards(DealOptions options);
     void ResetGround();
 

@@ -40,8 +40,12 @@ void SpectatorGameManager::Load(SpectatorGamePlayPlayerDataController record) {
 }
 
 Task<> SpectatorGameManager::PreloadHand(HandInLoad hand, SpectatorGamePlayState state) {
-    if (state == SpectatorGamePlayState::FinishRound) co_return Screen().ShowHintDialog(true, HintMode::WaitingForHand);
     co_await WaitUntil([this] { return Cards().AreCardsLoaded(); });
+    // Between two hands the table stays empty, and holds the plays, until the next deal.
+    if (state == SpectatorGamePlayState::FinishRound) {
+        co_await GatherCards(false);
+        co_return Screen().ShowHintDialog(true, HintMode::WaitingForHand);
+    }
     co_await DealCards({.animated = false});
 
     for (const auto& [winner, cardIds] : hand.wonTricks) {
