@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/shell/custom_scene_manager.h"
+#include "core/shell/waiting_panel.h"
 #include "core/statics.h"
 #include "core/util/saturating.h"
 #include "lobby/leagues/match_config.h"
@@ -23,6 +25,16 @@ void SpectatorGameManager::Awake() {
     Cards().ShowAllHands();
     Screen().ShowHintDialog(true, HintMode::WaitingForTable);
     NetworkManager::Instance()->GetInitializeSpectatorData();
+    uiManager->LeaveConfirmed.Add(*this, &SpectatorGameManager::OnLeaveConfirmed);
+}
+
+// Also before the table's data has come.
+void SpectatorGameManager::OnLeaveConfirmed() {
+    NetworkManager::Instance()->SendLeaveSpectatorRoomRequest();
+    WaitingPanel::DisplayWaitingDialog(false);
+    // TODO(social): open the friend-table screen on its Spectator tab instead, with the main menu behind it
+    CustomSceneManager::Flush();
+    CustomSceneManager::OpenScene(SceneNames::MainMenu);
 }
 
 void SpectatorGameManager::Load(SpectatorGamePlayPlayerDataController record) {
