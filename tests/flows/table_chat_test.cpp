@@ -214,6 +214,22 @@ TEST_F(TableChatFlow, AGiftGoesWhereItWasBoughtForAndARefusalLeavesNoTrace) {
     RunUntil([&] { return GiftOn("seat2") == "gifts/0/4"; }, 3s);
 }
 
+TEST_F(TableChatFlow, ThePlayersOwnCoinsAreTheServersFromTheFeeOn) {
+    SitDown();
+    EXPECT_EQ(TextOf("seat0/coins"), std::to_string(Coins())) << "the fee is paid";
+    Choose("seat2/gift", "gift1-3");
+    RunUntil([&] { return GiftOn("seat2") == "gifts/0/3"; }, 5s);
+    EXPECT_EQ(TextOf("seat0/coins"), std::to_string(Coins()));
+    Choose("emojiButton", "rent");
+    WaitUntilGone("emojiPanel/offer");
+    EXPECT_EQ(TextOf("seat0/coins"), std::to_string(Coins()));
+
+    Coins() += 1000;  // bought in the store
+    Server().Send(id, "getPlayerCoin", {{"coin", Coins()}});
+    RunFor(0.5s);
+    EXPECT_EQ(TextOf("seat0/coins"), std::to_string(Coins()));
+}
+
 TEST_F(TableChatFlow, APaidGiftArrivesEvenAfterItsOrderWasGivenUp) {
     SitDown();
     Inject({.command = "purchaseItem", .delay = 2s});
