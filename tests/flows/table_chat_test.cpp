@@ -270,6 +270,24 @@ TEST_F(TableChatFlow, PacksAreBoughtOnceAndKept) {
     EXPECT_FALSE(IsShown("emojiPanel") || IsShown("giftPanel"));
 }
 
+TEST_F(TableChatFlow, LockedEmojiLookLockedAndATapPointsToTheRent) {
+    SitDown();
+    Tap("emojiButton");
+    EXPECT_TRUE(Find("emoji7")->Get<bool>("locked"));
+    Tap("emoji7");
+    EXPECT_GT(Find("emojiPanel/offer/bar")->Scale(), 1.f) << "the offer stands out";
+    RunFor(1s);
+    EXPECT_TRUE(IsShown("emojiPanel") && CanTouch("rent"));
+    EXPECT_FALSE(IsShown("seat0/emoji"));
+
+    Tap("rent");
+    WaitUntilGone("emojiPanel/offer");
+    EXPECT_FALSE(Find("emoji7")->Get<bool>("locked"));
+    Tap("emoji7");
+    EXPECT_TRUE(IsShown("seat0/emoji"));
+    EXPECT_THAT(Sent(ToServer, "purchaseItem"), testing::SizeIs(1));
+}
+
 TEST_F(TableChatFlow, BotsAnswerAVipWhoNeedsNoRent) {
     PlayerProfileManager::playerProfile->isVip = true;
     SitDown();

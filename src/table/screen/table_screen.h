@@ -116,7 +116,7 @@ private:
     Ref<Node> _wifiObject = Find("wifi");
     Ref<Node> _gO_AllPlayersHaveNotJoined, _gO_DialogLeaveGame;
     Ref<EndGameDialog> _gO_DialogEndGame;
-    Seconds _startTime{};  // The length of a turn.
+    Seconds _startTime{};                  // The length of a turn.
     std::array<bool, kSeatCount> _bots{};  // The seats shown as bots.
 };
 

@@ -102,9 +102,9 @@ void SpectatorUiManager::SetTarvoImage(Suit suit) {
 
 void SpectatorUiManager::EndGame(const MatchResult& result) {
     const bool vipBonus = IsPlayer1Team(result.winner) && PlayerProfileManager::playerProfile->CheckPlayerIsVip();
-    ShowEndDialog(result.winner, {.seats = Table(),
-                                  .coins = AddSat(result.winnerPrize, vipBonus ? result.vipPrize : 0),
-                                  .isWatched = true});
+    ShowEndDialog(
+        result.winner,
+        {.seats = Table(), .coins = AddSat(result.winnerPrize, vipBonus ? result.vipPrize : 0), .isWatched = true});
 }
 
 void SpectatorUiManager::OnBtnConfirmLeaveGame_Click() {
