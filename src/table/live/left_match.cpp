@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/data/player_profile.h"
+#include "core/match/leagues_container.h"
 #include "core/util/saturating.h"
-#include "lobby/leagues/leagues_container.h"
 #include "lobby/top_bar/user_xp_bar.h"
 
 namespace korvel {
