@@ -1,15 +1,17 @@
 // The live table's life: its start, the pause between two hands, and the end of the match.
 #include "table/live/game_manager.h"
 
+#include "core/data/player_profile_manager.h"
+#include "core/match/match_config.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
 #include "core/util/extension.h"
-#include "lobby/leagues/match_config.h"
 #include "net/network_manager.h"
 #include "platform/log.h"
 #include "table/cards/trick_collection.h"
 #include "table/live/hand_input.h"
+#include "table/live/left_match.h"
 #include "table/live/table_analytics.h"
 #include "table/model/game_play_player_data_controller.h"
 #include "table/screen/ui_manager.h"
@@ -62,6 +64,8 @@ void GameManager::HearTheScreen() {
 void GameManager::OnLeaveConfirmed() {
     // TODO(social): on a friend match, leave the friend table's room first
     Network().SendLeaveRoomRequest();
+    const LeaguePtr& league = Statics->LastLoadedMatchConfig->league;
+    if (league && !_isMatchOver) BookLeftMatch(*PlayerProfileManager::playerProfile, *league);
     CustomSceneManager::Flush();
     CustomSceneManager::OpenScene(SceneNames::MainMenu);
 }

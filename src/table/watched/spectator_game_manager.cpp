@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/match/match_config.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
 #include "core/util/saturating.h"
-#include "lobby/leagues/match_config.h"
 #include "net/network_manager.h"
 #include "platform/log.h"
 #include "table/cards/trick_collection.h"
