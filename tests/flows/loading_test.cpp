@@ -5,7 +5,6 @@
 #include "core/shell/custom_scene_manager.h"
 #include "core/statics.h"
 #include "engine/application.h"
-#include "net/account/account_manager.h"
 #include "support/journeys.h"
 
 namespace korvel {
@@ -28,22 +27,6 @@ TEST(Loading, FirstStartSignsUpAndSecondStartAsksNothing) {
     game.WaitForScene(SceneNames::MainMenu, 6s);
     EXPECT_TRUE(game.Server().IsOnline(id));
     EXPECT_EQ(Prefs().GetInt("sessionCount"), 2);
-}
-
-TEST(Loading, AWrongPasswordEndsInADialogAndKeepsTheAccount) {
-    Game game;
-    const int id = SignUp(game);
-    const Account account = AccountManager::ReadAccountData(true);
-    AccountManager::SaveSignupData({.id = account.id, .password = "wrong"});
-    game.Restart();
-    game.WaitFor("notAvailableDialog");
-    EXPECT_FALSE(game.Server().IsOnline(id));
-    EXPECT_EQ(AccountManager::ReadAccountData(true).id, account.id);
-
-    AccountManager::SaveSignupData(account);
-    game.Tap("tryAgain");
-    FinishLoading(game);
-    EXPECT_TRUE(game.Server().IsOnline(id));
 }
 
 TEST(Loading, DeclinedTermsQuitAndAreShownAgain) {

@@ -130,6 +130,7 @@ void NetworkManager::ServerDetailsHandler(const ServerDetails& details) {
 }
 
 void NetworkManager::ContinueProcess() {
+    if (_isStoredAccountRefused) return StoredAccountRefused();
     if (!AccountManager::AccountDataExist(IsTestSet())) {
         AnalyticsManager::BackfillUpTo(Funnel::ShowEnterPopUp);
         return MissingAccountData();
@@ -145,6 +146,7 @@ void NetworkManager::OnSignupCompleted() {
 
 // With the account just stored, the logout leads on to the game zone.
 void NetworkManager::OnCatchedLoginData() {
+    _isStoredAccountRefused = false;
     SendLogoutRequest();
 }
 
@@ -169,6 +171,13 @@ void NetworkManager::OnLoginError(const realtime::Event& event) {
     if (isBan) PlayerBanned(platform::TryFromJson<BannedPlayerData>(event.errorMessage).value_or(BannedPlayerData{}));
     // Only the loading scene has a ban notice.
     if (isBan && IsActiveScene(SceneNames::Loading)) return DestroyConnection();
+    // Asked again, the server would refuse again; the player must choose another way in. The account service that
+    // offers them answers only a client that is logged in, so the coordinator's login comes first.
+    if (event.errorCode == kWrongNameOrPasswordErrorCode && _zoneStatus == ZoneStatus::Game &&
+        IsActiveScene(SceneNames::Loading)) {
+        _isStoredAccountRefused = true;
+        return GetCoordinatorInfoFromWeb(ZoneStatus::Coordinator);
+    }
     GiveUpConnecting();
 }
 
