@@ -29,6 +29,18 @@ TEST(Loading, FirstStartSignsUpAndSecondStartAsksNothing) {
     EXPECT_EQ(Prefs().GetInt("sessionCount"), 2);
 }
 
+// What the README promises: the stand-in reports the region by the system's language, and the first start speaks it.
+TEST(Loading, TheFirstScreenSpeaksTheLanguageOfTheRegion) {
+    for (const auto& [region, button] :
+         {std::pair{"Native", "شروع با حساب تازه"}, {"NonNative", "Start as a new player"}}) {
+        Game game({.launch = false});
+        game.Server().GetScript().region = region;
+        game.Launch();
+        game.WaitFor("newAccount");
+        EXPECT_EQ(game.TextOf("newAccount"), button) << region;
+    }
+}
+
 TEST(Loading, DeclinedTermsQuitAndAreShownAgain) {
     Game game;
     game.WaitFor("newAccount");
