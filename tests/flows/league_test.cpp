@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "core/data/player_profile_manager.h"
+#include "core/images/remote_sprite_provider.h"
 #include "core/scene_names.h"
 #include "core/statics.h"
 #include "engine/application.h"
 #include "engine/localization.h"
-#include "lobby/images/remote_sprite_provider.h"
 #include "net/network_manager.h"
 #include "standin/match/matches.h"
 #include "support/journeys.h"

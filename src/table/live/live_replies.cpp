@@ -1,12 +1,12 @@
 // Reads the messages that only a seated player gets, or takes in a way of their own.
 #include "core/data/player_profile_manager.h"
+#include "core/match/match_config.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/toast_helper.h"
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
 #include "lobby/league_scene/find_match_manager.h"
 #include "lobby/league_scene/league_manager.h"
-#include "lobby/leagues/match_config.h"
 #include "net/network_manager.h"
 #include "table/live/game_manager.h"
 #include "table/model/game_play_player_data_controller.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/data/player_profile_manager.h"
+#include "core/data/purchasable_item_type.h"
 #include "core/data/static_data_manager.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
 #include "net/network_manager.h"
-#include "shop/purchase/purchasable_item_type.h"
 
 namespace korvel {
 namespace {

@@ -4,13 +4,13 @@
 #include <span>
 
 #include "core/data/player_profile_manager.h"
+#include "core/data/purchasable_item_type.h"
+#include "core/match/match_config.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
 #include "core/util/extension.h"
 #include "engine/random.h"
-#include "lobby/leagues/match_config.h"
 #include "net/network_manager.h"
-#include "shop/purchase/purchasable_item_type.h"
 #include "table/messages/emoji_panel.h"
 #include "table/messages/gift_panel.h"
 #include "table/messages/message_panel.h"

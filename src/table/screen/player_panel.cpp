@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "core/localization/localize.h"
+#include "core/match/leagues_container.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
-#include "lobby/leagues/leagues_container.h"
 #include "platform/text.h"
 
 namespace korvel {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/data/player_profile_manager.h"
+#include "core/match/match_config.h"
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
 #include "core/util/saturating.h"
-#include "lobby/leagues/match_config.h"
 #include "net/network_manager.h"
 #include "platform/text.h"
 #include "table/screen/end/end_game_dialog.h"

@@ -4,11 +4,11 @@
 #include <gmock/gmock.h>
 
 #include "core/data/player_profile_manager.h"
+#include "core/match/match_config.h"
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
 #include "engine/audio.h"
 #include "engine/localization.h"
-#include "lobby/leagues/match_config.h"
 #include "support/bare_engine.h"
 #include "table/model/game_play_player_data_controller.h"
 #include "table/screen/bidding/bids.h"

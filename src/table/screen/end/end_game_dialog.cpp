@@ -3,12 +3,12 @@
 #include <fmt/core.h>
 
 #include "core/localization/localize.h"
+#include "core/match/match_config.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
 #include "core/util/extension.h"
 #include "engine/particles.h"
-#include "lobby/leagues/match_config.h"
 #include "table/screen/player_panel.h"
 
 namespace korvel {
