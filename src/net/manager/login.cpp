@@ -5,6 +5,7 @@
 #include "core/data/join_zone_response_handler.h"
 #include "core/data/player_profile_manager.h"
 #include "core/data/static_data_manager.h"
+#include "core/shell/custom_scene_manager.h"
 #include "core/statics.h"
 #include "core/util/platform_detector.h"
 #include "engine/application.h"
@@ -171,10 +172,14 @@ void NetworkManager::OnLoginError(const realtime::Event& event) {
     if (isBan) PlayerBanned(platform::TryFromJson<BannedPlayerData>(event.errorMessage).value_or(BannedPlayerData{}));
     // Only the loading scene has a ban notice.
     if (isBan && IsActiveScene(SceneNames::Loading)) return DestroyConnection();
-    // Asked again, the server would refuse again; the player must choose another way in. The account service that
-    // offers them answers only a client that is logged in, so the coordinator's login comes first.
-    if (event.errorCode == kWrongNameOrPasswordErrorCode && _zoneStatus == ZoneStatus::Game &&
-        IsActiveScene(SceneNames::Loading)) {
+    // Asked again, the server would refuse again; the player must choose another way in, which only the loading scene
+    // offers. The account service there answers only a client that is logged in, so the coordinator's login comes
+    // first.
+    if (event.errorCode == kWrongNameOrPasswordErrorCode && _zoneStatus == ZoneStatus::Game) {
+        if (!IsActiveScene(SceneNames::Loading)) {
+            DestroyRealtimeInstance();
+            return CustomSceneManager::OpenScene(SceneNames::Loading);
+        }
         _isStoredAccountRefused = true;
         return GetCoordinatorInfoFromWeb(ZoneStatus::Coordinator);
     }
