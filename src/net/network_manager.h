@@ -120,6 +120,7 @@ public:
     Event<> Reconnected;               // By a resume or a silent login. Requests sent before it may be lost.
     Event<const ServerDetails&> PromptServerStatus;
     Event<> MissingAccountData;
+    Event<> StoredAccountRefused;  // The server knows no such account, or not with this password.
     Event<const DataObject&> ReceiveServerStaticData;
     Event<const BannedPlayerData&> PlayerBanned;
 
@@ -153,6 +154,7 @@ public:
 
 private:
     enum class ZoneStatus { Coordinator, Game };
+    static constexpr int kWrongNameOrPasswordErrorCode = 2;
     static constexpr int kBannedErrorCode = 200;
 
     // Where the connection stands. A phase has at most one wait, which ends when the next phase is entered; a phase
@@ -243,7 +245,8 @@ private:
     void OnApplicationQuit() override;
 
     // manager/dispatch.cpp
-    void HandleExtensionResponse(const std::string& command, const DataObject& reply);
+    // A null reply came without its object.
+    void HandleExtensionResponse(const std::string& command, const DataObject* reply);
     void HandleResponse(const std::string& commandName, const DataObject& reply);
     void OnUpdateDailyReward(const DataObject& reply);
     void OnGiftCodeReward(const DataObject& reply);
@@ -274,6 +277,7 @@ private:
     bool _isGameStarting = false;
     // The way to the game zone is a silent login after a loss, which may take more than one client.
     bool _isForceLogin = false;
+    bool _isStoredAccountRefused = false;  // until another account is stored
     bool _wasInOnPause = false;
     int tryConnectToServerCount = 0;  // Survives a success.
     // These two outlive the attempts.
