@@ -1,9 +1,9 @@
 #include "platform/log.h"
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <mutex>
