@@ -17,8 +17,6 @@ add_compile_options(-Wall -Wextra -Werror -Wimplicit-fallthrough -Wnon-virtual-d
                     -Wno-missing-designated-field-initializers)
 # A lambda that forwards a task says so with [[clang::coro_wrapper]], which only C++23 places before its parameters.
 add_compile_options(-Wno-c++23-lambda-attributes)
-# libstdc++ 12 calls a function of its own that it has deprecated in std::stable_sort, and clang blames the caller.
-add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(_GLIBCXX_ASSERTIONS QT_NO_KEYWORDS)
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
 

@@ -7,7 +7,7 @@ Tappable {
 
     property alias source: picture.source
 
-    width: parent.width / parent.columns
+    width: parent.width / (parent as Grid).columns
     height: 106
 
     Picture { id: picture; anchors.centerIn: parent; width: 92; height: 92; scale: button.pressed ? 0.88 : 1 }
