@@ -1,9 +1,9 @@
 // Clearing the table and dealing a hand.
 #include <algorithm>
 
+#include "core/match/match_config.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
-#include "lobby/leagues/match_config.h"
 #include "table/core/table_core.h"
 #include "table/screen/table_screen.h"
 
@@ -40,9 +40,13 @@ Task<> TableCore::C_CardDealer() {
     OnDealt();
 }
 
+Task<> TableCore::GatherCards(bool shuffle) {
+    co_await Wait(_cards->ResetAllCards(shuffle) + 2 * kMove);
+}
+
 Task<> TableCore::DealCards(DealOptions options) {
     const auto pause = [options](Seconds time) { return Wait(options.animated ? time : 0s); };
-    co_await Wait(_cards->ResetAllCards(options.shuffle) + 2 * kMove);
+    co_await GatherCards(options.shuffle);
     _cards->MoveDeckTo(PlayerAt(DealerUser));
     co_await pause(_pace.cardDealerWaiting);
 

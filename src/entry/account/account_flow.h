@@ -1,0 +1,69 @@
+// What the account screens have in common: waiting for an operation, and the dialog of a failed sign-in.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "core/shell/waiting_panel.h"
+#include "core/util/platform_detector.h"
+#include "core/util/request_object.h"
+#include "platform/log.h"
+
+namespace korvel {
+
+inline bool IsAndroid() {
+    return PlatformDetector::CurrentPlatform() == platform::Os::Android;
+}
+
+inline void LogAccountWarning(std::string_view text) {
+    Log::Warning("[AccountSystem] {}", text);
+}
+
+template <class T>
+struct Outcome {
+    std::optional<T> result;  // None after an error, which has been logged.
+    bool timedOut = false;
+};
+
+template <class T>
+Task<Outcome<T>> BehindOverlay(Task<T> operation) {
+    // The overlay outlives the scene, so it must also go when the task ends with the scene.
+    const struct Cover {
+        Cover() { WaitingPanel::DisplayWaitingDialog(true); }
+        ~Cover() { WaitingPanel::DisplayWaitingDialog(false); }
+    } cover;
+    try {
+        co_return {.result = co_await operation};
+    } catch (const std::exception& error) {
+        LogAccountWarning(error.what());
+        co_return {.timedOut = dynamic_cast<const TimeoutError*>(&error) != nullptr};
+    }
+}
+
+// The presenter of a screen whose buttons start account operations.
+class AccountFlows : public Component {
+public:
+    // An earlier flow can only still be waiting for a reply that was lost with the connection. Left running, it would
+    // take the new flow's reply as well.
+    void Begin(Task<> flow);
+
+protected:
+    // As Begin, for a flow that no tap started.
+    void BeginUnasked(Task<> flow);
+    void Abandon() { _flow.Stop(); }
+
+private:
+    TaskHandle _flow;
+};
+
+class AccountView : public Component {
+public:
+    void DisplayLoginFailedDialog();
+    void DisplayTimeoutError();
+
+protected:
+    // Loads a dialog of this folder, over the whole scene. Its button "close" closes it, and closing destroys it.
+    Ref<Node> OpenDialog(std::string_view qmlName);
+};
+
+}  // namespace korvel
