@@ -4,6 +4,7 @@
 #include "app/client.h"
 #include "app/desktop.h"
 #include "engine/audio.h"
+#include "net/connection/settings.h"
 #include "platform/command_line.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -16,7 +17,7 @@ using namespace korvel;
 void Play(const platform::CommandLine& options, int argc, char** argv) {
     Log::SetVerbose(options.Has("verbose"));
     const auto settingsFile = options.Value("settings");
-    const std::string settings = settingsFile ? platform::ReadFile(*settingsFile) : "";
+    const std::string settings = settingsFile ? ReadSettingsFile(*settingsFile) : "";
 
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Korvel");
