@@ -7,6 +7,7 @@
 #include "net/connection/settings.h"
 #include "platform/command_line.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "platform/log.h"
 #include "realtime/web_socket_transport.h"
 
@@ -23,6 +24,7 @@ void Play(const platform::CommandLine& options, int argc, char** argv) {
     QGuiApplication::setApplicationName("Korvel");
     realtime::WebSocketTransport transport;
     const std::string dataFolder = options.Value("data-dir").value_or(platform::DefaultDataFolder());
+    const platform::FolderLock lock(dataFolder);
     Client client({DesktopEngine(dataFolder, {.title = "Korvel"}), transport, settings});
     Audio().SetOutput(OpenSpeakers());
     client.GetEngine().RunInWindow();
