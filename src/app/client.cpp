@@ -2,6 +2,7 @@
 
 #include "app/routes.h"
 #include "app/scenes.h"
+#include "core/analytics/analytics_manager.h"
 #include "core/data/player_profile_manager.h"
 #include "core/localization/locale_selectors.h"
 #include "core/scene_names.h"
@@ -11,7 +12,6 @@
 #include "net/connection/realtime_connection.h"
 #include "net/connection/settings.h"
 #include "net/ping/ping_monitor.h"
-#include "shop/analytics/analytics_manager.h"
 
 namespace korvel {
 

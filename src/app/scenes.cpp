@@ -2,12 +2,12 @@
 
 #include "core/scene_names.h"
 #include "core/shell/splash.h"
+#include "entry/account/account_presenter.h"
+#include "entry/developer/server_config_field_edior_scene.h"
+#include "entry/loading/loading_manager.h"
+#include "entry/status/scene_networking.h"
 #include "lobby/league_scene/league_manager.h"
 #include "lobby/main_menu/main_menu_manager.h"
-#include "net/account/account_presenter.h"
-#include "net/developer/server_config_field_edior_scene.h"
-#include "net/loading/loading_manager.h"
-#include "net/scene_networking.h"
 #include "table/live/game_manager.h"
 #include "table/screen/ui_manager.h"
 #include "table/watched/spectator_game_manager.h"
@@ -48,9 +48,9 @@ void AttachWatchedTable(Node& root) {
 std::vector<SceneDefinition> GameScenes() {
     return {
         {SceneNames::Splash, "core/shell/Splash.qml", [](Node& root) { root.Attach<Splash>(); }},
-        {SceneNames::ServerChoice, "net/developer/ServerChoice.qml",
+        {SceneNames::ServerChoice, "entry/developer/ServerChoice.qml",
          [](Node& root) { root.Attach<ServerConfigFieldEdiorScene>(); }},
-        {SceneNames::Loading, "net/loading/Loading.qml", AttachLoading},
+        {SceneNames::Loading, "entry/loading/Loading.qml", AttachLoading},
         {SceneNames::MainMenu, "lobby/main_menu/MainMenu.qml", AttachMainMenu},
         {SceneNames::League, "lobby/league_scene/League.qml", AttachLeague},
         {SceneNames::GamePlay, "table/Table.qml", AttachLiveTable},

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/scene_names.h"
-#include "lobby/tutorials/game_tutorial_data.h"
+#include "core/tutorials/game_tutorial_data.h"
 #include "standin/match/matches.h"
 #include "support/journeys.h"
 

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "core/data/player_profile_manager.h"
+#include "core/images/remote_sprite_provider.h"
 #include "core/scene_names.h"
 #include "core/statics.h"
 #include "engine/application.h"
 #include "engine/localization.h"
-#include "lobby/images/remote_sprite_provider.h"
 #include "net/network_manager.h"
 #include "standin/match/matches.h"
 #include "support/journeys.h"
@@ -286,8 +286,9 @@ TEST_F(LeagueScene, ASpecialMatchLeadsToTheTableAndBackToTheMenuWithItsResult) {
     const auto& seats = GamePlayPlayerDataController::GetInstance();
     RunUntil([&] { return seats.isInintialized; });
     const Seconds found = Time::Now();
+    // Each where the table will seat them.
     EXPECT_THAT((std::array{TextOf("partner/name"), TextOf("opponent1/name"), TextOf("opponent2/name")}),
-                UnorderedElementsAre(seats.allPlayers[1].name, seats.allPlayers[2].name, seats.allPlayers[3].name));
+                ElementsAre(seats.allPlayers[2].name, seats.allPlayers[1].name, seats.allPlayers[3].name));
     WaitForScene(SceneNames::GamePlay);
     EXPECT_NEAR((Time::Now() - found).count(), 5, 0.2);
     EXPECT_TRUE(Statics->EnableSpecialGamePlay);

@@ -2,6 +2,7 @@
 #include "core/scene_names.h"
 #include "engine/application.h"
 #include "flows/live_table.h"
+#include "lobby/top_bar/user_xp_bar.h"
 #include "table/screen/bidding/bids.h"
 
 namespace korvel {
@@ -62,6 +63,33 @@ TEST_F(TableControls, LeavingIsConfirmedFirst) {
     WaitForScene(SceneNames::MainMenu);
     RunFor(1s);
     EXPECT_EQ(Sent(ToServer, "leaveRoom").size(), 1u);
+}
+
+// The server books the loss and says nothing, so the profile must come to what the next login brings.
+TEST_F(TableControls, AfterLeavingAMatchTheMenuShowsWhatTheServerBooked) {
+    standin::Account& account = Server().GetAccounts().At(id);
+    PlayerProfile& profile = *PlayerProfileManager::playerProfile;
+    account.xp = profile.xp = UserXPBar::GetMaxXp(profile.level) - 10;  // The loss brings a new level.
+    const int level = profile.level;
+    SitDownInLeague(*this, 2);
+    PlayUntil(Stage::Bidding);
+    Tap("menuButton");
+    Tap("menu/leave");
+    Tap("leaveDialog/confirm");
+    WaitForScene(SceneNames::MainMenu);
+    RunFor(1s);
+    ASSERT_GT(account.level, level);
+
+    const auto shown = [this] {
+        const PlayerProfile& now = *PlayerProfileManager::playerProfile;
+        return std::tuple(TextOf("xpBar"), TextOf("playerLevel"), now.xp, now.level, now.score, now.weeklyScore,
+                          now.coin);
+    };
+    const auto before = shown();
+    Restart();
+    FinishLoading(*this);
+    RunFor(1s);
+    EXPECT_EQ(before, shown());
 }
 
 TEST_F(TableControls, TheEndDialogReportsItsButtonsAndAsksTheServerNothing) {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "core/tutorials/game_tutorial_data.h"
 #include "engine/application.h"
-#include "lobby/tutorials/game_tutorial_data.h"
 #include "support/journeys.h"
 
 namespace korvel {

@@ -5,10 +5,10 @@
 #include <gmock/gmock.h>
 
 #include "core/localization/localize.h"
+#include "core/match/leagues_container.h"
 #include "core/scene_names.h"
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
-#include "lobby/leagues/leagues_container.h"
 #include "net/network_manager.h"
 #include "standin/match/guest.h"
 #include "standin/match/watchers.h"

@@ -1,6 +1,6 @@
 #include "engine/application.h"
-#include "lobby/downloads.h"
 #include "lobby/tutorials/game_tutorial_helper.h"
+#include "support/downloads.h"
 
 namespace korvel {
 namespace {

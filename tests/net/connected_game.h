@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "core/scene_names.h"
+#include "entry/status/scene_networking.h"
 #include "net/account/account_manager.h"
 #include "net/network_manager.h"
-#include "net/scene_networking.h"
 #include "support/bare_engine.h"
 #include "support/game.h"
 

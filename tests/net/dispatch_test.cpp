@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/data/player_profile_manager.h"
+#include "core/match/match_config.h"
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
-#include "lobby/leagues/match_config.h"
 #include "net/connected_game.h"
 #include "net/net_manager.h"
 

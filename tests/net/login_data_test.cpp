@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/filter/swear_word_manager.h"
 #include "core/statics.h"
 #include "engine/application.h"
-#include "net/loading/loading_manager.h"
-#include "social/filter/swear_word_manager.h"
+#include "entry/loading/loading_manager.h"
 #include "support/game.h"
 
 namespace korvel {

@@ -1,5 +1,5 @@
+#include "core/match/match_config.h"
 #include "core/statics.h"
-#include "lobby/leagues/match_config.h"
 #include "net/connected_game.h"
 #include "net/ping/ping_monitor.h"
 

@@ -1,11 +1,11 @@
 #include "lobby/agreement/user_agreement.h"
 
+#include "core/analytics/analytics_manager.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
 #include "engine/application.h"
 #include "engine/widgets.h"
-#include "shop/analytics/analytics_manager.h"
 
 namespace korvel {
 

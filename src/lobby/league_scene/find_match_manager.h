@@ -3,8 +3,8 @@
 
 #include <array>
 
+#include "core/match/leagues_container.h"
 #include "engine/widgets.h"
-#include "lobby/leagues/leagues_container.h"
 
 namespace korvel {
 

@@ -3,9 +3,9 @@
 
 #include <vector>
 
+#include "core/match/leagues_container.h"
 #include "core/ui/scrolling.h"
 #include "engine/widgets.h"
-#include "lobby/leagues/leagues_container.h"
 
 namespace korvel {
 

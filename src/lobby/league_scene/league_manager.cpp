@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/analytics/analytics_manager.h"
 #include "core/data/player_profile_manager.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/toast_helper.h"
@@ -12,7 +13,6 @@
 #include "engine/application.h"
 #include "lobby/tutorials/game_tutorial_helper.h"
 #include "net/network_manager.h"
-#include "shop/analytics/analytics_manager.h"
 
 namespace korvel {
 namespace {

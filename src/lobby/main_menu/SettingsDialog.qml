@@ -1,7 +1,7 @@
 import QtQuick
 import Kit
 import "../../core/localization"
-import "../../net/account"
+import "../../entry/account"
 
 Dialog {
     objectName: "settingsDialog"

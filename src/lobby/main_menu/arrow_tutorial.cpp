@@ -1,7 +1,7 @@
 #include "lobby/main_menu/arrow_tutorial.h"
 
+#include "core/match/leagues_container.h"
 #include "engine/application.h"
-#include "lobby/leagues/leagues_container.h"
 #include "lobby/main_menu/menu_common.h"
 
 namespace korvel {

@@ -1,14 +1,15 @@
 #include "lobby/main_menu/main_menu_manager.h"
 
+#include "core/analytics/analytics_manager.h"
 #include "core/data/others_data_manager.h"
 #include "core/localization/localize.h"
+#include "core/match/leagues_container.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/waiting_panel.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
 #include "core/util/saturating.h"
 #include "engine/application.h"
-#include "lobby/leagues/leagues_container.h"
 #include "lobby/main_menu/announcement.h"
 #include "lobby/main_menu/arrow_tutorial.h"
 #include "lobby/main_menu/menu_common.h"
@@ -18,7 +19,6 @@
 #include "lobby/top_bar/top_menu_controller.h"
 #include "lobby/top_bar/wallet.h"
 #include "net/network_manager.h"
-#include "shop/analytics/analytics_manager.h"
 
 namespace korvel {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "core/analytics/analytics_manager.h"
+#include "core/filter/swear_word_manager.h"
 #include "core/localization/localize.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/toast_helper.h"
@@ -15,8 +17,6 @@
 #include "lobby/main_menu/menu_common.h"
 #include "net/network_manager.h"
 #include "platform/text.h"
-#include "shop/analytics/analytics_manager.h"
-#include "social/filter/swear_word_manager.h"
 
 namespace korvel {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/analytics/analytics_manager.h"
 #include "core/localization/localize.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/toast_helper.h"
@@ -10,7 +11,6 @@
 #include "lobby/main_menu/menu_common.h"
 #include "net/network_manager.h"
 #include "platform/text.h"
-#include "shop/analytics/analytics_manager.h"
 
 namespace korvel {
 namespace {

@@ -5,8 +5,8 @@
 #include "core/shell/custom_scene_manager.h"
 #include "core/sound/base_sound_manager.h"
 #include "engine/application.h"
+#include "entry/account/social_account_link_presenter.h"
 #include "lobby/main_menu/menu_common.h"
-#include "net/account/social_account_link_presenter.h"
 
 namespace korvel {
 

@@ -1,8 +1,8 @@
 // Loads the illustrated tutorials after a login, one picture at a time.
 #pragma once
 
+#include "core/tutorials/game_tutorial_data.h"
 #include "core/util/singleton.h"
-#include "lobby/tutorials/game_tutorial_data.h"
 
 namespace korvel {
 

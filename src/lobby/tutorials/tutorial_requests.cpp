@@ -1,9 +1,9 @@
 #include "lobby/tutorials/tutorial_requests.h"
 
 #include "core/statics.h"
+#include "core/tutorials/game_tutorial_data.h"
 #include "engine/application.h"
 #include "engine/localization.h"
-#include "lobby/tutorials/game_tutorial_data.h"
 #include "net/network_manager.h"
 #include "platform/text.h"
 

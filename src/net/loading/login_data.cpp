@@ -1,18 +1,18 @@
 // The "data" object of the game-zone login: which key fills what, and with which value when it is missing.
 #include <variant>
 
+#include "core/analytics/analytics_manager.h"
 #include "core/data/others_data_manager.h"
 #include "core/data/static_data_manager.h"
+#include "core/filter/swear_word_manager.h"
+#include "core/match/leagues_container.h"
+#include "core/match/speed_settings.h"
 #include "core/statics.h"
 #include "core/util/extension.h"
 #include "engine/application.h"
-#include "lobby/leagues/leagues_container.h"
-#include "net/loading/loading_manager.h"
+#include "entry/loading/loading_manager.h"
 #include "net/ping/ping_monitor.h"
 #include "platform/log.h"
-#include "shop/analytics/analytics_manager.h"
-#include "social/filter/swear_word_manager.h"
-#include "table/model/speed_settings.h"
 
 namespace korvel {
 namespace {

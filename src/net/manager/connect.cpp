@@ -1,11 +1,11 @@
 // Finding a server and connecting to it.
+#include "core/analytics/analytics_manager.h"
 #include "core/statics.h"
 #include "net/active_scene.h"
 #include "net/connection/address_providers.h"
 #include "net/network_manager.h"
 #include "net/ping/ping_monitor.h"
 #include "platform/log.h"
-#include "shop/analytics/analytics_manager.h"
 
 namespace korvel {
 namespace {

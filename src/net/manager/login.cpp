@@ -1,6 +1,7 @@
 // From the coordinator's zone to the game zone: two logins, with "$getServer" and a logout between them.
 #include <limits>
 
+#include "core/analytics/analytics_manager.h"
 #include "core/data/join_zone_response_handler.h"
 #include "core/data/player_profile_manager.h"
 #include "core/data/static_data_manager.h"
@@ -8,15 +9,14 @@
 #include "core/util/platform_detector.h"
 #include "engine/application.h"
 #include "engine/localization.h"
+#include "entry/loading/loading_manager.h"
 #include "net/account/account_manager.h"
 #include "net/active_scene.h"
 #include "net/ban/banned_player_data.h"
 #include "net/connection/server_config.h"
-#include "net/loading/loading_manager.h"
 #include "net/network_manager.h"
 #include "platform/log.h"
 #include "platform/text.h"
-#include "shop/analytics/analytics_manager.h"
 
 namespace korvel {
 namespace {

@@ -4,11 +4,11 @@
 #include "core/shell/custom_scene_manager.h"
 #include "core/statics.h"
 #include "engine/download.h"
+#include "entry/status/game_status_manager.h"
 #include "net/active_scene.h"
 #include "net/connection/server_config.h"
 #include "net/network_manager.h"
 #include "net/ping/ping_monitor.h"
-#include "net/status/game_status_manager.h"
 #include "platform/log.h"
 #include "table/live/game_manager.h"
 

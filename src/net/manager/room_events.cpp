@@ -4,8 +4,8 @@
 #include <fmt/format.h>
 
 #include "core/data/player_profile_manager.h"
+#include "core/match/match_config.h"
 #include "core/statics.h"
-#include "lobby/leagues/match_config.h"
 #include "net/active_scene.h"
 #include "net/network_manager.h"
 #include "platform/log.h"

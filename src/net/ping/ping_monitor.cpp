@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/localization/localize.h"
+#include "core/match/match_config.h"
 #include "core/statics.h"
 #include "engine/application.h"
-#include "lobby/leagues/match_config.h"
 #include "net/active_scene.h"
 #include "net/connection/server_config.h"
 

@@ -1,6 +1,6 @@
 // The requests that spend coins.
+#include "core/data/purchasable_item_type.h"
 #include "net/network_manager.h"
-#include "shop/purchase/purchasable_item_type.h"
 
 namespace korvel {
 

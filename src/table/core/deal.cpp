@@ -1,9 +1,9 @@
 // Clearing the table and dealing a hand.
 #include <algorithm>
 
+#include "core/match/match_config.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
-#include "lobby/leagues/match_config.h"
 #include "table/core/table_core.h"
 #include "table/screen/table_screen.h"
 

@@ -1,10 +1,10 @@
 // The live table's life: its start, the pause between two hands, and the end of the match.
 #include "table/live/game_manager.h"
 
+#include "core/match/match_config.h"
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
 #include "core/util/extension.h"
-#include "lobby/leagues/match_config.h"
 #include "net/network_manager.h"
 #include "platform/log.h"
 #include "table/cards/trick_collection.h"

@@ -45,6 +45,8 @@ public:
 
     GameState State() const { return _state; }
     bool isComeBackToGame() const { return _isComeBackToGame; }
+    // The server has ended the match.
+    bool IsMatchOver() const { return _isMatchOver; }
     Player& LocalPlayer() const { return PlayerAt(PlayerType::Player1); }
 
     // game_manager.cpp

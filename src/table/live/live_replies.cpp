@@ -1,12 +1,12 @@
 // Reads the messages that only a seated player gets, or takes in a way of their own.
 #include "core/data/player_profile_manager.h"
+#include "core/match/match_config.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/toast_helper.h"
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
 #include "lobby/league_scene/find_match_manager.h"
 #include "lobby/league_scene/league_manager.h"
-#include "lobby/leagues/match_config.h"
 #include "net/network_manager.h"
 #include "table/live/game_manager.h"
 #include "table/model/game_play_player_data_controller.h"
@@ -19,17 +19,20 @@ namespace {
 void FindMatchResponseHandler(const DataObject& reply) {
     PlayerProfile& profile = *PlayerProfileManager::playerProfile;
     Statics->LastLoadedMatchConfig = MatchConfig::FromDataObject(reply.GetObject("match_config"));
+    const bool isPractice = Statics->LastLoadedMatchConfig->league == LeagueItem::PRACTICAL;
+    // The player's own seat shows the profile's figures, which must first be the server's: the fee is paid now.
+    if (!isPractice) {
+        if (reply.Contains("matchCount")) profile.matchCount = reply.GetInt("matchCount");
+        profile.coin = reply.GetInt("playerCoin");
+        profile.score = reply.GetInt("playerScore");
+    }
     GamePlayPlayerDataController::GetInstance().ExtractDataFromDataObject(reply, profile);
 
-    if (Statics->LastLoadedMatchConfig->league == LeagueItem::PRACTICAL) {
+    if (isPractice) {
         CustomSceneManager::OpenScene(SceneNames::GamePlay);
         WaitingPanel::DisplayWaitingDialog(true);
         return;
     }
-
-    if (reply.Contains("matchCount")) profile.matchCount = reply.GetInt("matchCount");
-    profile.coin = reply.GetInt("playerCoin");
-    profile.score = reply.GetInt("playerScore");
     if (const auto search = FindMatchManagr::Instance()) {
         WaitingPanel::DisplayWaitingDialog(false);
         search->OpenLevelScene();

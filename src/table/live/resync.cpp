@@ -1,8 +1,8 @@
 // Getting an answer over a connection that stalls and breaks: bounded resends, and the way back after a reconnection.
 #include "core/statics.h"
 #include "core/util/saturating.h"
+#include "entry/status/game_status_manager.h"
 #include "net/network_manager.h"
-#include "net/status/game_status_manager.h"
 #include "platform/log.h"
 #include "table/live/game_manager.h"
 #include "table/screen/ui_manager.h"

@@ -3,10 +3,10 @@
 #include <array>
 #include <optional>
 
+#include "core/analytics/analytics_manager.h"
 #include "core/data/player_profile_manager.h"
+#include "core/match/match_config.h"
 #include "core/statics.h"
-#include "lobby/leagues/match_config.h"
-#include "shop/analytics/analytics_manager.h"
 
 namespace korvel::TableAnalytics {
 namespace {

@@ -1,9 +1,9 @@
 #include "table/messages/message_panel.h"
 
+#include "core/data/purchasable_item_type.h"
 #include "core/sound/base_sound_manager.h"
 #include "engine/application.h"
 #include "net/network_manager.h"
-#include "shop/purchase/purchasable_item_type.h"
 
 namespace korvel {
 

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "core/match/match_config.h"
 #include "core/statics.h"
-#include "lobby/leagues/match_config.h"
 
 namespace korvel {
 namespace {

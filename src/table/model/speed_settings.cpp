@@ -1,4 +1,4 @@
-#include "table/model/speed_settings.h"
+#include "core/match/speed_settings.h"
 
 #include <algorithm>
 

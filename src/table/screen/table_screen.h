@@ -93,9 +93,10 @@ protected:
     void SetTableColor(Color color);
     void SetGameInfoLine(int tableNumber);
     void SetSpectatorsShown(bool shown);
-    void SeatPlayers(const TableSeats& seats, const LeagueItem& league);
+    // A player wears one face and level for the whole match, at the seat, in the score sheet and in the end dialog.
+    void SeatPlayers(const TableSeats& seats, const LeagueItem& league, std::array<bool, kSeatCount> bots);
     void EnterTarvoBox(int prize);
-    void ShowEndDialog(PlayerType winner, const MatchSummary& summary);
+    void ShowEndDialog(PlayerType winner, MatchSummary summary);
     Ref<Node> SpawnDialog(std::string_view qmlFile) const;
     // The question is an entry of the table "gameplay".
     void OpenLeaveDialog(std::string_view question);
@@ -115,7 +116,8 @@ private:
     Ref<Node> _wifiObject = Find("wifi");
     Ref<Node> _gO_AllPlayersHaveNotJoined, _gO_DialogLeaveGame;
     Ref<EndGameDialog> _gO_DialogEndGame;
-    Seconds _startTime{};  // The length of a turn.
+    Seconds _startTime{};                  // The length of a turn.
+    std::array<bool, kSeatCount> _bots{};  // The seats shown as bots.
 };
 
 }  // namespace korvel

@@ -1,14 +1,15 @@
 #include "table/screen/ui_manager.h"
 
+#include "core/analytics/analytics_manager.h"
 #include "core/data/player_profile_manager.h"
+#include "core/match/match_config.h"
 #include "core/statics.h"
 #include "core/util/extension.h"
 #include "core/util/saturating.h"
 #include "engine/application.h"
-#include "lobby/leagues/match_config.h"
 #include "net/network_manager.h"
-#include "shop/analytics/analytics_manager.h"
 #include "table/live/game_manager.h"
+#include "table/live/left_match.h"
 #include "table/messages/table_chat.h"
 #include "table/model/game_play_player_data_controller.h"
 #include "table/screen/bidding/discard_controls.h"
@@ -75,11 +76,14 @@ void UiManager::SetGroundBgBasedOnLeague() {
                                           : Extension::HexToColor(colors.TableBackgroundColor));
 }
 
+// Practice is played against bots only. Elsewhere a bot shows as one where the table is silent or of friends.
 void UiManager::SetPlayersInfo() {
-    SeatPlayers(Table(), Match().league ? *Match().league : LeagueItem{});
+    std::array<bool, kSeatCount> bots{};
     for (int seat = 1; seat < kSeatCount; ++seat) {
-        if (IsPractice() || (Match().isTableSilent && Table().allPlayers[seat].isNpc)) _playerPanels[seat]->SetAsBot();
+        const bool isNpc = Table().allPlayers[seat].isNpc;
+        bots[seat] = IsPractice() || (isNpc && (Match().isTableSilent || Match().isFriendMatch()));
     }
+    SeatPlayers(Table(), Match().league ? *Match().league : LeagueItem{}, bots);
 }
 
 void UiManager::EnterTarvoPanelToScreen() {
@@ -180,7 +184,6 @@ void UiManager::EndGame(const MatchResult& result) {
     const bool vipBonus = won && PlayerProfileManager::playerProfile->CheckPlayerIsVip();
     MatchSummary summary{
         .seats = Table(),
-        .revealsBots = Match().isFriendMatch(),
         .coins = AddSat(result.winnerPrize, vipBonus ? result.vipPrize : 0),
         .playsPrizeSound = won,
     };
@@ -205,6 +208,9 @@ void UiManager::OnBtnLeaveGame_Click() {
 void UiManager::OnBtnConfirmLeaveGame_Click() {
     // TODO(social): on a friend match, leave the friend table's room
     NetworkManager::Instance()->SendLeaveRoomRequest();
+    if (Match().league && Statics->GameManager && !Statics->GameManager->IsMatchOver()) {
+        BookLeftMatch(*PlayerProfileManager::playerProfile, *Match().league);
+    }
     OpenMainMenu();
 }
 

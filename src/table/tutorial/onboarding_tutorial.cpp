@@ -1,10 +1,10 @@
 #include "table/tutorial/onboarding_tutorial.h"
 
+#include "core/analytics/analytics_manager.h"
+#include "core/match/match_config.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
-#include "lobby/leagues/match_config.h"
-#include "lobby/tutorials/game_tutorial_data.h"
-#include "shop/analytics/analytics_manager.h"
+#include "core/tutorials/game_tutorial_data.h"
 
 namespace korvel {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/match/match_config.h"
 #include "core/statics.h"
 #include "core/util/saturating.h"
-#include "lobby/leagues/match_config.h"
 #include "net/network_manager.h"
 #include "platform/log.h"
 #include "table/cards/trick_collection.h"

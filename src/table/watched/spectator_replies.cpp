@@ -1,10 +1,10 @@
 // Reads the messages that only a watcher gets, or takes in a way of their own.
+#include "core/match/match_config.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/toast_helper.h"
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
-#include "lobby/leagues/match_config.h"
-#include "net/status/game_status_manager.h"
+#include "entry/status/game_status_manager.h"
 #include "table/table_replies.h"
 #include "table/watched/spectator_game_manager.h"
 #include "table/watched/spectator_ui_manager.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/data/player_profile_manager.h"
+#include "core/match/match_config.h"
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
 #include "core/util/saturating.h"
-#include "lobby/leagues/match_config.h"
 #include "net/network_manager.h"
 #include "platform/text.h"
 #include "table/screen/end/end_game_dialog.h"
@@ -76,10 +76,9 @@ void SpectatorUiManager::SetGroundBgBasedOnLeague() {
 }
 
 void SpectatorUiManager::SetPlayersInfo() {
-    SeatPlayers(Table(), FriendsLeague());
-    for (int seat = 0; seat < kSeatCount; ++seat) {
-        if (Table().allPlayers[seat].isNpc) _playerPanels[seat]->SetAsBot();
-    }
+    std::array<bool, kSeatCount> bots{};
+    for (int seat = 0; seat < kSeatCount; ++seat) bots[seat] = Table().allPlayers[seat].isNpc;
+    SeatPlayers(Table(), FriendsLeague(), bots);
 }
 
 void SpectatorUiManager::EnterTarvoPanelToScreen() {
@@ -103,10 +102,9 @@ void SpectatorUiManager::SetTarvoImage(Suit suit) {
 
 void SpectatorUiManager::EndGame(const MatchResult& result) {
     const bool vipBonus = IsPlayer1Team(result.winner) && PlayerProfileManager::playerProfile->CheckPlayerIsVip();
-    ShowEndDialog(result.winner, {.seats = Table(),
-                                  .revealsBots = true,
-                                  .coins = AddSat(result.winnerPrize, vipBonus ? result.vipPrize : 0),
-                                  .isWatched = true});
+    ShowEndDialog(
+        result.winner,
+        {.seats = Table(), .coins = AddSat(result.winnerPrize, vipBonus ? result.vipPrize : 0), .isWatched = true});
 }
 
 void SpectatorUiManager::OnBtnConfirmLeaveGame_Click() {

@@ -4,10 +4,10 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "core/match/match_config.h"
 #include "core/scene_names.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/statics.h"
-#include "lobby/leagues/match_config.h"
 #include "net/connection/realtime_connection.h"
 #include "soak/referee.h"
 #include "soak/visitor.h"

@@ -6,10 +6,10 @@
 #include <fmt/core.h>
 
 #include "core/data/player_profile_manager.h"
+#include "core/match/match_config.h"
 #include "core/scene_names.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/statics.h"
-#include "lobby/leagues/match_config.h"
 #include "table/live/game_manager.h"
 
 namespace korvel::soak {

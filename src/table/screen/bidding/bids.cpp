@@ -1,8 +1,8 @@
 #include "table/screen/bidding/bids.h"
 
 #include "core/localization/localize.h"
+#include "core/match/match_config.h"
 #include "core/statics.h"
-#include "lobby/leagues/match_config.h"
 
 namespace korvel {
 

@@ -5,10 +5,10 @@
 
 #include <fmt/core.h>
 
+#include "core/match/match_config.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
 #include "engine/particles.h"
-#include "lobby/leagues/match_config.h"
 
 namespace korvel {
 namespace {

@@ -5,11 +5,11 @@
 
 #include <fmt/core.h>
 
+#include "core/analytics/analytics_manager.h"
 #include "core/localization/localize.h"
+#include "core/match/match_config.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
-#include "lobby/leagues/match_config.h"
-#include "shop/analytics/analytics_manager.h"
 #include "table/screen/player_panel.h"
 #include "table/screen/time_bar.h"
 
