@@ -89,6 +89,11 @@ int CustomSceneManager::GetDialogStackCount() {
     return static_cast<int>(navigation->dialogStack.size());
 }
 
+Ref<Node> CustomSceneManager::TopDialog() {
+    navigation->ForgetDestroyedDialogs();
+    return navigation->dialogStack.empty() ? nullptr : navigation->dialogStack.back();
+}
+
 std::string CustomSceneManager::GetLastDialogName() {
     return navigation->lastDialogName;
 }
