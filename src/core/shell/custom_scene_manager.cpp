@@ -89,9 +89,8 @@ int CustomSceneManager::GetDialogStackCount() {
     return static_cast<int>(navigation->dialogStack.size());
 }
 
-Ref<Node> CustomSceneManager::TopDialog() {
-    navigation->ForgetDestroyedDialogs();
-    return navigation->dialogStack.empty() ? nullptr : navigation->dialogStack.back();
+bool CustomSceneManager::IsTopDialog(Ref<Node> dialog) {
+    return !navigation->dialogStack.empty() && navigation->dialogStack.back() == dialog;
 }
 
 std::string CustomSceneManager::GetLastDialogName() {

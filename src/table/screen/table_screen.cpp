@@ -57,8 +57,8 @@ void TableScreen::OnBackKey() {
     if (_gO_AllPlayersHaveNotJoined && _gO_AllPlayersHaveNotJoined->IsActive()) return;
     if (_menu->IsOpen()) return _menu->Close();
     if (scoreInfoPanelManager->IsShown()) return scoreInfoPanelManager->HidePanel();
-    const Ref<Node> dialog = CustomSceneManager::TopDialog();
-    if (dialog && !(_gO_DialogEndGame && dialog == &_gO_DialogEndGame->node())) return CustomSceneManager::Back();
+    const bool endIsTop = _gO_DialogEndGame && CustomSceneManager::IsTopDialog(&_gO_DialogEndGame->node());
+    if (CustomSceneManager::GetDialogStackCount() > 0 && !endIsTop) return CustomSceneManager::Back();
     // Once the match is over there is nothing left to give up.
     _gO_DialogEndGame ? OnBtnMainMenuEndDialog_Click() : OnBtnLeaveGame_Click();
 }
@@ -72,6 +72,11 @@ void TableScreen::OpenLeaveDialog(std::string_view question) {
         Button(_gO_DialogLeaveGame->Find("confirm")).OnClick(*this, &TableScreen::OnBtnConfirmLeaveGame_Click);
     }
     CustomSceneManager::OpenDialog(_gO_DialogLeaveGame);
+}
+
+void TableScreen::OnBtnConfirmLeaveGame_Click() {
+    BaseSoundManager::PlaySimpleClickSound();
+    LeaveConfirmed();
 }
 
 void TableScreen::OnBtnCancelLeaveGame_Click() {
