@@ -15,6 +15,7 @@ Routes GameRoutes() {
     // Those above this line see the wallet as it was before a reply, those below as it is after.
     routes.Join(NetworkManager::OwnReplyRoutes());
     routes.Join(LeagueReplyRoutes());
+    routes.Join(FindMatchReplyRoutes());
     routes.Join(LiveTableReplyRoutes());
     routes.Join(WatchedTableReplyRoutes());
     routes.Join(TableReplyRoutes());

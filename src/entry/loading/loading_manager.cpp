@@ -45,6 +45,7 @@ void LoadingManager::Awake() {
     networkManager.PromptServerStatus.Add(*this, &LoadingManager::PromptServerStatus);
     networkManager.ReceiveServerStaticData.Add(*this, ReceiveServerStaticData);
     networkManager.PlayerBanned.Add(*this, &LoadingManager::OnPlayerBanned);
+    networkManager.JoinedZone.Add(*this, &LoadingManager::DownloadRemoteAssets);
 }
 
 void LoadingManager::Start() {

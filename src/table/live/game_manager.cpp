@@ -45,6 +45,7 @@ void GameManager::Awake() {
                (_state == GameState::Ready || _state == GameState::TryGetGroundStatus);
     };
     node().Attach<HandInput>(*this);
+    HearTheConnection();
 }
 
 void GameManager::Start() {
