@@ -20,6 +20,7 @@ namespace korvel {
 
 class IAddressProvider;
 struct BannedPlayerData;
+struct LoginKeys;
 enum class PurchasableItemType;
 struct LeagueItem;
 enum class ServerType;
@@ -162,6 +163,8 @@ public:
 
     // The replies that concern no single feature.
     static ReplyRoutes OwnReplyRoutes();
+    // The login's keys that are the connection's (net/loading/login_data.cpp).
+    static LoginKeys OwnLoginKeys();
 
 private:
     enum class ZoneStatus { Coordinator, Game };
