@@ -286,8 +286,9 @@ TEST_F(LeagueScene, ASpecialMatchLeadsToTheTableAndBackToTheMenuWithItsResult) {
     const auto& seats = GamePlayPlayerDataController::GetInstance();
     RunUntil([&] { return seats.isInintialized; });
     const Seconds found = Time::Now();
+    // Each where the table will seat them.
     EXPECT_THAT((std::array{TextOf("partner/name"), TextOf("opponent1/name"), TextOf("opponent2/name")}),
-                UnorderedElementsAre(seats.allPlayers[1].name, seats.allPlayers[2].name, seats.allPlayers[3].name));
+                ElementsAre(seats.allPlayers[2].name, seats.allPlayers[1].name, seats.allPlayers[3].name));
     WaitForScene(SceneNames::GamePlay);
     EXPECT_NEAR((Time::Now() - found).count(), 5, 0.2);
     EXPECT_TRUE(Statics->EnableSpecialGamePlay);

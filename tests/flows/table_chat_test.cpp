@@ -214,6 +214,22 @@ TEST_F(TableChatFlow, AGiftGoesWhereItWasBoughtForAndARefusalLeavesNoTrace) {
     RunUntil([&] { return GiftOn("seat2") == "gifts/0/4"; }, 3s);
 }
 
+TEST_F(TableChatFlow, ThePlayersOwnCoinsAreTheServersFromTheFeeOn) {
+    SitDown();
+    EXPECT_EQ(TextOf("seat0/coins"), std::to_string(Coins())) << "the fee is paid";
+    Choose("seat2/gift", "gift1-3");
+    RunUntil([&] { return GiftOn("seat2") == "gifts/0/3"; }, 5s);
+    EXPECT_EQ(TextOf("seat0/coins"), std::to_string(Coins()));
+    Choose("emojiButton", "rent");
+    WaitUntilGone("emojiPanel/offer");
+    EXPECT_EQ(TextOf("seat0/coins"), std::to_string(Coins()));
+
+    Coins() += 1000;  // bought in the store
+    Server().Send(id, "getPlayerCoin", {{"coin", Coins()}});
+    RunFor(0.5s);
+    EXPECT_EQ(TextOf("seat0/coins"), std::to_string(Coins()));
+}
+
 TEST_F(TableChatFlow, APaidGiftArrivesEvenAfterItsOrderWasGivenUp) {
     SitDown();
     Inject({.command = "purchaseItem", .delay = 2s});
@@ -252,6 +268,24 @@ TEST_F(TableChatFlow, PacksAreBoughtOnceAndKept) {
     EXPECT_TRUE(PlayerDataManager::LoadFromBinaryFile<PlayerEmojiPacks>(PlayerDataFileName::EmojiPacks).Contains(1));
     Choose("seat2/gift", "giftPanel/close");
     EXPECT_FALSE(IsShown("emojiPanel") || IsShown("giftPanel"));
+}
+
+TEST_F(TableChatFlow, LockedEmojiLookLockedAndATapPointsToTheRent) {
+    SitDown();
+    Tap("emojiButton");
+    EXPECT_TRUE(Find("emoji7")->Get<bool>("locked"));
+    Tap("emoji7");
+    EXPECT_GT(Find("emojiPanel/offer/bar")->Scale(), 1.f) << "the offer stands out";
+    RunFor(1s);
+    EXPECT_TRUE(IsShown("emojiPanel") && CanTouch("rent"));
+    EXPECT_FALSE(IsShown("seat0/emoji"));
+
+    Tap("rent");
+    WaitUntilGone("emojiPanel/offer");
+    EXPECT_FALSE(Find("emoji7")->Get<bool>("locked"));
+    Tap("emoji7");
+    EXPECT_TRUE(IsShown("seat0/emoji"));
+    EXPECT_THAT(Sent(ToServer, "purchaseItem"), testing::SizeIs(1));
 }
 
 TEST_F(TableChatFlow, BotsAnswerAVipWhoNeedsNoRent) {

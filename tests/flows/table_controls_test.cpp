@@ -1,5 +1,6 @@
 // The player's own controls at the live table, and what they tell the server.
 #include "core/scene_names.h"
+#include "core/ui/user_xp_bar.h"
 #include "engine/application.h"
 #include "flows/live_table.h"
 #include "table/screen/bidding/bids.h"
@@ -7,7 +8,13 @@
 namespace korvel {
 namespace {
 
-using TableControls = LiveTable;
+class TableControls : public LiveTable {
+protected:
+    auto FinishRequests() const {
+        return std::ranges::count(Sent(ToServer, "HakemCardBackOnGroundRequest"), "FinishHakemCardBacking",
+                                  [](const realtime::DataObject& request) { return request.GetString("cmd"); });
+    }
+};
 
 TEST_F(TableControls, BiddingHidesNeitherTheHandNorASeatsBid) {
     script.mode = standin::CardMode::Joker;
@@ -33,7 +40,8 @@ TEST_F(TableControls, TheFingerShowsANewHakemTheDragAndLaterWaitsForHesitation) 
     WinEveryBidding();
     SitDownToPractise(*this);
 
-    for (const bool isLearned : {false, true}) {
+    for (const int finished : {1, 2}) {
+        const bool isLearned = finished == 2;
         PlayUntil(Stage::TakingGround);
         EXPECT_FALSE(IsShown("finger")) << "no card can be dragged yet";
         PlayUntil([] { return Table().IsDiscarding(); });
@@ -46,7 +54,22 @@ TEST_F(TableControls, TheFingerShowsANewHakemTheDragAndLaterWaitsForHesitation) 
         EXPECT_FALSE(IsShown("finger"));
         Tap("finishDiscard");
         EXPECT_FALSE(IsShown("finishDiscard") || Table().IsDiscarding());
+        RunFor(0.5s);
+        EXPECT_EQ(FinishRequests(), finished);
     }
+}
+
+// The server ends the phase a little later, by its own clock.
+TEST_F(TableControls, AHakemWhoseTimeRunsOutCanDiscardNoMoreAndSendsNothing) {
+    WinEveryBidding();
+    player.habits.discards = false;
+    SitDownToPractise(*this);
+    PlayUntilDiscarding();
+    RunUntil([] { return !Table().IsDiscarding(); }, 1min);
+    EXPECT_THAT(Sent(ToClient, "finishHakemCardBacking"), testing::IsEmpty());
+    EXPECT_FALSE(IsShown("finger") || IsShown("finishDiscard"));
+    PlayUntilOwnTurn();
+    EXPECT_EQ(FinishRequests(), 0);
 }
 
 TEST_F(TableControls, LeavingIsConfirmedFirst) {
@@ -62,6 +85,33 @@ TEST_F(TableControls, LeavingIsConfirmedFirst) {
     WaitForScene(SceneNames::MainMenu);
     RunFor(1s);
     EXPECT_EQ(Sent(ToServer, "leaveRoom").size(), 1u);
+}
+
+// The server books the loss and says nothing, so the profile must come to what the next login brings.
+TEST_F(TableControls, AfterLeavingAMatchTheMenuShowsWhatTheServerBooked) {
+    standin::Account& account = Server().GetAccounts().At(id);
+    PlayerProfile& profile = *PlayerProfileManager::playerProfile;
+    account.xp = profile.xp = UserXPBar::GetMaxXp(profile.level) - 10;  // The loss brings a new level.
+    const int level = profile.level;
+    SitDownInLeague(*this, 2);
+    PlayUntil(Stage::Bidding);
+    Tap("menuButton");
+    Tap("menu/leave");
+    Tap("leaveDialog/confirm");
+    WaitForScene(SceneNames::MainMenu);
+    RunFor(1s);
+    ASSERT_GT(account.level, level);
+
+    const auto shown = [this] {
+        const PlayerProfile& now = *PlayerProfileManager::playerProfile;
+        return std::tuple(TextOf("xpBar"), TextOf("playerLevel"), now.xp, now.level, now.score, now.weeklyScore,
+                          now.coin);
+    };
+    const auto before = shown();
+    Restart();
+    FinishLoading(*this);
+    RunFor(1s);
+    EXPECT_EQ(before, shown());
 }
 
 TEST_F(TableControls, TheEndDialogReportsItsButtonsAndAsksTheServerNothing) {

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/node.h"
 #include "engine/quick/stage.h"
 #include "support/screen.h"
 
@@ -71,7 +72,39 @@ std::string PathOf(const QQuickItem& item) {
     return names.join('/').toStdString();
 }
 
+QRectF InWindow(const QQuickItem& item) {
+    return item.mapRectToScene(item.boundingRect());
+}
+
+bool LiesIn(const QQuickItem& item, const QQuickItem& ancestor) {
+    for (const QQuickItem* above = &item; above; above = above->parentItem()) {
+        if (above == &ancestor) return true;
+    }
+    return false;
+}
+
+// Less what the items between it and `top` clip off.
+QRectF DrawnArea(const QQuickItem& item, const QQuickItem& top) {
+    QRectF area = InWindow(item);
+    for (const QQuickItem* above = item.parentItem(); above && above != top.parentItem(); above = above->parentItem()) {
+        if (above->clip()) area &= InWindow(*above);
+    }
+    return area;
+}
+
 }  // namespace
+
+bool Covers(const Node& over, const Node& under) {
+    const QQuickItem& top = over.Item();
+    const QRectF covered = InWindow(under.Item());
+    const bool isMereFrame = top.parentItem() && top.size() == top.parentItem()->size();
+    bool covers = false;
+    screen::ForEachShown([&](const QQuickItem& item) {
+        if (covers || !LiesIn(item, top) || (&item == &top && isMereFrame)) return;
+        covers = DrawnArea(item, top).intersects(covered);
+    });
+    return covers;
+}
 
 std::vector<std::string> LayoutFaults() {
     std::vector<std::string> faults;

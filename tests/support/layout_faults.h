@@ -10,4 +10,10 @@ namespace korvel {
 // finger. What a list has scrolled out of view is no fault, nor what an item with the property `wipes` cuts off.
 std::vector<std::string> LayoutFaults();
 
+class Node;
+
+// Whether what `over` draws, itself or anything in it that shows, lies over any part of `under`. What an item clips off
+// is not drawn; `over` itself counts only if it is not a mere frame as large as its parent (such as a dialog's).
+bool Covers(const Node& over, const Node& under);
+
 }  // namespace korvel

@@ -95,12 +95,12 @@ void FindMatchManagr::OpenLevelScene() {
     node().SetActive(true);  // A search that was given up may still be answered.
     node().Set("found", true);
 
-    // In any order: who the partner is shows only at the table.
+    // Each sits with the team that it plays for: friends who meet here must not be shown as partners by chance.
     const auto& players = GamePlayPlayerDataController::GetInstance().allPlayers;
-    std::array others{&players[1], &players[2], &players[3]};
-    for (int i = 2; i > 0; --i) std::swap(others[i], others[Random::Range(0, i + 1)]);
-    for (std::size_t i = 0; i < others.size(); ++i) {
-        Seat(*_otherSeats[i], others[i]->name, others[i]->level, others[i]->avatarCode);
+    const std::array<PlayerType, 3> seatsShown{PlayerType::Player3, PlayerType::Player2, PlayerType::Player4};
+    for (std::size_t i = 0; i < seatsShown.size(); ++i) {
+        const PlayerDataInGamePlay& player = players[IndexOf(seatsShown[i])];
+        Seat(*_otherSeats[i], player.name, player.level, player.avatarCode);
         Pop(*_otherSeats[i], 0.8f);
     }
     _opening = Run(OpeningSequence());

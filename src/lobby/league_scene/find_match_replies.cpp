@@ -15,17 +15,20 @@ namespace {
 void FindMatchResponseHandler(const DataObject& reply) {
     PlayerProfile& profile = *PlayerProfileManager::playerProfile;
     Statics->LastLoadedMatchConfig = MatchConfig::FromDataObject(reply.GetObject("match_config"));
+    const bool isPractice = Statics->LastLoadedMatchConfig->league == LeagueItem::PRACTICAL;
+    // The player's own seat shows the profile's figures, which must first be the server's: the fee is paid now.
+    if (!isPractice) {
+        if (reply.Contains("matchCount")) profile.matchCount = reply.GetInt("matchCount");
+        profile.coin = reply.GetInt("playerCoin");
+        profile.score = reply.GetInt("playerScore");
+    }
     GamePlayPlayerDataController::GetInstance().ExtractDataFromDataObject(reply, profile);
 
-    if (Statics->LastLoadedMatchConfig->league == LeagueItem::PRACTICAL) {
+    if (isPractice) {
         CustomSceneManager::OpenScene(SceneNames::GamePlay);
         WaitingPanel::DisplayWaitingDialog(true);
         return;
     }
-
-    if (reply.Contains("matchCount")) profile.matchCount = reply.GetInt("matchCount");
-    profile.coin = reply.GetInt("playerCoin");
-    profile.score = reply.GetInt("playerScore");
     if (const auto search = FindMatchManagr::Instance()) {
         WaitingPanel::DisplayWaitingDialog(false);
         search->OpenLevelScene();
@@ -50,7 +53,7 @@ void OnFindMatch(NetworkManager& network, const DataObject& reply) {
 }  // namespace
 
 ReplyRoutes FindMatchReplyRoutes() {
-    return {{CmdFindMatch, OnFindMatch}};
+    return IgnoringMissing({{CmdFindMatch, OnFindMatch}});
 }
 
 }  // namespace korvel

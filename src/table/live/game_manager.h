@@ -45,6 +45,8 @@ public:
 
     GameState State() const { return _state; }
     bool isComeBackToGame() const { return _isComeBackToGame; }
+    // The server has ended the match.
+    bool IsMatchOver() const { return _isMatchOver; }
     Player& LocalPlayer() const { return PlayerAt(PlayerType::Player1); }
 
     // game_manager.cpp
@@ -97,6 +99,8 @@ private:
     TableSeats& Seats() const override;
     bool IsOwnSeat(PlayerType seat) const override { return seat == PlayerType::Player1; }
     bool ShufflesBeforeDeal() const override;
+    void HearTheScreen();
+    void OnLeaveConfirmed();
     Task<> co_StartWithDelay();
     Task<> co_TimeoutReadyToStart();
     void OnRoundEnd() override;
@@ -108,6 +112,7 @@ private:
     void StartScoreReading();
 
     // discards.cpp
+    void OnDiscardsFinished();
     void SetStateToHakemCardBacking(Seconds delay);
     void OnOwnHandReadyToDiscard() override;
     void OnDiscardsChanged();

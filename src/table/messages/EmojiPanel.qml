@@ -13,6 +13,7 @@ ChatSheet {
         Offer {
             objectName: "offer"
             caption.objectName: "rentTime"
+            passesTaps: true
 
             Button { objectName: "rent"; anchors.fill: parent; icon: "items/coin" }
         }

@@ -1,4 +1,5 @@
 // Lies over goods that have yet to be paid for, and lets them shine through. Its child is the button that buys them.
+// Where the goods answer a tap themselves (to point to the offer), `passesTaps` lets it through.
 import QtQuick
 import Korvel
 import Kit
@@ -6,6 +7,7 @@ import Kit
 Plate {
     default property alias button: slot.data
     property alias caption: caption
+    property bool passesTaps: false
 
     anchors.fill: parent
     visible: false
@@ -14,8 +16,9 @@ Plate {
     endColor: color
 
     data: [
-        Blocker {},
+        Blocker { visible: !passesTaps },
         Plate {
+            objectName: "bar"
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: 108
             radius: 26
@@ -23,6 +26,7 @@ Plate {
             borderColor: Theme.gold
             borderWidth: 2
 
+            Blocker {}
             Icon { id: lock; anchors { left: parent.left; leftMargin: 28; verticalCenter: parent.verticalCenter } name: "lock"; color: Theme.gold }
             Label {
                 id: caption

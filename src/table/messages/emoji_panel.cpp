@@ -37,7 +37,7 @@ void EmojiPanel::Build() {
     for (const auto& item :
          StaticDataManager::LoadOrEmpty<EmojiItemData>(StaticDataFileName::EmojiItem).Item(kPackId)) {
         const std::string id = std::to_string(item.emojiId);
-        const Button button = emojiContent.Add("table/messages/EmojiButton.qml");
+        const Button button = _emojiButtons.emplace_back(emojiContent.Add("table/messages/EmojiButton.qml"));
         button->SetName("emoji" + id);
         if (const Sprite sprite("emoji/" + id); sprite.Exists()) Image(button.node()).SetSprite(sprite);
         button.OnClick(*this, [this, item] { OnBtnEmoji_Click(item.emojiId); });
@@ -52,7 +52,7 @@ void EmojiPanel::Build() {
 }
 
 void EmojiPanel::Present() {
-    Part("emojis")->SetInteractable(_isUsable);
+    for (const Button& button : _emojiButtons) button->Set("locked", !_isUsable);
     Part("offer")->SetActive(!_isUsable && _offer);
     Part("rent")->SetInteractable(!_isWaiting);
     _countdown.Stop();
@@ -70,8 +70,20 @@ Task<> EmojiPanel::SetEmojiRemainingTime() {
 }
 
 void EmojiPanel::OnBtnEmoji_Click(int emojiIndex) {
+    if (!_isUsable) return ShowRentOffer();
     Close();
     Chosen({.kind = TableMessage::Kind::Emoji, .id = emojiIndex});
+}
+
+// A locked emoji points to the way to unlock it.
+void EmojiPanel::ShowRentOffer() {
+    BaseSoundManager::PlaySimpleClickSound();
+    const Ref<Node> offer = Part("offer");
+    if (!offer->IsActive()) return;
+    const Ref<Node> bar = offer->Find("bar");
+    bar->KillTweens();
+    bar->SetScale(1.08f);
+    bar->ScaleTo(1, 0.4s).SetEase(Ease::OutBack);
 }
 
 void EmojiPanel::OnBtnPurchaseEmoji_Click() {

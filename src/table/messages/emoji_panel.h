@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/data/catalogue.h"
 #include "core/data/player_data_manager.h"
@@ -21,11 +22,13 @@ private:
     void Present() override;
 
     void OnBtnEmoji_Click(int emojiIndex);
+    void ShowRentOffer();
     void OnBtnPurchaseEmoji_Click();
     Seconds RentLeft();
     Task<> SetEmojiRemainingTime();
 
     std::optional<EmojiPackItem> _offer;
+    std::vector<Button> _emojiButtons;
     PlayerEmojiPacks _purchasedEmoji =
         PlayerDataManager::LoadFromBinaryFile<PlayerEmojiPacks>(PlayerDataFileName::EmojiPacks);
     // Decided when the table opens: a rent that runs out during the match lasts to its end.

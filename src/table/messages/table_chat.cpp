@@ -15,6 +15,7 @@
 #include "table/messages/gift_panel.h"
 #include "table/messages/message_panel.h"
 #include "table/model/game_play_player_data_controller.h"
+#include "table/screen/player_panel.h"
 
 namespace korvel {
 namespace {
@@ -55,7 +56,8 @@ void PurchaseItemResponseHandler(const DataObject& reply) {
 }  // namespace
 
 TableChat::TableChat(MessageReceiver::Seats seats)
-    : _receiver(node().Attach<MessageReceiver>(std::move(seats))),
+    : _ownSeat(seats[0]),
+      _receiver(node().Attach<MessageReceiver>(std::move(seats))),
       _messagePanel(node().Attach<MessagePanel>()),
       _emojiPanel(node().Attach<EmojiPanel>()),
       _giftPanel(node().Attach<GiftPanel>(_receiver)) {}
@@ -111,6 +113,9 @@ void TableChat::ToggleGiftPanel(PlayerType seat) {
 }
 
 void TableChat::UpdateCoinAfterStartGame() {
+    PlayerDataInGamePlay& own = GamePlayPlayerDataController::GetInstance().allPlayers[0];
+    own.coin = PlayerProfileManager::playerProfile->coin;
+    _ownSeat->ShowCoins(own);
     _giftPanel->Refresh();
 }
 
@@ -171,13 +176,15 @@ void TableChat::PurchaseResponse(const DataObject& reply) {
         seller->OnPurchased(reply);
     }
     for (const auto& panel : Panels()) panel->Refresh();
+    UpdateCoinAfterStartGame();
 }
 
 ReplyRoutes TableChatReplyRoutes() {
     const auto onWallet = [](const DataObject&) {
         if (const auto chat = TableChat::Instance()) chat->UpdateCoinAfterStartGame();
     };
-    return {{CmdPurchaseItem, PurchaseItemResponseHandler, Overlay::HideFirst}, {CmdGetPlayerCoin, onWallet}};
+    return {{CmdPurchaseItem, PurchaseItemResponseHandler, Overlay::HideFirst, Missing::Ignore},
+            {CmdGetPlayerCoin, onWallet}};
 }
 
 MessageRoutes TableChatMessageRoutes() {

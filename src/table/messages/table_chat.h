@@ -11,6 +11,7 @@ class ChatPanel;
 class EmojiPanel;
 class GiftPanel;
 class MessagePanel;
+class PlayerPanel;
 
 // Attach it to an item that fills the screen, above the seats and the cards and below the table's dialogs.
 class TableChat final : public Controller<TableChat> {
@@ -22,7 +23,7 @@ public:
     void OnBtnEmoji_Click();
     void OnBtnGiftPlayer_Click(PlayerType seat);
 
-    // After the wallet has changed.
+    // After the wallet has changed: the player's own seat shows it too.
     void UpdateCoinAfterStartGame();
 
     void PurchaseResponse(const DataObject& reply);
@@ -39,6 +40,7 @@ private:
     Ref<ChatPanel> SellerOf(int itemType) const;
     std::array<Ref<ChatPanel>, 3> Panels() const;
 
+    Ref<PlayerPanel> _ownSeat;
     Ref<MessageReceiver> _receiver;
     Ref<MessagePanel> _messagePanel;
     Ref<EmojiPanel> _emojiPanel;

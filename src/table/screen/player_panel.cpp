@@ -15,6 +15,10 @@ constexpr char kBotNameKey[] = "bot_player_name_title_string";
 constexpr int kLastReservedId = 50;  // The accounts up to here have no wallet to show.
 constexpr Seconds kRingReset = 0.2s;
 
+std::string BotName() {
+    return GetLocalizedString(kBotNameKey, LocalizeTableName::global);
+}
+
 // Draws the eye to something that has just changed.
 void Pop(Node& node, float from, Seconds duration) {
     node.KillTweens();
@@ -28,10 +32,6 @@ void EnterToScene(Node& panel) {
     panel.TweenTo("entered", 1.f, 0.75s).SetEase(Ease::OutQuart);
 }
 
-std::string BotName() {
-    return GetLocalizedString(kBotNameKey, LocalizeTableName::global);
-}
-
 std::string DisplayName(const PlayerDataInGamePlay& player) {
     return platform::ReplaceAll(platform::ReplaceAll(player.name, "ربات", kBotNameKey), kBotNameKey, BotName());
 }
@@ -42,6 +42,10 @@ void PlayerPanel::SetPlayerInfo(const PlayerDataInGamePlay& player) {
     _avatarImage.SetSprite(Statics->GetAvatar(player.avatarCode));
     _vipBadge->SetActive(player.isVip);
     _txtId.SetText(fmt::format("#{}", player.id));
+    ShowCoins(player);
+}
+
+void PlayerPanel::ShowCoins(const PlayerDataInGamePlay& player) {
     _txtCoin.SetText(player.id <= kLastReservedId ? "---" : std::to_string(player.coin));
 }
 
@@ -57,7 +61,6 @@ void PlayerPanel::setPlayerPanelSetting(bool idPanelIsActive, bool coinPanelIsAc
 void PlayerPanel::SetAsBot() {
     setPlayerPanelSetting(false, false);
     _txtLevel.SetText("-");
-    _avatarImage.SetSprite(Statics->GetAvatar(0));
     _vipBadge->SetActive(false);
     Find("botMark")->SetActive(true);
 }

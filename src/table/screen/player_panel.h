@@ -11,14 +11,15 @@ struct LeagueItem;
 // Slides a panel in from beyond the edge; its QML says from where.
 void EnterToScene(Node& panel);
 
-std::string BotName();
 // The seat's name, with the word for a bot in the player's language.
 std::string DisplayName(const PlayerDataInGamePlay& player);
 
 class PlayerPanel : public Component {
 public:
     void SetPlayerInfo(const PlayerDataInGamePlay& player);
+    void ShowCoins(const PlayerDataInGamePlay& player);
     void SetPlayerPanelSetting(const LeagueItem& league);
+    // Keeps the face that the server gave the bot, which the score sheet and the end dialog show too.
     void SetAsBot();
     void SetAsHakem(bool isHakem);
     void SetShaded(bool shaded);

@@ -71,6 +71,11 @@ void TableScreen::OpenLeaveDialog(std::string_view question) {
     CustomSceneManager::OpenDialog(_gO_DialogLeaveGame);
 }
 
+void TableScreen::OnBtnConfirmLeaveGame_Click() {
+    BaseSoundManager::PlaySimpleClickSound();
+    LeaveConfirmed();
+}
+
 void TableScreen::OnBtnCancelLeaveGame_Click() {
     BaseSoundManager::PlaySimpleClickSound();
     CustomSceneManager::CloseDialog(_gO_DialogLeaveGame);
@@ -100,10 +105,12 @@ void TableScreen::UpdateGamePlaySpectorCount(int spectatorsCount) {
     Text(Find("spectators")).SetText(std::to_string(spectatorsCount));
 }
 
-void TableScreen::SeatPlayers(const TableSeats& seats, const LeagueItem& league) {
+void TableScreen::SeatPlayers(const TableSeats& seats, const LeagueItem& league, std::array<bool, kSeatCount> bots) {
+    _bots = bots;
     for (int seat = 0; seat < kSeatCount; ++seat) {
         _playerPanels[seat]->SetPlayerInfo(seats.allPlayers[seat]);
         _playerPanels[seat]->SetPlayerPanelSetting(league);
+        if (bots[seat]) _playerPanels[seat]->SetAsBot();
     }
     scoreInfoPanelManager->SetGameInfo(seats);
 }
@@ -210,8 +217,9 @@ void TableScreen::ResetGroundUi() {
     for (const auto& panel : _playerPanels) panel->SetShaded(false);
 }
 
-void TableScreen::ShowEndDialog(PlayerType winner, const MatchSummary& summary) {
+void TableScreen::ShowEndDialog(PlayerType winner, MatchSummary summary) {
     Winner = winner;
+    summary.bots = _bots;
     CustomSceneManager::CloseDialog(_gO_DialogLeaveGame);
     BaseSoundManager::StopCorvaneMusicSound();
     if (IsPlayer1Team(winner)) CompetitionProfile::SetUpdatePlayers(true);

@@ -70,6 +70,9 @@ public:
     // Empty for `None`.
     Ref<PlayerPanel> PanelOf(PlayerType seat) const;
 
+    // The player means to leave the table. Where that leads, and what the server is told, is the table's business.
+    Event<> LeaveConfirmed;
+
     const Ref<ScoreInfoPanelManager> scoreInfoPanelManager;
     const Ref<ScoreVFXManager> scoreVFXManager;
     const Ref<ParticleTrumpManager> particleTrumpManager;
@@ -86,16 +89,17 @@ protected:
     // The menu's entry, and the back key during the match.
     virtual void OnBtnLeaveGame_Click() = 0;
     // Leaves without asking.
-    virtual void OnBtnConfirmLeaveGame_Click() = 0;
+    void OnBtnConfirmLeaveGame_Click();
     virtual void OnBtnMainMenuEndDialog_Click();
 
     void StressHint(bool stressed) { _hint->SetCallsToAct(stressed); }
     void SetTableColor(Color color);
     void SetGameInfoLine(int tableNumber);
     void SetSpectatorsShown(bool shown);
-    void SeatPlayers(const TableSeats& seats, const LeagueItem& league);
+    // A player wears one face and level for the whole match, at the seat, in the score sheet and in the end dialog.
+    void SeatPlayers(const TableSeats& seats, const LeagueItem& league, std::array<bool, kSeatCount> bots);
     void EnterTarvoBox(int prize);
-    void ShowEndDialog(PlayerType winner, const MatchSummary& summary);
+    void ShowEndDialog(PlayerType winner, MatchSummary summary);
     Ref<Node> SpawnDialog(std::string_view qmlFile) const;
     // The question is an entry of the table "gameplay".
     void OpenLeaveDialog(std::string_view question);
@@ -115,7 +119,8 @@ private:
     Ref<Node> _wifiObject = Find("wifi");
     Ref<Node> _gO_AllPlayersHaveNotJoined, _gO_DialogLeaveGame;
     Ref<EndGameDialog> _gO_DialogEndGame;
-    Seconds _startTime{};  // The length of a turn.
+    Seconds _startTime{};                  // The length of a turn.
+    std::array<bool, kSeatCount> _bots{};  // The seats shown as bots.
 };
 
 }  // namespace korvel

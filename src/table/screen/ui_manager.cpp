@@ -7,8 +7,6 @@
 #include "core/util/extension.h"
 #include "core/util/saturating.h"
 #include "engine/application.h"
-#include "net/network_manager.h"
-#include "table/live/game_manager.h"
 #include "table/messages/table_chat.h"
 #include "table/model/game_play_player_data_controller.h"
 #include "table/screen/bidding/discard_controls.h"
@@ -47,8 +45,6 @@ UiManager::UiManager()
 void UiManager::Awake() {
     TableScreen::Awake();
     SetSpectatorsShown(Statics->spectatorGamePlayIsActive && Match().isFriendMatch());
-    scoreReadingDialog->BidChosen.Add(*this,
-                                      [](int score) { NetworkManager::Instance()->SendSetNewScoreRequest(score); });
     _discard->FinishHakemCardBackingButton().OnClick(*this, &UiManager::_finishHakemCardBacking);
     AttachChat();
     OnboardingTutorial::AttachTo(node());
@@ -75,11 +71,14 @@ void UiManager::SetGroundBgBasedOnLeague() {
                                           : Extension::HexToColor(colors.TableBackgroundColor));
 }
 
+// Practice is played against bots only. Elsewhere a bot shows as one where the table is silent or of friends.
 void UiManager::SetPlayersInfo() {
-    SeatPlayers(Table(), Match().league ? *Match().league : LeagueItem{});
+    std::array<bool, kSeatCount> bots{};
     for (int seat = 1; seat < kSeatCount; ++seat) {
-        if (IsPractice() || (Match().isTableSilent && Table().allPlayers[seat].isNpc)) _playerPanels[seat]->SetAsBot();
+        const bool isNpc = Table().allPlayers[seat].isNpc;
+        bots[seat] = IsPractice() || (isNpc && (Match().isTableSilent || Match().isFriendMatch()));
     }
+    SeatPlayers(Table(), Match().league ? *Match().league : LeagueItem{}, bots);
 }
 
 void UiManager::EnterTarvoPanelToScreen() {
@@ -109,18 +108,16 @@ void UiManager::SetHakemImage(PlayerType hakem) {
     TableScreen::SetHakemImage(hakem);
 }
 
-void UiManager::OnStartHakemCardBacking(int forceTimeout) {
-    const PlayerType hakem = Statics->GameManager->Hakem;
+void UiManager::OnStartHakemCardBacking(PlayerType hakem, int forceTimeout, std::function<bool()> mayDrag) {
     if (hakem != PlayerType::Player1) return TableScreen::SetScoreReadingPlayerTurn(hakem, forceTimeout);
 
-    // Nothing is sent when the time is up: the server ends the phase itself.
     SetTurnImage(hakem);
     PanelOf(hakem)->CountDown(Seconds(forceTimeout), [this] {
         _discard->End();
-        Statics->GameManager->forceHakemCardBackingTimeout();
+        DiscardTimeUp();
     });
     ShowHintDialog(false);
-    _discard->Begin(Seconds(forceTimeout), [] { return Statics->GameManager->IsDiscarding(); });
+    _discard->Begin(Seconds(forceTimeout), std::move(mayDrag));
 }
 
 void UiManager::SetFinishHakemCardBackingButton(bool isActive) {
@@ -139,8 +136,7 @@ void UiManager::StopForceHakemCardBacking() {
 void UiManager::_finishHakemCardBacking() {
     BaseSoundManager::PlaySimpleClickSound();
     StopForceHakemCardBacking();
-    Statics->GameManager->forceHakemCardBackingTimeout();
-    NetworkManager::Instance()->SendFinishHakemCardBackingRequest(Statics->GameManager->clientRound);
+    DiscardsFinished();
 }
 
 void UiManager::SetTarvoImage(Suit suit) {
@@ -180,7 +176,6 @@ void UiManager::EndGame(const MatchResult& result) {
     const bool vipBonus = won && PlayerProfileManager::playerProfile->CheckPlayerIsVip();
     MatchSummary summary{
         .seats = Table(),
-        .revealsBots = Match().isFriendMatch(),
         .coins = AddSat(result.winnerPrize, vipBonus ? result.vipPrize : 0),
         .playsPrizeSound = won,
     };
@@ -200,12 +195,6 @@ void UiManager::EndGame(const MatchResult& result) {
 void UiManager::OnBtnLeaveGame_Click() {
     if (!OnboardingTutorial::IsTutorialCompleted()) return;
     OpenLeaveDialog(IsPractice() ? "leave_practice" : "leave_match");
-}
-
-void UiManager::OnBtnConfirmLeaveGame_Click() {
-    // TODO(social): on a friend match, leave the friend table's room
-    NetworkManager::Instance()->SendLeaveRoomRequest();
-    OpenMainMenu();
 }
 
 void UiManager::OnBtnMainMenuEndDialog_Click() {

@@ -76,10 +76,9 @@ void SpectatorUiManager::SetGroundBgBasedOnLeague() {
 }
 
 void SpectatorUiManager::SetPlayersInfo() {
-    SeatPlayers(Table(), FriendsLeague());
-    for (int seat = 0; seat < kSeatCount; ++seat) {
-        if (Table().allPlayers[seat].isNpc) _playerPanels[seat]->SetAsBot();
-    }
+    std::array<bool, kSeatCount> bots{};
+    for (int seat = 0; seat < kSeatCount; ++seat) bots[seat] = Table().allPlayers[seat].isNpc;
+    SeatPlayers(Table(), FriendsLeague(), bots);
 }
 
 void SpectatorUiManager::EnterTarvoPanelToScreen() {
@@ -103,17 +102,9 @@ void SpectatorUiManager::SetTarvoImage(Suit suit) {
 
 void SpectatorUiManager::EndGame(const MatchResult& result) {
     const bool vipBonus = IsPlayer1Team(result.winner) && PlayerProfileManager::playerProfile->CheckPlayerIsVip();
-    ShowEndDialog(result.winner, {.seats = Table(),
-                                  .revealsBots = true,
-                                  .coins = AddSat(result.winnerPrize, vipBonus ? result.vipPrize : 0),
-                                  .isWatched = true});
-}
-
-void SpectatorUiManager::OnBtnConfirmLeaveGame_Click() {
-    NetworkManager::Instance()->SendLeaveSpectatorRoomRequest();
-    WaitingPanel::DisplayWaitingDialog(false);
-    // TODO(social): open the friend-table screen on its Spectator tab instead, with the main menu behind it
-    OpenMainMenu();
+    ShowEndDialog(
+        result.winner,
+        {.seats = Table(), .coins = AddSat(result.winnerPrize, vipBonus ? result.vipPrize : 0), .isWatched = true});
 }
 
 }  // namespace korvel

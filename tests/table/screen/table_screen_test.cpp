@@ -79,7 +79,7 @@ TEST_F(TableScreenTest, SeatsShowTheirRecordsAndAnUnknownAvatarIsTheFirst) {
     EXPECT_EQ(SpriteOf("team0/left/avatar"), "avatars/0");
 }
 
-TEST_F(TableScreenTest, PracticeAndSilentTablesMarkTheirBotsAndOfferNoExtras) {
+TEST_F(TableScreenTest, PracticeSilentAndFriendTablesMarkTheirBotsAndOnlyOthersOfferExtras) {
     const struct {
         int league;
         bool silent, extras;
@@ -88,15 +88,18 @@ TEST_F(TableScreenTest, PracticeAndSilentTablesMarkTheirBotsAndOfferNoExtras) {
         {LeagueItem::BEGINNER, false, true, "8", "10"},
         {LeagueItem::BEGINNER, true, false, "-", "10"},
         {LeagueItem::PRACTICAL, false, false, "-", "-"},
+        {LeagueItem::FRIENDS, false, true, "-", "10"},
     };
     for (const auto& table : cases) {
+        SCOPED_TRACE(table.league);
         league->ID = table.league;
         match->isTableSilent = table.silent;
         Open();
         EXPECT_EQ(TextOf("seat0/level"), "7");
         EXPECT_EQ(TextOf("seat1/level"), table.botLevel);
         EXPECT_EQ(TextOf("seat3/level"), table.personLevel);
-        EXPECT_EQ(IsShown("seat1/id"), table.extras);
+        EXPECT_EQ(IsShown("seat1/id"), table.botLevel != std::string("-"));
+        EXPECT_EQ(IsShown("seat1/botMark"), table.botLevel == std::string("-"));
 
         ui->SetTarvoImage(Suit::CLUBS);
         for (const char* extra : {"messageButton", "emojiButton", "seat2/gift"}) {
@@ -104,6 +107,18 @@ TEST_F(TableScreenTest, PracticeAndSilentTablesMarkTheirBotsAndOfferNoExtras) {
         }
         ui->ResetGroundUi();
         EXPECT_FALSE(IsShown("seat2/gift"));
+
+        // Each wears at the seat the face and level that the score sheet and the end dialog show.
+        ui->scoreInfoPanelManager->ShowPanel();
+        ui->EndGame({.winner = Player2});
+        const std::pair<int, const char*> places[] = {{1, "team1/right"}, {2, "team0/left"}, {3, "team1/left"}};
+        for (const auto& [seat, place] : places) {
+            const std::string panel = "seat" + std::to_string(seat), person = std::string(place);
+            EXPECT_EQ(SpriteOf(panel + "/avatar"), SpriteOf("scoreTable/player" + std::to_string(seat) + "/avatar"));
+            EXPECT_EQ(SpriteOf(panel + "/avatar"), SpriteOf(person + "/avatar")) << seat;
+            EXPECT_EQ(TextOf(panel + "/level"), TextOf(person + "/level")) << seat;
+            EXPECT_EQ(TextOf(panel + "/name"), TextOf(person + "/name")) << seat;
+        }
     }
 }
 
@@ -348,7 +363,7 @@ TEST_F(TableScreenTest, TheEndDialogShowsWhatEachTeamGains) {
         {LeagueItem::BEGINNER, Player3, false, "You won!", "40", "-5", "180", "Bot 3"},
         {LeagueItem::BEGINNER, Player1, true, "You won!", "40", "-5", "200", "Bot 3"},
         {LeagueItem::BEGINNER, Player4, true, "You lost", "-5", "20", "180", "Bot 3"},
-        {LeagueItem::FRIENDS, Player2, false, "You lost", "-", "-", "180", "Bot"},
+        {LeagueItem::FRIENDS, Player2, false, "You lost", "-", "-", "180", "Bot 3"},
     };
     PlayerProfileManager::playerProfile->isVip = true;
     for (const auto& end : cases) {

@@ -16,11 +16,9 @@ namespace {
 
 void ShowPerson(const Node& person, const MatchSummary& summary, int seat) {
     const PlayerDataInGamePlay& player = summary.seats.allPlayers.at(seat);
-    const Sprite botAvatar("icons/robot");
-    const bool asBot = summary.revealsBots && player.isNpc && seat != 0;
-    Text(person.Find("name")).SetText(asBot ? BotName() : DisplayName(player));
-    Text(person.Find("level")).SetText(asBot ? "-" : std::to_string(player.level));
-    Image(person.Find("avatar")).SetSprite(asBot ? botAvatar : Statics->GetAvatar(player.avatarCode));
+    Text(person.Find("name")).SetText(DisplayName(player));
+    Text(person.Find("level")).SetText(summary.bots.at(seat) ? "-" : std::to_string(player.level));
+    Image(person.Find("avatar")).SetSprite(Statics->GetAvatar(player.avatarCode));
 }
 
 ParticleStyle Confetti() {

@@ -11,7 +11,7 @@ namespace korvel {
 // Pairs begin with the team of seats 0 and 2, from whose side the match is won or lost.
 struct MatchSummary {
     TableSeats seats;
-    bool revealsBots = false;
+    std::array<bool, kSeatCount> bots{};  // Shown as bots, as their seats show them.
     std::array<std::string, 2> cupScores{"-", "-"};
     int coins = 0;
     bool playsPrizeSound = false;
