@@ -40,18 +40,6 @@ void TakeSetting(const DataObject& data, const LoginSetting& setting) {
     std::visit([&](auto field) { Assign((*Statics).*field, value); }, setting.field);
 }
 
-void TakeOtherStaticData(const DataObject& data) {
-    const OtherStaticData other = StaticDataManager::SaveOtherStaticData(data);
-    if (other.maxAllowedVideoSeen >= 1) Statics->MaxAllowedVideoSeen = other.maxAllowedVideoSeen;
-    if (other.timeHourRangeToCheckVideoSeen >= 1) {
-        Statics->TimeHourRangeToCheckVideoSeen = other.timeHourRangeToCheckVideoSeen;
-    }
-    Statics->GameSupportLink = other.GameSupportLink;
-    Statics->FriendGameIsActivate = other.FriendGameIsActivate;
-    Statics->OfflineGameIsActivate = other.OfflineGameIsActivate;
-    Statics->OnlineGameIsActivate = other.OnlineGameIsActivate;
-}
-
 }  // namespace
 
 LoginStep ArrayStep(std::string_view key, void (*save)(const realtime::DataArray&)) {
@@ -83,7 +71,7 @@ LoginKeys CoreLoginKeys() {
             ArrayStep("giftData", StaticDataManager::SaveGiftItemData),
             ArrayStep("giftPacksData", StaticDataManager::SaveGiftPackData),
             StaticDataManager::SaveKorvelData,
-            TakeOtherStaticData,
+            StaticDataManager::SaveOtherStaticData,
             [](const DataObject& data) {
                 constexpr auto kKey = "MarketsLinkJsonData";
                 Statics->marketLink = data.Contains(kKey) ? MarketLink(data.GetString(kKey)) : MarketLink();
