@@ -1,9 +1,9 @@
 // The player's own controls at the live table, and what they tell the server.
 #include "core/scene_names.h"
 #include "core/shell/custom_scene_manager.h"
+#include "core/ui/user_xp_bar.h"
 #include "engine/application.h"
 #include "flows/live_table.h"
-#include "lobby/top_bar/user_xp_bar.h"
 #include "table/screen/bidding/bids.h"
 
 namespace korvel {

@@ -17,6 +17,22 @@ void GameStatusManager::Awake() {
     Button(Find("notFoundToMenu")).OnClick(*this, &GameStatusManager::OnBtnNoComeBackToGame_Click);
 }
 
+void GameStatusManager::Show(NetworkManager::GameStatus status) {
+    switch (status) {
+        using enum NetworkManager::GameStatus;
+        case Retrying:
+            return OpenRetryToConnect();
+        case Restored:
+            return HideRetryToConnect();
+        case Lost:
+            return OpenConnectionLost(false);
+        case Kicked:
+            return OpenConnectionLost(true);
+        case GameNotFound:
+            return OpenNotFoundGame();
+    }
+}
+
 void GameStatusManager::OpenRetryToConnect() {
     if (_shown == RetryToConnect) return;
     // No reconnection brings back a table that the server no longer has, so the player still has to hear of it.
