@@ -12,7 +12,7 @@
 
 namespace korvel {
 
-void PrintTo(RowWindow window, std::ostream* out) {
+inline void PrintTo(RowWindow window, std::ostream* out) {
     *out << window.first << ".." << window.last;
 }
 
