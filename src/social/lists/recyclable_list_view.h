@@ -200,18 +200,19 @@ private:
         }
     }
 
-    // True when this ends a fade that was to remove a record still listed.
+    // True when this stops the fade of a removal, which then has to be ended by other means.
     bool Recycle(const std::string& id) {
         const auto shown = visibleById.find(id);
         if (shown == visibleById.end()) return false;
         Slot& slot = *shown->second;
         visibleById.erase(shown);
+        const bool fading = slot.fade.IsActive();
         slot.fade.Kill();
         slot.node->SetAlpha(1);
         slot.row->OnRecycle();
         slot.node->SetActive(false);
         _pool.push_back(&slot);
-        return pendingRemove.contains(id) && idToIndex.contains(id);
+        return fading && pendingRemove.contains(id);
     }
 
     void LayoutVisible(bool animate) {

@@ -180,6 +180,16 @@ TEST_F(RecyclableListViewTest, ARowScrolledAwayWhileItFadesEndsItsRemovalAtOnce)
     EXPECT_EQ(list->Items().size(), 499u);
     ExpectWindowShown();
     EXPECT_EQ(list->RowShowing("t3")->shows, "t3");
+
+    // A new list without the fading record ends its removal too, so that the id can go again later.
+    list->RemoveItem("t4");
+    Step();
+    list->SetItems({{"t0", "Table 0", 0}});
+    EXPECT_FALSE(list->IsRemoving("t4"));
+    list->AddItem({"t4", "Table 4", 0});
+    list->RemoveItem("t4");
+    Settle();
+    EXPECT_EQ(IndexOf("t4"), -1);
 }
 
 TEST_F(RecyclableListViewTest, AnUpdateRebindsOnlyARowThatShowsAndASortGlidesTheRows) {
