@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -98,12 +99,24 @@ public:
             if (!keySelector) return;
         }
         if (items.size() < 2) return;
-        std::ranges::stable_sort(items, [&](const TData& a, const TData& b) {
-            const auto first = keySelector(a), second = keySelector(b);
+        // Equal records keep their order by their old places, which makes this stable without std::stable_sort,
+        // whose buffer libstdc++ 12 has deprecated.
+        std::vector<int> order(items.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::sort(order, [&](int a, int b) {
+            const TData &x = items[a], &y = items[b];
+            const auto first = keySelector(x), second = keySelector(y);
             if (first < second) return ascending;
             if (second < first) return !ascending;
-            return secondKeySelector(a) < secondKeySelector(b);
+            const auto thenX = secondKeySelector(x), thenY = secondKeySelector(y);
+            if (thenX < thenY) return true;
+            if (thenY < thenX) return false;
+            return a < b;
         });
+        std::vector<TData> sorted;
+        sorted.reserve(items.size());
+        for (const int index : order) sorted.push_back(std::move(items[index]));
+        items = std::move(sorted);
         RebuildMap();
         Resize();
         LayoutVisible(animateInsert);

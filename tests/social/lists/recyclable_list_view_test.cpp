@@ -207,6 +207,11 @@ TEST_F(RecyclableListViewTest, AnUpdateRebindsOnlyARowThatShowsAndASortGlidesThe
     list->UpdateItem("t1", {"t1", "Renamed", 1});
     EXPECT_EQ(Text(list->RowShowing("t1")->node().Find("label")).GetText(), "Renamed");
 
+    // By rank alone: equals keep their order.
+    list->SortItems([](const Record& record) { return record.rank; }, true);
+    EXPECT_EQ(list->Items().at(1).id, "t3");
+    EXPECT_EQ(list->Items().at(167).id, "t1");
+
     // By rank, highest first, and by name within a rank.
     list->SortItems([](const Record& record) { return record.rank; }, [](const Record& record) { return record.name; },
                     false);
