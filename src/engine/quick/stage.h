@@ -36,6 +36,8 @@ public:
 
     // Off screen, layouts settle and pixels are drawn only on request.
     void Polish();
+    // Off screen; it says when the scene changed and would be drawn again.
+    QQuickRenderControl* RenderControl() const { return _renderControl.get(); }
     const QImage& Draw();
 
     // Whether a click on this control is the player's. The second tap of a fast double tap, when it lands on another
