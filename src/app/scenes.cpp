@@ -9,6 +9,7 @@
 #include "entry/status/scene_networking.h"
 #include "lobby/league_scene/league_manager.h"
 #include "lobby/main_menu/main_menu_manager.h"
+#include "social/friend_tables/friend_game.h"
 #include "table/live/game_manager.h"
 #include "table/screen/ui_manager.h"
 #include "table/watched/spectator_game_manager.h"
@@ -34,6 +35,11 @@ void AttachLeague(Node& root) {
     AttachNetworking(root);
 }
 
+void AttachFriendGame(Node& root) {
+    root.Attach<FriendGame>();
+    AttachNetworking(root);
+}
+
 void AttachLiveTable(Node& root) {
     root.Attach<UiManager>();
     root.Attach<GameManager>();
@@ -55,6 +61,7 @@ std::vector<SceneDefinition> GameScenes() {
         {SceneNames::Loading, "entry/loading/Loading.qml", AttachLoading},
         {SceneNames::MainMenu, "lobby/main_menu/MainMenu.qml", AttachMainMenu},
         {SceneNames::League, "lobby/league_scene/League.qml", AttachLeague},
+        {SceneNames::FriendGame, "social/friend_tables/FriendGame.qml", AttachFriendGame},
         {SceneNames::GamePlay, "table/Table.qml", AttachLiveTable},
         {SceneNames::SpectatorGamePlay, "table/watched/WatchedTable.qml", AttachWatchedTable},
     };

@@ -73,4 +73,12 @@ void NetworkManager::OnPublicMessage(const realtime::Room& room) {
     Statics->NumberNewMessagesInTableChat = std::min(Statics->NumberNewMessagesInTableChat + 1, kMostUnreadMessages);
 }
 
+void NetworkManager::LeaveFriendRoomRequest() {
+    if (auto* client = Client(); client && Statics->FriendRoom) client->LeaveRoom(Statics->FriendRoom->id);
+}
+
+void NetworkManager::LeaveLobbyRoomRequest() {
+    if (auto* client = Client(); client && Statics->LobbyRoom) client->LeaveRoom(Statics->LobbyRoom->id);
+}
+
 }  // namespace korvel

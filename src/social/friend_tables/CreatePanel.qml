@@ -1,0 +1,87 @@
+// The rules of a new friend table, and the way to create it.
+import QtQuick
+import Korvel
+import Kit
+
+ScrollView {
+    id: panel
+
+    component Caption: Label { width: parent.width; horizontalAlignment: Text.AlignLeft; color: Theme.muted; size: Theme.fontSmall }
+    component Stepper: Row {
+        property alias value: shown.text
+        property string name
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 24
+        IconButton { objectName: parent.name + "Down"; icon: "down" }
+        Pill { id: shown; objectName: parent.name; width: 300; height: 104; size: Theme.fontBody }
+        IconButton { objectName: parent.name + "Up"; icon: "up" }
+    }
+
+    spacing: 20
+    padding: Theme.margin
+
+    Caption { objectName: "gameModeCaption"; text: qsTrId("friend_game/card_set") }
+    Tabs {
+        objectName: "gameModes"
+        width: parent.width
+        Tab { objectName: "standard"; text: qsTrId("friend_game/standard"); checked: true }
+        Tab { objectName: "joker"; text: qsTrId("friend_game/joker") }
+    }
+    Caption { objectName: "shuffleCaption"; text: qsTrId("friend_game/shuffle") }
+    Tabs {
+        objectName: "shuffleModes"
+        width: parent.width
+        Tab { objectName: "normal"; text: qsTrId("friend_game/normal_shuffle"); checked: true }
+        Tab { objectName: "korvel"; text: qsTrId("friend_game/korvel_shuffle") }
+    }
+    Caption { text: qsTrId("friend_game/target_score") }
+    Tabs {
+        objectName: "targetScores"
+        width: parent.width
+        Tab { objectName: "score0" }
+        Tab { objectName: "score1" }
+        Tab { objectName: "score2" }
+        Tab { objectName: "score3" }
+    }
+    Caption { objectName: "speedCaption"; text: qsTrId("friend_game/speed") }
+    Tabs {
+        objectName: "speedModes"
+        width: parent.width
+        Tab { objectName: "speed0" }
+        Tab { objectName: "speed1" }
+        Tab { objectName: "speed2" }
+    }
+    Caption { text: qsTrId("friend_game/entrance") }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 24
+        IconButton { objectName: "feeDown"; icon: "down" }
+        Input { objectName: "fee"; width: 360; horizontalAlignment: TextInput.AlignHCenter; icon: "items/coin"; maxLength: 13 }
+        IconButton { objectName: "feeUp"; icon: "up" }
+    }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 24
+        Label { text: qsTrId("friend_game/prize"); color: Theme.muted; height: 64 }
+        Pill { objectName: "reward"; icon: "items/coin"; kind: "gold" }
+        Pill { objectName: "ticket"; icon: "items/ticket" }
+    }
+    Caption { text: qsTrId("friend_game/min_level") }
+    Stepper { name: "level" }
+    Toggle { objectName: "silent"; width: parent.width; icon: "silent"; text: qsTrId("friend_game/silent") }
+    Toggle { objectName: "private"; width: parent.width; icon: "private"; text: qsTrId("friend_game/private") }
+    Panel {
+        objectName: "vipLock"
+        width: parent.width
+        height: 200
+        visible: false
+        Row {
+            anchors.centerIn: parent
+            spacing: 24
+            Icon { anchors.verticalCenter: parent.verticalCenter; name: "vip"; size: 96; color: Theme.gold }
+            Label { anchors.verticalCenter: parent.verticalCenter; width: 720; wrap: true; text: qsTrId("friend_game/vip_only") }
+        }
+    }
+    Button { objectName: "create"; width: parent.width; icon: "play"; text: qsTrId("friend_game/create") }
+}
