@@ -7,15 +7,13 @@ ScrollView {
     id: panel
 
     component Caption: Label { width: parent.width; horizontalAlignment: Text.AlignLeft; color: Theme.muted; size: Theme.fontSmall }
-    component Stepper: Row {
-        property alias value: shown.text
-        property string name
+    // A row in the middle of the column, which places its children itself.
+    component Centered: Item {
+        default property alias content: row.data
 
-        anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 24
-        IconButton { objectName: parent.name + "Down"; icon: "down" }
-        Pill { id: shown; objectName: parent.name; width: 300; height: 104; size: Theme.fontBody }
-        IconButton { objectName: parent.name + "Up"; icon: "up" }
+        width: parent.width
+        height: row.height
+        Row { id: row; anchors.horizontalCenter: parent.horizontalCenter; spacing: 24 }
     }
 
     spacing: 20
@@ -53,22 +51,22 @@ ScrollView {
         Tab { objectName: "speed2" }
     }
     Caption { text: qsTrId("friend_game/entrance") }
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 24
+    Centered {
         IconButton { objectName: "feeDown"; icon: "down" }
-        Input { objectName: "fee"; width: 360; horizontalAlignment: TextInput.AlignHCenter; icon: "items/coin"; maxLength: 13 }
+        Input { objectName: "fee"; width: 360; horizontalAlignment: TextInput.AlignHCenter; icon: "coin"; maxLength: 13 }
         IconButton { objectName: "feeUp"; icon: "up" }
     }
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 24
+    Centered {
         Label { text: qsTrId("friend_game/prize"); color: Theme.muted; height: 64 }
         Pill { objectName: "reward"; icon: "items/coin"; kind: "gold" }
         Pill { objectName: "ticket"; icon: "items/ticket" }
     }
     Caption { text: qsTrId("friend_game/min_level") }
-    Stepper { name: "level" }
+    Centered {
+        IconButton { objectName: "levelDown"; icon: "down" }
+        Pill { objectName: "level"; width: 300; height: 104; size: Theme.fontBody }
+        IconButton { objectName: "levelUp"; icon: "up" }
+    }
     Toggle { objectName: "silent"; width: parent.width; icon: "silent"; text: qsTrId("friend_game/silent") }
     Toggle { objectName: "private"; width: parent.width; icon: "private"; text: qsTrId("friend_game/private") }
     Panel {

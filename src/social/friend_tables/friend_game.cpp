@@ -36,11 +36,13 @@ void FriendGame::Awake() {
         BaseSoundManager::PlaySimpleBackSound();
         CustomSceneManager::CloseDialog(_alreadyJoinDialog);
     });
-    RealtimeConnection::instance->RealtimeEvent.Add(*this, &FriendGame::OnRealtimeEvent);
     FriendMatchSeated->Add(*this, [this] { OpenGamePlayScene(); });
     if (const auto network = NetworkManager::Instance()) {
-        // A silent login starts in no room.
-        network->JoinedZone.Add(*this, [network] { network->JoinMainFriendGameRoom(); });
+        // A new login starts in no room and in no group.
+        network->JoinedZone.Add(*this, [network] {
+            network->JoinMainFriendGameRoom();
+            FriendGamesLobbyManager::Instance()->SubscribeInFriendGamesLobbyGroup();
+        });
         network->JoinMainFriendGameRoom();
     }
     FriendGamesLobbyManager::Instance()->SubscribeInFriendGamesLobbyGroup();
@@ -51,7 +53,9 @@ void FriendGame::Awake() {
     Button(_joinPanel->Find("join")).OnClick(*this, [this] { JoinSearched(); });
 }
 
+// After the scene's network manager, which keeps the rooms in Statics, has subscribed in its Awake.
 void FriendGame::Start() {
+    RealtimeConnection::instance->RealtimeEvent.Add(*this, &FriendGame::OnRealtimeEvent);
     if (Statics->FriendRoom) {
         Run(CreatedRoomId(Statics->FriendRoom));
     } else {
@@ -67,7 +71,7 @@ void FriendGame::OnDestroy() {
 void FriendGame::ShowDefaultPanel() {
     ResetJoinPanel();
     ForgetTable();
-    const Tab tab = std::exchange(*OnLoadDefaultTab, Tab::Join);
+    const Tab tab = std::exchange(OnLoadDefaultTab->tab, Tab::Join);
     // TODO(social): the Spectator tab, with the watchable tables
     SelectTab(tab == Tab::Create ? Tab::Create : Tab::Join);
 }

@@ -20,7 +20,10 @@ class FriendGame final : public Controller<FriendGame> {
 public:
     enum class Tab { Create, Join, Spectator };
     // The tab that the next opening selects; it goes back to Join after that.
-    static inline PerRun<Tab> OnLoadDefaultTab;
+    struct DefaultTab {
+        Tab tab = Tab::Join;
+    };
+    static inline PerRun<DefaultTab> OnLoadDefaultTab;
 
     // Why the player's next exit from a table happens, for what they are told then.
     enum class LeavingReason { None, RemovedByAdmin, TableRemoved, PlayerLeftMatch };

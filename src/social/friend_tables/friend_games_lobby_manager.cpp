@@ -15,7 +15,8 @@ void FriendGamesLobbyManager::SubscribeInFriendGamesLobbyGroup() {
     if (const auto network = NetworkManager::Instance()) network->SubscribeInFriendGamesLobbyGroup();
 }
 
-// A lost connection may take the subscription with it, and a screen that trusted the flag would list nothing.
+// A lost connection, and any new login, start without the subscription, and a screen that trusted the flag would list
+// nothing.
 void FriendGamesLobbyManager::RunCommand(const realtime::Event& event) {
     using enum realtime::EventType;
     const bool isOurs = event.groupId == FriendGameLobbyGroupID;
@@ -32,6 +33,7 @@ void FriendGamesLobbyManager::RunCommand(const realtime::Event& event) {
         case RoomGroupSubscribeError:
         case RoomGroupUnsubscribeError:
         case ConnectionLost:
+        case Login:
         case Logout:
             _isSubscribed = false;
             return;

@@ -193,6 +193,8 @@ Task<> FriendGame::HandleUserLeft(realtime::RoomPtr room, realtime::UserPtr user
 
 void FriendGame::OnTableLeft(const realtime::User&, realtime::RoomPtr) {
     const LeavingReason reason = std::exchange(_leavingReason, LeavingReason::None);
+    // A host comes back to the rules of a new table.
+    if (_table && _table->IsHost(LocalPlayerId())) OnLoadDefaultTab->tab = Tab::Create;
     Statics->FriendRoom = nullptr;
     ForgetTable();
     WaitingPanel::DisplayWaitingDialog(false);
