@@ -202,8 +202,9 @@ TEST_F(FriendTables, ALostConnectionForgetsTheSubscription) {
     SignIn();
     OpenScreen();
     RunUntil([] { return FriendGamesLobbyManager::Instance()->IsSubscribed(); });
-    Network().Cut(20s);
-    RunFor(20.1s);
+    // Longer than the server keeps a broken session.
+    Network().Cut(45s);
+    RunFor(45.1s);
     Tap("connectAgain");
     RunUntil([this] { return Server().GetRooms().HasSubscribers("friend_game_lobby"); });
     EXPECT_TRUE(FriendGamesLobbyManager::Instance()->IsSubscribed());
