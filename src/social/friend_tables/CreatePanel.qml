@@ -6,12 +6,12 @@ import Kit
 ScrollView {
     id: panel
 
-    component Caption: Label { width: parent.width; horizontalAlignment: Text.AlignLeft; color: Theme.muted; size: Theme.fontSmall }
+    component Caption: Label { width: panel.innerWidth; horizontalAlignment: Text.AlignLeft; color: Theme.muted; size: Theme.fontSmall }
     // A row in the middle of the column, which places its children itself.
     component Centered: Item {
         default property alias content: row.data
 
-        width: parent.width
+        width: panel.innerWidth
         height: row.height
         Row { id: row; anchors.horizontalCenter: parent.horizontalCenter; spacing: 24 }
     }
@@ -22,21 +22,21 @@ ScrollView {
     Caption { objectName: "gameModeCaption"; text: qsTrId("friend_game/card_set") }
     Tabs {
         objectName: "gameModes"
-        width: parent.width
+        width: panel.innerWidth
         Tab { objectName: "standard"; text: qsTrId("friend_game/standard"); checked: true }
         Tab { objectName: "joker"; text: qsTrId("friend_game/joker") }
     }
     Caption { objectName: "shuffleCaption"; text: qsTrId("friend_game/shuffle") }
     Tabs {
         objectName: "shuffleModes"
-        width: parent.width
+        width: panel.innerWidth
         Tab { objectName: "normal"; text: qsTrId("friend_game/normal_shuffle"); checked: true }
         Tab { objectName: "korvel"; text: qsTrId("friend_game/korvel_shuffle") }
     }
     Caption { text: qsTrId("friend_game/target_score") }
     Tabs {
         objectName: "targetScores"
-        width: parent.width
+        width: panel.innerWidth
         Tab { objectName: "score0" }
         Tab { objectName: "score1" }
         Tab { objectName: "score2" }
@@ -45,7 +45,7 @@ ScrollView {
     Caption { objectName: "speedCaption"; text: qsTrId("friend_game/speed") }
     Tabs {
         objectName: "speedModes"
-        width: parent.width
+        width: panel.innerWidth
         Tab { objectName: "speed0" }
         Tab { objectName: "speed1" }
         Tab { objectName: "speed2" }
@@ -67,11 +67,11 @@ ScrollView {
         Pill { objectName: "level"; width: 300; height: 104; size: Theme.fontBody }
         IconButton { objectName: "levelUp"; icon: "up" }
     }
-    Toggle { objectName: "silent"; width: parent.width; icon: "silent"; text: qsTrId("friend_game/silent") }
-    Toggle { objectName: "private"; width: parent.width; icon: "private"; text: qsTrId("friend_game/private") }
+    Toggle { objectName: "silent"; width: panel.innerWidth; icon: "silent"; text: qsTrId("friend_game/silent") }
+    Toggle { objectName: "private"; width: panel.innerWidth; icon: "private"; text: qsTrId("friend_game/private") }
     Panel {
         objectName: "vipLock"
-        width: parent.width
+        width: panel.innerWidth
         height: 200
         visible: false
         Row {
@@ -81,5 +81,5 @@ ScrollView {
             Label { anchors.verticalCenter: parent.verticalCenter; width: 720; wrap: true; text: qsTrId("friend_game/vip_only") }
         }
     }
-    Button { objectName: "create"; width: parent.width; icon: "play"; text: qsTrId("friend_game/create") }
+    Button { objectName: "create"; width: panel.innerWidth; icon: "play"; text: qsTrId("friend_game/create") }
 }

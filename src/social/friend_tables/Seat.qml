@@ -9,7 +9,7 @@ Panel {
     property bool local: false
 
     width: 468
-    height: 300
+    height: 340
     color: local ? Theme.turquoise : Theme.panelTop
     endColor: local ? Theme.lapisLight : Theme.panelBottom
 

@@ -127,7 +127,8 @@ void FriendGame::DrawSeat(PlayerType seat, const PlayerDTO& player, bool canShak
     const bool isMine = isReal && player.ID == LocalPlayerId();
     Text(panel->Find("name")).SetText(isReal ? player.Name : "--------");
     Text(panel->Find("id")).SetText(isReal ? "#" + std::to_string(player.ID) : "#-----");
-    Text(panel->Find("level")).SetLocalized(LocalizeTableName::friend_game, "level_value", {isReal ? player.Level : 0});
+    Text level = panel->Find("level");
+    isReal ? level.SetLocalized(LocalizeTableName::friend_game, "level_value", {player.Level}) : level.SetText("--");
     Image(panel->Find("avatar")).SetSprite(Statics->GetAvatar(isReal ? player.AvatarCode : 0));
     panel->Find("vipBadge")->SetActive(isReal && player.IsVip);
     panel->Set("local", isMine);
