@@ -7,7 +7,7 @@
 #include "platform/command_line.h"
 #include "platform/files.h"
 #include "platform/log.h"
-#include "realtime/web_socket_transport.h"
+#include "platform/web_socket_transport.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void Play(const platform::CommandLine& options, int argc, char** argv) {
 
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Korvel");
-    realtime::WebSocketTransport transport;
+    platform::WebSocketTransport transport;
     const std::string dataFolder = options.Value("data-dir").value_or(platform::DefaultDataFolder());
     Client client({DesktopEngine(dataFolder, {.title = "Korvel"}), transport, settings});
     Audio().SetOutput(OpenSpeakers());
