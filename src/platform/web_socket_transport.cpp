@@ -23,14 +23,10 @@ public:
         : _socket(std::move(socket)), _isText(options.isText) {
         _socket->setMaxAllowedIncomingFrameSize(options.maxMessageBytes);
         _socket->setMaxAllowedIncomingMessageSize(options.maxMessageBytes);
-        QObject::connect(_socket.get(), &QWebSocket::binaryMessageReceived, &_receiver, [this](const QByteArray& bytes) {
-            if (!_isText) return _inbox.push_back(bytes.toStdString());
-            Log::Warning("[WebSocket] dropped a binary message of {} bytes on a text link", bytes.size());
-        });
-        QObject::connect(_socket.get(), &QWebSocket::textMessageReceived, &_receiver, [this](const QString& text) {
-            // A binary link reads no text: an empty frame is refused as malformed.
-            _inbox.push_back(_isText ? text.toStdString() : std::string());
-        });
+        QObject::connect(_socket.get(), &QWebSocket::binaryMessageReceived, &_receiver,
+                         [this](const QByteArray& bytes) { TakeBinary(bytes); });
+        QObject::connect(_socket.get(), &QWebSocket::textMessageReceived, &_receiver,
+                         [this](const QString& text) { TakeText(text); });
     }
 
     ~SocketLink() override {
@@ -64,6 +60,14 @@ public:
 
 private:
     bool IsOpen() const { return _socket->state() == QAbstractSocket::ConnectedState; }
+
+    void TakeBinary(const QByteArray& bytes) {
+        if (!_isText) return _inbox.push_back(bytes.toStdString());
+        Log::Warning("[WebSocket] dropped a binary message of {} bytes on a text link", bytes.size());
+    }
+
+    // A binary link reads no text: an empty frame is refused as malformed.
+    void TakeText(const QString& text) { _inbox.push_back(_isText ? text.toStdString() : std::string()); }
 
     std::unique_ptr<QWebSocket> _socket;
     bool _isText;

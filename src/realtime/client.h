@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/transport.h"
 #include "realtime/data_object.h"
 #include "realtime/event.h"
 #include "realtime/room.h"
-#include "platform/transport.h"
 
 namespace korvel::realtime {
 

@@ -18,8 +18,8 @@
 #include <string_view>
 #include <vector>
 
-#include "realtime/data_object.h"
 #include "platform/transport.h"
+#include "realtime/data_object.h"
 #include "standin/accounts.h"
 #include "standin/catalogue.h"
 #include "standin/rooms.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "realtime/event.h"
 #include "platform/transport.h"
+#include "realtime/event.h"
 #include "standin/rooms.h"
 #include "standin/script.h"
 

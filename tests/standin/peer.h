@@ -8,8 +8,8 @@
 
 #include <gmock/gmock.h>
 
-#include "realtime/client.h"
 #include "platform/memory_network.h"
+#include "realtime/client.h"
 #include "standin/server.h"
 
 namespace korvel::standin {

@@ -3,8 +3,8 @@
 
 #include <deque>
 
-#include "realtime/data_object.h"
 #include "platform/transport.h"
+#include "realtime/data_object.h"
 
 namespace korvel {
 

@@ -6,8 +6,8 @@
 
 #include <gmock/gmock.h>
 
-#include "realtime/client.h"
 #include "platform/memory_network.h"
+#include "realtime/client.h"
 #include "standin/match/hand.h"
 #include "standin/match/matches.h"
 #include "standin/match/matchmaker.h"
