@@ -22,6 +22,7 @@ void Play(const platform::CommandLine& options, int argc, char** argv) {
     QGuiApplication::setApplicationName("Korvel");
     platform::WebSocketTransport transport;
     const std::string dataFolder = options.Value("data-dir").value_or(platform::DefaultDataFolder());
+    Log::KeepFile(platform::JoinPath(dataFolder, "korvel.log"));
     Client client({DesktopEngine(dataFolder, {.title = "Korvel"}), transport, settings});
     Audio().SetOutput(OpenSpeakers());
     client.GetEngine().RunInWindow();

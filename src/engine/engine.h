@@ -48,10 +48,13 @@ private:
     friend bool BackKeyPressed();
     friend void Quit();
 
+    void SendErrorCount();
+
     platform::Services _services;
     std::unique_ptr<Stage> _stage;
     Object _scope;
     Seconds _nextFixedStep{};
+    int _errorsBefore = 0, _errorsSent = 0;  // of the log's count
     bool _paused = false, _hasQuit = false, _backKeyWaiting = false, _backKeyPressed = false;
 };
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "net/connection/realtime_connection.h"
 #include "net/reply_routes.h"
 #include "net/server_details.h"
+#include "platform/record.h"
 
 namespace korvel {
 
@@ -155,6 +157,40 @@ private:
     static constexpr int kWrongNameOrPasswordErrorCode = 2;
     static constexpr int kBannedErrorCode = 200;
 
+    // Where the connection stands. A phase has at most one wait, which ends when the next phase is entered; a phase
+    // without one waits for the client's next event or the player.
+    enum class Phase {
+        // No client is asked for anything: none has been made, it is being taken over, or the last one was given up.
+        Idle,
+        // The address providers are asked in turn for a coordinator that answers.
+        LookingUp,
+        // The client connects; its connection event decides, and it has a time-out of its own.
+        Connecting,
+        // A connection failed. If the internet answers, the coordinator may have moved, so it is looked up again.
+        CheckingInternet,
+        // A login, "$getServer", a logout or the zone's first push is due. Nothing of the login is sent twice, so on a
+        // connection that looks well a lost answer would be awaited for ever: it has a deadline.
+        AwaitingAnswer,
+        // The loading scene shows the version status, and goes on when it or the player allows.
+        Deciding,
+        // Logged in to the game zone. Only the keep-alive runs, and it is the manager's, as it outlives the attempts.
+        Online,
+        // The client restores a broken connection by itself, for at most Statics->TimeoutRetryToConnect.
+        Resuming,
+        // A silent login has brought a live table back: after a pause "backToGame" asks where it stands.
+        ReturningToGame,
+    };
+    friend KORVEL_ENUM_NAMES(Phase, Idle, LookingUp, Connecting, CheckingInternet, AwaitingAnswer, Deciding, Online,
+                             Resuming, ReturningToGame)
+
+        // One client's life, from its making to its drop. Whatever waits on its behalf ends with it, or a wait of an
+        // old connection would strike the next one.
+        struct Attempt : Object {
+        Phase phase = Phase::Idle;
+        Phase cutIn = Phase::Idle;       // What a cut interrupted, and so what a resume comes back to.
+        bool isForceDisconnect = false;  // The loss that follows was asked for.
+    };
+
     // network_manager.cpp
     void Awake() override;
     void FixedUpdate() override;
@@ -162,6 +198,8 @@ private:
     void OnRealtimeEvent(const realtime::Event& event);
 
     // manager/connect.cpp
+    // Ends the wait of the phase before, and begins `wait`, which the attempt owns.
+    void Enter(Phase phase, Task<> wait = {});
     void RealtimeConnectionInitialize();
     void RenewClient();
     void GetCoordinatorInfoFromWeb(ZoneStatus zone);
@@ -190,6 +228,7 @@ private:
     void SendNoneFunctionalRequest();
     void OnConnectionFailed();
     Task<> RetryIfOnline();
+    // The answer to what has just been sent is due.
     void AwaitAnswer();
     void GiveUpConnecting();
     void OnConnectionLost(realtime::DisconnectReason reason);
@@ -200,6 +239,7 @@ private:
     void StopEverythingAndShowDisconnectDialog();
     void FinishForcedLogin();
     Task<> GoBackToGame();
+    Task<> Deadline(Seconds timeOut);
     void OnBackToGame(const DataObject& reply);
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
@@ -231,16 +271,17 @@ private:
     void sendSpectatorGamePlayRequestHandler(DataObject request);
 
     std::map<std::string, Event<const ResponseData&>> _listenerDictionary;
+    std::unique_ptr<Attempt> _attempt = std::make_unique<Attempt>();
     ZoneStatus _zoneStatus = ZoneStatus::Coordinator;
     bool _isNewUser = false;
     bool _isGameStarting = false;
+    // The way to the game zone is a silent login after a loss, which may take more than one client.
     bool _isForceLogin = false;
     bool _isStoredAccountRefused = false;  // until another account is stored
-    bool isForceDisconnect = false;
     bool _wasInOnPause = false;
     int tryConnectToServerCount = 0;  // Survives a success.
-    TaskHandle _coordinatorInfoFromWeb, _answerDeadline, _sendEmptyRequest, _waitForConnectionResumed, _backToGame,
-        _forgetPause;
+    // These two outlive the attempts.
+    TaskHandle _sendEmptyRequest, _forgetPause;
 };
 
 }  // namespace korvel

@@ -35,7 +35,8 @@ bool WasCreated(const Account& reply) {
 
 }  // namespace
 
-Task<AccountRespondData> AccountManager::GetAssociatedAccountsToDeviceId() {
+[[clang::coro_wrapper, clang::coro_disable_lifetimebound]] Task<AccountRespondData>
+AccountManager::GetAssociatedAccountsToDeviceId() {
     Log::Info("[AccountSystem] ----------NetworkManager== RegisterNewUser");
     return Api().RequestAccountByDevicesId({Platform().device.id});
 }

@@ -103,18 +103,6 @@ void TakeSetting(const DataObject& data, const Setting& setting) {
     std::visit([&](auto field) { Assign((*Statics).*field, value); }, setting.field);
 }
 
-void TakeOtherStaticData(const DataObject& data) {
-    const OtherStaticData other = StaticDataManager::SaveOtherStaticData(data);
-    if (other.maxAllowedVideoSeen >= 1) Statics->MaxAllowedVideoSeen = other.maxAllowedVideoSeen;
-    if (other.timeHourRangeToCheckVideoSeen >= 1) {
-        Statics->TimeHourRangeToCheckVideoSeen = other.timeHourRangeToCheckVideoSeen;
-    }
-    Statics->GameSupportLink = other.GameSupportLink;
-    Statics->FriendGameIsActivate = other.FriendGameIsActivate;
-    Statics->OfflineGameIsActivate = other.OfflineGameIsActivate;
-    Statics->OnlineGameIsActivate = other.OnlineGameIsActivate;
-}
-
 // The key switches the agreement on by being there, whatever its value.
 void TakeUserAgreement(const DataObject& data) {
     if (!data.Contains("isUserAgreementActive")) return;
@@ -147,7 +135,7 @@ void (*const kSteps[])(const DataObject&) = {
         StaticDataManager::SaveXpPackData(data.GetArray("getXpShop"), data.GetBool("isXpBoosterActive"));
     },
     StaticDataManager::SaveKorvelData,
-    TakeOtherStaticData,
+    StaticDataManager::SaveOtherStaticData,
     [](auto& data) { PingMonitor::SetActiveMonitoring(data.GetString("pingMonitorSettingsJson")); },
     TakeUserAgreement,
     [](auto& data) {

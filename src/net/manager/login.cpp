@@ -87,7 +87,7 @@ void NetworkManager::OnLogin(const DataObject& data) {
 
     Log::Info("NetMan==> OnLogin: Logged in game zone");
     // Only the loading scene cannot go on without the push that follows.
-    IsActiveScene(SceneNames::Loading) ? AwaitAnswer() : _answerDeadline.Stop();
+    IsActiveScene(SceneNames::Loading) ? AwaitAnswer() : Enter(Phase::Online);
     Statics->ActiveServerPort = ServerConfig::instance->coordinatorPort;
     Statics->ActiveServerGameZone = Client()->CurrentZone();
     AnalyticsManager::BackfillUpTo(Funnel::SuccessfulLoginReached);
@@ -115,7 +115,7 @@ void NetworkManager::OnGetServer(const DataObject& reply) {
 
 void NetworkManager::ServerDetailsHandler(const ServerDetails& details) {
     // No other scene goes on from here, so there the wait must run out.
-    if (details.HasKnownStatus() && IsActiveScene(SceneNames::Loading)) _answerDeadline.Stop();
+    if (details.HasKnownStatus() && IsActiveScene(SceneNames::Loading)) Enter(Phase::Deciding);
     ServerConfig& config = *ServerConfig::instance;
     if (!IsTestSet() && !details.Ip.empty()) {
         config.coordinatorIp = details.Ip;
@@ -190,7 +190,7 @@ void NetworkManager::OnJoinZone(const DataObject& reply) {
     // TODO(shop): start the ad networks
     JoinZoneResponseHandler::SetResponseData(reply);
     if (const auto loading = LoadingManager::Instance()) {
-        _answerDeadline.Stop();
+        Enter(Phase::Online);
         loading->DownloadRemoteAssets();
     }
     // TODO(social): in the friend-game scene, join the main friend-game room

@@ -66,7 +66,7 @@ void NetworkManager::OnConnectionFailed() {
         return GiveUpConnecting();
     }
     if (_zoneStatus == ZoneStatus::Coordinator) CoordinatorAttemptFailed();
-    _coordinatorInfoFromWeb = Run(RetryIfOnline());
+    Enter(Phase::CheckingInternet, RetryIfOnline());
 }
 
 Task<bool> NetworkManager::CheckInternetConnection() {
@@ -86,10 +86,13 @@ Task<> NetworkManager::RetryIfOnline() {
     ReturnToLoading();
 }
 
-// No step of a login is sent twice, so on a connection that looks well a lost answer would be awaited for ever.
 void NetworkManager::AwaitAnswer() {
-    _answerDeadline.Stop();
-    _answerDeadline = RunAfter(kAnswerTimeOut, [this] { GiveUpConnecting(); });
+    Enter(Phase::AwaitingAnswer, Deadline(kAnswerTimeOut));
+}
+
+Task<> NetworkManager::Deadline(Seconds timeOut) {
+    co_await Wait(timeOut);
+    GiveUpConnecting();
 }
 
 void NetworkManager::GiveUpConnecting() {
@@ -100,7 +103,7 @@ void NetworkManager::GiveUpConnecting() {
 
 void NetworkManager::OnConnectionLost(DisconnectReason reason) {
     Log::Info("NetMan==> OnConnectionLost: {}", NameOf(reason));
-    const bool wasAskedFor = std::exchange(isForceDisconnect, false);
+    const bool wasAskedFor = _attempt->isForceDisconnect;
     DestroyRealtimeInstance();
     if (reason != DisconnectReason::Manual || wasAskedFor) {
         DecideWhatShouldHappen(reason);
@@ -126,8 +129,8 @@ void NetworkManager::DecideWhatShouldHappen(DisconnectReason reason) {
 
 void NetworkManager::OnConnectionRetry() {
     OpenRetryDialog();
-    _waitForConnectionResumed.Stop();
-    _waitForConnectionResumed = Run(WaitForConnectionResumed());
+    if (_attempt->phase != Phase::Resuming) _attempt->cutIn = _attempt->phase;
+    Enter(Phase::Resuming, WaitForConnectionResumed());
 }
 
 Task<> NetworkManager::WaitForConnectionResumed() {
@@ -136,9 +139,10 @@ Task<> NetworkManager::WaitForConnectionResumed() {
 }
 
 void NetworkManager::OnConnectionResumed() {
-    _waitForConnectionResumed.Stop();
-    // The answer that a login was waiting for has gone with the cut.
-    if (_answerDeadline.IsRunning()) return ForceToConnectAndLogin();
+    const Phase cutIn = _attempt->cutIn;
+    // The answer that was awaited has gone with the cut.
+    if (cutIn == Phase::AwaitingAnswer || cutIn == Phase::ReturningToGame) return ForceToConnectAndLogin();
+    Enter(cutIn == Phase::Deciding ? cutIn : Phase::Online);
     HideRetryDialog();
     Reconnected();
     if (Statics->GameManager) Statics->GameManager->ComeBackToGame({}, true);
@@ -164,17 +168,17 @@ void NetworkManager::ForceToConnectAndLogin() {
 void NetworkManager::FinishForcedLogin() {
     Reconnected();
     if (!Statics->GameManager) return HideRetryDialog();
-    _backToGame = Run(GoBackToGame());
+    Enter(Phase::ReturningToGame, GoBackToGame());
 }
 
 Task<> NetworkManager::GoBackToGame() {
     co_await WaitRealTime(kBackToGameDelay);
-    AwaitAnswer();
     SendBackToGame();
+    co_await Deadline(kAnswerTimeOut);
 }
 
 void NetworkManager::OnBackToGame(const DataObject&) {
-    _answerDeadline.Stop();
+    if (_attempt->phase == Phase::ReturningToGame) Enter(Phase::Online);
 }
 
 void NetworkManager::TryToConnectAgain() {
@@ -184,7 +188,7 @@ void NetworkManager::TryToConnectAgain() {
 }
 
 void NetworkManager::DisconnectRealtime() {
-    isForceDisconnect = true;
+    _attempt->isForceDisconnect = true;
     RealtimeConnection::instance->DisconnectRealtime();
 }
 
@@ -193,10 +197,9 @@ void NetworkManager::DestroyConnection() {
     DestroyRealtimeInstance();
 }
 
-// Whatever still waits on behalf of this connection ends with it, or it would strike the next one.
 void NetworkManager::DestroyRealtimeInstance() {
-    for (const TaskHandle& wait : {_coordinatorInfoFromWeb, _answerDeadline, _waitForConnectionResumed, _backToGame})
-        wait.Stop();
+    Log::Info("NetMan==> {} -> a new attempt", platform::EnumName(_attempt->phase));
+    _attempt = std::make_unique<Attempt>();
     RealtimeConnection::instance->Destroy();
 }
 
