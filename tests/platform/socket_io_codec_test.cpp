@@ -66,9 +66,7 @@ TEST(SocketIoCodecTest, AFrameThatBreaksTheProtocolIsRefusedWithItsFault) {
         {"42[1]", "without a name"},
         {R"(42["disconnect"])", "reserved"},
         {R"(42["open",{}])", "reserved"},
-        {R"(42["e"])"
-         "]",
-         "Malformed JSON"},
+        {R"(42["e"]])", "Malformed JSON"},
         {"40[]", "no object"},
         {"41{}", "with a payload"},
         {"44[]", "wrong kind"},
