@@ -4,8 +4,10 @@
 #include "app/client.h"
 #include "app/desktop.h"
 #include "engine/audio.h"
+#include "net/connection/settings.h"
 #include "platform/command_line.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "platform/log.h"
 #include "platform/web_socket_transport.h"
 
@@ -16,12 +18,13 @@ using namespace korvel;
 void Play(const platform::CommandLine& options, int argc, char** argv) {
     Log::SetVerbose(options.Has("verbose"));
     const auto settingsFile = options.Value("settings");
-    const std::string settings = settingsFile ? platform::ReadFile(*settingsFile) : "";
+    const std::string settings = settingsFile ? ReadSettingsFile(*settingsFile) : "";
 
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Korvel");
     platform::WebSocketTransport transport;
     const std::string dataFolder = options.Value("data-dir").value_or(platform::DefaultDataFolder());
+    const platform::FolderLock lock(dataFolder);
     Log::KeepFile(platform::JoinPath(dataFolder, "korvel.log"));
     Client client({DesktopEngine(dataFolder, {.title = "Korvel"}), transport, settings});
     Audio().SetOutput(OpenSpeakers());

@@ -7,6 +7,7 @@
 #include "engine/lifecycle.h"
 #include "engine/per_run.h"
 #include "engine/quick/frame_timer.h"
+#include "engine/quick/quit_signals.h"
 #include "engine/quick/stage.h"
 #include "engine/random.h"
 #include "engine/scenes.h"
@@ -102,6 +103,7 @@ void Engine::RunInWindow() {
     QTimer saves;
     saves.callOnTimeout([] { Prefs().Save(); });
     saves.start(kSaveInterval);
+    const QuitSignals quitSignals(Quit);
 
     Scenes().CarryOutChanges();
     _stage->Window().show();

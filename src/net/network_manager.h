@@ -22,6 +22,7 @@ namespace korvel {
 
 class IAddressProvider;
 struct BannedPlayerData;
+struct LoginKeys;
 enum class PurchasableItemType;
 struct LeagueItem;
 enum class ServerType;
@@ -65,7 +66,6 @@ public:
     void GetTarvoAgain(int clientRound);
     void SendGetFinishRoundDataRequest(int round);
     void SendLeaveRoomRequest();
-    void SendBackToGame();
 
     // --- The watched table (table/watched/spectator_requests.cpp)
 
@@ -77,7 +77,7 @@ public:
     void SendMainGamePlayMessageToSpactator(DataObject record);
     void SendLeaveSpectatorRoomRequest();
 
-    // --- The shop (shop/purchase/purchase_requests.cpp)
+    // --- Buying with coins, at the table and in the shops (net/purchase_requests.cpp)
 
     // Pays with coins. Only a gift has a `packId`.
     void PurchaseItem(PurchasableItemType itemType, int itemId, std::optional<int> packId = {});
@@ -117,12 +117,12 @@ public:
     Event<> ConnectionAttemptEnded;
     Event<> CoordinatorAttemptFailed;  // Another attempt follows.
     Event<> DetectConnectionProblem;   // None follows.
-    Event<> Reconnected;               // By a resume or a silent login. Requests sent before it may be lost.
     Event<const ServerDetails&> PromptServerStatus;
     Event<> MissingAccountData;
     Event<> StoredAccountRefused;  // The server knows no such account, or not with this password.
     Event<const DataObject&> ReceiveServerStaticData;
     Event<const BannedPlayerData&> PlayerBanned;
+    Event<> JoinedZone;  // The profile and the owned items have come.
 
     static ServerType GetServerType();
     // Any set of servers but the production one; these share a stored account of their own.
@@ -132,6 +132,21 @@ public:
 
     // Goes on to the game zone, once the version status allows it.
     void ContinueProcess();
+
+    // --- What a table and the connection-status dialogs (entry/status/) hear of the connection
+
+    enum class Reconnection { Resumed, LoggedInAgain };
+    // Requests sent before it may be lost. After a new login a live table asks for its state with GoBackToGame.
+    Event<Reconnection> Reconnected;
+    // The connection did not resume in time; whatever a table still waits for will not come.
+    Event<> ConnectionGivenUp;
+
+    // A table tells the dialogs too: that it has caught up, or that the table it returned to is gone.
+    enum class GameStatus { Retrying, Restored, Lost, Kicked, GameNotFound };
+    Event<GameStatus> GameStatusChanged;
+
+    // Sends "backToGame" a little later, and gives the connection up if it is not answered.
+    void GoBackToGame();
 
     // --- Ending and restoring the connection
 
@@ -151,6 +166,8 @@ public:
 
     // The replies that concern no single feature.
     static ReplyRoutes OwnReplyRoutes();
+    // The login's keys that are the connection's (net/loading/login_data.cpp).
+    static LoginKeys OwnLoginKeys();
 
 private:
     enum class ZoneStatus { Coordinator, Game };
@@ -223,6 +240,10 @@ private:
     bool IsNewUserWithoutMatches() const;
 
     // manager/recovery.cpp
+    void OpenRetryDialog();
+    void HideRetryDialog();
+    void OpenLostDialog(bool kicked = false);
+    void ReturnToLoading();
     void StartKeepAlive();
     Task<> SendEmptyRequest();
     void SendNoneFunctionalRequest();
@@ -238,7 +259,8 @@ private:
     void OnConnectionResumed();
     void StopEverythingAndShowDisconnectDialog();
     void FinishForcedLogin();
-    Task<> GoBackToGame();
+    Task<> BackToGameAfterLogin();
+    void SendBackToGame();
     Task<> Deadline(Seconds timeOut);
     void OnBackToGame(const DataObject& reply);
     void OnApplicationPause(bool paused) override;

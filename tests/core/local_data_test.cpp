@@ -199,14 +199,46 @@ TEST_F(LocalData, ASettingTravelsFromItsKeyIntoTheFileAndStatics) {
     }
 }
 
-TEST_F(LocalData, TheCatalogueIsWholeOnlyWithTheRecentMessages) {
-    for (std::string_view name : File::filesName) {
-        if (name != File::RecentMessageItem) Store::SaveAsBinaryFormat(KorvelData{}, name);
+// What a login writes, which is all of the catalogue but the recent messages.
+void SaveLoginCatalogue() {
+    for (auto* save :
+         {Store::SaveAvatarsData, Store::SaveCardPackData, Store::SaveMessagePackData, Store::SaveMessageItemData,
+          Store::SaveEmojiItemData, Store::SaveEmojiPackData, Store::SaveGiftItemData, Store::SaveGiftPackData,
+          Store::SaveCoinShopData, Store::SaveSubscriptionShopItemData, Store::SaveTicketShopData}) {
+        save({});
     }
+    Store::SaveXpPackData({}, false);
+    Store::SaveKorvelData({});
+    Store::SaveOtherStaticData({});
+}
+
+TEST_F(LocalData, TheCatalogueIsWholeOnlyWithTheRecentMessages) {
+    SaveLoginCatalogue();
     EXPECT_FALSE(Store::HasAllFiles(File::filesName));
     Store::SaveRecentMessageItemData({});
     EXPECT_TRUE(Store::HasAllFiles(File::filesName));
     EXPECT_TRUE(platform::FileExists(folder.Path() + "/Data/Static/RecentMessageItem.dat"));
+}
+
+// Otherwise the login would tell the server that the catalogue is cached, and the damage would last for ever.
+TEST_F(LocalData, ADamagedCatalogueFileIsSetAsideAndTheCatalogueCountsAsMissing) {
+    std::string halfSound = platform::ToObjectGraph(MessageItemData{{{1, 2, "a", "b", 0}}});
+    halfSound.resize(halfSound.size() / 2);
+    for (const auto& [name, content] :
+         {std::pair{File::OtherStatic, std::string("junk")}, std::pair{File::RecentMessageItem, halfSound},
+          std::pair{File::Avatars, platform::ToObjectGraph(KorvelData{})}}) {
+        SCOPED_TRACE(name);
+        SaveLoginCatalogue();
+        Store::SaveRecentMessageItemData({});
+        const std::string path = kStaticStore.PathOf(name);
+        platform::WriteFile(path, content);
+        engine.ForgetLog();
+
+        EXPECT_FALSE(Store::HasAllFiles(File::filesName));
+        EXPECT_FALSE(platform::FileExists(path));
+        EXPECT_EQ(platform::ReadFile(path + ".damaged"), content);
+        EXPECT_THAT(engine.LogLines(), testing::Contains(testing::HasSubstr(std::string(name) + " is damaged")));
+    }
 }
 
 TEST_F(LocalData, ADamagedFileIsAnErrorOnlyToWhoeverAsksForOne) {

@@ -218,8 +218,30 @@ const Setting kSettings[] = {
 }  // namespace
 
 bool StaticDataManager::HasAllFiles(std::span<const std::string_view> files) {
-    return std::ranges::all_of(files,
-                               [](std::string_view name) { return platform::FileExists(kStaticStore.PathOf(name)); });
+    // A file is read whole, not only found: a server that thinks the catalogue is cached sends none of it again, and
+    // "OtherStatic.dat" is never read back, so nothing else would notice damage.
+    static constexpr std::pair<std::string_view, bool (DataStore::*)(std::string_view) const> kRecords[] = {
+        {File::Avatars, &DataStore::IsWhole<AvatarData>},
+        {File::CardPack, &DataStore::IsWhole<CardPackData>},
+        {File::MessagePack, &DataStore::IsWhole<MessagePackData>},
+        {File::MessageItem, &DataStore::IsWhole<MessageItemData>},
+        {File::EmojiItem, &DataStore::IsWhole<EmojiItemData>},
+        {File::EmojiPack, &DataStore::IsWhole<EmojiPackData>},
+        {File::GiftItem, &DataStore::IsWhole<GiftItemData>},
+        {File::GiftPack, &DataStore::IsWhole<GiftPackData>},
+        {File::CoinShop, &DataStore::IsWhole<CoinShopData>},
+        {File::SubscriptionShopItem, &DataStore::IsWhole<SubscriptionShopData>},
+        {File::XpPack, &DataStore::IsWhole<XpPackData>},
+        {File::Korvel, &DataStore::IsWhole<KorvelData>},
+        {File::OtherStatic, &DataStore::IsWhole<OtherStaticData>},
+        {File::RecentMessageItem, &DataStore::IsWhole<MessageItemData>},
+        {File::TicketShop, &DataStore::IsWhole<TicketShopData>},
+    };
+    return std::ranges::all_of(files, [](std::string_view name) {
+        const auto* record = std::ranges::find(kRecords, name, [](const auto& entry) { return entry.first; });
+        return record == std::end(kRecords) ? platform::FileExists(kStaticStore.PathOf(name))
+                                            : (kStaticStore.*record->second)(name);
+    });
 }
 
 void StaticDataManager::SaveAvatarsData(const DataArray& rows) {

@@ -10,7 +10,6 @@
 #include "core/util/platform_detector.h"
 #include "engine/application.h"
 #include "engine/localization.h"
-#include "entry/loading/loading_manager.h"
 #include "net/account/account_manager.h"
 #include "net/active_scene.h"
 #include "net/ban/banned_player_data.h"
@@ -189,10 +188,9 @@ void NetworkManager::OnLoginError(const realtime::Event& event) {
 void NetworkManager::OnJoinZone(const DataObject& reply) {
     // TODO(shop): start the ad networks
     JoinZoneResponseHandler::SetResponseData(reply);
-    if (const auto loading = LoadingManager::Instance()) {
-        Enter(Phase::Online);
-        loading->DownloadRemoteAssets();
-    }
+    // Only the loading scene waits for this push; a silent login goes on to "backToGame".
+    if (IsActiveScene(SceneNames::Loading)) Enter(Phase::Online);
+    JoinedZone();
     // TODO(social): in the friend-game scene, join the main friend-game room
     ChangeLoadingProgress(1.0f);
     AnalyticsManager::BackfillUpTo(Funnel::LoadingPageComplete);

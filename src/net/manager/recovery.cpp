@@ -4,13 +4,11 @@
 #include "core/shell/custom_scene_manager.h"
 #include "core/statics.h"
 #include "engine/download.h"
-#include "entry/status/game_status_manager.h"
 #include "net/active_scene.h"
 #include "net/connection/server_config.h"
 #include "net/network_manager.h"
 #include "net/ping/ping_monitor.h"
 #include "platform/log.h"
-#include "table/live/game_manager.h"
 
 namespace korvel {
 namespace {
@@ -23,25 +21,25 @@ constexpr Seconds kInternetCheckTimeOut = 30s;
 constexpr Seconds kAnswerTimeOut = 20s;
 constexpr Seconds kBackToGameDelay = 1.5s;
 
-void OpenRetryDialog() {
-    if (const auto status = GameStatusManager::Instance()) status->OpenRetryToConnect();
+}  // namespace
+
+void NetworkManager::OpenRetryDialog() {
+    GameStatusChanged(GameStatus::Retrying);
 }
 
-void HideRetryDialog() {
-    if (const auto status = GameStatusManager::Instance()) status->HideRetryToConnect();
+void NetworkManager::HideRetryDialog() {
+    GameStatusChanged(GameStatus::Restored);
 }
 
-void OpenLostDialog(bool kicked = false) {
-    if (const auto status = GameStatusManager::Instance()) status->OpenConnectionLost(kicked);
+void NetworkManager::OpenLostDialog(bool kicked) {
+    GameStatusChanged(kicked ? GameStatus::Kicked : GameStatus::Lost);
 }
 
 // The loading scene cannot be opened over itself, so there the player is asked instead.
-void ReturnToLoading() {
+void NetworkManager::ReturnToLoading() {
     if (IsActiveScene(SceneNames::Loading)) return OpenLostDialog();
     CustomSceneManager::OpenScene(SceneNames::Loading);
 }
-
-}  // namespace
 
 void NetworkManager::StartKeepAlive() {
     if (!_sendEmptyRequest.IsRunning()) _sendEmptyRequest = Run(SendEmptyRequest());
@@ -144,14 +142,13 @@ void NetworkManager::OnConnectionResumed() {
     if (cutIn == Phase::AwaitingAnswer || cutIn == Phase::ReturningToGame) return ForceToConnectAndLogin();
     Enter(cutIn == Phase::Deciding ? cutIn : Phase::Online);
     HideRetryDialog();
-    Reconnected();
-    if (Statics->GameManager) Statics->GameManager->ComeBackToGame({}, true);
+    Reconnected(Reconnection::Resumed);
 }
 
 void NetworkManager::StopEverythingAndShowDisconnectDialog() {
     DestroyRealtimeInstance();
     DecideWhatShouldHappen(DisconnectReason::Unknown);
-    if (Statics->GameManager) Statics->GameManager->StopAllGameManagerCoroutines();
+    ConnectionGivenUp();
 }
 
 void NetworkManager::ForceToConnectAndLogin() {
@@ -166,15 +163,23 @@ void NetworkManager::ForceToConnectAndLogin() {
 
 // At a live table the retry dialog stays until the table has caught up.
 void NetworkManager::FinishForcedLogin() {
-    Reconnected();
-    if (!Statics->GameManager) return HideRetryDialog();
-    Enter(Phase::ReturningToGame, GoBackToGame());
+    Reconnected(Reconnection::LoggedInAgain);
+    // A live table that heard it is on its way back, and ends the dialog itself once it has caught up.
+    if (_attempt->phase != Phase::ReturningToGame) HideRetryDialog();
 }
 
-Task<> NetworkManager::GoBackToGame() {
+void NetworkManager::GoBackToGame() {
+    Enter(Phase::ReturningToGame, BackToGameAfterLogin());
+}
+
+Task<> NetworkManager::BackToGameAfterLogin() {
     co_await WaitRealTime(kBackToGameDelay);
     SendBackToGame();
     co_await Deadline(kAnswerTimeOut);
+}
+
+void NetworkManager::SendBackToGame() {
+    SendRequest(CmdBackToGame);
 }
 
 void NetworkManager::OnBackToGame(const DataObject&) {
