@@ -82,6 +82,7 @@ protected:
 
     int id = 0, roomId = 0;
     std::vector<DataObject> asked;
+    standin::Timer pendingFetch;
 };
 
 TEST_F(FriendTables, HostCreatesSwapsIsRefusedAStartAndDeletes) {
@@ -143,13 +144,21 @@ TEST_F(FriendTables, HostCreatesSwapsIsRefusedAStartAndDeletes) {
     EXPECT_FALSE(IsShown("alreadyJoinDialog"));
     EXPECT_TRUE(Statics->FriendRoom);
 
+    // A read of the seats that has to fetch a player, and ends after the host has left, changes nothing.
+    Server().On("RequestPlayerDTO", [this](const standin::Request& request) {
+        pendingFetch = Server().After(2s, [reply = request.Reply] { reply({{"playerDTO", Seat(999, "Nima")}}); });
+    });
+    Server().GetRooms().SetVariables(roomId, {{"joined_players", realtime::Value()}, {"player1", id}, {"player2", 999}});
+    RunFor(0.5s);
     Tap("remove");
     WaitFor("alreadyJoinDialog");
     EXPECT_TRUE(ShowsText("Delete the table?"));
     Tap("alreadyJoinDialog/leave");
     WaitFor("createPanel");
+    RunFor(3s);
     EXPECT_FALSE(Statics->FriendRoom);
     EXPECT_FALSE(IsShown("tablePanel"));
+    EXPECT_TRUE(IsShown("createPanel"));
 }
 
 TEST_F(FriendTables, GuestFindsByNumberJoinsAndIsRemoved) {
@@ -189,6 +198,30 @@ TEST_F(FriendTables, GuestFindsByNumberJoinsAndIsRemoved) {
     EXPECT_TRUE(IsShown("leave"));
     EXPECT_FALSE(IsShown("start"));
     EXPECT_FALSE(IsShown("Player2/kick"));
+
+    // A new table asks first; declined, its creation never comes back with a later leave.
+    Tap("createTab");
+    Tap("create");
+    WaitFor("alreadyJoinDialog");
+    EXPECT_TRUE(ShowsText(fmt::format("You are seated at table {}.", roomId)));
+    Tap("alreadyJoinDialog/stay");
+    RunFor(1s);
+    Tap("joinTab");
+    Tap("leave");
+    WaitFor("alreadyJoinDialog");
+    Tap("alreadyJoinDialog/leave");
+    WaitFor("search");
+    RunFor(2s);
+    EXPECT_FALSE(Statics->FriendRoom);
+    EXPECT_FALSE(IsShown("alarmDialog"));  // a leave of one's own is no removal
+    EXPECT_THAT(asked, Each(Not(ResultOf([](const DataObject& request) { return request.GetString("command"); },
+                                          "createRoom"))));
+
+    Type("tableNumber", "501");
+    Tap("find");
+    WaitFor("result");
+    Tap("join");
+    WaitFor("tablePanel");
 
     Server().GetRooms().Leave(roomId, id);
     WaitFor("alarmDialog");
