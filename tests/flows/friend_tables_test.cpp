@@ -38,7 +38,8 @@ protected:
             const std::string command = request.params.GetString("command");
             if (command == "createRoom") CreateTable(request.player);
             // Every move of the host is answered with the seats.
-            if (command == "changePlayerTeam") SetSeats({{"Player1", Seat(id, "Sara")}, {"Player3", Seat(999, "<i>Nima</i>")}});
+            if (command == "changePlayerTeam")
+                SetSeats({{"Player1", Seat(id, "Sara")}, {"Player3", Seat(999, "<i>Nima</i>")}});
         });
     }
 
@@ -62,7 +63,10 @@ protected:
 
     void CreateTable(int host) {
         standin::Room room{.name = "FriendRoom-1", .groupId = "friend_game_lobby", .isGame = true, .maxUsers = 4};
-        room.variables = {{"room_id", kTableNumber}, {"entranceFee", 700}, {"reward", 1400}, {"speedMode", "Fast"},
+        room.variables = {{"room_id", kTableNumber},
+                          {"entranceFee", 700},
+                          {"reward", 1400},
+                          {"speedMode", "Fast"},
                           {"joined_players", fmt::format(R"({{"Player1": {}}})", Seat(host, "Sara"))}};
         room.members = {host};
         roomId = Server().GetRooms().Create(std::move(room)).id;
@@ -126,7 +130,8 @@ TEST_F(FriendTables, HostCreatesSwapsIsRefusedAStartAndDeletes) {
     RunFor(0.5s);
     EXPECT_EQ(LastCommand(), "startGame");
     EXPECT_TRUE(NetworkManager::Instance()->IsGameStarting());
-    Server().Send(id, "friendMatch", {{"status", "NotReachMinPopulationToStart"}, {"minNumberPlayerToStartFriendGame", 2}});
+    Server().Send(id, "friendMatch",
+                  {{"status", "NotReachMinPopulationToStart"}, {"minNumberPlayerToStartFriendGame", 2}});
     WaitFor("alarmDialog");
     EXPECT_TRUE(ShowsText("At least 2 players must sit at the table to start."));
     // A refused start is no start, or invitations would be dropped.
@@ -148,7 +153,8 @@ TEST_F(FriendTables, HostCreatesSwapsIsRefusedAStartAndDeletes) {
     Server().On("RequestPlayerDTO", [this](const standin::Request& request) {
         pendingFetch = Server().After(2s, [reply = request.Reply] { reply({{"playerDTO", Seat(999, "Nima")}}); });
     });
-    Server().GetRooms().SetVariables(roomId, {{"joined_players", realtime::Value()}, {"player1", id}, {"player2", 999}});
+    Server().GetRooms().SetVariables(roomId,
+                                     {{"joined_players", realtime::Value()}, {"player1", id}, {"player2", 999}});
     RunFor(0.5s);
     Tap("remove");
     WaitFor("alreadyJoinDialog");
@@ -164,17 +170,20 @@ TEST_F(FriendTables, HostCreatesSwapsIsRefusedAStartAndDeletes) {
 TEST_F(FriendTables, GuestFindsByNumberJoinsAndIsRemoved) {
     SignIn();
     standin::Room table{.name = "FriendRoom-7", .groupId = "friend_game_lobby", .isGame = true, .maxUsers = 4};
-    table.variables = {{"room_id", kTableNumber}, {"joined_players", fmt::format(R"({{"Player1": {}}})", Seat(999, "Nima"))}};
+    table.variables = {{"room_id", kTableNumber},
+                       {"joined_players", fmt::format(R"({{"Player1": {}}})", Seat(999, "Nima"))}};
     roomId = Server().GetRooms().Create(std::move(table)).id;
     Server().On("friendMatch", [this](const standin::Request& request) {
         asked.push_back(request.params);
         const std::string command = request.params.GetString("command");
         if (command == "getRoomInfo") {
-            request.Reply({{"status", "info"}, {"realtime_room_id", roomId}, {"room_id", kTableNumber}, {"entranceFee", 900}});
+            request.Reply(
+                {{"status", "info"}, {"realtime_room_id", roomId}, {"room_id", kTableNumber}, {"entranceFee", 900}});
         } else if (command == "joinRoom") {
             Server().GetRooms().Join(roomId, request.player);
             Server().GetRooms().SetVariables(
-                roomId, {{"joined_players", fmt::format(R"({{"Player1": {}, "Player2": {}}})", Seat(999, "Nima"), Seat(id, "Sara"))}});
+                roomId, {{"joined_players",
+                          fmt::format(R"({{"Player1": {}, "Player2": {}}})", Seat(999, "Nima"), Seat(id, "Sara"))}});
         }
     });
     OpenScreen();
@@ -214,8 +223,9 @@ TEST_F(FriendTables, GuestFindsByNumberJoinsAndIsRemoved) {
     RunFor(2s);
     EXPECT_FALSE(Statics->FriendRoom);
     EXPECT_FALSE(IsShown("alarmDialog"));  // a leave of one's own is no removal
-    EXPECT_THAT(asked, Each(Not(ResultOf([](const DataObject& request) { return request.GetString("command"); },
-                                          "createRoom"))));
+    EXPECT_THAT(
+        asked,
+        Each(Not(ResultOf([](const DataObject& request) { return request.GetString("command"); }, "createRoom"))));
 
     Type("tableNumber", "501");
     Tap("find");

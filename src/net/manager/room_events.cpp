@@ -24,8 +24,8 @@ bool IsFriendRoom(const realtime::Room& room) {
 }  // namespace
 
 void NetworkManager::OnRoomJoin(const realtime::RoomPtr& room) {
-    // TODO(social): tell the friend-game screen and the chat rooms, which load the room's "messages"; joining the
-    // public room sets Statics->ChatRoom where the scene has a public chat
+    // TODO(social): tell the chat rooms, which load the room's "messages"; joining the public room sets
+    // Statics->ChatRoom where the scene has a public chat. The friend-table screen hears the join itself.
     if (IsFriendRoom(*room)) Statics->FriendRoom = room;
 
     if (room->name.find("Lobby") != std::string::npos) {

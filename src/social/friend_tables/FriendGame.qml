@@ -1,7 +1,6 @@
 // The friend tables: a new one to create, one to find by its number, and the one at which the player sits.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Korvel
 import Kit
 import "../../lobby/top_bar"
 

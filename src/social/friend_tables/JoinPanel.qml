@@ -1,6 +1,5 @@
 // The search of a friend table by its number, and the table found.
 import QtQuick
-import Korvel
 import Kit
 
 Column {

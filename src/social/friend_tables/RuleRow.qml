@@ -1,6 +1,5 @@
 // One rule of a friend table, with its picture.
 import QtQuick
-import Korvel
 import Kit
 
 Row {

@@ -1,7 +1,6 @@
 // A friend table that the player sits at: its rules and its four seats, partners side by side, and the host's or the
 // guest's buttons.
 import QtQuick
-import Korvel
 import Kit
 
 Item {

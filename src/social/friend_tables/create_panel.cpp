@@ -1,13 +1,12 @@
 // The create tab: the rules of a new table, its fee and level, and the request that creates it.
 #include <fmt/format.h>
 
-#include "engine/text_format.h"
-
 #include "core/data/player_profile_manager.h"
 #include "core/shell/waiting_panel.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
 #include "core/util/extension.h"
+#include "engine/text_format.h"
 #include "net/network_manager.h"
 #include "social/friend_tables/friend_game.h"
 
@@ -96,7 +95,8 @@ void FriendGame::InitializeCreatePanel() {
 }
 
 const FriendsGameFeatureConfig& FriendGame::SelectedPair() const {
-    const GameCoreMode cards = Toggle(_createPanel->Find("joker")).IsOn() ? GameCoreMode::Joker : GameCoreMode::Standard;
+    const GameCoreMode cards =
+        Toggle(_createPanel->Find("joker")).IsOn() ? GameCoreMode::Joker : GameCoreMode::Standard;
     const ShuffleMode shuffle = Toggle(_createPanel->Find("korvel")).IsOn() ? ShuffleMode::Korvel : ShuffleMode::Normal;
     const auto pairs = friend_rules::OfferedPairs(Config());
     // A pair that the server left out falls back to the plain one, which creating needs anyway.

@@ -117,7 +117,8 @@ void FriendGame::OnRealtimeEvent(const realtime::Event& event) {
         case RoomJoin:
             return void(Run(CreatedRoomId(room)));
         case RoomVariablesUpdate: {
-            const bool onlyMessages = std::ranges::all_of(event.changedVars, [](const auto& name) { return name == "messages"; });
+            const bool onlyMessages =
+                std::ranges::all_of(event.changedVars, [](const auto& name) { return name == "messages"; });
             if (!_table || !room->isGame || !room->name.starts_with("FriendRoom-") || onlyMessages) return;
             if (!Statics->FriendRoom || Statics->FriendRoom->id != room->id) return;
             return void(Run(HandleRoomUpdate(room)));
@@ -141,7 +142,8 @@ void FriendGame::HandleFriendMatchResponse(const DataObject& reply) {
     } else if (status == "NotReachMinPopulationToStart") {
         // A refused start is no start: invitations may reach the player again.
         if (const auto network = NetworkManager::Instance()) network->SetIsGameStarting(false);
-        OpenAlarmDialog("game_start", "minimum_players_needed_to_start", {reply.GetInt("minNumberPlayerToStartFriendGame")});
+        OpenAlarmDialog("game_start", "minimum_players_needed_to_start",
+                        {reply.GetInt("minNumberPlayerToStartFriendGame")});
     } else if (status == "notEnoughTicket") {
         _topMenu->OpenNotEnoughTicketDialog();
     } else if (status == "notExist") {
@@ -157,7 +159,8 @@ Task<> FriendGame::ShowSearchResult(DataObject reply) {
     const int realtimeId = Extension::GetValueOrDefault(reply, "realtime_room_id", -100);
     std::optional<FriendMatchDTO> table;
     if (auto* client = NetworkManager::Client(); client && realtimeId > 0) {
-        if (const auto room = client->GetRoomById(realtimeId)) table = co_await FriendMatchDTO::FromRoom(room, PlayerFetch());
+        if (const auto room = client->GetRoomById(realtimeId))
+            table = co_await FriendMatchDTO::FromRoom(room, PlayerFetch());
     }
     if (!table) table = FriendMatchDTO::FromDataObject(reply);
     if (table->IsMatchStarted) co_return OpenAlarmDialog("error", "game_started_no_joining");
@@ -196,7 +199,8 @@ void FriendGame::OnBtnBack_Click() {
         return CustomSceneManager::Back();
     }
     if (Statics->FriendRoom) {
-        return OpenAlreadyJoinDialog("confirm_exit_from_table", {}, [this] { _leavingReason = LeavingReason::PlayerLeftMatch; });
+        return OpenAlreadyJoinDialog("confirm_exit_from_table", {},
+                                     [this] { _leavingReason = LeavingReason::PlayerLeftMatch; });
     }
     BaseSoundManager::PlaySimpleBackSound();
     CustomSceneManager::Back();
@@ -225,9 +229,11 @@ Task<> FriendGame::StartGame() {
 
 ReplyRoutes FriendTableReplyRoutes() {
     return {
-        {"friendMatch", [](const DataObject& reply) {
+        {"friendMatch",
+         [](const DataObject& reply) {
              if (const auto screen = FriendGame::Instance()) screen->HandleFriendMatchResponse(reply);
-         }, Overlay::HideFirst},
+         },
+         Overlay::HideFirst},
     };
 }
 

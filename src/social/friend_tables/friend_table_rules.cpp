@@ -13,7 +13,8 @@ std::vector<ModePair> OfferedPairs(const FriendsGameConfig& config) {
     std::vector<ModePair> wanted = {{GameCoreMode::Standard, ShuffleMode::Normal}};
     if (config.IsGameModeActive) wanted.emplace_back(GameCoreMode::Joker, ShuffleMode::Normal);
     if (config.IsShuffleModeActive) wanted.emplace_back(GameCoreMode::Standard, ShuffleMode::Korvel);
-    if (config.IsGameModeActive && config.IsShuffleModeActive) wanted.emplace_back(GameCoreMode::Joker, ShuffleMode::Korvel);
+    if (config.IsGameModeActive && config.IsShuffleModeActive)
+        wanted.emplace_back(GameCoreMode::Joker, ShuffleMode::Korvel);
     std::erase_if(wanted, [&](const ModePair& pair) {
         const auto cards = config.FeatureConfigs.find(pair.first);
         return cards == config.FeatureConfigs.end() || !cards->second.contains(pair.second);
@@ -43,7 +44,8 @@ int ReadTypedFee(std::string_view text, const FriendsGameFeatureConfig& range, i
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size()) return range.MinEntrance;
     const std::int64_t rounded = RoundEntranceCoin(value, step);
-    return static_cast<int>(std::clamp<std::int64_t>(rounded, range.MinEntrance, std::max(range.MinEntrance, range.MaxEntrance)));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(rounded, range.MinEntrance, std::max(range.MinEntrance, range.MaxEntrance)));
 }
 
 int StepFee(int fee, int step, const FriendsGameFeatureConfig& range, bool up) {
@@ -59,7 +61,8 @@ std::vector<std::shared_ptr<const SpeedSettings>> OfferedSpeedModes() {
     }
     // Sorted by insertion, as this standard library's stable_sort trips over its own deprecation.
     for (std::size_t i = 1; i < modes.size(); ++i) {
-        for (std::size_t j = i; j > 0 && modes[j]->SortId < modes[j - 1]->SortId; --j) std::swap(modes[j], modes[j - 1]);
+        for (std::size_t j = i; j > 0 && modes[j]->SortId < modes[j - 1]->SortId; --j)
+            std::swap(modes[j], modes[j - 1]);
     }
     return modes;
 }

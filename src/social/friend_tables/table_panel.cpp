@@ -52,7 +52,8 @@ void FriendGame::LoadTable(const FriendMatchDTO& table, bool joining) {
     Text ticket = _tablePanel->Find("ticket");
     ticket->SetActive(table.TicketEntrance > 0);
     ticket.SetText(std::to_string(table.TicketEntrance));
-    Text(_tablePanel->Find("minLevel")).SetLocalized(LocalizeTableName::friend_game, "min_level_value", {table.MinLevel});
+    Text(_tablePanel->Find("minLevel"))
+        .SetLocalized(LocalizeTableName::friend_game, "min_level_value", {table.MinLevel});
     SetRule(_tablePanel->Find("targetScore"), "target_score_value", {table.TargetScore});
     const bool joker = table.GameMode == GameCoreMode::Joker, korvel = table.ShuffleMode == ShuffleMode::Korvel;
     _tablePanel->Find("gameMode")->SetActive(config.IsGameModeActive);
@@ -109,7 +110,9 @@ void FriendGame::UpdateSeats(const FriendMatchDTO& table, bool joining) {
         const auto& shown = _seatsShown.at(static_cast<int>(seat));
         const bool isReal = shown && shown->IsRealPlayer();
         const bool isMine = shown && shown->ID == LocalPlayerId();
-        panel->Find("swap")->SetActive(isHost && !isMine && isReal && (seat == PlayerType::Player2 || seat == PlayerType::Player4 || seat == PlayerType::Player3));
+        panel->Find("swap")->SetActive(
+            isHost && !isMine && isReal &&
+            (seat == PlayerType::Player2 || seat == PlayerType::Player4 || seat == PlayerType::Player3));
         panel->Find("swap")->SetInteractable(swapAllowed);
         panel->Find("kick")->SetActive(isHost && isReal && !isMine);
         // TODO(social): the invitation from an empty seat opens the list of buddies
@@ -152,10 +155,12 @@ void FriendGame::SwapOrKick(PlayerType seat, bool isKick) {
         const auto& now = _seatsShown.at(static_cast<int>(seat));
         if (isKick) {
             const int kicked = now && now->IsRealPlayer() ? now->ID : -1;
-            network->SendFriendMatchRequest({{"command", "kickUser"}, {"kickedUserId", kicked}, {"roomId", _table->TableID}});
-        } else {
             network->SendFriendMatchRequest(
-                {{"command", "changePlayerTeam"}, {"roomId", _table->TableID}, {"player_position", static_cast<int>(seat)}});
+                {{"command", "kickUser"}, {"kickedUserId", kicked}, {"roomId", _table->TableID}});
+        } else {
+            network->SendFriendMatchRequest({{"command", "changePlayerTeam"},
+                                             {"roomId", _table->TableID},
+                                             {"player_position", static_cast<int>(seat)}});
         }
     });
 }

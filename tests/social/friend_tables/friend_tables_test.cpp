@@ -14,9 +14,10 @@ namespace {
 using namespace testing;
 using realtime::DataObject;
 
-std::shared_ptr<const SpeedSettings> Mode(std::string name, int sortId, int icon, bool active = true, bool isDefault = false) {
-    return std::make_shared<const SpeedSettings>(
-        SpeedSettings{.SpeedMode = std::move(name), .IsActive = active, .SortId = sortId, .IsDefault = isDefault, .Icon = icon});
+std::shared_ptr<const SpeedSettings> Mode(std::string name, int sortId, int icon, bool active = true,
+                                          bool isDefault = false) {
+    return std::make_shared<const SpeedSettings>(SpeedSettings{
+        .SpeedMode = std::move(name), .IsActive = active, .SortId = sortId, .IsDefault = isDefault, .Icon = icon});
 }
 
 struct Records : Test {
@@ -44,7 +45,8 @@ TEST_F(Records, ReadFromAnObjectWithTheDefaultsAndTheSwitches) {
         {"game_mode", "Joker"},
         {"shuffleMode", "Korvel"},
         {"speedMode", "Unheard"},
-        {"joined_players", R"({"Player2": {"i": 7, "n": "<b>Sara</b>", "l": 4}, "2": {"I": 9, "N": "Nima"}, "Player4": {"i": 0}})"},
+        {"joined_players",
+         R"({"Player2": {"i": 7, "n": "<b>Sara</b>", "l": 4}, "2": {"I": 9, "N": "Nima"}, "Player4": {"i": 0}})"},
     });
     EXPECT_EQ(table.TableID, 41);
     EXPECT_FALSE(table.IsSilent);
@@ -110,7 +112,8 @@ TEST_F(Records, SeatVariablesTakeKnownUsersAndFetchTheOthersInTurn) {
     auto room = std::make_shared<realtime::Room>();
     room->id = 12;
     room->variables = {{"player1", 7}, {"player2", 0}, {"player3", 9}, {"player4", 5}};
-    room->users.push_back(std::make_shared<realtime::User>(realtime::User{.id = 1, .name = "7", .variables = {{"name", "Sara"}, {"id", 7}}}));
+    room->users.push_back(std::make_shared<realtime::User>(
+        realtime::User{.id = 1, .name = "7", .variables = {{"name", "Sara"}, {"id", 7}}}));
     FakeNetwork network;
     std::optional<FriendMatchDTO> table;
     engine.Root()->Run(ReadRoom(room, network, table));
@@ -134,9 +137,16 @@ TEST(FriendTableRules, TypedAndSteppedFees) {
         std::string typed;
         int fee;
     };
-    for (const auto& [typed, fee] : std::vector<Case>{{"124", 100}, {"125", 100}, {"126", 150}, {"letters", 50},
-                                                      {"  ", 50}, {"9999", 500}, {"2147483647", 500}, {"1,26", 150},
-                                                      {"-80", 50}, {"99999999999999999999", 50}}) {
+    for (const auto& [typed, fee] : std::vector<Case>{{"124", 100},
+                                                      {"125", 100},
+                                                      {"126", 150},
+                                                      {"letters", 50},
+                                                      {"  ", 50},
+                                                      {"9999", 500},
+                                                      {"2147483647", 500},
+                                                      {"1,26", 150},
+                                                      {"-80", 50},
+                                                      {"99999999999999999999", 50}}) {
         EXPECT_EQ(friend_rules::ReadTypedFee(typed, range, 50), fee) << typed;
     }
     EXPECT_EQ(friend_rules::ReadTypedFee("200", range, 0), 50);

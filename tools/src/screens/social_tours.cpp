@@ -54,7 +54,10 @@ TEST_F(Tour, FriendTables) {
         } else if (request.params.GetString("command") == "startGame") {
             request.Reply({{"status", "NotReachMinPopulationToStart"}, {"minNumberPlayerToStartFriendGame", 4}});
         } else if (request.params.GetString("command") == "getRoomInfo") {
-            request.Reply({{"status", "info"}, {"room_id", 73105}, {"entranceFee", 12000}, {"targetScore", 990},
+            request.Reply({{"status", "info"},
+                           {"room_id", 73105},
+                           {"entranceFee", 12000},
+                           {"targetScore", 990},
                            {"joined_players", fmt::format(R"({{"Player1": {}}})", Seat(4711, "Nima", 3, false))}});
         }
     });
