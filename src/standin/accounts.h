@@ -68,7 +68,7 @@ struct Account {
     KORVEL_FIELDS(id, passwordHashes, deviceId, googleId, appleId, name, shouldChangeName, changeNameCount, avatarCode,
                   cardPackCode, coin, ticket, score, dailyScore, weeklyScore, xp, level, matchCount, winCount,
                   startOfSubscription, endOfSubscription, dailyRewardTime, isInvited, inviteReward, inviteRewardVip,
-                  stakedCoins, stakedTickets, messagePacks, emojiPackEnds)
+                  stakedCoins, stakedTickets, messagePacks, emojiPackEnds, buddies, buddyRequests, isResident)
 };
 
 class Accounts {
