@@ -6,7 +6,7 @@
 namespace korvel::standin {
 namespace {
 
-using FriendMatch = MatchFixture<realtime::MemoryNetwork>;
+using FriendMatch = MatchFixture<platform::MemoryNetwork>;
 
 TEST_F(FriendMatch, IsPlayedToTheEndAndPaysTheWinnersTwiceTheFee) {
     const League& friends = *server.GetCatalogue().FindLeague(kFriendsLeague);
