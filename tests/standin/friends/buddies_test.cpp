@@ -1,16 +1,10 @@
 #include <QTemporaryDir>
 
-#include "standin/friends/friends.h"
+#include "standin/friends/friends_fixture.h"
 #include "standin/match/matches.h"
 
 namespace korvel::standin {
 namespace {
-
-using enum EventType;
-using testing::Contains;
-using testing::ElementsAre;
-using testing::IsEmpty;
-using testing::SizeIs;
 
 using BuddiesTest = FriendsFixture;
 

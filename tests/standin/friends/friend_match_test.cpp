@@ -1,6 +1,5 @@
 #include <limits>
 
-#include "standin/friends/friend_tables.h"
 #include "standin/match/guest.h"
 
 namespace korvel::standin {

@@ -1,15 +1,9 @@
-#include "standin/friends/friends.h"
+#include "standin/friends/friends_fixture.h"
 #include "standin/match/matches.h"
 #include "standin/match/watchers.h"
 
 namespace korvel::standin {
 namespace {
-
-using enum EventType;
-using testing::Contains;
-using testing::ElementsAre;
-using testing::IsEmpty;
-using testing::SizeIs;
 
 using FriendTablesTest = FriendsFixture;
 using Seats = std::array<int, 4>;

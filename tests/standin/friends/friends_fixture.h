@@ -8,6 +8,12 @@
 
 namespace korvel::standin {
 
+using enum EventType;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
 class FriendsFixture : public ServerFixture {
 protected:
     int AskBuddy(Peer& peer, const char* cmd, PlayerId target) {
