@@ -76,7 +76,7 @@ Item {
         y: 104
         height: 46
         padding: 10
-        size: 26
+        size: Theme.fontMicro
         kind: "lapis"
     }
     Pill {
@@ -87,7 +87,7 @@ Item {
         height: 56
         visible: ring.visible && ring.secondsLeft > 0
         padding: 4
-        size: 36
+        size: Theme.fontSmall
         kind: ring.urgent ? "red" : "gold"
         text: Math.ceil(ring.secondsLeft)
     }
@@ -105,7 +105,7 @@ Item {
             width: Math.min(parent.width, Math.max(140, implicitWidth))
             height: 54
             padding: 16
-            size: 32
+            size: Theme.fontTiny
             kind: ring.visible ? "gold" : "night"
         }
         Grid {
@@ -114,8 +114,8 @@ Item {
             spacing: 4
             horizontalItemAlignment: Grid.AlignHCenter
 
-            Pill { objectName: "coins"; height: 36; size: 24; icon: "items/coin"; textColor: Theme.goldLight }
-            Pill { objectName: "id"; height: 36; size: 24; textColor: Theme.muted }
+            Pill { objectName: "coins"; height: 36; size: Theme.fontMicro; icon: "items/coin"; textColor: Theme.goldLight }
+            Pill { objectName: "id"; height: 36; size: Theme.fontMicro; textColor: Theme.muted }
         }
     }
 
@@ -164,7 +164,7 @@ Item {
             property real flash: 0
 
             anchors { fill: parent; leftMargin: 12; rightMargin: 12 }
-            size: bubble.passed ? 44 : 56
+            size: bubble.passed ? Theme.fontBody : Theme.fontBig
             bold: true
             color: Teams.flashed(flash)
         }
@@ -191,6 +191,6 @@ Item {
         borderWidth: 4
         shadow: 12
 
-        Label { id: words; anchors.centerIn: parent; width: panel.atBottom ? 270 : panel.atSide ? 300 : 380; size: 34; bold: true; wrap: true; maximumLineCount: 3; color: Theme.ink }
+        Label { id: words; anchors.centerIn: parent; width: panel.atBottom ? 270 : panel.atSide ? 300 : 380; size: Theme.fontSmall; bold: true; wrap: true; maximumLineCount: 3; color: Theme.ink }
     }
 }
