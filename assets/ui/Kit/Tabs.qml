@@ -14,6 +14,7 @@ Panel {
     sunken: true
 
     data: ScrollView {
+        objectName: "scroll"
         anchors { fill: parent; margins: 8 }
         horizontal: true
         interactive: range > 0
