@@ -51,6 +51,10 @@ void MainMenuManager::Awake() {
     OfflineGameButton.OnClick(*this, &MainMenuManager::OnBtnPlay_OfflineGame_Click);
     TelegramGroupChatButton.OnClick(*this, &MainMenuManager::OnBtnTelegram_Click);
     Button(Find("support")).OnClick(*this, &MainMenuManager::OnBtnSupport_Click);
+    Button(Find("friendTables")).OnClick(*this, [] {
+        BaseSoundManager::PlaySimpleClickSound();
+        CustomSceneManager::OpenScene(SceneNames::FriendGame);
+    });
     Button(Find("settings")).OnClick(*this, [this] { settingsDialog->OnBtnSetting_Click(); });
 
     Button(InviteRewardPanel->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnOkInviteReward);
@@ -91,7 +95,9 @@ void MainMenuManager::ShowEntries() {
     OnlineGameButton->SetActive(Statics->OnlineGameIsActivate);
     OfflineGameButton->SetActive(Statics->OfflineGameIsActivate);
     TelegramGroupChatButton->SetActive(Profile().level >= Statics->minLevelJoiningTelegramChatGroup);
-    // TODO(social): "friendTables", "watch" and "friends" by their switches and levels, with their badges; "invite" and
+    Find("friendTables")
+        ->SetActive(Statics->FriendGameIsActivate && Profile().level >= Statics->minLevelUsingFriendGame);
+    // TODO(social): "watch" and "friends" by their switches and levels, with their badges; "invite" and
     // "profile"
     // TODO(lobby): "leaderboard", "dailyReward" and "howToPlay"
     // TODO(shop): "shop"

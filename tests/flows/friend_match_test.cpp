@@ -1,0 +1,112 @@
+// A friend match from its making to the table, with the stand-in's own answers: one player in the client, the other a
+// plain realtime client beside it.
+#include <gmock/gmock.h>
+
+#include "core/data/player_profile_manager.h"
+#include "core/scene_names.h"
+#include "core/statics.h"
+#include "engine/localization.h"
+#include "standin/peer.h"
+#include "support/journeys.h"
+
+namespace korvel {
+namespace {
+
+using namespace testing;
+using realtime::DataObject;
+using realtime::EventType;
+
+class FriendTableRoad : public Test, protected Game {
+protected:
+    void SignIn() {
+        id = SignUpAsRegular(*this, [&](standin::Account& account) {
+            account.coin = 5000;
+            account.level = 4;
+            account.name = "Sara";
+            account.endOfSubscription = static_cast<int>(Server().UnixTime()) + 86400;
+            Prefs().SetInt("TutorialsCompleted", 1);
+        });
+        Strings().Select(kEnglish);
+    }
+
+    standin::Peer& Other() {
+        if (!other) {
+            other.emplace(Network(), Server().Port(), [this] {
+                Step();
+                other->client.ProcessEvents();
+            });
+            other->Connected().SignUpAndPlay("other device");
+        }
+        return *other;
+    }
+
+    void OpenTables() {
+        RunFor(1s);
+        if (IsShown("announcementDialog")) PressBack();
+        RunFor(1s);
+        Tap("friendTables");
+        WaitForScene(SceneNames::FriendGame);
+        RunFor(1s);
+    }
+
+    void ExpectBothAtTheTable() {
+        WaitForScene(SceneNames::GamePlay, 10s);
+        const auto seating = Other().Await(EventType::ExtensionResponse, "findMatch").params;
+        EXPECT_EQ(seating.GetString("cmd"), "joinRoom");
+        EXPECT_EQ(seating.GetObject("match_config").GetInt("leagueId"), 4);
+    }
+
+    int id = 0;
+    std::optional<standin::Peer> other;
+};
+
+TEST_F(FriendTableRoad, TheHostCreatesInTheClientAndStartsWithAGuest) {
+    SignIn();
+    OpenTables();
+    Tap("createTab");
+    Tap("create");
+    WaitFor("tablePanel");
+    const std::string number = TextOf("tablePanel/tableId").substr(1);
+
+    standin::Peer& guest = Other();
+    guest.client.SendExtension("friendMatch", {{"command", "joinRoom"}, {"roomId", std::stoi(number)}});
+    guest.Await(EventType::RoomJoin);
+    RunUntil([this] { return TextOf("Player2/name") != "--------"; });
+    EXPECT_EQ(TextOf("Player2/id"), "#" + std::to_string(guest.id));
+
+    Tap("start");
+    WaitFor("countdown");
+    ExpectBothAtTheTable();
+}
+
+TEST_F(FriendTableRoad, TheGuestJoinsByNumberInTheClientAndTheHostStarts) {
+    SignIn();
+    standin::Peer& host = Other();
+    host.client.SendExtension("friendMatch", {{"command", "createRoom"},
+                                              {"game_mode", "Standard"},
+                                              {"shuffleMode", "Normal"},
+                                              {"targetScore", 330},
+                                              {"entranceFee", 100},
+                                              {"minLevelEntry", 1},
+                                              {"speedMode", "Normal"},
+                                              {"isTableSilent", false},
+                                              {"isTablePrivate", false}});
+    const auto room = host.Await(EventType::RoomJoin).room;
+    const int number = room->variables.GetInt("room_id");
+
+    OpenTables();
+    Type("tableNumber", std::to_string(number));
+    Tap("find");
+    WaitFor("result");
+    Tap("join");
+    WaitFor("tablePanel");
+    RunUntil([this] { return TextOf("Player2/name") == "Sara"; });
+    EXPECT_TRUE(IsShown("leave"));
+
+    host.client.SendExtension("friendMatch", {{"command", "startGame"}, {"roomId", number}});
+    WaitFor("countdown");
+    ExpectBothAtTheTable();
+}
+
+}  // namespace
+}  // namespace korvel
