@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "core/data/player_profile_manager.h"
+#include "core/match/leagues_container.h"
 #include "core/scene_names.h"
+#include "core/shell/custom_scene_manager.h"
 #include "core/statics.h"
 #include "engine/localization.h"
 #include "standin/peer.h"
@@ -56,6 +58,29 @@ protected:
         EXPECT_EQ(seating.GetObject("match_config").GetInt("leagueId"), 4);
     }
 
+    // The other player makes a table; its number.
+    int HostElsewhere() {
+        Other().client.SendExtension("friendMatch", {{"command", "createRoom"},
+                                                     {"game_mode", "Standard"},
+                                                     {"shuffleMode", "Normal"},
+                                                     {"targetScore", 330},
+                                                     {"entranceFee", 100},
+                                                     {"minLevelEntry", 1},
+                                                     {"speedMode", "Normal"},
+                                                     {"isTableSilent", false},
+                                                     {"isTablePrivate", false}});
+        return Other().Await(EventType::RoomJoin).room->variables.GetInt("room_id");
+    }
+
+    void JoinByNumber(int number) {
+        Type("tableNumber", std::to_string(number));
+        Tap("find");
+        WaitFor("result");
+        Tap("join");
+        WaitFor("tablePanel");
+        RunUntil([this] { return TextOf("Player2/name") == "Sara"; });
+    }
+
     int id = 0;
     std::optional<standin::Peer> other;
 };
@@ -81,31 +106,28 @@ TEST_F(FriendTableRoad, TheHostCreatesInTheClientAndStartsWithAGuest) {
 
 TEST_F(FriendTableRoad, TheGuestJoinsByNumberInTheClientAndTheHostStarts) {
     SignIn();
-    standin::Peer& host = Other();
-    host.client.SendExtension("friendMatch", {{"command", "createRoom"},
-                                              {"game_mode", "Standard"},
-                                              {"shuffleMode", "Normal"},
-                                              {"targetScore", 330},
-                                              {"entranceFee", 100},
-                                              {"minLevelEntry", 1},
-                                              {"speedMode", "Normal"},
-                                              {"isTableSilent", false},
-                                              {"isTablePrivate", false}});
-    const auto room = host.Await(EventType::RoomJoin).room;
-    const int number = room->variables.GetInt("room_id");
-
+    const int number = HostElsewhere();
     OpenTables();
-    Type("tableNumber", std::to_string(number));
-    Tap("find");
-    WaitFor("result");
-    Tap("join");
-    WaitFor("tablePanel");
-    RunUntil([this] { return TextOf("Player2/name") == "Sara"; });
+    JoinByNumber(number);
     EXPECT_TRUE(IsShown("leave"));
 
-    host.client.SendExtension("friendMatch", {{"command", "startGame"}, {"roomId", number}});
+    Other().client.SendExtension("friendMatch", {{"command", "startGame"}, {"roomId", number}});
     WaitFor("countdown");
     ExpectBothAtTheTable();
+}
+
+// A seat at a friend table is given up for a league's match, which the player would otherwise miss the start of.
+TEST_F(FriendTableRoad, ALeagueSearchLeavesTheFriendTable) {
+    SignIn();
+    const int number = HostElsewhere();
+    OpenTables();
+    JoinByNumber(number);
+    CustomSceneManager::OpenScene(SceneNames::MainMenu);
+    WaitForScene(SceneNames::MainMenu);
+    SitDownInLeague(*this, LeagueItem::BEGINNER);
+    const auto exit = Other().Await(EventType::UserExitRoom);
+    EXPECT_EQ(exit.user->name, std::to_string(id));
+    EXPECT_FALSE(Statics->FriendRoom);
 }
 
 }  // namespace
