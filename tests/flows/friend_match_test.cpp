@@ -130,5 +130,16 @@ TEST_F(FriendTableRoad, ALeagueSearchLeavesTheFriendTable) {
     EXPECT_FALSE(Statics->FriendRoom);
 }
 
+// Seated at a match, the player is no longer waiting in a lobby room.
+TEST_F(FriendTableRoad, ASeatingLeavesTheLobbyRoom) {
+    SignIn();
+    const int lobby = Server().GetRooms().Create({.name = "Lobby-1", .members = {id}}).id;
+    RunUntil([] { return Statics->LobbyRoom != nullptr; });
+    RunFor(1s);
+    if (IsShown("announcementDialog")) PressBack();
+    SitDownInLeague(*this, LeagueItem::BEGINNER);
+    RunUntil([&] { return Server().GetRooms().Find(lobby)->members.empty(); });
+}
+
 }  // namespace
 }  // namespace korvel
