@@ -43,12 +43,12 @@ protected:
         });
     }
 
-    void SignIn() {
+    void SignIn(bool isVip = true) {
         id = SignUpAsRegular(*this, [&](standin::Account& account) {
             account.coin = 5000;
             account.level = 5;
             account.name = "Sara";
-            account.endOfSubscription = static_cast<int>(Server().UnixTime()) + 7 * 86400;
+            if (isVip) account.endOfSubscription = static_cast<int>(Server().UnixTime()) + 7 * 86400;
         });
         Strings().Select(kEnglish);
         FriendsGameConfig::Load(kConfig);
@@ -238,6 +238,18 @@ TEST_F(FriendTables, GuestFindsByNumberJoinsAndIsRemoved) {
     EXPECT_TRUE(ShowsText("The host removed you from the table."));
     EXPECT_TRUE(IsShown("joinPanel"));
     EXPECT_FALSE(Statics->FriendRoom);
+}
+
+TEST_F(FriendTables, OnlyAVipCreatesAndBecomingOneOpensTheButton) {
+    SignIn(false);
+    OpenScreen();
+    Tap("createTab");
+    EXPECT_TRUE(IsShown("vipLock"));
+    EXPECT_FALSE(IsShown("create"));
+    Server().GetAccounts().At(id).endOfSubscription = static_cast<int>(Server().UnixTime()) + 86400;
+    NetworkManager::Instance()->PlayerCoinRequest();
+    WaitFor("create");
+    EXPECT_FALSE(IsShown("vipLock"));
 }
 
 // The subscription may not survive a lost connection; a screen that trusted it would list nothing.

@@ -234,6 +234,11 @@ ReplyRoutes FriendTableReplyRoutes() {
              if (const auto screen = FriendGame::Instance()) screen->HandleFriendMatchResponse(reply);
          },
          Overlay::HideFirst},
+        // A purchase may have made the player a VIP, who can create.
+        {CmdGetPlayerCoin,
+         [](const DataObject&) {
+             if (const auto screen = FriendGame::Instance()) screen->CheckVip();
+         }},
     };
 }
 
