@@ -130,6 +130,20 @@ TEST_F(FriendTableRoad, ALeagueSearchLeavesTheFriendTable) {
     EXPECT_FALSE(Statics->FriendRoom);
 }
 
+// Away from the friend-table screen too, a guest whose host has gone leaves the table.
+TEST_F(FriendTableRoad, AGuestInTheMenuFollowsAHostWhoLeft) {
+    SignIn();
+    const int number = HostElsewhere();
+    OpenTables();
+    JoinByNumber(number);
+    const int roomId = Statics->FriendRoom->id;
+    CustomSceneManager::OpenScene(SceneNames::MainMenu);
+    WaitForScene(SceneNames::MainMenu);
+    Other().client.LeaveRoom(roomId);
+    RunUntil([] { return !Statics->FriendRoom; });
+    EXPECT_EQ(Server().GetRooms().Find(roomId), nullptr);
+}
+
 // Seated at a match, the player is no longer waiting in a lobby room.
 TEST_F(FriendTableRoad, ASeatingLeavesTheLobbyRoom) {
     SignIn();
