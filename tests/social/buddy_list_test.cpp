@@ -34,7 +34,7 @@ Friend Pending(std::string name) {
 DataObject BuddyOf(const Friend& buddy) {
     DataObject variables{{"$Name", "Player " + buddy.name}, {"$AvatarCode", 3}, {"$Level", 4}, {"$Score", 120}};
     variables.Merge(buddy.variables);
-    return {{"name", buddy.name},  {"isOnline", buddy.isOnline}, {"isTemp", buddy.isTemp},
+    return {{"name", buddy.name}, {"isOnline", buddy.isOnline}, {"isTemp", buddy.isTemp},
             {"isBlocked", false}, {"state", buddy.state},       {"variables", variables}};
 }
 
@@ -117,7 +117,8 @@ TEST_F(BuddyList, CountsOnlyTheFriendsThatThePlayerHasNotSeen) {
     EXPECT_EQ(BuddyListAPI::NewBuddiesCount(), 2);
 
     // A request that the player accepted was pending, and is no new friend.
-    SendList({Accepted("11"), Accepted("12"), Accepted("13"), Accepted("14"), Accepted("15"), Accepted("21"), Pending("22")});
+    SendList({Accepted("11"), Accepted("12"), Accepted("13"), Accepted("14"), Accepted("15"), Accepted("21"),
+              Pending("22")});
     EXPECT_EQ(BuddyListAPI::NewBuddiesCount(), 2);
     EXPECT_EQ(BuddyListAPI::NewTempBuddiesCount(), 2);
 
@@ -163,7 +164,8 @@ TEST_F(BuddyList, AnInvitedFriendMayBeInvitedAgainAfterADeclineOrTheTimeOut) {
     EXPECT_EQ(sent[0].ToJson(), R"({"frontUserId":11,"roomId":400,"cmd":"InviteFriendToFriendGame"})");
     EXPECT_TRUE(sentState(11));
 
-    Server().Send(id, "BuddyServerRequest", {{"cmd", "AcceptFriendGameInvite"}, {"userId", 11}, {"isInviteAccepted", true}});
+    Server().Send(id, "BuddyServerRequest",
+                  {{"cmd", "AcceptFriendGameInvite"}, {"userId", 11}, {"isInviteAccepted", true}});
     RunFor(0.5s);
     EXPECT_TRUE(Buddies().InviteState(11).GetBool("isInviteAccepted"));
     RunFor(20s);

@@ -68,8 +68,9 @@ PlayerBuddyCustomStates BuddyState(const realtime::Buddy& buddy) {
 }
 
 int SpectatorRoomCode(const realtime::Buddy& buddy) {
-    return buddy.variables.Contains("spectator_room_code") ? Extension::GetVariableValue<int>(buddy, "spectator_room_code")
-                                                           : INT_MIN;
+    return buddy.variables.Contains("spectator_room_code")
+               ? Extension::GetVariableValue<int>(buddy, "spectator_room_code")
+               : INT_MIN;
 }
 
 void BuddyListAPI::Awake() {
@@ -163,8 +164,7 @@ void BuddyListAPI::UpdateBuddyLists() {
         Prefs().SetInt("newBuddiesCount", 0);
     } else {
         const Names previousPending = NamesOf(_hasLists ? _tempBuddies : pending);
-        const Names previousAccepted =
-            Prefs().HasKey("myBuddyIDs") ? StoredNames("myBuddyIDs") : NamesOf(accepted);
+        const Names previousAccepted = Prefs().HasKey("myBuddyIDs") ? StoredNames("myBuddyIDs") : NamesOf(accepted);
         Names fresh;
         for (const std::string& name : NamesOf(accepted)) {
             if (!Holds(previousPending, name) && !Holds(previousAccepted, name)) fresh.push_back(name);
@@ -267,8 +267,8 @@ void BuddyListAPI::AddNewSuggestBuddies(const DataObject& buddyInfo) {
 
 std::optional<DataObject> BuddyListAPI::RemoveBuddyFromSuggestionList(int playerId) {
     if (!Statics->IsFriendListActive) return {};
-    const auto found =
-        std::ranges::find_if(_suggestedBuddies, [&](const realtime::Value& player) { return IdOf(player) == playerId; });
+    const auto found = std::ranges::find_if(_suggestedBuddies,
+                                            [&](const realtime::Value& player) { return IdOf(player) == playerId; });
     if (found == _suggestedBuddies.end()) return {};
     DataObject removed = found->AsObject();
     _suggestedBuddies.erase(found);

@@ -1,12 +1,13 @@
 // The replies and pushes of "BuddyServerRequest": toasts for the friend commands, pages of the player search for the
 // friends screen, and the answers to the host's invitations.
+#include "social/buddies/buddy_replies.h"
+
 #include <array>
 #include <utility>
 
 #include "core/shell/toast_helper.h"
 #include "core/util/extension.h"
 #include "social/buddies/buddy_list_api.h"
-#include "social/buddies/buddy_replies.h"
 #include "social/friend_list/buddy_list_manager.h"
 
 namespace korvel {
@@ -57,10 +58,14 @@ void HandleBuddyServerRequestResponse(const DataObject& reply) {
     if (cmd <= declineBuddyRequest) {
         return ShowFriendCommandToast(cmd, reply.GetInt("errorCode"));
     }
-    if (reply.Contains("hasError")) return;
-    const auto buddies = BuddyListAPI::Instance();
     // A search that the player has left behind with the friends screen is answered to nobody.
     const auto screen = BuddyListManager::Instance();
+    if (reply.Contains("hasError")) {
+        // Or the search would seem to go on for ever.
+        if (screen && (cmd == SearchPlayersInfoByName || cmd == SearchPlayerInfoById)) screen->SearchFailed();
+        return;
+    }
+    const auto buddies = BuddyListAPI::Instance();
     switch (cmd) {
         case SearchPlayersInfoByName:
             if (!screen) return;
@@ -71,7 +76,8 @@ void HandleBuddyServerRequestResponse(const DataObject& reply) {
             return screen->SaveNewSearchedFriendByID(reply.Contains("player") ? &reply.GetObject("player") : nullptr);
         case AcceptFriendGameInvite:
         case DeclineFriendGameInvite:
-            if (buddies) buddies->UpdateFriendGameInviteState(reply.GetInt("userId"), reply.GetBool("isInviteAccepted"));
+            if (buddies)
+                buddies->UpdateFriendGameInviteState(reply.GetInt("userId"), reply.GetBool("isInviteAccepted"));
             return;
         default:
             // TODO(social): an invitation to a friend table becomes the pop-up, and "OpenFriendGameScene" opens the

@@ -42,9 +42,9 @@ void UserRow::Show(const std::string& name, int avatarCode, int level, int score
 
 void UserRow::Initialize(const realtime::Buddy& buddy) {
     playerId = BuddyPlayerId(buddy).value_or(0);
-    Show(Extension::GetVariableValue<std::string>(buddy, "$Name"), Extension::GetVariableValue<int>(buddy, "$AvatarCode"),
-         Extension::GetVariableValue<int>(buddy, "$Level"), Extension::GetVariableValue<int>(buddy, "$Score"),
-         Extension::GetVariableValue<bool>(buddy, "$IsVIP"));
+    Show(Extension::GetVariableValue<std::string>(buddy, "$Name"),
+         Extension::GetVariableValue<int>(buddy, "$AvatarCode"), Extension::GetVariableValue<int>(buddy, "$Level"),
+         Extension::GetVariableValue<int>(buddy, "$Score"), Extension::GetVariableValue<bool>(buddy, "$IsVIP"));
     deviceId = Extension::GetVariableValue<std::string>(buddy, "$DeviceId");
     spectatorRoomCode = SpectatorRoomCode(buddy);
     buddyState = BuddyState(buddy);
@@ -77,11 +77,21 @@ void BuddyListManager::Awake() {
     }
     _topMenu->BackPressed.Add(*this, &BuddyListManager::OnClickBackButton);
     Button(Find("topMenu/back")).OnClick(*this, &BuddyListManager::OnClickBackButton);
-    _requestTab.OnToggle(*this, [this](bool on) { if (on) OnRequestTab(); });
-    _findTab.OnToggle(*this, [this](bool on) { if (on) OnFindFriendsTab(); });
-    _friendsTab.OnToggle(*this, [this](bool on) { if (on) OnFriendsTab(); });
-    btnSearchById.OnToggle(*this, [this](bool on) { if (on) OnClickSearchType(true); });
-    btnSearchByName.OnToggle(*this, [this](bool on) { if (on) OnClickSearchType(false); });
+    _requestTab.OnToggle(*this, [this](bool on) {
+        if (on) OnRequestTab();
+    });
+    _findTab.OnToggle(*this, [this](bool on) {
+        if (on) OnFindFriendsTab();
+    });
+    _friendsTab.OnToggle(*this, [this](bool on) {
+        if (on) OnFriendsTab();
+    });
+    btnSearchById.OnToggle(*this, [this](bool on) {
+        if (on) OnClickSearchType(true);
+    });
+    btnSearchByName.OnToggle(*this, [this](bool on) {
+        if (on) OnClickSearchType(false);
+    });
     Button(Find("searchButton")).OnClick(*this, &BuddyListManager::OnClickGetSearchResult);
     searchUserField.Accepted().Add(*this, [this] { OnClickGetSearchResult(); });
     btnDeleteResult.OnClick(*this, &BuddyListManager::DeleteResultsSet);
@@ -192,9 +202,8 @@ void BuddyListManager::RefreshTab() {
             ShowResults(!_searchedFrieands.empty());
             SetRowCount(suggestedBuddyList, count(BuddyListType::SuggestedBuddy));
             SetRowCount(searchedBuddyList, SerchedFriendCount());
-            return showEmpty("no_suggestions",
-                             _searchedFrieands.empty() && count(BuddyListType::SuggestedBuddy) == 0 &&
-                                 !waitingPanel->IsActive());
+            return showEmpty("no_suggestions", _searchedFrieands.empty() && count(BuddyListType::SuggestedBuddy) == 0 &&
+                                                   !waitingPanel->IsActive());
     }
 }
 
@@ -303,14 +312,19 @@ void BuddyListManager::SaveNewSearchedFriendByID(const DataObject* player) {
     OnResultsChanged();
 }
 
+void BuddyListManager::SearchFailed() {
+    waitingPanel->SetActive(false);
+    _isWaitingRowActive = false;
+    RemoveLoadingRows();
+}
+
 void BuddyListManager::RemoveLoadingRows() {
     RemoveSearchedItemsById(0);
 }
 
 void BuddyListManager::RemoveSearchedItemsById(int id) {
-    if (std::erase_if(_searchedFrieands, [&](const realtime::Value& player) {
-            return player.AsObject().GetInt("id") == id;
-        }) > 0) {
+    if (std::erase_if(_searchedFrieands,
+                      [&](const realtime::Value& player) { return player.AsObject().GetInt("id") == id; }) > 0) {
         OnResultsChanged();
     }
 }

@@ -1,5 +1,5 @@
-// The friends screen: pending requests to accept or decline, players to befriend (those met at tables, or found by id or
-// by name, a page at a time), and the accepted friends to remove or to watch at their tables.
+// The friends screen: pending requests to accept or decline, players to befriend (those met at tables, or found by id
+// or by name, a page at a time), and the accepted friends to remove or to watch at their tables.
 #pragma once
 
 #include "engine/virtual_list.h"
@@ -35,6 +35,8 @@ public:
     void SetSearchedFrieandsMoreResult(bool isThereMoreResult);
     void SaveNewSearchedFriendsByName(const DataArray& players);
     void SaveNewSearchedFriendByID(const DataObject* player);
+    // The server could not search; the player may search again.
+    void SearchFailed();
 
     bool IsSearchById() const { return _isSearchById; }
     int SerchedFriendCount() const { return static_cast<int>(_searchedFrieands.size()); }
@@ -83,7 +85,8 @@ private:
     Toggle btnSearchById = Find("searchById"), btnSearchByName = Find("searchByName");
     Ref<Node> waitingPanel = Find("waitingPanel"), searchFriendTypePanel = Find("searchFriendTypePanel");
     Button btnDeleteResult = Find("deleteResult");
-    Ref<Node> newTempBuddiesCallToAction = Find("newTempBuddiesBadge"), newBuddiesCallToAction = Find("newBuddiesBadge");
+    Ref<Node> newTempBuddiesCallToAction = Find("newTempBuddiesBadge"),
+              newBuddiesCallToAction = Find("newBuddiesBadge");
     Ref<Node> _removeDialog = Find("removeDialog");
     Ref<BuddyListAPI> _buddyListAPI;
 

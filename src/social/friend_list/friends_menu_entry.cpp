@@ -22,7 +22,7 @@ void FriendsMenuEntry::Awake() {
 
 void FriendsMenuEntry::Start() {
     _button->SetActive(Statics->IsFriendListActive &&
-                     PlayerProfileManager::playerProfile->level >= Statics->minLevelUsingFriendList);
+                       PlayerProfileManager::playerProfile->level >= Statics->minLevelUsingFriendList);
     if (const auto buddies = BuddyListAPI::Instance()) {
         buddies->updateBuddyListAction.Add(*this, &FriendsMenuEntry::Refresh);
         buddies->modifiedBuddyVariableAction.Add(*this, &FriendsMenuEntry::Refresh);
@@ -32,7 +32,8 @@ void FriendsMenuEntry::Start() {
 
 void FriendsMenuEntry::Refresh() {
     const auto buddies = BuddyListAPI::Instance();
-    _button->Find("newBuddiesBadge")->SetActive(BuddyListAPI::NewTempBuddiesCount() > 0 || BuddyListAPI::NewBuddiesCount() > 0);
+    _button->Find("newBuddiesBadge")
+        ->SetActive(BuddyListAPI::NewTempBuddiesCount() > 0 || BuddyListAPI::NewBuddiesCount() > 0);
     _button->Find("liveFriend")->SetActive(buddies && buddies->IsThereAnyBuddyOnSpectatorLive());
 }
 
