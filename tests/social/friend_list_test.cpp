@@ -133,7 +133,7 @@ TEST_F(FriendList, SearchesByIdWithoutTheSpacesAroundIt) {
     Tap("findFriendsTab");
     SearchFor("9999999999");
     ExpectToast("toast_entered_player_id_invalid_string_value");
-    EXPECT_FALSE(IsShown("waitingPanel"));
+    EXPECT_FALSE(IsShown("searching"));
 
     SearchFor("  777 ");
     EXPECT_THAT(Names("searchedBuddyList"), ElementsAre("Reza"));
@@ -176,7 +176,7 @@ TEST_F(FriendList, FetchesTheNamesAPageAtATimeUpToTheLimit) {
     pending->Reply({{"cmd", "SearchPlayersInfoByName"}, {"players", DataArray{}}});
     RunFor(0.5s);
     EXPECT_EQ(Names("searchedBuddyList").back(), "Sara 24");
-    EXPECT_FALSE(IsShown("waitingPanel"));
+    EXPECT_FALSE(IsShown("searching"));
     RunFor(1s);
     EXPECT_EQ(asked.size(), 2u) << "no page beyond the one that said there were no more";
 
@@ -194,11 +194,11 @@ TEST_F(FriendList, EndsTheWaitOnAFailedSearchAndUnderALimitOfNone) {
     Open();
     Tap("findFriendsTab");
     SearchFor("31");
-    EXPECT_FALSE(IsShown("waitingPanel"));
+    EXPECT_FALSE(IsShown("searching"));
 
     Tap("searchByName");
     SearchFor("sara");
-    EXPECT_FALSE(IsShown("waitingPanel"));
+    EXPECT_FALSE(IsShown("searching"));
 
     Server().GetCatalogue().loginData.Put("MaxPlayerCountInFriendSearch", 0);
     Restart();
@@ -208,7 +208,7 @@ TEST_F(FriendList, EndsTheWaitOnAFailedSearchAndUnderALimitOfNone) {
     Tap("searchByName");
     SearchFor("sara");
     ExpectToast("toast_no_more_information_available_string_value");
-    EXPECT_FALSE(IsShown("waitingPanel"));
+    EXPECT_FALSE(IsShown("searching"));
 }
 
 TEST_F(FriendList, AnAnswerAfterTheScreenClosedGoesNowhere) {

@@ -113,7 +113,7 @@ Screen {
         visible: false
     }
     Spinner {
-        objectName: "waitingPanel"
+        objectName: "searching"
         anchors { top: search.bottom; topMargin: 120; horizontalCenter: parent.horizontalCenter }
         visible: false
     }

@@ -95,10 +95,12 @@ void BuddyListManager::Awake() {
     Button(Find("searchButton")).OnClick(*this, &BuddyListManager::OnClickGetSearchResult);
     searchUserField.Accepted().Add(*this, [this] { OnClickGetSearchResult(); });
     btnDeleteResult.OnClick(*this, &BuddyListManager::DeleteResultsSet);
-    Button(_removeDialog->Find("no")).OnClick(*this, [this] {
-        BaseSoundManager::PlaySimpleBackSound();
-        CustomSceneManager::CloseDialog(_removeDialog);
-    });
+    for (const char* keep : {"no", "close"}) {
+        Button(_removeDialog->Find(keep)).OnClick(*this, [this] {
+            BaseSoundManager::PlaySimpleBackSound();
+            CustomSceneManager::CloseDialog(_removeDialog);
+        });
+    }
 }
 
 void BuddyListManager::Start() {

@@ -83,7 +83,7 @@ private:
               headerFriends = Find("headerFriends");
     Input searchUserField = Find("searchUserField");
     Toggle btnSearchById = Find("searchById"), btnSearchByName = Find("searchByName");
-    Ref<Node> waitingPanel = Find("waitingPanel"), searchFriendTypePanel = Find("searchFriendTypePanel");
+    Ref<Node> waitingPanel = Find("searching"), searchFriendTypePanel = Find("searchFriendTypePanel");
     Button btnDeleteResult = Find("deleteResult");
     Ref<Node> newTempBuddiesCallToAction = Find("newTempBuddiesBadge"),
               newBuddiesCallToAction = Find("newBuddiesBadge");
