@@ -9,7 +9,7 @@
 #include "platform/files.h"
 #include "platform/folder_lock.h"
 #include "platform/log.h"
-#include "realtime/web_socket_transport.h"
+#include "platform/web_socket_transport.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ void Play(const platform::CommandLine& options, int argc, char** argv) {
 
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Korvel");
-    realtime::WebSocketTransport transport;
+    platform::WebSocketTransport transport;
     const std::string dataFolder = options.Value("data-dir").value_or(platform::DefaultDataFolder());
     const platform::FolderLock lock(dataFolder);
     Log::KeepFile(platform::JoinPath(dataFolder, "korvel.log"));
