@@ -156,6 +156,7 @@ TEST_F(BuddyList, KeepsTheLatestSuggestionsOfPlayersWhoAreNoBuddies) {
 }
 
 TEST_F(BuddyList, AnInvitedFriendMayBeInvitedAgainAfterADeclineOrTheTimeOut) {
+    Server().On("BuddyServerRequest", [](const standin::Request&) {});  // No answer but the test's.
     const auto sentState = [&](int friendId) { return Buddies().InviteState(friendId).GetBool("isInviteSended"); };
     Buddies().SendInviteBuddyToFriendGame(11, 400);
     Buddies().SendInviteBuddyToFriendGame(12, 400);

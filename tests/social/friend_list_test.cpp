@@ -27,23 +27,18 @@ DataArray Page(int first, int count) {
     return players;
 }
 
-class FriendList : public testing::Test, protected Game {
+// Opens the screen and reads its lists as the player sees them.
+class FriendScreen : public testing::Test, protected Game {
 protected:
-    FriendList() {
-        DataObject& settings = Server().GetCatalogue().loginData;
-        settings.Put("isFriendListActive", 1).Put("minLevelUsingFriendList", 0).Put("maxSuggestFriendsCount", 5);
-        settings.Put("SearchingFriendsByNameIsActive", true).Put("MaxPlayerCountInFriendSearch", 50);
-        SignUpAsRegular(*this);
-        Server().On("BuddyServerRequest", [this](const standin::Request& request) {
-            asked.push_back(request.params);
-            if (answer) answer(request);
-        });
-    }
-
     void Open() {
-        Tap("friends");
+        TapWhenShown("friends");
         WaitForScene(SceneNames::FriendList);
         RunFor(0.5s);
+    }
+
+    void TapWhenShown(std::string_view widget) {
+        RunUntil([&] { return CanTouch(widget); }, 10s);
+        Tap(widget);
     }
 
     void SearchFor(std::string_view text) {
@@ -70,11 +65,29 @@ protected:
         return names;
     }
 
+    void WaitForNames(std::string_view list, const std::vector<std::string>& names) {
+        RunUntil([&] { return IsShown(list) && Names(list) == names; }, 20s);
+    }
+
     // One toast waits for the one before.
     void ExpectToast(std::string_view key, const FormatArgs& args = {}) {
         const std::string text = GetLocalizedString(key, LocalizeTableName::toast_message, args);
         RunUntil([&] { return ShowsText(text); }, 5s);
         RunUntil([&] { return !ShowsText(text); }, 10s);
+    }
+};
+
+class FriendList : public FriendScreen {
+protected:
+    FriendList() {
+        DataObject& settings = Server().GetCatalogue().loginData;
+        settings.Put("isFriendListActive", 1).Put("minLevelUsingFriendList", 0).Put("maxSuggestFriendsCount", 5);
+        settings.Put("SearchingFriendsByNameIsActive", true).Put("MaxPlayerCountInFriendSearch", 50);
+        SignUpAsRegular(*this);
+        Server().On("BuddyServerRequest", [this](const standin::Request& request) {
+            asked.push_back(request.params);
+            if (answer) answer(request);
+        });
     }
 
     std::vector<DataObject> asked;
