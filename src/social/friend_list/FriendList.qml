@@ -35,14 +35,14 @@ Screen {
 
         Tab {
             objectName: "requestTab"
-            text: qsTrId("friend_list/requests")
+            text: qsTrId("buddy_list/requests")
             checked: true
             Badge { objectName: "newTempBuddiesBadge" }
         }
-        Tab { id: findTab; objectName: "findFriendsTab"; text: qsTrId("friend_list/find") }
+        Tab { id: findTab; objectName: "findFriendsTab"; text: qsTrId("buddy_list/find") }
         Tab {
             objectName: "friendsTab"
-            text: qsTrId("friend_list/friends")
+            text: qsTrId("buddy_list/friends")
             Badge { objectName: "newBuddiesBadge" }
         }
     }
@@ -52,9 +52,9 @@ Screen {
         width: 984
         height: 64
 
-        Label { objectName: "headerRequest"; anchors.fill: parent; size: Theme.fontSmall; color: Theme.muted; text: qsTrId("friend_list/requests_hint") }
-        Label { objectName: "headerFindFriends"; anchors.fill: parent; size: Theme.fontSmall; color: Theme.muted; text: qsTrId("friend_list/find_hint") }
-        Label { objectName: "headerFriends"; anchors.fill: parent; size: Theme.fontSmall; color: Theme.muted; text: qsTrId("friend_list/friends_hint") }
+        Label { objectName: "headerRequest"; anchors.fill: parent; size: Theme.fontSmall; color: Theme.muted; text: qsTrId("buddy_list/requests_hint") }
+        Label { objectName: "headerFindFriends"; anchors.fill: parent; size: Theme.fontSmall; color: Theme.muted; text: qsTrId("buddy_list/find_hint") }
+        Label { objectName: "headerFriends"; anchors.fill: parent; size: Theme.fontSmall; color: Theme.muted; text: qsTrId("buddy_list/friends_hint") }
     }
     Column {
         id: search
@@ -69,8 +69,8 @@ Screen {
             width: parent.width
             height: 96
 
-            Tab { id: byId; objectName: "searchById"; kind: "turquoise"; text: qsTrId("friend_list/by_id"); checked: true }
-            Tab { objectName: "searchByName"; kind: "turquoise"; text: qsTrId("friend_list/by_name") }
+            Tab { id: byId; objectName: "searchById"; kind: "turquoise"; text: qsTrId("buddy_list/by_id"); checked: true }
+            Tab { objectName: "searchByName"; kind: "turquoise"; text: qsTrId("buddy_list/by_name") }
         }
         Row {
             width: parent.width
@@ -82,7 +82,7 @@ Screen {
                 icon: "search"
                 maxLength: byId.checked ? 10 : 32
                 digitsOnly: byId.checked
-                placeholder: byId.checked ? qsTrId("friend_list/search_by_id") : qsTrId("friend_list/search_by_name")
+                placeholder: byId.checked ? qsTrId("buddy_list/search_by_id") : qsTrId("buddy_list/search_by_name")
             }
             IconButton { id: clear; objectName: "deleteResult"; kind: "night"; icon: "close"; visible: false }
             IconButton { objectName: "searchButton"; kind: "gold"; icon: "search" }
@@ -120,13 +120,13 @@ Screen {
 
     Dialog {
         objectName: "removeDialog"
-        title: qsTrId("friend_list/remove_title")
+        title: qsTrId("buddy_list/remove_title")
         closable: true
 
         Label { objectName: "question"; width: parent.width; wrap: true }
         ButtonRow {
-            Button { objectName: "yes"; kind: "red"; icon: "trash"; text: qsTrId("friend_list/remove") }
-            Button { objectName: "no"; kind: "lapis"; text: qsTrId("friend_list/keep") }
+            Button { objectName: "yes"; kind: "red"; icon: "trash"; text: qsTrId("buddy_list/remove") }
+            Button { objectName: "no"; kind: "lapis"; text: qsTrId("buddy_list/keep") }
         }
     }
 }

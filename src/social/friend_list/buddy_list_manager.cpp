@@ -4,6 +4,7 @@
 
 #include "core/analytics/analytics_manager.h"
 #include "core/data/player_profile_manager.h"
+#include "core/localization/localize.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/toast_helper.h"
 #include "core/shell/waiting_panel.h"
@@ -18,7 +19,7 @@
 namespace korvel {
 namespace {
 
-constexpr char kTable[] = "friend_list";
+constexpr LocalizeTableName kTable = LocalizeTableName::buddy_list;
 
 // The scroll position at which the next page of a name search is asked for.
 constexpr float kPagingPosition = 0.2f;
