@@ -155,6 +155,21 @@ TEST_F(BuddyList, KeepsTheLatestSuggestionsOfPlayersWhoAreNoBuddies) {
     EXPECT_EQ(Prefs().GetString("SuggestUsers"), "[]");
 }
 
+TEST_F(BuddyList, SuggestsThePeopleMetAtATableWhoAreNoBotsNorBuddies) {
+    SendList({Accepted("4343")});
+    Wire().tamper = [](DataObject& frame) {
+        if (frame.GetString("cmd") != "findMatch") return true;
+        DataObject seating = frame.GetObject("params");
+        seating.Put("playerIsNpc2", false).Put("playerDbId2", 4242).Put("playerName2", "Roya");
+        seating.Put("playerIsNpc3", false).Put("playerDbId3", 4343);
+        frame.Put("params", seating);
+        return true;
+    };
+    SitDownToPractise(*this);
+    EXPECT_THAT(Suggested(), ElementsAre(4242));
+    EXPECT_EQ(Buddies().GetSuggestedBuddy(0).GetString("name"), "Roya");
+}
+
 TEST_F(BuddyList, AnInvitedFriendMayBeInvitedAgainAfterADeclineOrTheTimeOut) {
     Server().On("BuddyServerRequest", [](const standin::Request&) {});  // No answer but the test's.
     const auto sentState = [&](int friendId) { return Buddies().InviteState(friendId).GetBool("isInviteSended"); };

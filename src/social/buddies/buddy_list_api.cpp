@@ -12,6 +12,7 @@
 #include "net/connection/realtime_connection.h"
 #include "platform/log.h"
 #include "platform/text.h"
+#include "table/model/game_play_player_data_controller.h"
 
 namespace korvel {
 namespace {
@@ -75,6 +76,22 @@ int SpectatorRoomCode(const realtime::Buddy& buddy) {
 
 void BuddyListAPI::Awake() {
     RealtimeConnection::instance->RealtimeEvent.Add(*this, &BuddyListAPI::OnRealtimeEvent);
+    GamePlayPlayerDataController::Seated->Add(*this, &BuddyListAPI::SuggestTablePlayers);
+}
+
+// The people met at a table, who are neither bots nor buddies yet.
+void BuddyListAPI::SuggestTablePlayers(const TableSeats& seats) {
+    const PlayerDataInGamePlay& local = seats.allPlayers[0];
+    if (!Statics->IsFriendListActive || local.level < Statics->minLevelUsingFriendList) return;
+    for (const PlayerDataInGamePlay& player : seats.allPlayers) {
+        if (player.id == local.id || player.id < 1 || player.isNpc || PlayerContainsInBuddies(player.id)) continue;
+        AddNewSuggestBuddies({{"id", player.id},
+                              {"name", player.name},
+                              {"avatarCode", player.avatarCode},
+                              {"level", player.level},
+                              {"score", player.score},
+                              {"isVip", player.isVip ? 1 : 0}});
+    }
 }
 
 void BuddyListAPI::OnRealtimeEvent(const realtime::Event& event) {

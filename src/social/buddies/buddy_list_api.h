@@ -16,6 +16,7 @@
 #include "platform/record.h"
 #include "realtime/event.h"
 #include "realtime/room.h"
+#include "table/model/seats.h"
 
 namespace korvel {
 
@@ -141,6 +142,7 @@ public:
 private:
     void Awake() override;
     void OnRealtimeEvent(const realtime::Event& event);
+    void SuggestTablePlayers(const TableSeats& seats);
     void StoreSuggestions() const;
     void SetInviteState(int userId, std::string_view key, bool value);
     Task<> InviteTimeOut(int userId);
