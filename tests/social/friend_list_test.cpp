@@ -238,3 +238,87 @@ TEST_F(FriendList, AnAnswerAfterTheScreenClosedGoesNowhere) {
 
 }  // namespace
 }  // namespace korvel
+
+namespace korvel {
+namespace {
+
+// Two players on two devices, each on the stand-in's own answers.
+class Befriending : public FriendScreen {
+protected:
+    int SignUpAs(const std::string& device, const std::string& name) {
+        Close();
+        Launch(device);
+        return SignUpAsRegular(*this, [&](standin::Account& account) {
+            account.name = name;
+            account.level = 2;
+        });
+    }
+
+    void SwitchTo(const std::string& device) {
+        Close();
+        Launch(device);
+        FinishLoading(*this);
+    }
+
+    void AddFirstResult(std::string_view name) {
+        WaitForNames("searchedBuddyList", {std::string(name)});
+        Tap(Rows("searchedBuddyList").front()->Find("add"));
+        ExpectToast("toast_friend_request_sent_string_value");
+    }
+
+    void AcceptTheRequestOf(std::string_view name) {
+        Open();
+        WaitForNames("tempBuddyList", {std::string(name)});
+        Tap(Rows("tempBuddyList").front()->Find("accept"));
+        ExpectToast("toast_player_accepted_friend_request_string_value");
+        Tap("friendsTab");
+        WaitForNames("myBuddyList", {std::string(name)});
+    }
+};
+
+TEST_F(Befriending, TwoPlayersBecomeFriendsByNameAndAgainById) {
+    const int sara = SignUpAs("phone", "Sara");
+    SignUpAs("tablet", "Bardia");
+
+    SwitchTo("phone");
+    Open();
+    Tap("findFriendsTab");
+    Tap("searchByName");
+    SearchFor("bard");
+    AddFirstResult("Bardia");
+
+    SwitchTo("tablet");
+    EXPECT_TRUE(IsShown("friends/newBuddiesBadge"));
+    AcceptTheRequestOf("Sara");
+    EXPECT_EQ(Image(Rows("myBuddyList").front()->Find("status")).GetSprite().Name(), "buddies/offline");
+
+    // Bardia takes it back, and asks again by Sara's id.
+    Tap(Rows("myBuddyList").front()->Find("remove"));
+    Tap("removeDialog/yes");
+    ExpectToast("toast_player_removed_from_friends_list_string_value");
+    RunUntil([&] { return Rows("myBuddyList").empty(); }, 10s);
+    Tap("findFriendsTab");
+    SearchFor(std::to_string(sara));
+    AddFirstResult("Sara");
+
+    SwitchTo("phone");
+    AcceptTheRequestOf("Bardia");
+    PressBack();
+    WaitForScene(SceneNames::MainMenu);
+    EXPECT_FALSE(IsShown("friends/newBuddiesBadge")) << "both tabs seen";
+}
+
+TEST_F(Befriending, AResidentPlayerAcceptsARequestAfterAWhile) {
+    SignUpAs("phone", "Sara");
+    Open();
+    Tap("findFriendsTab");
+    Tap("searchByName");
+    SearchFor("golnar");
+    AddFirstResult("Golnar");
+    Tap("friendsTab");
+    WaitForNames("myBuddyList", {"Golnar"});
+    EXPECT_EQ(Image(Rows("myBuddyList").front()->Find("status")).GetSprite().Name(), "buddies/online");
+}
+
+}  // namespace
+}  // namespace korvel
