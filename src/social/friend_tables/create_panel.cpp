@@ -161,6 +161,8 @@ void FriendGame::OnCreateClick() {
 }
 
 void FriendGame::HandleCreateNewMatch() {
+    // Whatever comes of it, the invitations of an earlier table are over.
+    ForgetInvitedFriends();
     const auto& pair = SelectedPair();
     if (Statics->FriendRoom) {
         // Once the held table is left, the new one is created.
@@ -192,7 +194,6 @@ void FriendGame::HandleCreateNewMatch() {
         friend_rules::SpeedNameToSend(speed.get()), "isTableSilent",
         Config().IsSilentModeActive && Toggle(_createPanel->Find("silent")).IsOn(), "isTablePrivate",
         Toggle(_createPanel->Find("private")).IsOn()));
-    // TODO(social): forget which friends were invited to a table
 }
 
 Task<> FriendGame::CreateWithDelay() {

@@ -103,7 +103,8 @@ Task<std::optional<FriendMatchDTO>> FriendGame::ReadTable(realtime::RoomPtr room
 }
 
 Task<> FriendGame::CreatedRoomId(realtime::RoomPtr room) {
-    // TODO(social): forget the invited friends, hide the invitation list, and open the table chat
+    ForgetInvitedFriends();
+    // TODO(social): hide the invitation list, and open the table chat
     const auto table = co_await ReadTable(room);
     if (!table || !Statics->FriendRoom || Statics->FriendRoom->id != room->id) co_return;
     LoadTable(*table, true);

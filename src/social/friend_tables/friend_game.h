@@ -85,6 +85,7 @@ private:
     Task<> HandleUserLeft(realtime::RoomPtr room, realtime::UserPtr user);
     void DeleteOrLeave();
     void ForgetTable();
+    static void ForgetInvitedFriends();
 
     Ref<TopMenuController> _topMenu = Find("topMenu")->Attach<TopMenuController>();
     Ref<Node> _createPanel = Find("createPanel"), _joinPanel = Find("joinPanel"), _tablePanel = Find("tablePanel");

@@ -10,6 +10,7 @@
 #include "engine/text_format.h"
 #include "net/network_manager.h"
 #include "platform/text.h"
+#include "social/buddies/buddy_list_api.h"
 #include "social/friend_tables/friend_game.h"
 
 namespace korvel {
@@ -33,6 +34,10 @@ void SetRule(Ref<Node> row, std::string_view key, FormatArgs args, std::string i
 }
 
 }  // namespace
+
+void FriendGame::ForgetInvitedFriends() {
+    if (const auto buddies = BuddyListAPI::Instance()) buddies->ReNewInvtedBuddyToFriendGamesStatus();
+}
 
 void FriendGame::ForgetTable() {
     ++_tableReads;
@@ -170,7 +175,7 @@ void FriendGame::DeleteOrLeave() {
     if (!_table) return;
     const bool isHost = _table->IsHost(LocalPlayerId());
     OpenAlreadyJoinDialog(isHost ? "confirm_table_deletion" : "confirm_exit_from_table", {}, {});
-    // TODO(social): forget which friends were invited to a table
+    ForgetInvitedFriends();
 }
 
 Task<> FriendGame::HandleRoomUpdate(realtime::RoomPtr room) {
