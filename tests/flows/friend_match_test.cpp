@@ -130,6 +130,18 @@ TEST_F(FriendTableRoad, ALeagueSearchLeavesTheFriendTable) {
     EXPECT_FALSE(Statics->FriendRoom);
 }
 
+TEST_F(FriendTableRoad, AGuestIsToldThatTheHostClosedTheTable) {
+    SignIn();
+    const int number = HostElsewhere();
+    OpenTables();
+    JoinByNumber(number);
+    Other().client.LeaveRoom(Statics->FriendRoom->id);
+    WaitFor("alarmDialog");
+    EXPECT_TRUE(ShowsText("The host left, and the table is closed."));
+    EXPECT_TRUE(IsShown("search"));
+    EXPECT_FALSE(Statics->FriendRoom);
+}
+
 // Away from the friend-table screen too, a guest whose host has gone leaves the table.
 TEST_F(FriendTableRoad, AGuestInTheMenuFollowsAHostWhoLeft) {
     SignIn();
