@@ -72,6 +72,15 @@ protected:
         return Other().Await(EventType::RoomJoin).room->variables.GetInt("room_id");
     }
 
+    // Seated in the client at the other player's table; its number.
+    int SitAsGuest() {
+        SignIn();
+        const int number = HostElsewhere();
+        OpenTables();
+        JoinByNumber(number);
+        return number;
+    }
+
     void JoinByNumber(int number) {
         Type("tableNumber", std::to_string(number));
         Tap("find");
@@ -105,10 +114,7 @@ TEST_F(FriendTableRoad, TheHostCreatesInTheClientAndStartsWithAGuest) {
 }
 
 TEST_F(FriendTableRoad, TheGuestJoinsByNumberInTheClientAndTheHostStarts) {
-    SignIn();
-    const int number = HostElsewhere();
-    OpenTables();
-    JoinByNumber(number);
+    const int number = SitAsGuest();
     EXPECT_TRUE(IsShown("leave"));
 
     Other().client.SendExtension("friendMatch", {{"command", "startGame"}, {"roomId", number}});
@@ -118,10 +124,7 @@ TEST_F(FriendTableRoad, TheGuestJoinsByNumberInTheClientAndTheHostStarts) {
 
 // A seat at a friend table is given up for a league's match, which the player would otherwise miss the start of.
 TEST_F(FriendTableRoad, ALeagueSearchLeavesTheFriendTable) {
-    SignIn();
-    const int number = HostElsewhere();
-    OpenTables();
-    JoinByNumber(number);
+    SitAsGuest();
     CustomSceneManager::OpenScene(SceneNames::MainMenu);
     WaitForScene(SceneNames::MainMenu);
     SitDownInLeague(*this, LeagueItem::BEGINNER);
@@ -131,10 +134,7 @@ TEST_F(FriendTableRoad, ALeagueSearchLeavesTheFriendTable) {
 }
 
 TEST_F(FriendTableRoad, AGuestIsToldThatTheHostClosedTheTable) {
-    SignIn();
-    const int number = HostElsewhere();
-    OpenTables();
-    JoinByNumber(number);
+    SitAsGuest();
     Other().client.LeaveRoom(Statics->FriendRoom->id);
     WaitFor("alarmDialog");
     EXPECT_TRUE(ShowsText("The host left, and the table is closed."));
@@ -144,10 +144,7 @@ TEST_F(FriendTableRoad, AGuestIsToldThatTheHostClosedTheTable) {
 
 // Away from the friend-table screen too, a guest whose host has gone leaves the table.
 TEST_F(FriendTableRoad, AGuestInTheMenuFollowsAHostWhoLeft) {
-    SignIn();
-    const int number = HostElsewhere();
-    OpenTables();
-    JoinByNumber(number);
+    SitAsGuest();
     const int roomId = Statics->FriendRoom->id;
     CustomSceneManager::OpenScene(SceneNames::MainMenu);
     WaitForScene(SceneNames::MainMenu);
