@@ -48,6 +48,6 @@ Screen {
         Blocker { anchors.fill: parent }
         Rectangle { anchors.fill: parent; color: Theme.scrim }
         Label { anchors.centerIn: parent; width: parent.width; text: qsTrId("friend_game/starting"); y: parent.height / 2 - 300 }
-        Heading { objectName: "digit"; anchors.centerIn: parent; size: 400; color: Theme.gold }
+        Heading { objectName: "digit"; anchors.centerIn: parent; size: Theme.fontCountdown; color: Theme.gold }
     }
 }
