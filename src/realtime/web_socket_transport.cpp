@@ -17,6 +17,13 @@ using namespace std::chrono_literals;
 
 // Above the frame limit, so that a frame somewhat too long is refused by the protocol, which says why.
 constexpr std::size_t kMaxMessageBytes = 4 * kMaxFrameBytes;
+// Until the handshake is done the peer may be anything that listens on the port, and Qt keeps each line of its answer.
+// Our server's answer is a few hundred bytes in one or two reads, so a line that fills the buffer, or more reads than
+// these, cut the link.
+constexpr qint64 kHandshakeReadBytes = 4 << 10;
+constexpr int kHandshakeReads = 16;
+// Far more than a server of ours sends between two turns of the game. A peer that floods is cut, not buffered.
+constexpr std::size_t kMaxInboxBytes = 2 * kMaxMessageBytes;
 
 class SocketLink final : public Link {
 public:
@@ -24,10 +31,10 @@ public:
         _socket->setMaxAllowedIncomingFrameSize(kMaxMessageBytes);
         _socket->setMaxAllowedIncomingMessageSize(kMaxMessageBytes);
         QObject::connect(_socket.get(), &QWebSocket::binaryMessageReceived, &_receiver,
-                         [this](const QByteArray& bytes) { _inbox.push_back(bytes.toStdString()); });
+                         [this](const QByteArray& bytes) { Deliver(bytes.toStdString()); });
         // No text message is a frame; an empty one is refused as malformed.
-        QObject::connect(_socket.get(), &QWebSocket::textMessageReceived, &_receiver,
-                         [this] { _inbox.emplace_back(); });
+        QObject::connect(_socket.get(), &QWebSocket::textMessageReceived, &_receiver, [this] { Deliver({}); });
+        if (_socket->state() != QAbstractSocket::ConnectedState) LimitHandshake();
     }
 
     ~SocketLink() override {
@@ -35,6 +42,7 @@ public:
     }
 
     State GetState() const override {
+        if (_isCut) return State::Closed;
         if (IsOpen() || !_inbox.empty()) return State::Open;
         const auto state = _socket->state();
         const bool isOpening = state == QAbstractSocket::HostLookupState || state == QAbstractSocket::ConnectingState;
@@ -52,14 +60,44 @@ public:
         if (_inbox.empty()) return std::nullopt;
         std::string frame = std::move(_inbox.front());
         _inbox.pop_front();
+        _inboxBytes -= frame.size();
         return frame;
     }
 
 private:
-    bool IsOpen() const { return _socket->state() == QAbstractSocket::ConnectedState; }
+    bool IsOpen() const { return !_isCut && _socket->state() == QAbstractSocket::ConnectedState; }
+
+    // Qt reads the answer to the handshake from a socket of its own, which it makes the child of the web socket.
+    void LimitHandshake() {
+        _socket->setReadBufferSize(kHandshakeReadBytes);
+        QObject::connect(_socket.get(), &QWebSocket::connected, &_receiver, [this] { _socket->setReadBufferSize(0); });
+        auto* tcp = _socket->findChild<QAbstractSocket*>();
+        if (!tcp) return;
+        QObject::connect(tcp, &QAbstractSocket::readyRead, &_receiver, [this, tcp, reads = 0]() mutable {
+            if (_isCut || _socket->state() == QAbstractSocket::ConnectedState) return;
+            if (++reads > kHandshakeReads || tcp->bytesAvailable() >= kHandshakeReadBytes) Cut();
+        });
+    }
+
+    void Deliver(std::string frame) {
+        if (_isCut) return;
+        _inboxBytes += frame.size();
+        _inbox.push_back(std::move(frame));
+        if (_inboxBytes > kMaxInboxBytes) Cut();
+    }
+
+    // From the event loop, because it is called inside the socket's own signals.
+    void Cut() {
+        _isCut = true;
+        _inbox.clear();
+        _inboxBytes = 0;
+        QMetaObject::invokeMethod(_socket.get(), &QWebSocket::abort, Qt::QueuedConnection);
+    }
 
     std::unique_ptr<QWebSocket> _socket;
     std::deque<std::string> _inbox;
+    std::size_t _inboxBytes = 0;
+    bool _isCut = false;
     // Destroyed first, so that the dying socket signals nobody.
     QObject _receiver;
 };
