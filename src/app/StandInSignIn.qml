@@ -6,7 +6,7 @@ Dialog {
     title: qsTrId("account/stand_in_title")
 
     Pill { anchors.horizontalCenter: parent.horizontalCenter; kind: "red"; text: qsTrId("account/stand_in_label") }
-    Label { width: parent.width; wrap: true; size: Theme.fontSmall; text: qsTrId("account/stand_in_note") }
+    Label { objectName: "note"; width: parent.width; wrap: true; size: Theme.fontSmall }
     Input { objectName: "identity"; width: parent.width; icon: "user"; maxLength: 64; text: "demo-player-1" }
     Button { objectName: "signIn"; width: parent.width; icon: "key"; text: qsTrId("account/stand_in_sign_in") }
     ButtonRow {

@@ -2,6 +2,7 @@
 
 #include "engine/scenes.h"
 #include "engine/widgets.h"
+#include "net/account/social_login.h"
 
 namespace korvel {
 
@@ -24,6 +25,8 @@ void StandInSignIn::OpenDialog() {
     _dialog = Scenes().SpawnKept("app/StandInSignIn.qml");
     _dialog->SetDepth(kAboveTheWaitingOverlay);
     _dialog->SetActive(true);
+    Text(_dialog->Find("note"))
+        .SetLocalized("account", "stand_in_note", {SocialLogin::kShortestId, SocialLogin::kPromptTimeOut});
 
     constexpr std::pair<const char*, SignInResult> kButtons[] = {
         {"signIn", SignInResult::Succeeded}, {"fail", SignInResult::Failed}, {"cancel", SignInResult::Cancelled}};

@@ -44,7 +44,7 @@ void NetworkManager::OnRealtimeEvent(const realtime::Event& event) {
         case Logout:
             return OnLogout();
         case ExtensionResponse:
-            return HandleExtensionResponse(event.cmd, event.params);
+            return HandleExtensionResponse(event.cmd, event.hasParams ? &event.params : nullptr);
         case RoomJoin:
             return OnRoomJoin(event.room);
         case UserEnterRoom:

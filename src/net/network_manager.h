@@ -118,6 +118,7 @@ public:
     Event<> Reconnected;               // By a resume or a silent login. Requests sent before it may be lost.
     Event<const ServerDetails&> PromptServerStatus;
     Event<> MissingAccountData;
+    Event<> StoredAccountRefused;  // The server knows no such account, or not with this password.
     Event<const DataObject&> ReceiveServerStaticData;
     Event<const BannedPlayerData&> PlayerBanned;
 
@@ -151,6 +152,7 @@ public:
 
 private:
     enum class ZoneStatus { Coordinator, Game };
+    static constexpr int kWrongNameOrPasswordErrorCode = 2;
     static constexpr int kBannedErrorCode = 200;
 
     // network_manager.cpp
@@ -203,7 +205,8 @@ private:
     void OnApplicationQuit() override;
 
     // manager/dispatch.cpp
-    void HandleExtensionResponse(const std::string& command, const DataObject& reply);
+    // A null reply came without its object.
+    void HandleExtensionResponse(const std::string& command, const DataObject* reply);
     void HandleResponse(const std::string& commandName, const DataObject& reply);
     void OnUpdateDailyReward(const DataObject& reply);
     void OnGiftCodeReward(const DataObject& reply);
@@ -232,6 +235,7 @@ private:
     bool _isNewUser = false;
     bool _isGameStarting = false;
     bool _isForceLogin = false;
+    bool _isStoredAccountRefused = false;  // until another account is stored
     bool isForceDisconnect = false;
     bool _wasInOnPause = false;
     int tryConnectToServerCount = 0;  // Survives a success.

@@ -28,24 +28,35 @@ using realtime::DataObject;
 // What a reply does to the waiting overlay.
 enum class Overlay { Keep, HideFirst, HideAfter };
 
-// A reply that came without an object reads as an empty one.
+// What a routine makes of a reply that came without its object. The overlay does its part either way.
+enum class Missing { ReadAsEmpty, Ignore };
+
 struct ReplyRoute {
     using Routine = std::function<void(NetworkManager&, const DataObject&)>;
 
-    ReplyRoute(std::string_view command, Routine routine, Overlay overlay = Overlay::Keep)
-        : command(command), routine(std::move(routine)), overlay(overlay) {}
+    ReplyRoute(std::string_view command, Routine routine, Overlay overlay = Overlay::Keep,
+               Missing missing = Missing::ReadAsEmpty)
+        : command(command), routine(std::move(routine)), overlay(overlay), missing(missing) {}
 
     template <std::invocable<const DataObject&> Plain>
-    ReplyRoute(std::string_view command, Plain plain, Overlay overlay = Overlay::Keep)
-        : ReplyRoute(command, [plain](NetworkManager&, const DataObject& reply) { plain(reply); }, overlay) {}
+    ReplyRoute(std::string_view command, Plain plain, Overlay overlay = Overlay::Keep,
+               Missing missing = Missing::ReadAsEmpty)
+        : ReplyRoute(command, [plain](NetworkManager&, const DataObject& reply) { plain(reply); }, overlay, missing) {}
 
     std::string_view command;
     Routine routine;
     Overlay overlay;
+    Missing missing;
 };
 
 // Several features may list one command; their routines run in the order of joining.
 using ReplyRoutes = std::vector<ReplyRoute>;
+
+// The same routes, each of which ignores a reply that came without its object.
+inline ReplyRoutes IgnoringMissing(ReplyRoutes routes) {
+    for (ReplyRoute& route : routes) route.missing = Missing::Ignore;
+    return routes;
+}
 
 // Takes the private messages of one kind ("sendEmoji") that carry data and reach a live table that is not silent.
 // Whether the message is for this table's room, and whether its sender matters, is for the routine to judge.

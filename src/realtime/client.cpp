@@ -56,7 +56,8 @@ struct Client::State {
         if (type == "ext") {
             return Event{.type = EventType::ExtensionResponse,
                          .cmd = frame.GetString("cmd"),
-                         .params = frame.GetObject("params")};
+                         .params = frame.GetObject("params"),
+                         .hasParams = !frame.Get("params").IsNull()};
         }
         if (type == "login") {
             mirror.SetMySelf(frame.GetObject("user"));

@@ -21,7 +21,7 @@ enum class EventType {
     Login,                      // user, data
     LoginError,                 // errorCode, errorMessage
     Logout,                     //
-    ExtensionResponse,          // cmd, params
+    ExtensionResponse,          // cmd, params, hasParams
     RoomJoin,                   // room
     RoomJoinError,              // errorCode, errorMessage
     UserExitRoom,               // room, user (also the client's own)
@@ -64,6 +64,7 @@ struct Event {
     std::string errorMessage;
     std::string cmd;
     DataObject params;
+    bool hasParams = false;  // A reply may come without its object, and params is then empty.
     RoomPtr room;
     UserPtr user;
     UserPtr sender;

@@ -118,7 +118,7 @@ auto AtOpenTable(std::function<void(TableCore&, const DataObject&)> routine) {
 }  // namespace
 
 ReplyRoutes TableReplyRoutes() {
-    return {
+    return IgnoringMissing({
         {"startGame", AtOpenTable(StartGameAndHakemRequestHandler), Overlay::HideFirst},
         {"setTurn", AtOpenTable(TurnRequestHandler)},
         {"setHakem", AtOpenTable(TarvoAndHakemResponseHandler("setHakem"))},
@@ -129,7 +129,7 @@ ReplyRoutes TableReplyRoutes() {
         {"UpdateTarvoBoxScores", AtOpenTable(HandleUpdateTarvoBoxScores)},
         {"finishRound", AtOpenTable(HandleFinishRoundResponse)},
         {"endGame", AtOpenTable(EndGameRequestHandler)},
-    };
+    });
 }
 
 }  // namespace korvel

@@ -1,3 +1,5 @@
+#include <random>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include "engine/application.h"
 #include "engine/widgets.h"
 #include "net/account/account_manager.h"
+#include "platform/credentials.h"
 #include "platform/files.h"
 #include "support/journeys.h"
 
@@ -27,6 +30,7 @@ constexpr auto kSocialId = "g-4815162342";
 constexpr auto kNotFound = "toast_user_account_not_found_string_value";
 constexpr auto kConnectionError = "toast_connection_error_string_value";
 constexpr auto kFailure = "toast_account_loading_error_string_value";
+constexpr auto kPersianWord = "حذف";
 
 class Accounts : public testing::Test {
 protected:
@@ -77,7 +81,14 @@ protected:
 
     static int PlayerId() { return PlayerProfileManager::playerProfile->playerId; }
 
+    // As on a desktop without a keychain, where the passwords lie in a file of the data folder.
+    void LaunchWithCredentialsFile(const std::string& device) {
+        game.Launch(device);
+        fakeCredentials = std::exchange(Platform().credentials, platform::DesktopCredentials(Platform().device, {}));
+    }
+
     std::map<std::string, std::vector<DataObject>> requests;
+    std::unique_ptr<platform::Credentials> fakeCredentials;  // The driver keeps its entries when the game closes.
     Game game;
 };
 
@@ -104,10 +115,7 @@ TEST_F(Accounts, OneIsLinkedRestoredOnASecondDeviceAndDeleted) {
     FinishLoading(game);
     OpenSettings();
     game.Tap("deleteAccount");
-    for (const char* word : {"confirm", "CONFIRMED", "CONFIRM"}) {
-        game.Type("confirmation", word);
-        EXPECT_EQ(game.CanTouch("confirmDelete"), word == std::string_view("CONFIRM")) << word;
-    }
+    game.Type("confirmation", kPersianWord);
     Choose("confirmDelete");
     EXPECT_TRUE(Says("toast_account_deleted"));
     game.RunUntil([&] { return game.CanTouch("newAccount"); });
@@ -189,6 +197,11 @@ TEST_F(Accounts, TheDesktopSignInCanFailBeCancelledAndSucceedLate) {
 
     Choose("loginByGoogle");
     EXPECT_TRUE(Says(kConnectionError));
+    // It tells the rules that the game applies, in either language.
+    for (const auto& [language, wait] : {std::pair{kEnglish, "8 seconds"}, std::pair{kPersian, "8 ثانیه"}}) {
+        Strings().Select(language);
+        EXPECT_THAT(game.TextOf("standInSignIn/note"), AllOf(HasSubstr(" 11 "), HasSubstr(wait))) << language;
+    }
     game.Type("identity", kSocialId);
     game.Tap("standInSignIn/signIn");
     Choose("loginByGoogle");
@@ -201,11 +214,15 @@ TEST_F(Accounts, TheDeviceListIsFetchedUntilItArrivesAndThenNoMore) {
     Choose("showDeviceAccounts");
     EXPECT_TRUE(Says(kConnectionError));
 
+    // The back key does what the list's arrow does.
     for (const bool isFirst : {true, false}) {
         Choose("showDeviceAccounts");
         EXPECT_EQ(Says(kNotFound), isFirst);
         EXPECT_TRUE(game.IsShown("noDeviceAccounts"));
-        game.Tap("closeDeviceAccounts");
+        isFirst ? game.Tap("closeDeviceAccounts") : game.PressBack();
+        game.RunFor(0.3s);
+        EXPECT_FALSE(game.IsShown("deviceAccounts"));
+        EXPECT_TRUE(game.CanTouch("newAccount"));
     }
     EXPECT_EQ(requests["RequestAccount"].size(), 2u);
 }
@@ -239,6 +256,75 @@ TEST_F(Accounts, ASignUpThatIsLostWithTheConnectionCanBeRepeated) {
     game.Tap("connectAgain");
     game.RunUntil([&] { return game.CanTouch("newAccount"); });
     EXPECT_TRUE(game.Server().IsOnline(SignUp(game)));
+}
+
+// --- A stored account that the server refuses
+
+TEST_F(Accounts, AnAccountThatTheServerNoLongerKnowsGivesWayToTheNewOne) {
+    const int forgotten = SignUp(game);
+    game.Close();
+    game.Server().GetAccounts().Remove(forgotten);
+    game.Restart();
+    game.WaitFor("accountPanel/refusal");
+    EXPECT_EQ(game.TextOf("accountPanel/refusal"), Strings().Get("account", "refused_account"));
+    EXPECT_TRUE(game.CanTouch("showDeviceAccounts"));
+    Choose("newAccount");
+    FinishLoading(game);
+    const int id = PlayerId();
+    EXPECT_NE(id, forgotten);
+
+    game.Restart();
+    game.WaitForScene(SceneNames::MainMenu);
+    EXPECT_TRUE(game.Server().IsOnline(id));
+}
+
+TEST_F(Accounts, AWrongPasswordIsMendedByTheRecovery) {
+    const int id = SignUp(game);
+    AccountManager::SaveSignupData({.id = std::to_string(id), .password = "wrong"});
+    game.Restart();
+    game.WaitFor("accountPanel/refusal");
+    EXPECT_FALSE(game.IsShown("notAvailableDialog"));
+    EXPECT_EQ(AccountManager::ReadAccountData(true).id, std::to_string(id)) << "kept until the player has chosen";
+    Choose("showDeviceAccounts");
+    Choose("previousAccount");
+    FinishLoading(game);
+    EXPECT_TRUE(game.Server().IsOnline(id));
+
+    game.Restart();
+    game.WaitForScene(SceneNames::MainMenu);
+    EXPECT_TRUE(game.Server().IsOnline(id));
+}
+
+// A set-aside file leaves the account without its password, which the server needs.
+TEST_F(Accounts, ADamagedCredentialsFileLeadsToTheAccountsOfTheDevice) {
+    using Damage = std::function<std::string(std::string)>;
+    const std::pair<const char*, Damage> damages[] = {
+        {"truncated", [](std::string text) { return text.substr(0, text.size() / 2); }},
+        {"zeroed", [](std::string text) { return std::string(text.size(), '\0'); }},
+        {"random", [](std::string text) {
+             std::mt19937 bits(7);
+             for (char& c : text) c = static_cast<char>(bits());
+             return text;
+         }}};
+    for (const auto& [device, damage] : damages) {
+        SCOPED_TRACE(device);
+        LaunchWithCredentialsFile(device);
+        const int id = SignUp(game);
+        const std::string file = platform::JoinPath(game.DataFolder(), "credentials.json");
+        game.Close();
+        platform::WriteFile(file, damage(platform::ReadFile(file)));
+
+        LaunchWithCredentialsFile(device);
+        game.WaitFor("previousAccount");
+        EXPECT_EQ(game.TextOf("accountPanel/refusal"), Strings().Get("account", "refused_lost_password"));
+        Choose("previousAccount");
+        FinishLoading(game);
+        EXPECT_EQ(PlayerId(), id);
+
+        LaunchWithCredentialsFile(device);
+        game.WaitForScene(SceneNames::MainMenu);
+        EXPECT_TRUE(game.Server().IsOnline(id));
+    }
 }
 
 // --- Linking and deletion
@@ -291,10 +377,28 @@ TEST_F(Accounts, RefusalsChangeNothingAndAnExistingLinkNeedsNoRequest) {
 
     Answer("SocialAccount.DeleteAccount", {{"success", false}});
     game.Tap("deleteAccount");
-    game.Type("confirmation", "CONFIRM");
+    game.Type("confirmation", kPersianWord);
     Choose("confirmDelete");
     EXPECT_EQ(requests["SocialAccount.DeleteAccount"].at(0).ToJson(), R"({"id":null})");
     EXPECT_TRUE(AccountManager::AccountDataExist(true));
+}
+
+// A Persian keyboard has no Latin capitals.
+TEST_F(Accounts, TheDeletionWordIsInThePlayersLanguage) {
+    SignUpAsRegular(game);
+    OpenSettings();
+    const std::tuple<std::string_view, const char*, bool> cases[] = {
+        {kPersian, "CONFIRM", false},    {kPersian, "حذ", false},      {kPersian, kPersianWord, true},
+        {kEnglish, kPersianWord, false}, {kEnglish, "confirm", false}, {kEnglish, "CONFIRM", true}};
+    for (const auto& [language, word, isAccepted] : cases) {
+        Strings().Select(language);
+        game.Tap("deleteAccount");
+        EXPECT_THAT(game.TextOf("deleteAccountDialog/instruction"), HasSubstr(isAccepted ? word : "")) << language;
+        game.Type("confirmation", word);
+        EXPECT_EQ(game.CanTouch("confirmDelete"), isAccepted) << language << ": " << word;
+        game.Tap("deleteAccountDialog/close");
+    }
+    EXPECT_TRUE(requests["SocialAccount.DeleteAccount"].empty());
 }
 
 TEST_F(Accounts, DeletionIsOfferedOnlyWhenTheServerAllowsIt) {

@@ -179,6 +179,21 @@ TEST_F(LiveTable, MessagesThatMakeNoSenseLeaveTheTableStanding) {
     EXPECT_THAT(Own().cards(), SizeIs(12));
 }
 
+// Read as empty objects, these would deal the hand again and end the match with server seat 0 as the winner.
+TEST_F(LiveTable, RepliesWithoutTheirObjectChangeNothing) {
+    SitDownToPractise(*this);
+    PlayUntil(Stage::Bidding);
+    const auto hand = SortedIds(Own().cards());
+    for (const char* command : {"startGame", "endGame", "setTurn", "playCard"}) {
+        Wire().Forge({{"t", "ext"}, {"cmd", command}});
+    }
+    RunFor(0.5s);
+    EXPECT_EQ(Table().CurrentStage(), Stage::Bidding);
+    EXPECT_EQ(SortedIds(Own().cards()), hand);
+    EXPECT_FALSE(IsShown("endDialog"));
+    FinishMatch();
+}
+
 TEST_F(LiveTable, ATableThatIsGoneAfterANewLoginLeadsToTheMenu) {
     SitDownToPractise(*this);
     PlayUntilOwnTurn();

@@ -5,7 +5,6 @@
 #include "core/shell/custom_scene_manager.h"
 #include "core/statics.h"
 #include "engine/application.h"
-#include "net/account/account_manager.h"
 #include "support/journeys.h"
 
 namespace korvel {
@@ -30,20 +29,16 @@ TEST(Loading, FirstStartSignsUpAndSecondStartAsksNothing) {
     EXPECT_EQ(Prefs().GetInt("sessionCount"), 2);
 }
 
-TEST(Loading, AWrongPasswordEndsInADialogAndKeepsTheAccount) {
-    Game game;
-    const int id = SignUp(game);
-    const Account account = AccountManager::ReadAccountData(true);
-    AccountManager::SaveSignupData({.id = account.id, .password = "wrong"});
-    game.Restart();
-    game.WaitFor("notAvailableDialog");
-    EXPECT_FALSE(game.Server().IsOnline(id));
-    EXPECT_EQ(AccountManager::ReadAccountData(true).id, account.id);
-
-    AccountManager::SaveSignupData(account);
-    game.Tap("tryAgain");
-    FinishLoading(game);
-    EXPECT_TRUE(game.Server().IsOnline(id));
+// What the README promises: the stand-in reports the region by the system's language, and the first start speaks it.
+TEST(Loading, TheFirstScreenSpeaksTheLanguageOfTheRegion) {
+    for (const auto& [region, button] :
+         {std::pair{"Native", "شروع با حساب تازه"}, {"NonNative", "Start as a new player"}}) {
+        Game game({.launch = false});
+        game.Server().GetScript().region = region;
+        game.Launch();
+        game.WaitFor("newAccount");
+        EXPECT_EQ(game.TextOf("newAccount"), button) << region;
+    }
 }
 
 TEST(Loading, DeclinedTermsQuitAndAreShownAgain) {

@@ -8,7 +8,13 @@
 namespace korvel {
 namespace {
 
-using TableControls = LiveTable;
+class TableControls : public LiveTable {
+protected:
+    auto FinishRequests() const {
+        return std::ranges::count(Sent(ToServer, "HakemCardBackOnGroundRequest"), "FinishHakemCardBacking",
+                                  [](const realtime::DataObject& request) { return request.GetString("cmd"); });
+    }
+};
 
 TEST_F(TableControls, BiddingHidesNeitherTheHandNorASeatsBid) {
     script.mode = standin::CardMode::Joker;
@@ -34,7 +40,8 @@ TEST_F(TableControls, TheFingerShowsANewHakemTheDragAndLaterWaitsForHesitation) 
     WinEveryBidding();
     SitDownToPractise(*this);
 
-    for (const bool isLearned : {false, true}) {
+    for (const int finished : {1, 2}) {
+        const bool isLearned = finished == 2;
         PlayUntil(Stage::TakingGround);
         EXPECT_FALSE(IsShown("finger")) << "no card can be dragged yet";
         PlayUntil([] { return Table().IsDiscarding(); });
@@ -47,7 +54,22 @@ TEST_F(TableControls, TheFingerShowsANewHakemTheDragAndLaterWaitsForHesitation) 
         EXPECT_FALSE(IsShown("finger"));
         Tap("finishDiscard");
         EXPECT_FALSE(IsShown("finishDiscard") || Table().IsDiscarding());
+        RunFor(0.5s);
+        EXPECT_EQ(FinishRequests(), finished);
     }
+}
+
+// The server ends the phase a little later, by its own clock.
+TEST_F(TableControls, AHakemWhoseTimeRunsOutCanDiscardNoMoreAndSendsNothing) {
+    WinEveryBidding();
+    player.habits.discards = false;
+    SitDownToPractise(*this);
+    PlayUntilDiscarding();
+    RunUntil([] { return !Table().IsDiscarding(); }, 1min);
+    EXPECT_THAT(Sent(ToClient, "finishHakemCardBacking"), testing::IsEmpty());
+    EXPECT_FALSE(IsShown("finger") || IsShown("finishDiscard"));
+    PlayUntilOwnTurn();
+    EXPECT_EQ(FinishRequests(), 0);
 }
 
 TEST_F(TableControls, LeavingIsConfirmedFirst) {

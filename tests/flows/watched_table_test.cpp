@@ -213,6 +213,26 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) == CardMode::Joker ? "Joker" : "");
     });
 
+TEST_F(WatchedTable, BetweenHandsTheDeckIsGatheredBeforeTheTableWaitsForTheNextHand) {
+    script.handCount = 2;
+    OpenTable();
+    RunUntil([&] { return Truth().phase == Phase::Waiting; }, 10min);
+    matches.SetPaused(room, true);
+    WatchTable(*this, room);
+    RunUntil([] { return Statics->SpectatorGameManager && Table().Cards().AreCardsLoaded(); }, 10s);
+    const Seconds loaded = Time::Now();
+    const std::string waiting = GetLocalizedString("hint", LocalizeTableName::gameplay, {HintMode::WaitingForHand});
+    RunUntil([&] { return IsShown("hint") && TextOf("hint") == waiting; }, 5s);
+    EXPECT_GT(Time::Now() - loaded, CardsPile::moveDuration);
+    EXPECT_EQ(Table().Cards().cardsPile->CardsCount(), std::ssize(Table().Cards().Cards));
+
+    matches.SetPaused(room, false);
+    RunUntil([&] { return Truth().phase == Phase::Bidding; }, 1min);
+    matches.SetPaused(room, true);
+    RunFor(5s);
+    ExpectTheServersTable();
+}
+
 TEST_F(WatchedTable, KeepsUpWithAPersonWhoWaitsForNobody) {
     script.handCount = 2;
     script.bidding = standin::BotBidding::Pass;

@@ -135,10 +135,14 @@ TEST(Login, WithoutAServerThePlayerCanTryAgain) {
     game.Reach();
 }
 
-TEST(Login, AWrongPasswordEndsInADialog) {
+// Nothing is repeated that the server would refuse again, and no time-out comes later to say otherwise.
+TEST(Login, AWrongPasswordLeadsToTheAccountPanel) {
     ConnectedGame game;
     AccountManager::SaveSignupData({.id = std::to_string(game.player), .password = "wrong"});
-    game.WaitFor("notAvailableDialog");
+    game.WaitFor("accountPanel/refusal");
+    game.RunFor(30s);
+    EXPECT_TRUE(game.CanTouch("newAccount"));
+    EXPECT_FALSE(game.IsShown("notAvailableDialog"));
     EXPECT_FALSE(game.Server().IsOnline(game.player));
 }
 

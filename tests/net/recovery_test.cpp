@@ -2,6 +2,7 @@
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
 #include "net/connected_game.h"
+#include "standin/sessions.h"
 
 namespace korvel {
 namespace {
@@ -162,6 +163,18 @@ TEST_F(Recovery, ARefusedSilentLoginEndsInTheLostDialog) {
     game.Server().GetScript().bans.clear();
     game.Tap("connectAgain");
     ExpectToBeBackIn(MainMenu);
+}
+
+// Only the loading scene can offer another account; a connection dialog would only repeat the refusal.
+TEST_F(Recovery, AnAccountRefusedOnASilentLoginLeadsToTheAccountPanel) {
+    game.Reach();
+    const int userId = game.Server().UserIdOf(game.player);
+    game.Server().GetAccounts().Remove(game.player);
+    game.Server().GetSessions().DisconnectUser(userId, realtime::DisconnectReason::Unknown, "forgotten");
+    game.WaitForScene(Loading);
+    game.WaitFor("accountPanel/refusal");
+    EXPECT_FALSE(game.IsShown("connectionLost"));
+    EXPECT_FALSE(CustomSceneManager::IsShowingMainDialog());
 }
 
 TEST_F(Recovery, ASceneWithoutAConnectionGivesWayToLoading) {

@@ -89,6 +89,10 @@ int CustomSceneManager::GetDialogStackCount() {
     return static_cast<int>(navigation->dialogStack.size());
 }
 
+bool CustomSceneManager::IsTopDialog(Ref<Node> dialog) {
+    return !navigation->dialogStack.empty() && navigation->dialogStack.back() == dialog;
+}
+
 std::string CustomSceneManager::GetLastDialogName() {
     return navigation->lastDialogName;
 }

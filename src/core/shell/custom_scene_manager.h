@@ -19,6 +19,8 @@ public:
 
     static void OpenDialog(Ref<Node> dialog);
     static int GetDialogStackCount();
+    // The one that the back action would close.
+    static bool IsTopDialog(Ref<Node> dialog);
     static std::string GetLastDialogName();
 
     // The one dialog that the back action cannot close: the reconnect notice.

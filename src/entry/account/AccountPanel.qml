@@ -9,6 +9,12 @@ Dialog {
     frameWidth: 960
     offset: Math.min((height - frame.height) / 2 - 72, 270 + frame.height / 2)
 
+    Label {
+        objectName: "refusal"
+        visible: false
+        width: parent.width
+        wrap: true
+    }
     Column {
         objectName: "loginOptions"
         width: parent.width

@@ -9,11 +9,11 @@ Dialog {
     Emblem { icon: "warning"; color: Theme.bad }
     Label { width: parent.width; wrap: true; text: qsTrId("account/delete_warning") }
     Label {
+        objectName: "instruction"
         width: parent.width
         wrap: true
         size: Theme.fontSmall
         color: Theme.muted
-        text: qsTrId("account/delete_instruction")
     }
     Input { objectName: "confirmation"; width: parent.width; maxLength: 16; horizontalAlignment: Text.AlignHCenter }
     Button {

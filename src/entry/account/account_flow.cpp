@@ -23,6 +23,10 @@ class PassingDialog final : public Component {
 
 void AccountFlows::Begin(Task<> flow) {
     BaseSoundManager::PlaySimpleClickSound();
+    BeginUnasked(std::move(flow));
+}
+
+void AccountFlows::BeginUnasked(Task<> flow) {
     Abandon();
     _flow = Run(std::move(flow));
 }

@@ -48,6 +48,8 @@ public:
     void Begin(Task<> flow);
 
 protected:
+    // As Begin, for a flow that no tap started.
+    void BeginUnasked(Task<> flow);
     void Abandon() { _flow.Stop(); }
 
 private:

@@ -2,8 +2,10 @@
 
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/toast_helper.h"
+#include "core/shell/waiting_panel.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
+#include "engine/application.h"
 #include "entry/account/account_presenter.h"
 #include "platform/text.h"
 
@@ -24,6 +26,14 @@ void AccountPanelView::Awake() {
     Button(Find("newAccount")).OnClick(*this, &AccountPanelView::OnNewAccountClick);
     Button(Find("showDeviceAccounts")).OnClick(*this, &AccountPanelView::OnShowDevicesClicked);
     Button(Find("closeDeviceAccounts")).OnClick(*this, &AccountPanelView::OnCloseDeviceListClick);
+}
+
+// No other part of the loading scene answers the back key. Over the panel, a dialog or the overlay has it.
+void AccountPanelView::Update() {
+    if (BackKeyPressed() && loginByDevicePanel->IsActive() && CustomSceneManager::IsTopDialog(loginPanel) &&
+        !WaitingPanel::IsDisplayed()) {
+        OnCloseDeviceListClick();
+    }
 }
 
 void AccountPanelView::OnNewAccountClick() {
@@ -49,6 +59,11 @@ void AccountPanelView::OnCloseDeviceListClick() {
 
 void AccountPanelView::DisplayPanel(bool state) {
     state ? CustomSceneManager::OpenDialog(loginPanel) : CustomSceneManager::CloseDialog(loginPanel);
+}
+
+void AccountPanelView::DisplayRefusal(bool isPasswordLost) {
+    refusal.SetLocalized("account", isPasswordLost ? "refused_lost_password" : "refused_account");
+    refusal->SetActive(true);
 }
 
 void AccountPanelView::DisplayDeviceAccountList(bool state) {

@@ -28,6 +28,8 @@ public:
     explicit AccountPanelView(AccountPresenter& owner) : presenter(owner) {}
 
     void DisplayPanel(bool state);
+    // Why the stored account cannot sign in.
+    void DisplayRefusal(bool isPasswordLost);
     void DisplayDeviceAccountList(bool state);
     void CreateAccountItem(const Account& account);
 
@@ -38,6 +40,7 @@ public:
 
 private:
     void Awake() override;
+    void Update() override;
     void OnNewAccountClick();
     void OnGooglesingClicked();
     void OnAppleLoginClicked();
@@ -46,6 +49,7 @@ private:
 
     AccountPresenter& presenter;
     Ref<Node> loginPanel = &node();
+    Text refusal = Find("refusal");
     Button loginByGoogle = Find("loginByGoogle");
     Button loginByApple = Find("loginByApple");
     Ref<Node> loginOptionesPanel = Find("loginOptions");

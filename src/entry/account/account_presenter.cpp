@@ -8,6 +8,7 @@ namespace korvel {
 void AccountPresenter::Awake() {
     NetworkManager& network = *NetworkManager::Instance();
     network.MissingAccountData.Add(*this, &AccountPresenter::DisplayAccountPanel);
+    network.StoredAccountRefused.Add(*this, &AccountPresenter::OfferAnotherWayIn);
     // Without a connection its requests would wait for ever. The next connection opens it again.
     network.DetectConnectionProblem.Add(*this, &AccountPresenter::Withdraw);
     network.TryingAddressProvider.Add(*this, [this](const IAddressProvider&) { Withdraw(); });
@@ -16,6 +17,15 @@ void AccountPresenter::Awake() {
 void AccountPresenter::Withdraw() {
     Abandon();
     _view->DisplayPanel(false);
+}
+
+// The refused account stays stored until the player has chosen, so a later start can still try it.
+void AccountPresenter::OfferAnotherWayIn() {
+    const bool isPasswordLost = AccountManager::ReadAccountData(NetworkManager::IsTestSet()).password.empty();
+    _view->DisplayRefusal(isPasswordLost);
+    DisplayAccountPanel();
+    // Such an account is most likely one of this device's, and its recovery issues a new password.
+    if (isPasswordLost) BeginUnasked(DisplayDeviceList());
 }
 
 Task<> AccountPresenter::RequestNewAccount() {

@@ -1,4 +1,4 @@
-// The panel that asks a device without an account how to go on: a new account, a social one, or an earlier one.
+// The panel that asks a device without a usable account how to go on: a new account, a social one, or an earlier one.
 #pragma once
 
 #include "entry/account/account_panel_view.h"
@@ -17,6 +17,7 @@ public:
 private:
     void Awake() override;
     void DisplayAccountPanel() { _view->DisplayPanel(true); }
+    void OfferAnotherWayIn();
     void Withdraw();
 
     Task<bool> RestoreOrSignUp(SocialType socialType);

@@ -5,9 +5,19 @@
 #include "core/shell/toast_helper.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
+#include "engine/localization.h"
 #include "entry/account/social_account_link_presenter.h"
+#include "platform/text.h"
 
 namespace korvel {
+namespace {
+
+// In the player's language, so that it can be typed on the player's keyboard.
+std::string ConfirmationWord() {
+    return Strings().Get("account", "delete_word");
+}
+
+}  // namespace
 
 void SocialAccountLinkView::Awake() {
     btnConnectToGooglePlay.OnClick(*this, &SocialAccountLinkView::OnClickTryLinkAccount);
@@ -67,16 +77,19 @@ void SocialAccountLinkView::OnClickRequestToDeleteAccount() {
     const auto deleteAccountDialog = OpenDialog("DeleteAccountDialog");
     txtUserConfrimAccountDeleting = deleteAccountDialog->Find("confirmation");
     btnConfirmDeleteAccount = deleteAccountDialog->Find("confirmDelete");
+    Text(deleteAccountDialog->Find("instruction")).SetLocalized("account", "delete_instruction", {ConfirmationWord()});
     txtUserConfrimAccountDeleting.Edited().Add(*this, [this] { OnUserConfrimAccountInputeFieldValueChanged(); });
     btnConfirmDeleteAccount.OnClick(*this, &SocialAccountLinkView::OnClickConfrimDeleteAccount);
 }
 
 void SocialAccountLinkView::OnUserConfrimAccountInputeFieldValueChanged() {
-    btnConfirmDeleteAccount->SetInteractable(txtUserConfrimAccountDeleting.GetText() == "CONFIRM");
+    btnConfirmDeleteAccount->SetInteractable(txtUserConfrimAccountDeleting.GetText() == ConfirmationWord());
 }
 
 void SocialAccountLinkView::OnClickConfrimDeleteAccount() {
-    if (Statics->DeleteAccountIsActive) _presenter.Begin(_presenter.DeleteAccount());
+    const bool isConfirmed =
+        platform::ToLower(txtUserConfrimAccountDeleting.GetText()) == platform::ToLower(ConfirmationWord());
+    if (Statics->DeleteAccountIsActive && isConfirmed) _presenter.Begin(_presenter.DeleteAccount());
 }
 
 void SocialAccountLinkView::DisplaySuccessfulLinkingMessage() {

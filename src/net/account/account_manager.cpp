@@ -10,7 +10,7 @@
 namespace korvel {
 namespace {
 
-constexpr Seconds kSignInTimeOut = 8s;
+constexpr Seconds kSignInTimeOut = SocialLogin::kPromptTimeOut;
 
 LoginApi Api() {
     return LoginApi(*NetworkManager::Instance());

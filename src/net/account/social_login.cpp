@@ -13,10 +13,8 @@ namespace {
 
 using platform::SocialState;
 
-// A service that is badly set up answers with a short or made-up id, which many players would share.
 bool IsUsable(const std::string& id) {
-    constexpr std::size_t kShortestId = 11;
-    return id.size() >= kShortestId && platform::ToLower(id).find("unknown") == std::string::npos;
+    return id.size() >= SocialLogin::kShortestId && platform::ToLower(id).find("unknown") == std::string::npos;
 }
 
 bool IsSignedInAndOnline(const platform::SocialUser& user) {

@@ -18,6 +18,11 @@ namespace SocialLogin {
 
 enum class Prompt { Allowed, Never };
 
+// A service that is badly set up answers with a short or made-up id, which many players would share.
+inline constexpr std::size_t kShortestId = 11;
+// How long a screen that asks the player to sign in waits for the service.
+inline constexpr Seconds kPromptTimeOut = 8s;
+
 // Signs in when needed. Fails with TimeoutError or SignInError.
 Task<std::string> GetSocialId(Seconds timeoutDuration, Prompt prompt = Prompt::Allowed);
 

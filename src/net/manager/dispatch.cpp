@@ -99,13 +99,16 @@ void NetworkManager::HandleResponse(const std::string& commandName, const DataOb
     if (listeners != _listenerDictionary.end()) listeners->second({commandName, reply.ToJson()});
 }
 
-void NetworkManager::HandleExtensionResponse(const std::string& command, const DataObject& reply) {
+void NetworkManager::HandleExtensionResponse(const std::string& command, const DataObject* reply) {
+    static const DataObject kMissing;
     Log::Info("NetMan==> OnExtensionResponse : {}", command);
-    HandleResponse(command, reply);
+    HandleResponse(command, reply ? *reply : kMissing);
     for (const ReplyRoute& route : Routes::joined->replies) {
         if (route.command != command) continue;
         if (route.overlay == Overlay::HideFirst) WaitingPanel::DisplayWaitingDialog(false);
-        Guarded(command, [&] { route.routine(*this, reply); });
+        if (reply || route.missing == Missing::ReadAsEmpty) {
+            Guarded(command, [&] { route.routine(*this, reply ? *reply : kMissing); });
+        }
         if (route.overlay == Overlay::HideAfter) WaitingPanel::DisplayWaitingDialog(false);
     }
 }

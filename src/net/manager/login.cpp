@@ -5,6 +5,7 @@
 #include "core/data/join_zone_response_handler.h"
 #include "core/data/player_profile_manager.h"
 #include "core/data/static_data_manager.h"
+#include "core/shell/custom_scene_manager.h"
 #include "core/statics.h"
 #include "core/util/platform_detector.h"
 #include "engine/application.h"
@@ -130,6 +131,7 @@ void NetworkManager::ServerDetailsHandler(const ServerDetails& details) {
 }
 
 void NetworkManager::ContinueProcess() {
+    if (_isStoredAccountRefused) return StoredAccountRefused();
     if (!AccountManager::AccountDataExist(IsTestSet())) {
         AnalyticsManager::BackfillUpTo(Funnel::ShowEnterPopUp);
         return MissingAccountData();
@@ -145,6 +147,7 @@ void NetworkManager::OnSignupCompleted() {
 
 // With the account just stored, the logout leads on to the game zone.
 void NetworkManager::OnCatchedLoginData() {
+    _isStoredAccountRefused = false;
     SendLogoutRequest();
 }
 
@@ -169,6 +172,17 @@ void NetworkManager::OnLoginError(const realtime::Event& event) {
     if (isBan) PlayerBanned(platform::TryFromJson<BannedPlayerData>(event.errorMessage).value_or(BannedPlayerData{}));
     // Only the loading scene has a ban notice.
     if (isBan && IsActiveScene(SceneNames::Loading)) return DestroyConnection();
+    // Asked again, the server would refuse again; the player must choose another way in, which only the loading scene
+    // offers. The account service there answers only a client that is logged in, so the coordinator's login comes
+    // first.
+    if (event.errorCode == kWrongNameOrPasswordErrorCode && _zoneStatus == ZoneStatus::Game) {
+        if (!IsActiveScene(SceneNames::Loading)) {
+            DestroyRealtimeInstance();
+            return CustomSceneManager::OpenScene(SceneNames::Loading);
+        }
+        _isStoredAccountRefused = true;
+        return GetCoordinatorInfoFromWeb(ZoneStatus::Coordinator);
+    }
     GiveUpConnecting();
 }
 

@@ -40,9 +40,13 @@ Task<> TableCore::C_CardDealer() {
     OnDealt();
 }
 
+Task<> TableCore::GatherCards(bool shuffle) {
+    co_await Wait(_cards->ResetAllCards(shuffle) + 2 * kMove);
+}
+
 Task<> TableCore::DealCards(DealOptions options) {
     const auto pause = [options](Seconds time) { return Wait(options.animated ? time : 0s); };
-    co_await Wait(_cards->ResetAllCards(options.shuffle) + 2 * kMove);
+    co_await GatherCards(options.shuffle);
     _cards->MoveDeckTo(PlayerAt(DealerUser));
     co_await pause(_pace.cardDealerWaiting);
 

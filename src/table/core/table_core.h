@@ -1,5 +1,11 @@
 // What the live table and the watched table share: the deal, the hakem's exchange, the queue of played cards, tricks
 // and turns. It shows what the server decides and sends nothing. Its definitions are split by phase.
+//
+// It is the sequencer of the show, not a model beneath the screen, and so it drives the screen itself: a mark belongs
+// to a moment between two motions (a turn's ring starts once the plays before it have been shown, a trick's chips fly
+// when it is gathered, the wait for the tarvo is told once the discards are filed), and only the routine that waits for
+// those motions knows the moment. The screen never calls back: what the player does there it raises as an event for
+// the table to act on.
 #pragma once
 
 #include <deque>
@@ -105,6 +111,8 @@ protected:
     virtual void OnEndDialogShown(const MatchResult& /*result*/) {}
 
     // deal.cpp
+    // Into the deck, and until they have come to rest there.
+    Task<> GatherCards(bool shuffle);
     Task<> DealCards(DealOptions options);
     void ResetGround();
 

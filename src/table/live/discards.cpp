@@ -18,7 +18,13 @@ void GameManager::StartHakemCardBacking(int forceTimeout) {
         SetStateToHakemCardBacking(kDiscardLock);
         Ui().ShowHintDialog(true, HintMode::HakemDiscards);
     }
-    Ui().OnStartHakemCardBacking(forceTimeout);
+    Ui().OnStartHakemCardBacking(Hakem, forceTimeout, [this] { return IsDiscarding(); });
+}
+
+// The local hakem has pressed the finish button.
+void GameManager::OnDiscardsFinished() {
+    forceHakemCardBackingTimeout();
+    Network().SendFinishHakemCardBackingRequest(clientRound);
 }
 
 void GameManager::OnOwnHandReadyToDiscard() {

@@ -1,7 +1,9 @@
 // The live table's life: its start, the pause between two hands, and the end of the match.
 #include "table/live/game_manager.h"
 
+#include "core/data/player_profile_manager.h"
 #include "core/match/match_config.h"
+#include "core/shell/custom_scene_manager.h"
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
 #include "core/util/extension.h"
@@ -9,6 +11,7 @@
 #include "platform/log.h"
 #include "table/cards/trick_collection.h"
 #include "table/live/hand_input.h"
+#include "table/live/left_match.h"
 #include "table/live/table_analytics.h"
 #include "table/model/game_play_player_data_controller.h"
 #include "table/screen/ui_manager.h"
@@ -45,6 +48,26 @@ void GameManager::Awake() {
                (_state == GameState::Ready || _state == GameState::TryGetGroundStatus);
     };
     node().Attach<HandInput>(*this);
+    HearTheScreen();
+}
+
+// What the player does on the screen reaches the server only through the table.
+void GameManager::HearTheScreen() {
+    Ui().scoreReadingDialog->BidChosen.Add(*this, [](int score) { Network().SendSetNewScoreRequest(score); });
+    Ui().DiscardsFinished.Add(*this, &GameManager::OnDiscardsFinished);
+    // Nothing is sent when the time is up: the server ends the phase itself.
+    Ui().DiscardTimeUp.Add(*this, [this] { forceHakemCardBackingTimeout(); });
+    Ui().LeaveConfirmed.Add(*this, &GameManager::OnLeaveConfirmed);
+}
+
+// The server is not waited for: the menu opens whatever it answers.
+void GameManager::OnLeaveConfirmed() {
+    // TODO(social): on a friend match, leave the friend table's room first
+    Network().SendLeaveRoomRequest();
+    const LeaguePtr& league = Statics->LastLoadedMatchConfig->league;
+    if (league && !_isMatchOver) BookLeftMatch(*PlayerProfileManager::playerProfile, *league);
+    CustomSceneManager::Flush();
+    CustomSceneManager::OpenScene(SceneNames::MainMenu);
 }
 
 void GameManager::Start() {

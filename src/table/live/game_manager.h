@@ -95,6 +95,8 @@ private:
     TableSeats& Seats() const override;
     bool IsOwnSeat(PlayerType seat) const override { return seat == PlayerType::Player1; }
     bool ShufflesBeforeDeal() const override;
+    void HearTheScreen();
+    void OnLeaveConfirmed();
     Task<> co_StartWithDelay();
     Task<> co_TimeoutReadyToStart();
     void OnRoundEnd() override;
@@ -106,6 +108,7 @@ private:
     void StartScoreReading();
 
     // discards.cpp
+    void OnDiscardsFinished();
     void SetStateToHakemCardBacking(Seconds delay);
     void OnOwnHandReadyToDiscard() override;
     void OnDiscardsChanged();

@@ -135,9 +135,10 @@ auto AtLiveTable(void (*routine)(GameManager&, const DataObject&)) {
 }  // namespace
 
 ReplyRoutes LiveTableReplyRoutes() {
-    return {
+    // Whether a game is starting is the connection's business, and known also without the reply's object.
+    ReplyRoutes routes{{"startGame", ClearGameStarting}, {CmdEndGame, ClearGameStarting}};
+    const ReplyRoutes readers = IgnoringMissing({
         {"findMatch", OnFindMatch},
-        {"startGame", ClearGameStarting},
         {"WaitScoreReading", AtLiveTable(HandleWaitScoreReadingResponse)},
         {"SetNewScore", AtLiveTable(HandleSetNewScoreResponse)},
         {"GetMaxScoreAndHakem", AtLiveTable(HandleGetMaxScoreAndHakemResponse)},
@@ -149,9 +150,10 @@ ReplyRoutes LiveTableReplyRoutes() {
         {"opponentLeftRoom", AtLiveTable(OnOpponentLeftRoom)},
         {"opponentBackToGame", AtLiveTable(OnOpponentBackToGame)},
         {"UpdateGamePlaySpectorCount", AtLiveTable(OnSpectatorCount)},
-        {CmdEndGame, ClearGameStarting},
         {CmdEndGame, AtLiveTable(BookResult)},
-    };
+    });
+    routes.insert(routes.end(), readers.begin(), readers.end());
+    return routes;
 }
 
 }  // namespace korvel

@@ -183,7 +183,8 @@ ReplyRoutes TableChatReplyRoutes() {
     const auto onWallet = [](const DataObject&) {
         if (const auto chat = TableChat::Instance()) chat->UpdateCoinAfterStartGame();
     };
-    return {{CmdPurchaseItem, PurchaseItemResponseHandler, Overlay::HideFirst}, {CmdGetPlayerCoin, onWallet}};
+    return {{CmdPurchaseItem, PurchaseItemResponseHandler, Overlay::HideFirst, Missing::Ignore},
+            {CmdGetPlayerCoin, onWallet}};
 }
 
 MessageRoutes TableChatMessageRoutes() {

@@ -71,6 +71,11 @@ void TableScreen::OpenLeaveDialog(std::string_view question) {
     CustomSceneManager::OpenDialog(_gO_DialogLeaveGame);
 }
 
+void TableScreen::OnBtnConfirmLeaveGame_Click() {
+    BaseSoundManager::PlaySimpleClickSound();
+    LeaveConfirmed();
+}
+
 void TableScreen::OnBtnCancelLeaveGame_Click() {
     BaseSoundManager::PlaySimpleClickSound();
     CustomSceneManager::CloseDialog(_gO_DialogLeaveGame);

@@ -70,6 +70,9 @@ public:
     // Empty for `None`.
     Ref<PlayerPanel> PanelOf(PlayerType seat) const;
 
+    // The player means to leave the table. Where that leads, and what the server is told, is the table's business.
+    Event<> LeaveConfirmed;
+
     const Ref<ScoreInfoPanelManager> scoreInfoPanelManager;
     const Ref<ScoreVFXManager> scoreVFXManager;
     const Ref<ParticleTrumpManager> particleTrumpManager;
@@ -86,7 +89,7 @@ protected:
     // The menu's entry, and the back key during the match.
     virtual void OnBtnLeaveGame_Click() = 0;
     // Leaves without asking.
-    virtual void OnBtnConfirmLeaveGame_Click() = 0;
+    void OnBtnConfirmLeaveGame_Click();
     virtual void OnBtnMainMenuEndDialog_Click();
 
     void StressHint(bool stressed) { _hint->SetCallsToAct(stressed); }

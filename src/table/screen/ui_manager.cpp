@@ -7,9 +7,6 @@
 #include "core/util/extension.h"
 #include "core/util/saturating.h"
 #include "engine/application.h"
-#include "net/network_manager.h"
-#include "table/live/game_manager.h"
-#include "table/live/left_match.h"
 #include "table/messages/table_chat.h"
 #include "table/model/game_play_player_data_controller.h"
 #include "table/screen/bidding/discard_controls.h"
@@ -48,8 +45,6 @@ UiManager::UiManager()
 void UiManager::Awake() {
     TableScreen::Awake();
     SetSpectatorsShown(Statics->spectatorGamePlayIsActive && Match().isFriendMatch());
-    scoreReadingDialog->BidChosen.Add(*this,
-                                      [](int score) { NetworkManager::Instance()->SendSetNewScoreRequest(score); });
     _discard->FinishHakemCardBackingButton().OnClick(*this, &UiManager::_finishHakemCardBacking);
     AttachChat();
     OnboardingTutorial::AttachTo(node());
@@ -113,18 +108,16 @@ void UiManager::SetHakemImage(PlayerType hakem) {
     TableScreen::SetHakemImage(hakem);
 }
 
-void UiManager::OnStartHakemCardBacking(int forceTimeout) {
-    const PlayerType hakem = Statics->GameManager->Hakem;
+void UiManager::OnStartHakemCardBacking(PlayerType hakem, int forceTimeout, std::function<bool()> mayDrag) {
     if (hakem != PlayerType::Player1) return TableScreen::SetScoreReadingPlayerTurn(hakem, forceTimeout);
 
-    // Nothing is sent when the time is up: the server ends the phase itself.
     SetTurnImage(hakem);
     PanelOf(hakem)->CountDown(Seconds(forceTimeout), [this] {
         _discard->End();
-        Statics->GameManager->forceHakemCardBackingTimeout();
+        DiscardTimeUp();
     });
     ShowHintDialog(false);
-    _discard->Begin(Seconds(forceTimeout), [] { return Statics->GameManager->IsDiscarding(); });
+    _discard->Begin(Seconds(forceTimeout), std::move(mayDrag));
 }
 
 void UiManager::SetFinishHakemCardBackingButton(bool isActive) {
@@ -143,8 +136,7 @@ void UiManager::StopForceHakemCardBacking() {
 void UiManager::_finishHakemCardBacking() {
     BaseSoundManager::PlaySimpleClickSound();
     StopForceHakemCardBacking();
-    Statics->GameManager->forceHakemCardBackingTimeout();
-    NetworkManager::Instance()->SendFinishHakemCardBackingRequest(Statics->GameManager->clientRound);
+    DiscardsFinished();
 }
 
 void UiManager::SetTarvoImage(Suit suit) {
@@ -203,15 +195,6 @@ void UiManager::EndGame(const MatchResult& result) {
 void UiManager::OnBtnLeaveGame_Click() {
     if (!OnboardingTutorial::IsTutorialCompleted()) return;
     OpenLeaveDialog(IsPractice() ? "leave_practice" : "leave_match");
-}
-
-void UiManager::OnBtnConfirmLeaveGame_Click() {
-    // TODO(social): on a friend match, leave the friend table's room
-    NetworkManager::Instance()->SendLeaveRoomRequest();
-    if (Match().league && Statics->GameManager && !Statics->GameManager->IsMatchOver()) {
-        BookLeftMatch(*PlayerProfileManager::playerProfile, *Match().league);
-    }
-    OpenMainMenu();
 }
 
 void UiManager::OnBtnMainMenuEndDialog_Click() {

@@ -1,4 +1,5 @@
-// The screen of the live table, reached through `Statics->UiManager`: it adds the player's own controls.
+// The screen of the live table, reached through `Statics->UiManager`: it adds the player's own controls. What the
+// player does with them it raises as an event, and the table controller decides what goes to the server.
 #pragma once
 
 #include "table/screen/bidding/score_reading_dialog_controller.h"
@@ -21,8 +22,8 @@ public:
     void OnReceiveScore(int score, PlayerType seat) override;
     void SetHakemImage(PlayerType hakem) override;
 
-    // The hakem is the table controller's.
-    void OnStartHakemCardBacking(int forceTimeout);
+    // The finger waits for `mayDrag`, since the ground cards take a while to reach the hand.
+    void OnStartHakemCardBacking(PlayerType hakem, int forceTimeout, std::function<bool()> mayDrag);
     void SetFinishHakemCardBackingButton(bool isActive);
     void SetHakemCardBackingFingerTutorialActive(bool isActive);
     void StopForceHakemCardBacking();
@@ -34,7 +35,9 @@ public:
     void ResetGroundUi() override;
     void EndGame(const MatchResult& result) override;
 
-    const Ref<ScoreReadingDialogController> scoreReadingDialog;
+    const Ref<ScoreReadingDialogController> scoreReadingDialog;  // Raises BidChosen.
+    Event<> DiscardsFinished;                                    // By the local hakem's finish button.
+    Event<> DiscardTimeUp;                                       // The local hakem's time.
 
 private:
     void Awake() override;
@@ -45,7 +48,6 @@ private:
     void _finishHakemCardBacking();
 
     void OnBtnLeaveGame_Click() override;
-    void OnBtnConfirmLeaveGame_Click() override;
     void OnBtnMainMenuEndDialog_Click() override;
 
     Ref<DiscardControls> _discard;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/match/match_config.h"
+#include "core/shell/custom_scene_manager.h"
+#include "core/shell/waiting_panel.h"
 #include "core/statics.h"
 #include "core/util/saturating.h"
 #include "net/network_manager.h"
@@ -23,6 +25,16 @@ void SpectatorGameManager::Awake() {
     Cards().ShowAllHands();
     Screen().ShowHintDialog(true, HintMode::WaitingForTable);
     NetworkManager::Instance()->GetInitializeSpectatorData();
+    uiManager->LeaveConfirmed.Add(*this, &SpectatorGameManager::OnLeaveConfirmed);
+}
+
+// Also before the table's data has come.
+void SpectatorGameManager::OnLeaveConfirmed() {
+    NetworkManager::Instance()->SendLeaveSpectatorRoomRequest();
+    WaitingPanel::DisplayWaitingDialog(false);
+    // TODO(social): open the friend-table screen on its Spectator tab instead, with the main menu behind it
+    CustomSceneManager::Flush();
+    CustomSceneManager::OpenScene(SceneNames::MainMenu);
 }
 
 void SpectatorGameManager::Load(SpectatorGamePlayPlayerDataController record) {
@@ -40,8 +52,12 @@ void SpectatorGameManager::Load(SpectatorGamePlayPlayerDataController record) {
 }
 
 Task<> SpectatorGameManager::PreloadHand(HandInLoad hand, SpectatorGamePlayState state) {
-    if (state == SpectatorGamePlayState::FinishRound) co_return Screen().ShowHintDialog(true, HintMode::WaitingForHand);
     co_await WaitUntil([this] { return Cards().AreCardsLoaded(); });
+    // Between two hands the table stays empty, and holds the plays, until the next deal.
+    if (state == SpectatorGamePlayState::FinishRound) {
+        co_await GatherCards(false);
+        co_return Screen().ShowHintDialog(true, HintMode::WaitingForHand);
+    }
     co_await DealCards({.animated = false});
 
     for (const auto& [winner, cardIds] : hand.wonTricks) {

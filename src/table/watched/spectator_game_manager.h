@@ -34,6 +34,7 @@ public:
 
 private:
     void Awake() override;
+    void OnLeaveConfirmed();
     TableSeats& Seats() const override { return _data; }
     bool IsOwnSeat(PlayerType /*seat*/) const override { return false; }
 

@@ -83,11 +83,11 @@ void HandleFinishHakemCardBackingResponse_SpectatorGamePlay(const DataObject& re
 }  // namespace
 
 ReplyRoutes WatchedTableReplyRoutes() {
-    return {
+    return IgnoringMissing({
         {"SpectatorGamePlayResponseHandler", SpectatorGamePlayResponseHandler},
         {"SetNewScore", HandleSetNewScoreResponse_Spectator},
         {CmdFinishHakemCardBacking, HandleFinishHakemCardBackingResponse_SpectatorGamePlay},
-    };
+    });
 }
 
 }  // namespace korvel

@@ -107,11 +107,4 @@ void SpectatorUiManager::EndGame(const MatchResult& result) {
         {.seats = Table(), .coins = AddSat(result.winnerPrize, vipBonus ? result.vipPrize : 0), .isWatched = true});
 }
 
-void SpectatorUiManager::OnBtnConfirmLeaveGame_Click() {
-    NetworkManager::Instance()->SendLeaveSpectatorRoomRequest();
-    WaitingPanel::DisplayWaitingDialog(false);
-    // TODO(social): open the friend-table screen on its Spectator tab instead, with the main menu behind it
-    OpenMainMenu();
-}
-
 }  // namespace korvel

@@ -31,7 +31,6 @@ private:
 
     void OnBackKey() override { OnBtnConfirmLeaveGame_Click(); }
     void OnBtnLeaveGame_Click() override { OpenLeaveDialog("leave_watching"); }
-    void OnBtnConfirmLeaveGame_Click() override;
 
     Ref<MessageReceiver> _messages = Find("chat")->Attach<MessageReceiver>(_playerPanels);
 };

@@ -2,6 +2,7 @@
 #include "app/stand_in_sign_in.h"
 #include "core/scene_names.h"
 #include "engine/application.h"
+#include "net/account/account_manager.h"
 #include "screens/tour.h"
 
 namespace korvel {
@@ -62,6 +63,15 @@ TEST_F(Tour, ClosedDoors) {
                                      .until = Server().UnixTime() + 51 * 3600 + 600};
     startWith(Current);
     Picture("banDialog");
+
+    // The server refuses the stored account: for its password, and for a password that could not be read.
+    Server().GetScript().bans.clear();
+    for (const auto& [password, variant] : {std::pair("wrong", "refused"), std::pair("", "password-lost")}) {
+        AccountManager::SaveSignupData({.id = std::to_string(id), .password = password});
+        Restart();
+        WaitFor(*password ? "newAccount" : "previousAccount");
+        Picture("accountPanel", variant);
+    }
 
     Network().SetOnline(false);
     Restart();
