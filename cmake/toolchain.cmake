@@ -15,8 +15,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 # Designated initialisers that leave members at their defaults are our way of naming arguments.
 add_compile_options(-Wall -Wextra -Werror -Wimplicit-fallthrough -Wnon-virtual-dtor
                     -Wno-missing-designated-field-initializers)
-# libstdc++ 12 calls a function of its own that it has deprecated in std::stable_sort, and clang blames the caller.
-add_compile_options(-Wno-deprecated-declarations)
+# A lambda that forwards a task says so with [[clang::coro_wrapper]], which only C++23 places before its parameters.
+add_compile_options(-Wno-c++23-lambda-attributes)
 add_compile_definitions(_GLIBCXX_ASSERTIONS QT_NO_KEYWORDS)
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
 

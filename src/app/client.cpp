@@ -19,6 +19,7 @@ Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     const StartOptions options = LoadSettings(setup.settingsJson);
     RealtimeConnection::instance->UseTransport(setup.transport);
     *Routes::joined = GameRoutes();
+    *LoginKeys::joined = GameLoginKeys();
 
     const auto services = Scenes().SpawnKept();
     services->Attach<EmojiAssetLoader>(options.assetCatalogue);

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "realtime/transport.h"
+#include "platform/transport.h"
 
 namespace korvel {
 
 struct ClientSetup {
     EngineSetup engine;
-    realtime::Transport& transport;
+    platform::Transport& transport;
     std::string settingsJson;  // laid over the shipped settings; may be empty
 };
 

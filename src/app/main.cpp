@@ -4,10 +4,12 @@
 #include "app/client.h"
 #include "app/desktop.h"
 #include "engine/audio.h"
+#include "net/connection/settings.h"
 #include "platform/command_line.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "platform/log.h"
-#include "realtime/web_socket_transport.h"
+#include "platform/web_socket_transport.h"
 
 namespace {
 
@@ -16,12 +18,14 @@ using namespace korvel;
 void Play(const platform::CommandLine& options, int argc, char** argv) {
     Log::SetVerbose(options.Has("verbose"));
     const auto settingsFile = options.Value("settings");
-    const std::string settings = settingsFile ? platform::ReadFile(*settingsFile) : "";
+    const std::string settings = settingsFile ? ReadSettingsFile(*settingsFile) : "";
 
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Korvel");
-    realtime::WebSocketTransport transport;
+    platform::WebSocketTransport transport;
     const std::string dataFolder = options.Value("data-dir").value_or(platform::DefaultDataFolder());
+    const platform::FolderLock lock(dataFolder);
+    Log::KeepFile(platform::JoinPath(dataFolder, "korvel.log"));
     Client client({DesktopEngine(dataFolder, {.title = "Korvel"}), transport, settings});
     Audio().SetOutput(OpenSpeakers());
     client.GetEngine().RunInWindow();

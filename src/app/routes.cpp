@@ -1,9 +1,14 @@
 #include "app/routes.h"
 
+#include "entry/login_keys.h"
 #include "lobby/league_scene/league_manager.h"
+#include "lobby/login_keys.h"
 #include "lobby/main_menu/menu_requests.h"
 #include "lobby/tutorials/tutorial_requests.h"
 #include "net/network_manager.h"
+#include "shop/login_keys.h"
+#include "social/login_keys.h"
+#include "table/login_keys.h"
 #include "table/messages/table_chat.h"
 #include "table/table_replies.h"
 
@@ -15,6 +20,7 @@ Routes GameRoutes() {
     // Those above this line see the wallet as it was before a reply, those below as it is after.
     routes.Join(NetworkManager::OwnReplyRoutes());
     routes.Join(LeagueReplyRoutes());
+    routes.Join(FindMatchReplyRoutes());
     routes.Join(LiveTableReplyRoutes());
     routes.Join(WatchedTableReplyRoutes());
     routes.Join(TableReplyRoutes());
@@ -22,6 +28,14 @@ Routes GameRoutes() {
     routes.Join(TableChatReplyRoutes());
     routes.Join(TableChatMessageRoutes());
     return routes;
+}
+
+LoginKeys GameLoginKeys() {
+    LoginKeys keys = NetworkManager::OwnLoginKeys();
+    for (const auto& more :
+         {CoreLoginKeys(), TableLoginKeys(), LobbyLoginKeys(), EntryLoginKeys(), SocialLoginKeys(), ShopLoginKeys()})
+        keys.Join(more);
+    return keys;
 }
 
 }  // namespace korvel

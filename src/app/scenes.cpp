@@ -3,6 +3,7 @@
 #include "core/scene_names.h"
 #include "core/shell/splash.h"
 #include "entry/account/account_presenter.h"
+#include "entry/account/social_account_link_presenter.h"
 #include "entry/developer/server_config_field_edior_scene.h"
 #include "entry/loading/loading_manager.h"
 #include "entry/status/scene_networking.h"
@@ -24,6 +25,7 @@ void AttachLoading(Node& root) {
 
 void AttachMainMenu(Node& root) {
     root.Attach<MainMenuManager>();
+    root.Find("accountLinkPanel")->Attach<SocialAccountLinkPresenter>();
     AttachNetworking(root);
 }
 

@@ -11,7 +11,8 @@
 // The order of a life: construction; Awake, also on a hidden node; OnEnable when the node shows; Start before the
 // first step in which it is enabled; the steps; OnDisable; OnDestroy. All of a scene's components are constructed
 // before the first one wakes. They wake in the order attached, one attached by a constructor before its maker, and are
-// destroyed in the reverse order. One whose item QML destroys by itself ends at once, without OnDisable and OnDestroy.
+// destroyed in the reverse order. One whose item QML destroys by itself ends at once, without OnDisable and OnDestroy;
+// one destroyed before it wakes never wakes, nor hears OnDestroy.
 #pragma once
 
 #include <functional>
@@ -58,21 +59,45 @@ private:
     bool _awake = false, _enabled = true, _running = false, _started = false, _doomed = false;
 };
 
-// A component with a static instance: the youngest one, or empty once that is destroyed.
-template <class T, class Base = Component>
-class Controller : public Base {
+// Which copy a component's static instance names while two are alive. Either way it reads as empty once that copy is
+// destroyed, and nothing but the copy itself sets it.
+enum class Wins {
+    // A persistent service outlives the scenes, so a copy that a scene or a test brings along would do its work twice:
+    // the copy is destroyed before it wakes, and the first stays. Only the copy goes, as one kept node may carry
+    // several
+    // services.
+    First,
+    // A screen's controller: the scene that opened last is the one on screen, while the last one's may still be ending.
+    Youngest,
+};
+
+// A component with one static instance, claimed when it is constructed.
+template <class T, Wins wins, class Base = Component>
+class Unique : public Base {
 public:
     static Ref<T> Instance() { return static_cast<T*>(_instance.Get()); }
 
 protected:
     template <class... Args>
-    explicit Controller(Args&&... args) : Base(std::forward<Args>(args)...) {
-        _instance = this;
+    explicit Unique(Args&&... args) : Base(std::forward<Args>(args)...) {
+        if (wins == Wins::First && _instance) {
+            this->Destroy();
+        } else {
+            _instance = this;
+        }
     }
 
 private:
     static inline Ref<Component> _instance;
 };
+
+// A screen's controller, or anything else of which the youngest counts: `class Greeter : public Controller<Greeter>`.
+template <class T, class Base = Component>
+using Controller = Unique<T, Wins::Youngest, Base>;
+
+// A persistent service, attached to a node kept across scenes.
+template <class T, class Base = Component>
+using Persistent = Unique<T, Wins::First, Base>;
 
 // Every living component, in the order of waking.
 std::vector<Component*> AllComponents();

@@ -7,9 +7,11 @@
 #include "engine/lifecycle.h"
 #include "engine/per_run.h"
 #include "engine/quick/frame_timer.h"
+#include "engine/quick/quit_signals.h"
 #include "engine/quick/stage.h"
 #include "engine/random.h"
 #include "engine/scenes.h"
+#include "platform/log.h"
 
 namespace korvel {
 namespace {
@@ -50,7 +52,7 @@ void Quit() {
     Running()._hasQuit = true;
 }
 
-Engine::Engine(EngineSetup setup) : _services(std::move(setup.services)) {
+Engine::Engine(EngineSetup setup) : _services(std::move(setup.services)), _errorsBefore(Log::ErrorCount()) {
     if (current) throw std::logic_error("an engine is running already");
     ResetPerRunState();
     Random::Seed(setup.seed);
@@ -67,6 +69,7 @@ Engine::Engine(EngineSetup setup) : _services(std::move(setup.services)) {
 Engine::~Engine() {
     Lifecycle::Get().AnnounceQuit();
     Scenes().CloseAll();
+    SendErrorCount();
     _stage.reset();
     ResetPerRunState();
     current = nullptr;
@@ -100,6 +103,7 @@ void Engine::RunInWindow() {
     QTimer saves;
     saves.callOnTimeout([] { Prefs().Save(); });
     saves.start(kSaveInterval);
+    const QuitSignals quitSignals(Quit);
 
     Scenes().CarryOutChanges();
     _stage->Window().show();
@@ -116,6 +120,15 @@ void Engine::SetPaused(bool paused) {
     if (paused == std::exchange(_paused, paused)) return;
     Lifecycle::Get().AnnounceFocus(!paused);
     Lifecycle::Get().AnnouncePause(paused);
+    if (paused) SendErrorCount();
+}
+
+// A phone may end a paused game without a word, so the count also goes out at each pause.
+void Engine::SendErrorCount() {
+    const int count = Log::ErrorCount() - _errorsBefore;
+    if (count == _errorsSent || !_services.analytics) return;
+    _services.analytics->SendErrorCount(count);
+    _errorsSent = count;
 }
 
 }  // namespace korvel

@@ -35,7 +35,8 @@ public:
     // One frame: the fixed steps that are due, the frame with its tweens and tasks, then the late frame.
     void Step(Seconds elapsed);
 
-    // Shows the window and steps on real time until the application quits.
+    // Shows the window and steps on real time until the application quits: through Quit, which a close of the window,
+    // Ctrl-C and SIGTERM call too.
     void RunInWindow();
 
     // A notice only. Frames go on, so that a match is not lost behind another window.
@@ -48,10 +49,13 @@ private:
     friend bool BackKeyPressed();
     friend void Quit();
 
+    void SendErrorCount();
+
     platform::Services _services;
     std::unique_ptr<Stage> _stage;
     Object _scope;
     Seconds _nextFixedStep{};
+    int _errorsBefore = 0, _errorsSent = 0;  // of the log's count
     bool _paused = false, _hasQuit = false, _backKeyWaiting = false, _backKeyPressed = false;
 };
 

@@ -86,7 +86,7 @@ std::vector<Component*> Lifecycle::All() const {
 void Lifecycle::WakeNewcomers() {
     for (const auto& newcomer : std::exchange(_newcomers, {})) {
         Component* component = newcomer.Get();
-        if (!component) continue;
+        if (!component || component->_doomed) continue;
         Guarded("Awake", [&] { component->Awake(); });
         component->_awake = true;
         if (newcomer) Guarded("OnEnable", [&] { Refresh(*component); });

@@ -297,8 +297,8 @@ Event<>& Node::On(const std::string& signal) {
         const QMetaMethod method = type.method(i);
         if (method.methodType() != QMetaMethod::Signal || method.name() != signal.c_str()) continue;
         Event<>& event = _signals[signal];
-        new SignalRelay(_item, method, [self = Ref(this), &event] {
-            if (self) event();
+        new SignalRelay(_item, method, [self = Ref(this), &event, isClick = signal == "clicked"] {
+            if (self && (!isClick || Stage::Get().AdmitsClick(*self))) event();
         });
         return event;
     }

@@ -54,8 +54,10 @@ struct Promise<void> : PromiseBase {
 
 }  // namespace detail
 
+// The compiler holds coroutines to that: a function that returns a Task and is no coroutine must say so with
+// [[clang::coro_wrapper]], and a temporary bound to a reference parameter of one is a dangling error.
 template <class T>
-class [[nodiscard]] Task {
+class [[nodiscard, clang::coro_return_type, clang::coro_lifetimebound]] Task {
 public:
     struct promise_type : detail::Promise<T> {
         Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
@@ -97,6 +99,37 @@ private:
     explicit Task(std::coroutine_handle<promise_type> frame) : _frame(frame) {}
 
     std::coroutine_handle<promise_type> _frame;
+};
+
+// A stored function that makes a task, where std::function cannot serve: its inner call forwards a task without being
+// a coroutine, which the compiler refuses unless it is marked as a wrapper. A lambda that forwards is marked too:
+// `[this] [[clang::coro_wrapper]] (std::string address) { return Read(std::move(address)); }`.
+template <class Signature>
+class TaskFunction;
+
+template <class T, class... Args>
+class TaskFunction<T(Args...)> {
+public:
+    template <class Make>
+        requires std::is_invocable_r_v<Task<T>, Make&, Args...>
+    TaskFunction(Make make) : _make(std::make_unique<Holder<Make>>(std::move(make))) {}
+
+    [[clang::coro_wrapper]] Task<T> operator()(Args... args) const { return _make->Call(std::forward<Args>(args)...); }
+
+private:
+    struct Callable {
+        virtual ~Callable() = default;
+        [[clang::coro_wrapper]] virtual Task<T> Call(Args... args) = 0;
+    };
+
+    template <class Make>
+    struct Holder final : Callable {
+        explicit Holder(Make make) : make(std::move(make)) {}
+        [[clang::coro_wrapper]] Task<T> Call(Args... args) override { return make(std::forward<Args>(args)...); }
+        Make make;
+    };
+
+    std::unique_ptr<Callable> _make;
 };
 
 // What a task waits for. The functions below make one.

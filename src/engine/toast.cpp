@@ -14,7 +14,7 @@ constexpr Seconds kFade = 0.2s;
 // A flood of notices would otherwise go on long after its cause.
 constexpr std::size_t kLongestQueue = 4;
 
-class Toaster : public Controller<Toaster> {
+class Toaster : public Persistent<Toaster> {
 public:
     void Add(std::string text, ToastLength length) {
         if (std::ranges::count(_queue, text, &Notice::text) > 0) return;

@@ -22,7 +22,9 @@ void NetworkManager::FixedUpdate() {
     if (auto* client = Client()) client->ProcessEvents();
 }
 
+// The client goes on into the next scene, whose manager takes it over with an attempt of its own.
 void NetworkManager::OnDestroy() {
+    _attempt->StopAllTasks();
     RealtimeConnection::instance->RemoveAllListener();
 }
 

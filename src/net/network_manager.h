@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,11 +16,13 @@
 #include "net/connection/realtime_connection.h"
 #include "net/reply_routes.h"
 #include "net/server_details.h"
+#include "platform/record.h"
 
 namespace korvel {
 
 class IAddressProvider;
 struct BannedPlayerData;
+struct LoginKeys;
 enum class PurchasableItemType;
 struct LeagueItem;
 enum class ServerType;
@@ -63,7 +66,6 @@ public:
     void GetTarvoAgain(int clientRound);
     void SendGetFinishRoundDataRequest(int round);
     void SendLeaveRoomRequest();
-    void SendBackToGame();
 
     // --- The watched table (table/watched/spectator_requests.cpp)
 
@@ -75,7 +77,7 @@ public:
     void SendMainGamePlayMessageToSpactator(DataObject record);
     void SendLeaveSpectatorRoomRequest();
 
-    // --- The shop (shop/purchase/purchase_requests.cpp)
+    // --- Buying with coins, at the table and in the shops (net/purchase_requests.cpp)
 
     // Pays with coins. Only a gift has a `packId`.
     void PurchaseItem(PurchasableItemType itemType, int itemId, std::optional<int> packId = {});
@@ -115,12 +117,12 @@ public:
     Event<> ConnectionAttemptEnded;
     Event<> CoordinatorAttemptFailed;  // Another attempt follows.
     Event<> DetectConnectionProblem;   // None follows.
-    Event<> Reconnected;               // By a resume or a silent login. Requests sent before it may be lost.
     Event<const ServerDetails&> PromptServerStatus;
     Event<> MissingAccountData;
     Event<> StoredAccountRefused;  // The server knows no such account, or not with this password.
     Event<const DataObject&> ReceiveServerStaticData;
     Event<const BannedPlayerData&> PlayerBanned;
+    Event<> JoinedZone;  // The profile and the owned items have come.
 
     static ServerType GetServerType();
     // Any set of servers but the production one; these share a stored account of their own.
@@ -130,6 +132,21 @@ public:
 
     // Goes on to the game zone, once the version status allows it.
     void ContinueProcess();
+
+    // --- What a table and the connection-status dialogs (entry/status/) hear of the connection
+
+    enum class Reconnection { Resumed, LoggedInAgain };
+    // Requests sent before it may be lost. After a new login a live table asks for its state with GoBackToGame.
+    Event<Reconnection> Reconnected;
+    // The connection did not resume in time; whatever a table still waits for will not come.
+    Event<> ConnectionGivenUp;
+
+    // A table tells the dialogs too: that it has caught up, or that the table it returned to is gone.
+    enum class GameStatus { Retrying, Restored, Lost, Kicked, GameNotFound };
+    Event<GameStatus> GameStatusChanged;
+
+    // Sends "backToGame" a little later, and gives the connection up if it is not answered.
+    void GoBackToGame();
 
     // --- Ending and restoring the connection
 
@@ -149,11 +166,47 @@ public:
 
     // The replies that concern no single feature.
     static ReplyRoutes OwnReplyRoutes();
+    // The login's keys that are the connection's (net/loading/login_data.cpp).
+    static LoginKeys OwnLoginKeys();
 
 private:
     enum class ZoneStatus { Coordinator, Game };
     static constexpr int kWrongNameOrPasswordErrorCode = 2;
     static constexpr int kBannedErrorCode = 200;
+
+    // Where the connection stands. A phase has at most one wait, which ends when the next phase is entered; a phase
+    // without one waits for the client's next event or the player.
+    enum class Phase {
+        // No client is asked for anything: none has been made, it is being taken over, or the last one was given up.
+        Idle,
+        // The address providers are asked in turn for a coordinator that answers.
+        LookingUp,
+        // The client connects; its connection event decides, and it has a time-out of its own.
+        Connecting,
+        // A connection failed. If the internet answers, the coordinator may have moved, so it is looked up again.
+        CheckingInternet,
+        // A login, "$getServer", a logout or the zone's first push is due. Nothing of the login is sent twice, so on a
+        // connection that looks well a lost answer would be awaited for ever: it has a deadline.
+        AwaitingAnswer,
+        // The loading scene shows the version status, and goes on when it or the player allows.
+        Deciding,
+        // Logged in to the game zone. Only the keep-alive runs, and it is the manager's, as it outlives the attempts.
+        Online,
+        // The client restores a broken connection by itself, for at most Statics->TimeoutRetryToConnect.
+        Resuming,
+        // A silent login has brought a live table back: after a pause "backToGame" asks where it stands.
+        ReturningToGame,
+    };
+    friend KORVEL_ENUM_NAMES(Phase, Idle, LookingUp, Connecting, CheckingInternet, AwaitingAnswer, Deciding, Online,
+                             Resuming, ReturningToGame)
+
+        // One client's life, from its making to its drop. Whatever waits on its behalf ends with it, or a wait of an
+        // old connection would strike the next one.
+        struct Attempt : Object {
+        Phase phase = Phase::Idle;
+        Phase cutIn = Phase::Idle;       // What a cut interrupted, and so what a resume comes back to.
+        bool isForceDisconnect = false;  // The loss that follows was asked for.
+    };
 
     // network_manager.cpp
     void Awake() override;
@@ -162,6 +215,8 @@ private:
     void OnRealtimeEvent(const realtime::Event& event);
 
     // manager/connect.cpp
+    // Ends the wait of the phase before, and begins `wait`, which the attempt owns.
+    void Enter(Phase phase, Task<> wait = {});
     void RealtimeConnectionInitialize();
     void RenewClient();
     void GetCoordinatorInfoFromWeb(ZoneStatus zone);
@@ -185,11 +240,16 @@ private:
     bool IsNewUserWithoutMatches() const;
 
     // manager/recovery.cpp
+    void OpenRetryDialog();
+    void HideRetryDialog();
+    void OpenLostDialog(bool kicked = false);
+    void ReturnToLoading();
     void StartKeepAlive();
     Task<> SendEmptyRequest();
     void SendNoneFunctionalRequest();
     void OnConnectionFailed();
     Task<> RetryIfOnline();
+    // The answer to what has just been sent is due.
     void AwaitAnswer();
     void GiveUpConnecting();
     void OnConnectionLost(realtime::DisconnectReason reason);
@@ -199,7 +259,9 @@ private:
     void OnConnectionResumed();
     void StopEverythingAndShowDisconnectDialog();
     void FinishForcedLogin();
-    Task<> GoBackToGame();
+    Task<> BackToGameAfterLogin();
+    void SendBackToGame();
+    Task<> Deadline(Seconds timeOut);
     void OnBackToGame(const DataObject& reply);
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
@@ -231,16 +293,17 @@ private:
     void sendSpectatorGamePlayRequestHandler(DataObject request);
 
     std::map<std::string, Event<const ResponseData&>> _listenerDictionary;
+    std::unique_ptr<Attempt> _attempt = std::make_unique<Attempt>();
     ZoneStatus _zoneStatus = ZoneStatus::Coordinator;
     bool _isNewUser = false;
     bool _isGameStarting = false;
+    // The way to the game zone is a silent login after a loss, which may take more than one client.
     bool _isForceLogin = false;
     bool _isStoredAccountRefused = false;  // until another account is stored
-    bool isForceDisconnect = false;
     bool _wasInOnPause = false;
     int tryConnectToServerCount = 0;  // Survives a success.
-    TaskHandle _coordinatorInfoFromWeb, _answerDeadline, _sendEmptyRequest, _waitForConnectionResumed, _backToGame,
-        _forgetPause;
+    // These two outlive the attempts.
+    TaskHandle _sendEmptyRequest, _forgetPause;
 };
 
 }  // namespace korvel

@@ -1,8 +1,12 @@
 #include "net/server_details.h"
 
-#include "lobby/update/update_panel_manager.h"
+#include "core/localization/localize.h"
 
 namespace korvel {
+
+const std::string& LinkData::GetLocalizeName() const {
+    return ByLocale(title_fa, title_en);
+}
 
 ServerDetails ServerDetailsHandler::ResponseHandler(const realtime::DataObject& reply) {
     const auto& server = reply.GetObject("server");

@@ -3,12 +3,29 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/record.h"
 #include "realtime/data_object.h"
 
 namespace korvel {
 
-struct DynamicLinkData;
+// The store links that an update offers.
+struct LinkData {
+    std::string type;  // "IntentLink" opens the store's app, anything else the browser.
+    std::string iconUrl;
+    std::string url;
+    std::string title_fa, title_en;
+
+    const std::string& GetLocalizeName() const;
+
+    KORVEL_FIELDS(type, iconUrl, url, title_fa, title_en)
+};
+
+struct DynamicLinkData {
+    std::vector<LinkData> links;
+    KORVEL_FIELDS(links)
+};
 
 inline constexpr int NeedSoftUpdateResponseCode = -1;
 inline constexpr int NeedHardUpdateResponseCode = -2;

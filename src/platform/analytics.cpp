@@ -76,6 +76,10 @@ void Analytics::SendAd(const AdEvent& event) {
             event.type == AdType::Video ? "video" : "rewardedVideo", event.sdkName, event.placement});
 }
 
+void Analytics::SendErrorCount(int count) {
+    Record({"errors", std::to_string(count)});
+}
+
 std::unique_ptr<Analytics> DesktopAnalytics(const std::string& dataFolder) {
     return std::make_unique<LocalAnalytics>(JoinPath(dataFolder, "analytics.log"));
 }

@@ -57,6 +57,8 @@ public:
     void SendResource(const ResourceEvent& event);
     void SendBusiness(const BusinessEvent& event);
     void SendAd(const AdEvent& event);
+    // The errors of a run so far, so that faults in players' windows are seen.
+    void SendErrorCount(int count);
 
 protected:
     // The kind comes first: {"resource", "sink", "coin", "50", "purchase", "buyAvatar"}.

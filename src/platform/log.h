@@ -1,7 +1,9 @@
-// The log: one line for each message, on standard error unless a sink listens.
+// The log: one line for each message, on standard error unless a sink listens, and warnings and errors also in a file.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include <fmt/core.h>
@@ -27,7 +29,7 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Error, fmt::vformat(format, fmt::make_format_args(args...)));
 }
 
-// The game's switch. It has no effect after SetVerbose(true).
+// The game's switch, which silences information only. It has no effect after SetVerbose(true).
 void SetEnabled(bool enabled);
 void SetVerbose(bool verbose);
 bool IsEnabled();
@@ -35,5 +37,13 @@ bool IsEnabled();
 // Hears every message, also while the log is off, in place of standard error. An empty sink restores it.
 using Sink = std::function<void(Level, std::string_view)>;
 void SetSink(Sink sink);
+
+// Keeps every warning and error in `path`, whatever the switch says, so that a fault in a player's window leaves a
+// trace. A file that would pass `maxBytes` becomes `path`.1, replacing the one before, so that at most two are kept.
+// An empty path stops it.
+void KeepFile(const std::string& path, std::uintmax_t maxBytes = 1 << 20);
+
+// The errors written since the process started.
+int ErrorCount();
 
 }  // namespace korvel::Log

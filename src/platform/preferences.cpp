@@ -16,6 +16,7 @@ Preferences::Preferences(std::string path) : _path(std::move(path)) {
 }
 
 Preferences::~Preferences() {
+    _saveFailed = false;
     Save();
 }
 
@@ -40,7 +41,7 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 
 void Preferences::Set(std::string_view key, Value value) {
     const auto [entry, added] = _values.try_emplace(std::string(key));
-    _changed |= added || entry->second != value;
+    Changed(added || entry->second != value);
     entry->second = std::move(value);
 }
 
@@ -61,16 +62,21 @@ bool Preferences::HasKey(std::string_view key) const {
 }
 
 void Preferences::DeleteKey(std::string_view key) {
-    _changed |= _values.erase(std::string(key)) > 0;
+    Changed(_values.erase(std::string(key)) > 0);
 }
 
 void Preferences::DeleteAll() {
-    _changed |= !_values.empty();
+    Changed(!_values.empty());
     _values.clear();
 }
 
+void Preferences::Changed(bool changed) {
+    _changed |= changed;
+    _saveFailed &= !changed;
+}
+
 void Preferences::Save() {
-    if (!_changed || _path.empty()) return;
+    if (!_changed || _saveFailed || _path.empty()) return;
     auto stored = nlohmann::json::object();
     for (const auto& [key, value] : _values) {
         std::visit([&](const auto& held) { stored[key] = held; }, value);
@@ -80,6 +86,7 @@ void Preferences::Save() {
         _changed = false;
     } catch (const FileError& error) {
         Log::Error("{}", error.what());
+        _saveFailed = true;
     }
 }
 

@@ -32,7 +32,8 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Costs nothing while nothing has changed. A failure is logged, and the next call tries again.
+    // Costs nothing while nothing has changed. A failure is logged, and tried again only after a further change and at
+    // destruction: a folder that cannot be written would otherwise be written, and logged, on every call.
     void Save();
 
 private:
@@ -41,10 +42,11 @@ private:
     template <class T>
     T Get(std::string_view key, T fallback) const;
     void Set(std::string_view key, Value value);
+    void Changed(bool changed);
 
     std::string _path;
     std::map<std::string, Value, std::less<>> _values;
-    bool _changed = false;
+    bool _changed = false, _saveFailed = false;
 };
 
 }  // namespace korvel::platform

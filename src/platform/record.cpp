@@ -26,9 +26,14 @@ const Named* FindNamed(const std::vector<Named>& candidates, std::string_view na
     return found;
 }
 
-// Servers quote numbers and switches now and then.
+// Servers quote numbers and switches now and then. What is no number inside its quotes is a text, not bad JSON.
 Json Unquoted(const Json& json) {
-    return json.IsString() ? Json::Parse(json.AsString()) : json;
+    if (!json.IsString()) return json;
+    try {
+        return Json::Parse(json.AsString());
+    } catch (const JsonError&) {
+        throw JsonError("Expected a number, not a text");
+    }
 }
 
 bool ReadBool(const Json& json) {

@@ -30,7 +30,7 @@ std::vector<RoomPtr> RoomsWhere(const Mirror& mirror, Test test) {
 }  // namespace
 
 struct Client::State {
-    explicit State(Transport& transport) : connection(transport) {}
+    explicit State(platform::Transport& transport) : connection(transport) {}
 
     // A frame is taken in only when its event is next, so a listener sees the rooms as they were at its event.
     std::optional<Event> NextEvent() {
@@ -110,7 +110,7 @@ struct Client::State {
     int removals = 0;
 };
 
-Client::Client(Transport& transport) : _state(std::make_shared<State>(transport)) {}
+Client::Client(platform::Transport& transport) : _state(std::make_shared<State>(transport)) {}
 
 Client::~Client() {
     RemoveAllEventListeners();

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/transport.h"
 #include "realtime/data_object.h"
 #include "realtime/event.h"
 #include "realtime/room.h"
-#include "realtime/transport.h"
 
 namespace korvel::realtime {
 
@@ -30,7 +30,7 @@ class Client {
 public:
     using EventListener = std::function<void(const Event&)>;
 
-    explicit Client(Transport& transport);
+    explicit Client(platform::Transport& transport);
     // Disconnects without an event. A listener may destroy the client that is calling it.
     ~Client();
     Client(const Client&) = delete;

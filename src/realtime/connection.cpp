@@ -8,10 +8,10 @@
 namespace korvel::realtime {
 namespace {
 
-constexpr Seconds kConnectTimeOut{8};
-constexpr Seconds kPingInterval{2};
-constexpr Seconds kSilenceLimit{4};
-constexpr Seconds kRedialInterval{1};
+constexpr platform::Seconds kConnectTimeOut{8};
+constexpr platform::Seconds kPingInterval{2};
+constexpr platform::Seconds kSilenceLimit{4};
+constexpr platform::Seconds kRedialInterval{1};
 
 DisconnectReason ReasonNamed(std::string_view name) {
     using enum DisconnectReason;
@@ -109,7 +109,7 @@ bool Connection::Take(const DataObject& frame) {
     if (type != (isResume ? "resumed" : "welcome")) throw DataError("a frame before the handshake");
     if (!isResume) {
         _token = frame.GetString("token");
-        _resumeTime = Seconds(frame.GetInt("resumeSeconds"));
+        _resumeTime = platform::Seconds(frame.GetInt("resumeSeconds"));
     }
     _phase = Phase::Connected;
     _pingedAt = _transport.Now();
@@ -119,7 +119,7 @@ bool Connection::Take(const DataObject& frame) {
 
 void Connection::KeepTime() {
     if (_phase == Phase::Closed) return;
-    const Seconds now = _transport.Now();
+    const platform::Seconds now = _transport.Now();
     if (_phase == Phase::Retrying && now - _brokenAt > _resumeTime) {
         return End(DisconnectReason::Unknown, "the connection did not resume in time");
     }
@@ -128,11 +128,11 @@ void Connection::KeepTime() {
         return;
     }
 
-    const Link::State state = _link->GetState();
-    if (state == Link::State::Closed) return Break();
+    const platform::Link::State state = _link->GetState();
+    if (state == platform::Link::State::Closed) return Break();
     if (_phase != Phase::Connected) {
         if (now - _dialledAt > (_phase == Phase::Retrying ? kSilenceLimit : kConnectTimeOut)) return Break();
-        if (state == Link::State::Open && !std::exchange(_hasGreeted, true)) {
+        if (state == platform::Link::State::Open && !std::exchange(_hasGreeted, true)) {
             Transmit({{"t", "hello"}, {"version", kProtocolVersion}, {"token", _token}});
         }
     } else if (_waitingSince) {

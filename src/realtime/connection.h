@@ -14,7 +14,7 @@ class Connection {
 public:
     enum class Phase { Closed, Connecting, Connected, Retrying };
 
-    explicit Connection(Transport& transport) : _transport(transport) {}
+    explicit Connection(platform::Transport& transport) : _transport(transport) {}
     ~Connection();
 
     Phase GetPhase() const { return _phase; }
@@ -41,18 +41,18 @@ private:
     void KeepTime();
     void End(DisconnectReason reason, const std::string& text);
 
-    Transport& _transport;
+    platform::Transport& _transport;
     ConnectionConfig _config;
     Phase _phase = Phase::Closed;
-    std::unique_ptr<Link> _link;
+    std::unique_ptr<platform::Link> _link;
     bool _hasGreeted = false;
     std::string _token;
-    Seconds _resumeTime{};
-    Seconds _dialledAt{};
-    Seconds _brokenAt{};
-    Seconds _pingedAt{};
+    platform::Seconds _resumeTime{};
+    platform::Seconds _dialledAt{};
+    platform::Seconds _brokenAt{};
+    platform::Seconds _pingedAt{};
     // Since when an answer is owed. Silence counts only from a ping, so a client that was not pumped blames nobody.
-    std::optional<Seconds> _waitingSince;
+    std::optional<platform::Seconds> _waitingSince;
 };
 
 }  // namespace korvel::realtime

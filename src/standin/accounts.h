@@ -46,6 +46,11 @@ struct Account {
     int inviteReward = 0;
     int inviteRewardVip = 0;
 
+    // What the match in play has taken, kept until its result is booked. A stake found at the start belongs to a
+    // match that the server lost, and goes back.
+    int stakedCoins = 0;
+    int stakedTickets = 0;
+
     // What was bought; the rents by pack, in Unix seconds.
     std::vector<int> messagePacks;
     std::map<int, double> emojiPackEnds;
@@ -56,7 +61,7 @@ struct Account {
     KORVEL_FIELDS(id, passwordHashes, deviceId, googleId, appleId, name, shouldChangeName, changeNameCount, avatarCode,
                   cardPackCode, coin, ticket, score, dailyScore, weeklyScore, xp, level, matchCount, winCount,
                   startOfSubscription, endOfSubscription, dailyRewardTime, isInvited, inviteReward, inviteRewardVip,
-                  messagePacks, emojiPackEnds)
+                  stakedCoins, stakedTickets, messagePacks, emojiPackEnds)
 };
 
 class Accounts {

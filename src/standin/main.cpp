@@ -12,7 +12,7 @@
 #include "platform/command_line.h"
 #include "platform/device.h"
 #include "platform/files.h"
-#include "realtime/web_socket_transport.h"
+#include "platform/web_socket_transport.h"
 #include "standin/http_listener.h"
 #include "standin/server.h"
 
@@ -46,7 +46,7 @@ int Run(int argc, char** argv) {
     const QGuiApplication application(argc, argv);
     platform::MountAssets();
 
-    realtime::WebSocketTransport transport;
+    platform::WebSocketTransport transport;
     standin::Server server(transport, options);
     // The region decides a new player's language, and every player of this server sits at this machine.
     if (QLocale::system().language() != QLocale::Persian) server.GetScript().region = "NonNative";

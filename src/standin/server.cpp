@@ -39,7 +39,7 @@ void Tell(const std::vector<Server::PlayerHandler>& handlers, std::string_view w
 
 }  // namespace
 
-Server::Server(realtime::Transport& transport, Options options)
+Server::Server(platform::Transport& transport, Options options)
     : _transport(transport),
       _options(std::move(options)),
       _clockOffsetMilliseconds(StartMilliseconds(_options) - Milliseconds(transport.Now())),

@@ -1,6 +1,6 @@
 // The stand-in server: a development peer for the client, the same in its own process and inside a test.
 //
-//     realtime::MemoryNetwork network(seed);
+//     platform::MemoryNetwork network(seed);
 //     standin::Server server(network, {.seed = seed, .passwordRounds = 1});
 //     network.Advance(0.02);  // each frame
 //
@@ -18,8 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/transport.h"
 #include "realtime/data_object.h"
-#include "realtime/transport.h"
 #include "standin/accounts.h"
 #include "standin/catalogue.h"
 #include "standin/rooms.h"
@@ -74,7 +74,7 @@ public:
     using PlayerHandler = std::function<void(PlayerId)>;
     enum class Zones { Game, Both };
 
-    Server(realtime::Transport& transport, Options options);
+    Server(platform::Transport& transport, Options options);
     ~Server();
 
     int Port() const;
@@ -133,7 +133,7 @@ private:
     // Passes a message through the script.
     void Carry(Message message, std::function<void(const Message&)> deliver);
 
-    realtime::Transport& _transport;
+    platform::Transport& _transport;
     Options _options;
     std::int64_t _clockOffsetMilliseconds;
     std::mt19937 _random;
@@ -145,7 +145,7 @@ private:
     std::map<std::string, Route, std::less<>> _routes;
     std::vector<PlayerHandler> _loginHandlers;
     std::vector<PlayerHandler> _logoutHandlers;
-    std::unique_ptr<realtime::Listener> _listener;
+    std::unique_ptr<platform::Listener> _listener;
     std::unique_ptr<Sessions> _sessions;
     std::unique_ptr<Matches> _matches;
 };

@@ -27,7 +27,7 @@ auto* FindBy(List& sessions, Member member, int id) {
 
 }  // namespace
 
-void Sessions::Add(std::unique_ptr<realtime::Link> link) {
+void Sessions::Add(std::unique_ptr<platform::Link> link) {
     _sessions.push_back({.link = std::move(link), .heardAt = _clock.Now()});
 }
 
@@ -51,7 +51,7 @@ void Sessions::Serve(Session& session) {
     if (session.isEnded) return;
 
     const Seconds silence = _clock.Now() - session.heardAt;
-    if (session.link && session.link->GetState() == realtime::Link::State::Closed) session.link.reset();
+    if (session.link && session.link->GetState() == platform::Link::State::Closed) session.link.reset();
     if (session.userId == 0) {
         if (!session.link || silence > kSilenceLimit) End(session, DisconnectReason::Idle, "silent for too long");
     } else if (silence > kSilenceLimit + Seconds(kResumeSeconds)) {

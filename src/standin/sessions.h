@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/transport.h"
 #include "realtime/event.h"
-#include "realtime/transport.h"
 #include "standin/rooms.h"
 #include "standin/script.h"
 
@@ -34,9 +34,9 @@ public:
         std::function<void(int userId, Message)> request;
     };
 
-    Sessions(const realtime::Transport& clock, Hooks hooks) : _clock(clock), _hooks(std::move(hooks)) {}
+    Sessions(const platform::Transport& clock, Hooks hooks) : _clock(clock), _hooks(std::move(hooks)) {}
 
-    void Add(std::unique_ptr<realtime::Link> link);
+    void Add(std::unique_ptr<platform::Link> link);
     void Step();
 
     Rooms& GetRooms() { return _rooms; }
@@ -61,7 +61,7 @@ public:
 private:
     struct Session {
         // None while the connection is broken.
-        std::unique_ptr<realtime::Link> link;
+        std::unique_ptr<platform::Link> link;
         Seconds heardAt{};
         // Empty before the handshake.
         std::string token;
@@ -83,7 +83,7 @@ private:
     static void Transmit(const Session& session, const realtime::DataObject& frame);
     static realtime::DataObject Describe(const Session& session);
 
-    const realtime::Transport& _clock;
+    const platform::Transport& _clock;
     Hooks _hooks;
     Rooms _rooms{*this};
     std::list<Session> _sessions;

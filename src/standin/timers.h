@@ -5,11 +5,11 @@
 #include <map>
 #include <memory>
 
-#include "realtime/transport.h"
+#include "platform/transport.h"
 
 namespace korvel::standin {
 
-using realtime::Seconds;
+using platform::Seconds;
 using namespace std::chrono_literals;
 
 // Destroying or replacing it cancels the work, also from inside that work.
@@ -29,14 +29,14 @@ private:
 
 class Timers {
 public:
-    explicit Timers(const realtime::Transport& clock) : _clock(clock) {}
+    explicit Timers(const platform::Transport& clock) : _clock(clock) {}
 
     Timer After(Seconds delay, std::function<void()> work);
     // Runs what is due, earliest first and otherwise in the order of asking. An error is logged and ends only its work.
     void RunDue();
 
 private:
-    const realtime::Transport& _clock;
+    const platform::Transport& _clock;
     std::multimap<Seconds, std::weak_ptr<std::function<void()>>> _queue;
 };
 

@@ -153,14 +153,92 @@ TEST_F(LocalData, SettingsReachStaticsButAMissingKeepAliveIntervalDoesNot) {
     EXPECT_THAT(Statics->VipLeaderBoardReward, testing::ElementsAre(9, 5));
 }
 
-TEST_F(LocalData, TheCatalogueIsWholeOnlyWithTheRecentMessages) {
-    for (std::string_view name : File::filesName) {
-        if (name != File::RecentMessageItem) Store::SaveAsBinaryFormat(KorvelData{}, name);
+// A login with one key each time; all the others fall back to their defaults.
+TEST_F(LocalData, ASettingTravelsFromItsKeyIntoTheFileAndStatics) {
+    const auto& bag = *Statics;
+    const struct {
+        std::string_view login;
+        std::string_view stored;  // its field, as the file is read back
+        std::function<bool()> reachedStatics;
+    } cases[] = {
+        {R"({"videoCountLimit":0})", R"("maxAllowedVideoSeen":0)", [&] { return bag.MaxAllowedVideoSeen == 10; }},
+        {R"({"videoCountLimit":4})", R"("maxAllowedVideoSeen":4)", [&] { return bag.MaxAllowedVideoSeen == 4; }},
+        {R"({"videoPeriod":12})", R"("timeHourRangeToCheckVideoSeen":12)",
+         [&] { return bag.TimeHourRangeToCheckVideoSeen == 12 && bag.MaxAllowedVideoSeen == 4; }},
+        {R"({"timeoutRetryToConnect":7})", R"("timeoutRetryToConnect":7)",
+         [&] { return bag.TimeoutRetryToConnect == 7s; }},
+        {"{}", R"("timeoutRetryToConnect":0)", [&] { return bag.TimeoutRetryToConnect == 0s; }},
+        {R"({"timeOutInviteToFriendGame":30})", R"("timeoutInviteFriendToFriendGame":30)",
+         [&] { return bag.TimeoutInviteFriendToFriendGame == 30s; }},
+        {R"({"isFriendListActive":1})", R"("isFriendListActive":true)", [&] { return bag.IsFriendListActive; }},
+        {R"({"beingAbleToChatInTableWithoutVip":2})", R"("beingAbleToChatInTableWithoutVip":false)",
+         [&] { return !bag.beingAbleToChatInTableWithoutVip; }},
+        {R"({"friendGameIsActivate":true})", R"("FriendGameIsActivate":true)",
+         [&] { return bag.FriendGameIsActivate; }},
+        {R"({"SearchingFriendsByNameIsActive":true})", R"("searchingFriendsByNameIsActive":true)",
+         [&] { return bag.SearchingFriendsByNameIsActive; }},
+        {R"({"GameSupportLink":"https://help"})", R"("GameSupportLink":"https://help")",
+         [&] { return bag.GameSupportLink == "https://help"; }},
+        {R"({"domainToCheckInternetConnection":"http://check"})", R"("domainToCheckInternetConnection":"http://check")",
+         [&] { return bag.DomainToCheckInternetConnection == "http://check"; }},
+        {R"({"chatPlatform":"Node"})", R"("chatPlatform":0)",
+         [&] { return bag.chatPlatform == ChatPlatform::GameServer; }},
+        {R"({"chatSocketPort":3000})", R"("chatSocketPort":3000)", [&] { return bag.chatSocketPort == 3000; }},
+        {R"({"minNumberPlayerToStartFriendGame":3})", R"("minNumberPeopleToStartFriendGame":3)",
+         [&] { return bag.MinNumberPeopleToStartFriendGame == 3; }},
+        {R"({"invitingRewardVip":86400})", R"("invitingFriendVipReward":86400)",
+         [&] { return bag.InvitingFriendVipReward == 86400; }},
+        {R"({"minLevelUsingCafeBazzarPayment":0})", R"("minLevelUsingCafeBazzarPayment":0)", [] { return true; }},
+        {R"({"maxChatMessage":40,"dailyRewardCoin":50})", R"("maxChatMessage":40)", [] { return true; }},
+    };
+    for (const auto& [login, stored, reachedStatics] : cases) {
+        SCOPED_TRACE(login);
+        Store::SaveOtherStaticData(DataObject::FromJson(login));
+        EXPECT_THAT(Stored<OtherStaticData>(File::OtherStatic), testing::HasSubstr(stored));
+        EXPECT_TRUE(reachedStatics());
     }
+}
+
+// What a login writes, which is all of the catalogue but the recent messages.
+void SaveLoginCatalogue() {
+    for (auto* save :
+         {Store::SaveAvatarsData, Store::SaveCardPackData, Store::SaveMessagePackData, Store::SaveMessageItemData,
+          Store::SaveEmojiItemData, Store::SaveEmojiPackData, Store::SaveGiftItemData, Store::SaveGiftPackData,
+          Store::SaveCoinShopData, Store::SaveSubscriptionShopItemData, Store::SaveTicketShopData}) {
+        save({});
+    }
+    Store::SaveXpPackData({}, false);
+    Store::SaveKorvelData({});
+    Store::SaveOtherStaticData({});
+}
+
+TEST_F(LocalData, TheCatalogueIsWholeOnlyWithTheRecentMessages) {
+    SaveLoginCatalogue();
     EXPECT_FALSE(Store::HasAllFiles(File::filesName));
     Store::SaveRecentMessageItemData({});
     EXPECT_TRUE(Store::HasAllFiles(File::filesName));
     EXPECT_TRUE(platform::FileExists(folder.Path() + "/Data/Static/RecentMessageItem.dat"));
+}
+
+// Otherwise the login would tell the server that the catalogue is cached, and the damage would last for ever.
+TEST_F(LocalData, ADamagedCatalogueFileIsSetAsideAndTheCatalogueCountsAsMissing) {
+    std::string halfSound = platform::ToObjectGraph(MessageItemData{{{1, 2, "a", "b", 0}}});
+    halfSound.resize(halfSound.size() / 2);
+    for (const auto& [name, content] :
+         {std::pair{File::OtherStatic, std::string("junk")}, std::pair{File::RecentMessageItem, halfSound},
+          std::pair{File::Avatars, platform::ToObjectGraph(KorvelData{})}}) {
+        SCOPED_TRACE(name);
+        SaveLoginCatalogue();
+        Store::SaveRecentMessageItemData({});
+        const std::string path = kStaticStore.PathOf(name);
+        platform::WriteFile(path, content);
+        engine.ForgetLog();
+
+        EXPECT_FALSE(Store::HasAllFiles(File::filesName));
+        EXPECT_FALSE(platform::FileExists(path));
+        EXPECT_EQ(platform::ReadFile(path + ".damaged"), content);
+        EXPECT_THAT(engine.LogLines(), testing::Contains(testing::HasSubstr(std::string(name) + " is damaged")));
+    }
 }
 
 TEST_F(LocalData, ADamagedFileIsAnErrorOnlyToWhoeverAsksForOne) {

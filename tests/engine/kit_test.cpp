@@ -40,6 +40,20 @@ TEST_F(KitTest, ADialogSwallowsTapsAndSharesItsWidthAmongTheButtonsThatShow) {
     EXPECT_GT(Find("yes")->Size().x, 2 * shared);
 }
 
+// Only a second tap that lands on another control in the same place is dropped (see the terms in the loading flow).
+TEST_F(KitTest, FastTapsOnOneControlOrOnTwoPlacesAllCount) {
+    int plays = 0, chips = 0;
+    Button(Find("button")).OnClick(*screen, [&] { ++plays; });
+    Button(Find("chip1")).OnClick(*screen, [&] { ++chips; });
+    const Vec2 play = GripOf(Find("button")), chip = GripOf(Find("chip1"));
+    for (const Vec2 place : {play, play, chip, play}) {
+        Press(place);
+        Release(place);
+    }
+    EXPECT_EQ(plays, 3);
+    EXPECT_EQ(chips, 1);
+}
+
 TEST_F(KitTest, ALabelShowsMarkupAsItIsAndMixedTextInTheDirectionOfMostWords) {
     const Text label = screen->Find("label");
     const auto drawn = [&](std::string text) {

@@ -139,6 +139,34 @@ TEST(Lifetime, TheOldSceneIsGoneBeforeTheNewOneWakes) {
                                    "b1 enabled", "b2 wakes", "b2 enabled", "b1 starts", "b2 starts"));
 }
 
+template <Wins wins>
+struct Claimant : Unique<Claimant<wins>, wins, Tracer> {
+    Claimant(Trace& trace, std::string name) : Unique<Claimant, wins, Tracer>(trace, std::move(name)) {}
+};
+
+// A service's copy must not even wake, or it would do the service's work a second time.
+TEST(Lifetime, AServiceKeepsItsFirstCopyAndAControllerItsYoungest) {
+    Trace trace;
+    BareEngine engine;
+    const auto first = Scenes().SpawnKept()->Attach<Claimant<Wins::First>>(trace, "first service");
+    const auto copy = Scenes().SpawnKept()->Attach<Claimant<Wins::First>>(trace, "second service");
+    const auto old = engine.Root()->Attach<Claimant<Wins::Youngest>>(trace, "old screen");
+    const auto young = engine.Root()->Attach<Claimant<Wins::Youngest>>(trace, "new screen");
+    engine.Step();
+
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(Claimant<Wins::First>::Instance(), first);
+    EXPECT_EQ(Claimant<Wins::Youngest>::Instance(), young);
+    EXPECT_THAT(trace, testing::Not(testing::Contains(testing::StartsWith("second service"))));
+
+    first->Destroy();
+    young->Destroy();
+    engine.Step();
+    EXPECT_FALSE(Claimant<Wins::First>::Instance());
+    EXPECT_FALSE(Claimant<Wins::Youngest>::Instance()) << "an older copy is not taken back";
+    EXPECT_TRUE(old);
+}
+
 TEST(Lifetime, AHiddenComponentWakesButStartsOnlyWhenShown) {
     Trace trace;
     BareEngine engine;

@@ -202,6 +202,12 @@ TEST_F(LiveTable, ATableThatIsGoneAfterANewLoginLeadsToTheMenu) {
     RunFor(17s);
     Tap("connectAgain");
     WaitFor("incompleteGame");
+
+    // No break of the connection brings the table back, so the player still has to hear of it.
+    Network().Cut(2s);
+    RunUntil([this] { return IsShown("retryToConnect"); });
+    RunUntil([this] { return !IsShown("retryToConnect"); });
+    EXPECT_TRUE(IsShown("incompleteGame"));
     Tap("notFoundToMenu");
     WaitForScene(SceneNames::MainMenu);
 }

@@ -55,6 +55,26 @@ TEST(Loading, DeclinedTermsQuitAndAreShownAgain) {
     game.WaitFor("userAgreement");
 }
 
+// A fast double click on "accept" must not also tap "playOnline", which the menu puts in the same place.
+TEST(Loading, AcceptingTheTermsWithADoubleClickStartsNoMatch) {
+    Game game;
+    game.WaitFor("newAccount");
+    game.Tap("newAccount");
+    game.WaitFor("userAgreement");
+    const Vec2 accept = game.GripOf(game.Find("userAgreement/accept"));
+    game.Press(accept);
+    game.Release(accept);
+    const Seconds clicked = Time::Real();
+    game.RunUntil([&] { return game.CanTouch("playOnline"); });
+    ASSERT_LT(Time::Real() - clicked, 300ms) << "the menu came too late for a double click to reach it";
+    game.Press(accept);
+    game.Release(accept);
+
+    game.RunFor(3s);
+    EXPECT_EQ(Scenes().ActiveName(), SceneNames::MainMenu);
+    EXPECT_TRUE(game.CanTouch("playOnline"));
+}
+
 TEST(Loading, ASilentTutorialServerDelaysTheStartButDoesNotBlockIt) {
     Game game;
     game.Server().GetCatalogue().loginData.Put("OnboardingTutorialIsActive", true);

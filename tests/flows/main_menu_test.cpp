@@ -150,7 +150,6 @@ TEST_F(MainMenu, BackConfirmsTheFirstNameOnceAndTheNameIsKept) {
 }
 
 TEST_F(MainMenu, UnusableFirstNamesKeepTheGivenOne) {
-    Settings().Put("PhoneNumberFilterIsActive", true);
     ArriveUnnamed();
     const std::string given = Profile().playerName;
     for (const char* name : {"  ", "09121234567"}) {
@@ -220,9 +219,8 @@ TEST_F(MainMenu, OnlyAFinalRefusalClosesTheReferralDialog) {
     EXPECT_EQ(CustomSceneManager::GetDialogStackCount(), 0);
 }
 
+// By the filters of the stand-in's own login data.
 TEST_F(MainMenu, RenamesAreCheckedAndGrowDearer) {
-    Settings().Put("PhoneNumberFilterIsActive", true);
-    Settings().Put("PlayerNameBadWordFilterIsActive", true).Put("SwearWordFilterMode_PlayerName", 0);
     SignUpAsRegular(game, [](Account& account) { account.coin = 500; });
     const auto rename = [&](std::string_view name) {
         if (!game.IsShown("renameDialog")) game.Tap("changeName");

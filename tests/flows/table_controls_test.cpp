@@ -1,8 +1,9 @@
 // The player's own controls at the live table, and what they tell the server.
 #include "core/scene_names.h"
+#include "core/shell/custom_scene_manager.h"
+#include "core/ui/user_xp_bar.h"
 #include "engine/application.h"
 #include "flows/live_table.h"
-#include "lobby/top_bar/user_xp_bar.h"
 #include "table/screen/bidding/bids.h"
 
 namespace korvel {
@@ -88,6 +89,28 @@ TEST_F(TableControls, LeavingIsConfirmedFirst) {
 }
 
 // The server books the loss and says nothing, so the profile must come to what the next login brings.
+TEST_F(TableControls, BackClosesWhatIsOpenBeforeItOffersToLeave) {
+    script.handCount = 2;
+    SitDownToPractise(*this);
+    PlayUntil(Stage::Bidding);
+    Tap("menuButton");
+    PressBack();
+    EXPECT_FALSE(IsShown("menu/leave"));
+    EXPECT_FALSE(IsShown("leaveDialog"));
+
+    player.habits.closesScoreTable = false;
+    PlayUntil([&] { return IsShown("scoreTable"); });
+    PressBack();
+    EXPECT_FALSE(IsShown("scoreTable"));
+    EXPECT_FALSE(IsShown("leaveDialog"));
+
+    PressBack();
+    EXPECT_TRUE(IsShown("leaveDialog"));
+    PressBack();
+    EXPECT_FALSE(IsShown("leaveDialog"));
+    EXPECT_EQ(CustomSceneManager::GetDialogStackCount(), 0) << "back must not leave a dialog stacked behind";
+}
+
 TEST_F(TableControls, AfterLeavingAMatchTheMenuShowsWhatTheServerBooked) {
     standin::Account& account = Server().GetAccounts().At(id);
     PlayerProfile& profile = *PlayerProfileManager::playerProfile;

@@ -1,5 +1,8 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
+#include "app/routes.h"
 #include "core/filter/swear_word_manager.h"
 #include "core/statics.h"
 #include "engine/application.h"
@@ -65,6 +68,21 @@ TEST(LoginData, AnUnreadableItemCostsOnlyItself) {
     EXPECT_EQ(Statics->ABTestGroup, -1);
     EXPECT_EQ(Statics->EasyGamesCount, 9);
     EXPECT_TRUE(FriendsGameConfig::CONFIG->IsSpeedModeActive);
+}
+
+TEST(LoginData, EveryTableTakesItsSettingsBeforeTheStepsOfAny) {
+    Game game;
+    bool ticketsWereOn = false;
+    LoginKeys keys{.steps = {[&](const DataObject&) { ticketsWereOn = Statics->TicketCurrencyIsActive; }}};
+    keys.Join({.settings = {{"TicketCurrencyIsActive", &SettingsBag::TicketCurrencyIsActive}}});
+    keys.Read({{"TicketCurrencyIsActive", true}});
+    EXPECT_TRUE(ticketsWereOn);
+}
+
+TEST(LoginData, NoSettingIsListedByTwoFloors) {
+    std::set<std::string_view> keys;
+    for (const LoginSetting& setting : GameLoginKeys().settings)
+        EXPECT_TRUE(keys.insert(setting.key).second) << setting.key;
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include "engine/application.h"
 #include "net/connection/address_providers.h"
 #include "net/connection/settings.h"
+#include "platform/files.h"
 #include "support/game.h"
+#include "support/temp_folder.h"
 
 namespace korvel {
 namespace {
@@ -71,10 +73,26 @@ TEST(Settings, ABadFileIsRefusedInOneLine) {
         {"{", "not valid"},
         {"[]", "not valid"},
         {R"({"serverConfig": {"gameZnoe": "x"}})", "gameZnoe"},
-        {R"({"serverConfig": {"testPort": "many"}})", "testPort"},
+        {R"({"serverConfig": {"testPort": "many"}})", "serverConfig: testPort: Expected a number, not a text"},
+        {R"({"chooseServerAtStart": "yes"})", "chooseServerAtStart: Expected true or false"},
         {R"({"serverType": "Moon"})", "Moon"},
         {R"({"serverType": 7})", "server type 7"},
         {R"({"localServerResolvers": [{"type": "Pigeon"}]})", "Pigeon"},
+        {R"({"serverConfig": {"testPort": 70000}})",
+         "serverConfig: testPort: Expected a port from 1 to 65535, not 70000"},
+        {R"({"serverConfig": {"testPort": -1}})", "testPort: Expected a port from 1 to 65535, not -1"},
+        {R"({"serverConfig": {"testServerIp": " "}})", "testServerIp: Expected an address"},
+        {R"({"localServerResolvers": [{"type": "BuildTimeAddressProvider", "IP": "here", "Port": 9960},
+                                      {"type": "BuildTimeAddressProvider", "IP": "here", "Port": -1}]})",
+         "localServerResolvers: 2: Port: Expected a port"},
+        {R"({"localServerResolvers": [{"type": "BuildTimeAddressProvider", "IP": "", "Port": 1}]})",
+         "localServerResolvers: 1: IP: Expected an address"},
+        {R"({"testServerResolvers": [{"type": "WebProvider", "ResolverAddress": "http://x/", "TryCount": 0}]})",
+         "testServerResolvers: 1: TryCount"},
+        {R"({"testServerConnectionData": [{"location": "Native", "address": "", "port": 9960}]})",
+         "testServerConnectionData: 1: address: Expected an address"},
+        {R"({"testServerConnectionData": [{"location": "Native", "address": "a", "port": 0}]})",
+         "testServerConnectionData: 1: port: Expected a port"},
     };
     Game game;
     for (const auto& [json, complaint] : cases) {
@@ -82,6 +100,15 @@ TEST(Settings, ABadFileIsRefusedInOneLine) {
                     ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(complaint), Not(HasSubstr("\n")))))
             << json;
     }
+}
+
+TEST(Settings, AFileTooLargeToBeTheSettingsIsNotRead) {
+    const TempFolder folder;
+    const std::string path = folder.Path() + "/settings.json";
+    platform::WriteFile(path, std::string(kLargestSettingsFile - 2, ' ') + "{}");
+    EXPECT_EQ(ReadSettingsFile(path).size(), kLargestSettingsFile);
+    platform::WriteFile(path, std::string(kLargestSettingsFile + 1, ' '));
+    EXPECT_THAT([&] { ReadSettingsFile(path); }, ThrowsMessage<std::runtime_error>(HasSubstr("is larger than 256 KB")));
 }
 
 TEST(ServerChoice, APresetLocksItsFieldsAndTheWipeTakesThePasswords) {

@@ -6,6 +6,8 @@
 #include <sys/resource.h>
 
 #include "platform/files.h"
+#include "platform/folder_lock.h"
+#include "platform/log.h"
 #include "platform/services.h"
 #include "support/fake_services.h"
 
@@ -91,14 +93,35 @@ TEST_F(Storage, DamagedPreferencesAreSetAside) {
     }
 }
 
-TEST_F(Storage, AFailedSaveOfPreferencesIsTriedAgain) {
+TEST_F(Storage, AFailedSaveOfPreferencesIsTriedAgainAfterAChange) {
+    int errors = 0;
+    Log::SetSink([&](Log::Level level, std::string_view) { errors += level == Log::Level::Error; });
     WriteFile(Path("folder"), "in the way");
     Preferences preferences(Path("folder/p"));
     preferences.SetInt("id", 1);
-    preferences.Save();
+    for (int second = 0; second < 25; ++second) preferences.Save();
+    EXPECT_EQ(errors, 1);
+
     RemoveFile(Path("folder"));
     preferences.Save();
-    EXPECT_EQ(Preferences(Path("folder/p")).GetInt("id"), 1);
+    EXPECT_FALSE(FileExists(Path("folder/p")));
+    preferences.SetInt("id", 2);
+    preferences.Save();
+    Log::SetSink({});
+    EXPECT_EQ(Preferences(Path("folder/p")).GetInt("id"), 2);
+    EXPECT_EQ(errors, 1);
+}
+
+TEST_F(Storage, AFolderIsLockedForOneProcessAndMustBeWritable) {
+    {
+        const FolderLock lock(Path("data"));
+        EXPECT_THAT([&] { FolderLock again(Path("data")); },
+                    testing::ThrowsMessage<FolderInUse>(HasSubstr("already running with the data folder")));
+    }
+    EXPECT_NO_THROW(FolderLock(Path("data")));
+    WriteFile(Path("file"), "");
+    EXPECT_THAT([&] { FolderLock below(Path("file/data")); },
+                testing::ThrowsMessage<FileError>(HasSubstr("file/data cannot be written")));
 }
 
 TEST_F(Storage, EachDataFolderIsADeviceOfItsOwn) {

@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "realtime/memory_network.h"
+#include "platform/memory_network.h"
 #include "realtime/wire.h"
 
 namespace korvel::realtime {
@@ -47,9 +47,9 @@ protected:
         return types;
     }
 
-    MemoryNetwork network;
-    std::unique_ptr<Listener> listener = network.Listen(1, [] {});
-    std::unique_ptr<Link> peer;
+    platform::MemoryNetwork network;
+    std::unique_ptr<platform::Listener> listener = network.Listen(1, [] {});
+    std::unique_ptr<platform::Link> peer;
     std::unique_ptr<Client> client = std::make_unique<Client>(network);
     std::vector<Event> events;
 };
@@ -150,8 +150,8 @@ TEST_F(ClientTest, KeepsTheBuddyList) {
 
 TEST_F(ClientTest, DelayedAndStalledFramesKeepTheirOrder) {
     LogIn();
-    network.SetDelay(Seconds(0), Seconds(0.5));
-    network.Stall(Seconds(1));
+    network.SetDelay(platform::Seconds(0), platform::Seconds(0.5));
+    network.Stall(platform::Seconds(1));
     for (int n = 0; n < 20; ++n) Push({{"t", "ext"}, {"params", DataObject{{"n", n}}}});
     Run(0.9);
     EXPECT_TRUE(events.empty());

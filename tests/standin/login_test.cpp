@@ -3,6 +3,7 @@
 
 #include "platform/assets.h"
 #include "platform/files.h"
+#include "standin/match/matches.h"
 #include "standin/peer.h"
 
 namespace korvel::standin {
@@ -70,6 +71,43 @@ TEST_F(LoginTest, AccountsSurviveARestartWithoutTheirPasswords) {
 
     platform::WriteFile(file, "{\"nextId\": 10");
     EXPECT_THROW(server.emplace(network, options), platform::FileError);
+}
+
+// The tables do not survive a restart of the server, so neither does what was paid to sit at them.
+TEST_F(LoginTest, AMatchThatTheServerLosesCostsNothing) {
+    const QTemporaryDir folder;
+    const Options options{.dataFolder = folder.path().toStdString(), .passwordRounds = 1};
+    server.emplace(network, options);
+    const DataObject credentials = NewPlayer().account;
+    const PlayerId id = peers.back().id;
+    const auto wallet = [&] {
+        const Account& account = server->GetAccounts().At(id);
+        return std::pair(account.coin, account.ticket);
+    };
+    const auto before = wallet(), paid = std::pair(before.first - 100, before.second - 1);
+    const auto sitDown = [&]() -> Peer& {
+        Peer& peer = Connect();
+        peer.LogIn(credentials);
+        peer.Await(Login);
+        peer.client.SendExtension("joinFindMatch", {{"league_id", 1}, {"EnableSpecialGamePlayWithTicket", true}});
+        peer.Await(ExtensionResponse, "findMatch");
+        EXPECT_EQ(wallet(), paid);
+        return peer;
+    };
+
+    sitDown();
+    server.emplace(network, options);
+    EXPECT_EQ(wallet(), before);
+
+    sitDown();
+    server->GetMatches().Close(server->GetMatches().TableOf(id)->roomId);
+    EXPECT_EQ(wallet(), before);
+
+    // A match that the player left is lost, and stays paid for.
+    sitDown().client.SendExtension("leaveRoom");
+    Run(1s);
+    server.emplace(network, options);
+    EXPECT_EQ(wallet(), paid);
 }
 
 TEST_F(LoginTest, ADeviceRecoversOnlyItsOwnAccounts) {

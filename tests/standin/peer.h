@@ -8,8 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/memory_network.h"
 #include "realtime/client.h"
-#include "realtime/memory_network.h"
 #include "standin/server.h"
 
 namespace korvel::standin {
@@ -20,7 +20,7 @@ using realtime::EventType;
 class Peer {
 public:
     // `step` lets a little time pass for everyone.
-    Peer(realtime::Transport& transport, int port, std::function<void()> step)
+    Peer(platform::Transport& transport, int port, std::function<void()> step)
         : client(transport), _transport(transport), _step(std::move(step)) {
         for (const EventType type : realtime::kAllEventTypes) {
             client.AddEventListener(type, [this](const Event& event) { events.push_back(event); });
@@ -83,7 +83,7 @@ public:
     DataObject playerData;
 
 private:
-    realtime::Transport& _transport;
+    platform::Transport& _transport;
     std::function<void()> _step;
 };
 
@@ -102,7 +102,7 @@ protected:
 
     Peer& NewPlayer() { return Connect().SignUpAndPlay("device " + std::to_string(peers.size())); }
 
-    realtime::MemoryNetwork network;
+    platform::MemoryNetwork network;
     std::optional<Server> server{std::in_place, network, Options{.passwordRounds = 1}};
     std::list<Peer> peers;
 };

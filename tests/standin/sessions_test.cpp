@@ -89,7 +89,7 @@ TEST_F(SessionsTest, GarbageClosesOnlyItsOwnConnection) {
         link->Send(bytes);
         Run(0.1s);
         EXPECT_THAT(realtime::Decode(link->Receive().value()).GetString("text"), HasSubstr(reason));
-        EXPECT_EQ(link->GetState(), realtime::Link::State::Closed);
+        EXPECT_EQ(link->GetState(), platform::Link::State::Closed);
     }
     EXPECT_NO_THROW(peer.Ask("echo"));
 }

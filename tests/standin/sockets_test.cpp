@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QTcpSocket>
 
-#include "realtime/web_socket_transport.h"
+#include "platform/web_socket_transport.h"
 #include "realtime/wire.h"
 #include "standin/http_listener.h"
 #include "standin/peer.h"
@@ -36,7 +36,7 @@ protected:
         throw std::runtime_error("the port did not hang up");
     }
 
-    realtime::WebSocketTransport transport;
+    platform::WebSocketTransport transport;
     Server server{transport, {.port = 0, .passwordRounds = 1}};
     std::list<Peer> peers;
 };

@@ -3,6 +3,7 @@
 #include <QAbstractAnimation>
 #include <QCoreApplication>
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -185,10 +186,19 @@ void Driver::Tap(std::string_view widget) {
 }
 
 void Driver::Tap(Ref<Node> widget) {
+    // A player's taps on one place are further apart than a double tap, whose second tap the engine drops.
+    const auto isNearLast = [&](Vec2 grip) {
+        const Vec2 apart = grip - _lastTap.place;
+        return std::hypot(apart.x, apart.y) < kDoubleTapReach;
+    };
+    if (const Seconds since = Time::Real() - _lastTap.time; since < kDoubleTapGap && isNearLast(GripOf(widget))) {
+        RunFor(kDoubleTapGap - since);
+    }
     const Vec2 grip = GripOf(widget);
     // Within one frame, so that a control that is still sliding in is hit all the same.
     screen::SendPointer(screen::Action::Press, grip, _pointer == Pointer::Finger);
     Release(grip);
+    _lastTap = {Time::Real(), grip};
 }
 
 bool Driver::TryTap(std::string_view widget) {

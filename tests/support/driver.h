@@ -103,7 +103,16 @@ private:
     bool RunsInto(const std::function<bool()>& condition, Seconds limit);
     void NoteError(std::string_view message);
 
+    struct LastTap {
+        Seconds time{-1h};
+        Vec2 place;
+    };
+    // Wider than any double tap that the engine would recognise.
+    static constexpr Seconds kDoubleTapGap = 500ms;
+    static constexpr float kDoubleTapReach = 0.5f;  // world units
+
     std::unique_ptr<AnimationClock> _animations;
+    LastTap _lastTap;
     Pointer _pointer = Pointer::Mouse;
     bool _toleratesErrors = false;
     std::vector<std::string> _log, _unexpectedErrors;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/client.h"
-#include "realtime/memory_network.h"
+#include "platform/memory_network.h"
 #include "standin/server.h"
 #include "support/driver.h"
 #include "support/fake_services.h"
@@ -37,7 +37,7 @@ public:
     void StopServer() { _server.reset(); }
 
     GameOptions& Options() { return _options; }
-    realtime::MemoryNetwork& Network() { return _network; }
+    platform::MemoryNetwork& Network() { return _network; }
     Wiretap& Wire() { return _wire; }
     standin::Server& Server() { return *_server; }
     platform::FakeServices& Fakes() { return *_fakes; }
@@ -54,7 +54,7 @@ private:
     GameOptions _options;
     std::string _folder, _device;
     std::map<std::string, std::map<std::string, std::string>> _credentialsByDevice;
-    realtime::MemoryNetwork _network;
+    platform::MemoryNetwork _network;
     Wiretap _wire{_network};
     std::optional<standin::Server> _server;
     std::optional<platform::FakeServices> _fakes;

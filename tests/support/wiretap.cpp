@@ -7,6 +7,7 @@
 namespace korvel {
 
 using namespace realtime;
+using namespace platform;
 
 class Wiretap::TappedLink final : public Link {
 public:

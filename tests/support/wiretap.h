@@ -3,12 +3,12 @@
 
 #include <deque>
 
+#include "platform/transport.h"
 #include "realtime/data_object.h"
-#include "realtime/transport.h"
 
 namespace korvel {
 
-class Wiretap final : public realtime::Transport {
+class Wiretap final : public platform::Transport {
 public:
     explicit Wiretap(Transport& network) : _network(network) {}
 
@@ -18,9 +18,9 @@ public:
     // The client reads it next, as soon as it has a connection.
     void Forge(const realtime::DataObject& frame);
 
-    realtime::Seconds Now() const override { return _network.Now(); }
-    std::unique_ptr<realtime::Link> Connect(const std::string& host, int port) override;
-    std::unique_ptr<realtime::Listener> Listen(int port, std::function<void()> step) override;
+    platform::Seconds Now() const override { return _network.Now(); }
+    std::unique_ptr<platform::Link> Connect(const std::string& host, int port) override;
+    std::unique_ptr<platform::Listener> Listen(int port, std::function<void()> step) override;
 
 private:
     class TappedLink;

@@ -37,7 +37,8 @@ protected:
 
     std::set<std::string> broken;
     std::vector<std::string> loads, answers;
-    CardPackAssetLoader loader{[this](std::string address) { return Read(std::move(address)); }};
+    CardPackAssetLoader loader{
+        [this] [[clang::coro_wrapper]] (std::string address) { return Read(std::move(address)); }};
 };
 
 TEST_F(CardPacks, APackIsReadOnceAndThenServedFromMemory) {

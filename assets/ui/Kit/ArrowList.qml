@@ -12,6 +12,7 @@ Item {
 
     component Arrow: IconButton {
         property bool shown: false
+        property bool scrolling: true
 
         anchors.horizontalCenter: parent.horizontalCenter
         width: 144
@@ -19,7 +20,7 @@ Item {
         iconSize: 44
         radius: 36
         kind: "turquoise"
-        visible: opacity > 0 && parent.scrolling
+        visible: opacity > 0 && scrolling
         opacity: shown ? 1 : 0
 
         Behavior on opacity { enabled: Theme.animated; NumberAnimation { duration: 200 } }
@@ -33,7 +34,7 @@ Item {
             interactive: list.scrolling
             clip: list.scrolling
         },
-        Arrow { objectName: "topArrow"; y: -height / 2; icon: "up" },
-        Arrow { objectName: "bottomArrow"; y: list.height - height / 2; icon: "down" }
+        Arrow { objectName: "topArrow"; y: -height / 2; icon: "up"; scrolling: list.scrolling },
+        Arrow { objectName: "bottomArrow"; y: list.height - height / 2; icon: "down"; scrolling: list.scrolling }
     ]
 }

@@ -11,8 +11,8 @@ Plate {
     width: parent?.width ?? 0
     implicitHeight: Theme.barHeight
     radius: 0
-    color: atBottom ? "#0F2545" : "#071225"
-    endColor: atBottom ? "#071225" : "#0F2545"
+    color: atBottom ? Theme.barLight : Theme.barDark
+    endColor: atBottom ? Theme.barDark : Theme.barLight
 
     Blocker {}
     Picture {

@@ -56,7 +56,7 @@ Tappable {
                 // From `name` alone: `coloured` may change a moment before it does.
                 source: name.includes("/") ? name : name && "icons/" + name
                 size: button.iconSize
-                color: coloured ? "white" : button.textColor
+                color: coloured ? Theme.white : button.textColor
                 dim: coloured && !button.enabled ? 0.5 : 0
             }
             Label {

@@ -6,8 +6,8 @@ Plate {
     property bool ornate: true
 
     radius: ornate ? 52 : 44
-    color: "#1F477F"
-    endColor: "#10274A"
+    color: Theme.frameTop
+    endColor: Theme.frameBottom
     borderColor: Theme.gold
     borderWidth: 4
     pattern: 0.035

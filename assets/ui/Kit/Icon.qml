@@ -11,5 +11,5 @@ Picture {
     height: size
     source: name && "icons/" + name
     tint: color
-    mirror: LayoutMirroring.enabled && ["back", "arrow", "next", "previous", "send", "exit"].includes(name)
+    mirror: LayoutMirroring.enabled && /^(back|arrow|next|previous|send|exit)$/.test(name)
 }

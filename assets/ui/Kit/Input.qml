@@ -1,4 +1,5 @@
 // A one-line text field.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Korvel
 
@@ -28,8 +29,8 @@ Plate {
     implicitWidth: 720
     implicitHeight: 112
     radius: 28
-    color: "#C0061226"
-    borderColor: editing ? Theme.turquoise : "#55A9C8FF"
+    color: Theme.field
+    borderColor: editing ? Theme.turquoise : Theme.fieldEdge
     borderWidth: editing ? 4 : 2
     opacity: enabled ? 1 : 0.55
     onVisibleChanged: if (!visible) field.focus = false

@@ -6,16 +6,16 @@ Tappable {
 
     property bool highlighted: false
 
-    width: parent ? parent.width - 2 * (parent.padding ?? 0) : 0
+    width: parent ? parent.width - 2 * ((parent as Grid)?.padding ?? 0) : 0
     implicitHeight: 148
 
     Panel {
-        readonly property color shade: row.highlighted ? "#14495F" : "#1B3C6C"
+        readonly property color shade: row.highlighted ? Theme.rowHighlightShade : Theme.rowShade
 
         anchors.fill: parent
         radius: 28
         shadow: 0
-        color: row.pressed ? shade : row.highlighted ? "#1C6B7C" : "#27508A"
+        color: row.pressed ? shade : row.highlighted ? Theme.rowHighlight : Theme.rowTop
         endColor: shade
         borderColor: Theme.turquoise
         borderWidth: row.highlighted ? 3 : 0

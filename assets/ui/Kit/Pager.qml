@@ -1,4 +1,5 @@
 // Pages side by side over bullets and two arrows, for a ScrollViewPager. Give each page the pager's `pageWidth`.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Korvel
 

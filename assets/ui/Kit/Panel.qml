@@ -6,8 +6,8 @@ Plate {
     property bool sunken: false
 
     radius: Theme.radius
-    color: sunken ? Theme.well : "#214679"
-    endColor: sunken ? Theme.well : "#173560"
+    color: sunken ? Theme.well : Theme.panelTop
+    endColor: sunken ? Theme.well : Theme.panelBottom
     borderColor: Theme.line
     borderWidth: sunken ? 2 : 0
     gloss: sunken ? 0 : 0.2

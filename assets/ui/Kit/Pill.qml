@@ -28,7 +28,7 @@ Plate {
         name: pill.icon
         source: coloured ? name : name && "icons/" + name
         size: pill.height * (coloured ? 0.8 : 0.6)
-        color: coloured ? "white" : label.color
+        color: coloured ? Theme.white : label.color
     }
     Label {
         id: label

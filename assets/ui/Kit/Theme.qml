@@ -26,6 +26,59 @@ QtObject {
     readonly property color well: "#99061226"
     readonly property color line: "#33A9C8FF"
     readonly property color scrim: "#B8040A16"
+    readonly property color white: "#FFFFFF"
+    readonly property color hollow: "#30000000"  // where a card will lie
+    readonly property color goldEdge: "#66E9B949"
+
+    // The faces of the controls, from the top down to the bottom.
+    readonly property color barLight: "#0F2545"
+    readonly property color barDark: "#071225"
+    readonly property color frameTop: "#1F477F"
+    readonly property color frameBottom: "#10274A"
+    readonly property color panelTop: "#214679"
+    readonly property color panelBottom: "#173560"
+    readonly property color rowTop: "#27508A"
+    readonly property color rowShade: "#1B3C6C"
+    readonly property color rowHighlight: "#1C6B7C"
+    readonly property color rowHighlightShade: "#14495F"
+    readonly property color field: "#C0061226"
+    readonly property color fieldEdge: "#55A9C8FF"
+
+    // The two sides of a match, as the search panel and the end of a match show them.
+    readonly property color rivalTop: "#5C1F35"
+    readonly property color rivalBottom: "#2E1630"
+    readonly property color rivalEdge: "#80E8565C"
+    readonly property color allyTop: "#0F3F55"
+    readonly property color allyBottom: "#11626B"
+    readonly property color allyEdge: "#802EC4B6"
+    readonly property color winTop: "#2DB47C"
+    readonly property color winBottom: "#157A52"
+    readonly property color winnerTop: "#1C8560"
+    readonly property color winnerBottom: "#0F5540"
+    readonly property color loserTop: "#7C2B3C"
+    readonly property color loserBottom: "#4E1B2C"
+
+    // The table's: the teams' colours (seats 0 and 2 first), the flash of a number that has just changed, the bids and
+    // the score sheet.
+    readonly property var teams: ["#5FE6D8", "#FFA184"]
+    readonly property color flash: "#FFEB04"
+    readonly property color bidText: white
+    readonly property color bidTextOff: "#CCCCCC"
+    readonly property color passTextOff: "#1E1E1E"
+    readonly property color sheetInk: "#0C2038"
+    readonly property color sheetRow: "#26A9C8FF"
+    readonly property color sheetMark: "#94DDDDDD"
+    readonly property color messageTab: "#FFCD00"
+
+    // A turn clock turns urgent in its last quarter, and its ring says so.
+    readonly property color timer: "#FFD95A"
+    readonly property color timerUrgent: "#FF4D55"
+    function urgent(fill) {
+        return fill <= 0.25
+    }
+    function timerColor(fill) {
+        return urgent(fill) ? timerUrgent : timer
+    }
 
     readonly property int fontTiny: 30
     readonly property int fontSmall: 36

@@ -45,7 +45,7 @@ Tappable {
             width: 60
             height: 60
             radius: 30
-            color: toggle.checked ? "white" : Theme.muted
+            color: toggle.checked ? Theme.white : Theme.muted
             endColor: toggle.checked ? Theme.kinds.ivory.bottom : Theme.faint
             shadow: 8
 

@@ -20,8 +20,6 @@ constexpr auto kSentStepsKey = "gaEvent";
 constexpr int kMatchesInFunnel = 3;
 constexpr std::string_view kABTestLetters = "ABCDEFGHIJKLMNOPQRST";
 
-Ref<AnalyticsManager> instance;
-
 platform::Analytics& Service() {
     return *Platform().analytics;
 }
@@ -63,14 +61,7 @@ Task<> SendGroupOnboardingFunnelEvents(std::vector<FunnelStep> steps) {
 
 }  // namespace
 
-Ref<AnalyticsManager> AnalyticsManager::GetInstance() {
-    return instance;
-}
-
 void AnalyticsManager::Awake() {
-    if (instance) return Destroy();
-    instance = this;
-
     // The service starts whatever the answer: it only has to be asked for first.
     if (Platform().device.platform == platform::Os::IOS) {
         _consent = Service().RequestTrackingConsent([this](platform::TrackingConsent) { Initialize(); });
@@ -136,7 +127,7 @@ void AnalyticsManager::SendOnboardingFunnelEvents(FunnelStep step, bool ignore) 
 }
 
 void AnalyticsManager::SendOnboardingFunnelEvents(std::vector<FunnelStep> steps) {
-    if (!steps.empty()) instance->Run(SendGroupOnboardingFunnelEvents(std::move(steps)));
+    if (!steps.empty()) Instance()->Run(SendGroupOnboardingFunnelEvents(std::move(steps)));
 }
 
 void AnalyticsManager::BackfillUpTo(FunnelStep reached) {

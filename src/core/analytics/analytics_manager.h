@@ -14,9 +14,9 @@
 namespace korvel {
 
 // Lives on a kept node from the first scene on. Only a group of funnel steps needs the instance.
-class AnalyticsManager : public Component {
+class AnalyticsManager : public Persistent<AnalyticsManager> {
 public:
-    static Ref<AnalyticsManager> GetInstance();
+    static Ref<AnalyticsManager> GetInstance() { return Instance(); }
 
     static void SetABTestGroup();
 

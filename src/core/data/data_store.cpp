@@ -22,12 +22,19 @@ bool DataStore::Read(platform::Value record, std::string_view fileName) const {
     return true;
 }
 
-void DataStore::ReadOrClear(platform::Value record, std::string_view fileName) const {
+bool DataStore::ReadOrClear(platform::Value record, std::string_view fileName) const {
     try {
-        Read(record, fileName);
+        return Read(record, fileName);
     } catch (const std::runtime_error& error) {
-        Log::Warning("Ignoring {}: {}", fileName, error.what());
         record.type->clear(record.address);
+        const std::string path = PathOf(fileName);
+        try {
+            platform::RenameFile(path, path + ".damaged");
+            Log::Warning("{} is damaged and was set aside: {}", path, error.what());
+        } catch (const platform::FileError& failure) {
+            Log::Error("{} is damaged: {}; {}", path, error.what(), failure.what());
+        }
+        return false;
     }
 }
 

@@ -27,7 +27,7 @@ public:
         return record;
     }
 
-    // Never fails: a missing or damaged file gives an empty record.
+    // Never fails: a missing or damaged file gives an empty record. A damaged one is set aside, as IsWhole does.
     template <class T>
     T LoadOrEmpty(std::string_view fileName) const {
         T record{};
@@ -35,9 +35,17 @@ public:
         return record;
     }
 
+    // Whether the file is there and reads as a T. A damaged one is set aside as "<name>.damaged" with a warning, so
+    // that it counts as missing from then on and the next save does not destroy what is left of it.
+    template <class T>
+    bool IsWhole(std::string_view fileName) const {
+        T record{};
+        return ReadOrClear(platform::Value::Of(record), fileName);
+    }
+
 private:
     bool Read(platform::Value record, std::string_view fileName) const;
-    void ReadOrClear(platform::Value record, std::string_view fileName) const;
+    bool ReadOrClear(platform::Value record, std::string_view fileName) const;
 
     std::string_view _folder;
 };

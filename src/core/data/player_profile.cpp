@@ -1,7 +1,6 @@
 #include "core/data/player_profile.h"
 
 #include "core/statics.h"
-#include "lobby/top_bar/top_menu_controller.h"
 
 namespace korvel {
 
@@ -15,15 +14,8 @@ std::string PlayerProfile::InviteCode() const {
 }
 
 void PlayerProfile::UpdatePlayerWallet(const realtime::DataObject& reply) {
-    const auto topMenu = TopMenuController::Instance();
-    if (reply.Contains("coin")) {
-        coin = reply.GetInt("coin");
-        if (topMenu) topMenu->ChangeCoin(coin);
-    }
-    if (reply.Contains("ticket")) {
-        ticket = reply.GetInt("ticket");
-        if (topMenu) topMenu->ChangeTicket(ticket);
-    }
+    if (reply.Contains("coin")) coin = reply.GetInt("coin");
+    if (reply.Contains("ticket")) ticket = reply.GetInt("ticket");
     if (reply.Contains("startOfSubscription")) startOfSubscription = reply.GetInt("startOfSubscription");
     if (reply.Contains("endOfSubscription")) endOfSubscription = reply.GetInt("endOfSubscription");
     if (reply.Contains("xpBoosterType")) xpBoosterType = reply.GetInt("xpBoosterType");
@@ -33,6 +25,7 @@ void PlayerProfile::UpdatePlayerWallet(const realtime::DataObject& reply) {
         const realtime::Value& vip = reply.Get("isVip");
         isVip = vip.GetKind() == realtime::Kind::Bool ? vip.AsBool() : vip.AsInt() == 1;
     }
+    (*WalletChanged)(*this);
 }
 
 void PlayerProfile::ChangePlayerCardPack(const realtime::DataObject& reply) {

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "engine/event.h"
+#include "engine/per_run.h"
 #include "platform/record.h"
 #include "realtime/data_object.h"
 
@@ -47,9 +49,11 @@ struct PlayerProfile {
     // Empty when the server's prefix names no letter.
     std::string InviteCode() const;
 
-    // Both change only what the reply holds.
+    // Both change only what the reply holds. The first raises WalletChanged, which the top bar hears.
     void UpdatePlayerWallet(const realtime::DataObject& reply);
     void ChangePlayerCardPack(const realtime::DataObject& reply);
+
+    static inline PerRun<Event<const PlayerProfile&>> WalletChanged;
 
     static constexpr char kClassName[] = "Serializable.Player.PlayerProfile.PlayerProfile";
     KORVEL_FIELDS(playerId, playerName, score, dailyScore, weeklyScore, vipScore, competitionScore, coin, ticket, level,

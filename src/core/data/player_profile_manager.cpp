@@ -5,14 +5,11 @@
 namespace korvel {
 
 void PlayerProfileManager::Awake() {
-    if (_instance) return node().Destroy();
-    _instance = this;
-    _isLive = true;
     *playerProfile = PlayerDataManager::LoadFromBinaryFile<PlayerProfile>(PlayerDataFileName::Profile);
 }
 
 void PlayerProfileManager::OnDestroy() {
-    if (_isLive) PlayerDataManager::SaveAsBinaryFormat(*playerProfile, PlayerDataFileName::Profile);
+    PlayerDataManager::SaveAsBinaryFormat(*playerProfile, PlayerDataFileName::Profile);
 }
 
 }  // namespace korvel

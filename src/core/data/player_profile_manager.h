@@ -7,20 +7,15 @@
 
 namespace korvel {
 
-// Belongs on a node that is kept across scenes. A second copy destroys its node and touches nothing.
-class PlayerProfileManager : public Component {
+// A second copy is destroyed before it wakes, and so touches nothing.
+class PlayerProfileManager : public Persistent<PlayerProfileManager> {
 public:
     // `PlayerProfileManager::playerProfile->coin`
     static inline PerRun<PlayerProfile> playerProfile;
 
-    static Ref<PlayerProfileManager> Instance() { return _instance; }
-
 private:
     void Awake() override;
     void OnDestroy() override;
-
-    static inline Ref<PlayerProfileManager> _instance;
-    bool _isLive = false;
 };
 
 }  // namespace korvel

@@ -84,97 +84,164 @@ TicketShopItem ReadTicketPack(const DataObject& row) {
     return {ReadShopRow(row), row.GetInt("ticket"), row.GetInt("iconIndex"), std::nullopt};
 }
 
-std::optional<platform::Int32Array> IntArrayOrNull(const DataObject& data, std::string_view key) {
-    if (data.Get(key).IsNull()) return std::nullopt;
-    return data.GetIntArray(key);
+// The login's settings that the file keeps: each has one row, from its key through the file's field to the field of
+// Statics that the game reads, where the setting is explained.
+namespace settings {
+
+using Stored = OtherStaticData;
+using Bag = SettingsBag;
+
+// How a key's value becomes the field, where the field's type alone does not say.
+enum class Read {
+    AsField,
+    Switch,    // An integer that counts only when it is 1.
+    JsonText,  // The value itself as JSON, or an empty text when the key is missing.
+};
+
+struct Rule {
+    Read read = Read::AsField;
+    std::optional<int> whenMissing;  // Else 0, false or no text.
+    bool onlyAboveZero = false;      // Else Statics keeps what it holds.
+};
+
+template <class Field>
+Field ReadField(const DataObject& login, std::string_view key, const Rule& rule) {
+    if constexpr (std::is_same_v<Field, bool>) {
+        return rule.read == Read::Switch ? login.GetInt(key) == 1 : login.GetBool(key);
+    } else if constexpr (std::is_same_v<Field, int>) {
+        return rule.whenMissing && !login.Contains(key) ? *rule.whenMissing : login.GetInt(key);
+    } else if constexpr (std::is_same_v<Field, float>) {
+        return login.GetFloat(key);
+    } else if constexpr (std::is_same_v<Field, ChatPlatform>) {
+        return login.GetString(key) == "node" ? ChatPlatform::NodeJS : ChatPlatform::GameServer;
+    } else if constexpr (std::is_same_v<Field, std::optional<platform::Int32Array>>) {
+        if (login.Get(key).IsNull()) return std::nullopt;
+        return login.GetIntArray(key);
+    } else if (rule.read == Read::JsonText) {
+        return login.Contains(key) ? login.Get(key).ToJson() : "";
+    } else {
+        return TextOrNull(login, key);
+    }
 }
 
-OtherStaticData ReadSettings(const DataObject& data) {
+template <class Field>
+bool Passes(const Rule& rule, const Field& value) {
+    if constexpr (std::is_arithmetic_v<Field>) return !rule.onlyAboveZero || value > 0;
+    return true;
+}
+
+template <class Held, class Field>
+Held Convert(const Field& value) {
+    if constexpr (std::is_same_v<Held, Seconds>) {
+        return Seconds(value);
+    } else if constexpr (requires { value.value_or(Held{}); }) {
+        return value.value_or(Held{});
+    } else {
+        return value;
+    }
+}
+
+struct Setting {
+    std::function<void(const DataObject& login, Stored& stored)> read;
+    std::function<void(const Stored& stored, Bag& bag)> copy;
+};
+
+// `held` is null for a setting that only the file keeps.
+template <class Field, class Held = std::nullptr_t>
+Setting Row(std::string_view key, Field Stored::* field, Held held = nullptr, Rule rule = {}) {
     return {
-        .vipLeaderBoardReward = IntArrayOrNull(data, "vipLeaderboardReward"),
-        .chatCoolDownTimer = data.GetFloat("chatCoolDown"),
-        .maxAllowedVideoSeen = data.GetInt("videoCountLimit"),
-        .timeHourRangeToCheckVideoSeen = data.GetInt("videoPeriod"),
-        .invitedFriendCoinReward = data.GetInt("inviteReward"),
-        .invitingFriendCoinReward = data.GetInt("invitingReward"),
-        .invitingFriendVipReward = data.GetInt("invitingRewardVip"),
-        .videoAdSceneCoinReward = data.GetInt("videoReward"),
-        .everyNGameSpecialVideoAd = data.GetInt("everyNGameSpecialVideoAd"),
-        .maxChatMessage = data.GetInt("maxChatMessage"),
-        .roundEntranceValue = data.GetInt("roundEntranceValue"),
-        .minNumberPeopleToStartFriendGame = data.GetInt("minNumberPlayerToStartFriendGame"),
-        .timeoutRetryToConnect = data.GetInt("timeoutRetryToConnect"),
-        .timeoutReadyToStart = data.GetInt("timeoutReadyToStart"),
-        .timeoutInviteFriendToFriendGame = data.GetInt("timeOutInviteToFriendGame"),
-        .maxNumberPlayerInFriendList = data.GetInt("maxNumberFriendsInFriendList"),
-        .isFriendListActive = data.GetInt("isFriendListActive") == 1,
-        .minLevelUsingFriendGame = data.GetInt("minLevelUsingFriendGame"),
-        .minLevelUsingPublicChat = data.GetInt("minLevelUsingPublicChat"),
-        .minLevelJoiningTelegramChatGroup = data.GetInt("minLevelJoiningTelegramChatGroup"),
-        .minLevelUsingFriendList = data.GetInt("minLevelUsingFriendList"),
-        .minLevelUsingCafeBazzarPayment =
-            data.Contains("minLevelUsingCafeBazzarPayment") ? data.GetInt("minLevelUsingCafeBazzarPayment") : -1,
-        .rewardDailyCoins = data.GetInt("dailyRewardCoin"),
-        .domainToCheckInternetConnection = TextOrNull(data, "domainToCheckInternetConnection"),
-        .sendEmptyRequestTime = data.GetInt("sendEmptyRequestTime"),
-        .adProvidersInJson = data.Contains("adProviders") ? data.Get("adProviders").ToJson() : "",
-        .telegramLink = TextOrNull(data, "telegramLink"),
-        .GameSupportLink = TextOrNull(data, "GameSupportLink"),
-        .beingAbleToChatInTableWithoutVip = data.GetInt("beingAbleToChatInTableWithoutVip") == 1,
-        .isChatActiveInFriendGame = data.GetInt("isChatActiveInFriendGame") == 1,
-        .FriendGameIsActivate = data.GetBool("friendGameIsActivate"),
-        .OfflineGameIsActivate = data.GetBool("offlineGameIsActivate"),
-        .OnlineGameIsActivate = data.GetBool("onlineGameIsActivate"),
-        .recentInGameMessageCount = data.GetInt("recentInGameMessageCount"),
-        .chatPlatform = data.GetString("chatPlatform") == "node" ? ChatPlatform::NodeJS : ChatPlatform::GameServer,
-        .chatPublicRoomName = TextOrNull(data, "chatPublicRoomName"),
-        .chatSocketIp = TextOrNull(data, "chatSocketIp"),
-        .chatSocketPort = data.GetInt("chatSocketPort"),
-        .maxPlayerCountInFriendSearch = data.GetInt("MaxPlayerCountInFriendSearch"),
-        .searchingFriendsByNameIsActive = data.GetBool("SearchingFriendsByNameIsActive"),
-        .maxSuggestFriendsCount = data.GetInt("maxSuggestFriendsCount"),
+        [=](const DataObject& login, Stored& stored) { stored.*field = ReadField<Field>(login, key, rule); },
+        [=](const Stored& stored, Bag& bag) {
+            if constexpr (!std::is_null_pointer_v<Held>) {
+                using HeldField = std::remove_reference_t<decltype(bag.*held)>;
+                if (Passes(rule, stored.*field)) bag.*held = Convert<HeldField>(stored.*field);
+            }
+        },
     };
 }
 
-void CopySettings(const OtherStaticData& from, SettingsBag& to) {
-    to.VipLeaderBoardReward = from.vipLeaderBoardReward.value_or(platform::Int32Array{});
-    to.InvitedFriendCoinReward = from.invitedFriendCoinReward;
-    to.InvitingFriendCoinReward = from.invitingFriendCoinReward;
-    to.InvitingFriendVipReward = from.invitingFriendVipReward;
-    to.VideoAdSceneCoinReward = from.videoAdSceneCoinReward;
-    to.EveryNGameSpecialVideoAd = from.everyNGameSpecialVideoAd;
-    to.RoundEntranceValue = from.roundEntranceValue;
-    to.MinNumberPeopleToStartFriendGame = from.minNumberPeopleToStartFriendGame;
-    to.MaxNumberPlayerInFriendList = from.maxNumberPlayerInFriendList;
-    to.IsFriendListActive = from.isFriendListActive;
-    to.minLevelJoiningTelegramChatGroup = from.minLevelJoiningTelegramChatGroup;
-    to.minLevelUsingPublicChat = from.minLevelUsingPublicChat;
-    to.minLevelUsingFriendGame = from.minLevelUsingFriendGame;
-    to.minLevelUsingFriendList = from.minLevelUsingFriendList;
-    to.TelegramLink = from.telegramLink;
-    to.DomainToCheckInternetConnection = from.domainToCheckInternetConnection;
-    to.beingAbleToChatInTableWithoutVip = from.beingAbleToChatInTableWithoutVip;
-    to.recentInGameMessageCount = from.recentInGameMessageCount;
-    to.chatPlatform = from.chatPlatform;
-    to.chatSocketIp = from.chatSocketIp;
-    to.chatSocketPort = from.chatSocketPort;
-    to.chatPublicRoomName = from.chatPublicRoomName;
-    to.maxSuggestFriendsCount = from.maxSuggestFriendsCount;
-    to.MaxPlayerCountInFriendSearch = from.maxPlayerCountInFriendSearch;
-    to.SearchingFriendsByNameIsActive = from.searchingFriendsByNameIsActive;
-    to.ChatCoolDownTimer = Seconds(from.chatCoolDownTimer);
-    to.TimeoutRetryToConnect = Seconds(from.timeoutRetryToConnect);
-    to.TimeoutReadyToStart = Seconds(from.timeoutReadyToStart);
-    to.TimeoutInviteFriendToFriendGame = Seconds(from.timeoutInviteFriendToFriendGame);
-    // Without an interval the keep-alive would go out on every frame.
-    if (from.sendEmptyRequestTime > 0) to.SendEmptyRequestTime = Seconds(from.sendEmptyRequestTime);
-}
+constexpr Rule kSwitch{.read = Read::Switch};
+// A limit of 0 would stop the videos, and a keep-alive interval of 0 would send a request on every frame.
+constexpr Rule kOnlyAboveZero{.onlyAboveZero = true};
+
+const Setting kSettings[] = {
+    Row("vipLeaderboardReward", &Stored::vipLeaderBoardReward, &Bag::VipLeaderBoardReward),
+    Row("chatCoolDown", &Stored::chatCoolDownTimer, &Bag::ChatCoolDownTimer),
+    Row("videoCountLimit", &Stored::maxAllowedVideoSeen, &Bag::MaxAllowedVideoSeen, kOnlyAboveZero),
+    Row("videoPeriod", &Stored::timeHourRangeToCheckVideoSeen, &Bag::TimeHourRangeToCheckVideoSeen, kOnlyAboveZero),
+    Row("inviteReward", &Stored::invitedFriendCoinReward, &Bag::InvitedFriendCoinReward),
+    Row("invitingReward", &Stored::invitingFriendCoinReward, &Bag::InvitingFriendCoinReward),
+    Row("invitingRewardVip", &Stored::invitingFriendVipReward, &Bag::InvitingFriendVipReward),
+    Row("videoReward", &Stored::videoAdSceneCoinReward, &Bag::VideoAdSceneCoinReward),
+    Row("everyNGameSpecialVideoAd", &Stored::everyNGameSpecialVideoAd, &Bag::EveryNGameSpecialVideoAd),
+    Row("maxChatMessage", &Stored::maxChatMessage),
+    Row("roundEntranceValue", &Stored::roundEntranceValue, &Bag::RoundEntranceValue),
+    Row("minNumberPlayerToStartFriendGame", &Stored::minNumberPeopleToStartFriendGame,
+        &Bag::MinNumberPeopleToStartFriendGame),
+    Row("timeoutRetryToConnect", &Stored::timeoutRetryToConnect, &Bag::TimeoutRetryToConnect),
+    Row("timeoutReadyToStart", &Stored::timeoutReadyToStart, &Bag::TimeoutReadyToStart),
+    Row("timeOutInviteToFriendGame", &Stored::timeoutInviteFriendToFriendGame, &Bag::TimeoutInviteFriendToFriendGame),
+    Row("maxNumberFriendsInFriendList", &Stored::maxNumberPlayerInFriendList, &Bag::MaxNumberPlayerInFriendList),
+    Row("isFriendListActive", &Stored::isFriendListActive, &Bag::IsFriendListActive, kSwitch),
+    Row("minLevelUsingFriendGame", &Stored::minLevelUsingFriendGame, &Bag::minLevelUsingFriendGame),
+    Row("minLevelUsingPublicChat", &Stored::minLevelUsingPublicChat, &Bag::minLevelUsingPublicChat),
+    Row("minLevelJoiningTelegramChatGroup", &Stored::minLevelJoiningTelegramChatGroup,
+        &Bag::minLevelJoiningTelegramChatGroup),
+    Row("minLevelUsingFriendList", &Stored::minLevelUsingFriendList, &Bag::minLevelUsingFriendList),
+    Row("minLevelUsingCafeBazzarPayment", &Stored::minLevelUsingCafeBazzarPayment, nullptr, {.whenMissing = -1}),
+    Row("dailyRewardCoin", &Stored::rewardDailyCoins),
+    Row("domainToCheckInternetConnection", &Stored::domainToCheckInternetConnection,
+        &Bag::DomainToCheckInternetConnection),
+    Row("sendEmptyRequestTime", &Stored::sendEmptyRequestTime, &Bag::SendEmptyRequestTime, kOnlyAboveZero),
+    Row("adProviders", &Stored::adProvidersInJson, nullptr, {.read = Read::JsonText}),
+    Row("telegramLink", &Stored::telegramLink, &Bag::TelegramLink),
+    Row("GameSupportLink", &Stored::GameSupportLink, &Bag::GameSupportLink),
+    Row("beingAbleToChatInTableWithoutVip", &Stored::beingAbleToChatInTableWithoutVip,
+        &Bag::beingAbleToChatInTableWithoutVip, kSwitch),
+    Row("isChatActiveInFriendGame", &Stored::isChatActiveInFriendGame, nullptr, kSwitch),
+    Row("friendGameIsActivate", &Stored::FriendGameIsActivate, &Bag::FriendGameIsActivate),
+    Row("offlineGameIsActivate", &Stored::OfflineGameIsActivate, &Bag::OfflineGameIsActivate),
+    Row("onlineGameIsActivate", &Stored::OnlineGameIsActivate, &Bag::OnlineGameIsActivate),
+    Row("recentInGameMessageCount", &Stored::recentInGameMessageCount, &Bag::recentInGameMessageCount),
+    Row("chatPlatform", &Stored::chatPlatform, &Bag::chatPlatform),
+    Row("chatPublicRoomName", &Stored::chatPublicRoomName, &Bag::chatPublicRoomName),
+    Row("chatSocketIp", &Stored::chatSocketIp, &Bag::chatSocketIp),
+    Row("chatSocketPort", &Stored::chatSocketPort, &Bag::chatSocketPort),
+    Row("MaxPlayerCountInFriendSearch", &Stored::maxPlayerCountInFriendSearch, &Bag::MaxPlayerCountInFriendSearch),
+    Row("SearchingFriendsByNameIsActive", &Stored::searchingFriendsByNameIsActive,
+        &Bag::SearchingFriendsByNameIsActive),
+    Row("maxSuggestFriendsCount", &Stored::maxSuggestFriendsCount, &Bag::maxSuggestFriendsCount),
+};
+
+}  // namespace settings
 
 }  // namespace
 
 bool StaticDataManager::HasAllFiles(std::span<const std::string_view> files) {
-    return std::ranges::all_of(files,
-                               [](std::string_view name) { return platform::FileExists(kStaticStore.PathOf(name)); });
+    // A file is read whole, not only found: a server that thinks the catalogue is cached sends none of it again, and
+    // "OtherStatic.dat" is never read back, so nothing else would notice damage.
+    static constexpr std::pair<std::string_view, bool (DataStore::*)(std::string_view) const> kRecords[] = {
+        {File::Avatars, &DataStore::IsWhole<AvatarData>},
+        {File::CardPack, &DataStore::IsWhole<CardPackData>},
+        {File::MessagePack, &DataStore::IsWhole<MessagePackData>},
+        {File::MessageItem, &DataStore::IsWhole<MessageItemData>},
+        {File::EmojiItem, &DataStore::IsWhole<EmojiItemData>},
+        {File::EmojiPack, &DataStore::IsWhole<EmojiPackData>},
+        {File::GiftItem, &DataStore::IsWhole<GiftItemData>},
+        {File::GiftPack, &DataStore::IsWhole<GiftPackData>},
+        {File::CoinShop, &DataStore::IsWhole<CoinShopData>},
+        {File::SubscriptionShopItem, &DataStore::IsWhole<SubscriptionShopData>},
+        {File::XpPack, &DataStore::IsWhole<XpPackData>},
+        {File::Korvel, &DataStore::IsWhole<KorvelData>},
+        {File::OtherStatic, &DataStore::IsWhole<OtherStaticData>},
+        {File::RecentMessageItem, &DataStore::IsWhole<MessageItemData>},
+        {File::TicketShop, &DataStore::IsWhole<TicketShopData>},
+    };
+    return std::ranges::all_of(files, [](std::string_view name) {
+        const auto* record = std::ranges::find(kRecords, name, [](const auto& entry) { return entry.first; });
+        return record == std::end(kRecords) ? platform::FileExists(kStaticStore.PathOf(name))
+                                            : (kStaticStore.*record->second)(name);
+    });
 }
 
 void StaticDataManager::SaveAvatarsData(const DataArray& rows) {
@@ -237,11 +304,11 @@ void StaticDataManager::SaveKorvelData(const DataObject& login) {
     SaveAsBinaryFormat(promotion, File::Korvel);
 }
 
-OtherStaticData StaticDataManager::SaveOtherStaticData(const DataObject& login) {
-    OtherStaticData settings = ReadSettings(login);
-    CopySettings(settings, *Statics);
-    SaveAsBinaryFormat(settings, File::OtherStatic);
-    return settings;
+void StaticDataManager::SaveOtherStaticData(const DataObject& login) {
+    OtherStaticData stored;
+    for (const auto& setting : settings::kSettings) setting.read(login, stored);
+    for (const auto& setting : settings::kSettings) setting.copy(stored, *Statics);
+    SaveAsBinaryFormat(stored, File::OtherStatic);
 }
 
 void StaticDataManager::SaveRecentMessageItemData(const MessageItemData& messages) {

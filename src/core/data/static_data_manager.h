@@ -55,9 +55,8 @@ struct StaticDataManager : CacheStore<kStaticStore> {
     // Keeps no rows unless Statics->TicketCurrencyIsActive.
     static void SaveTicketShopData(const realtime::DataArray& rows);
     static void SaveKorvelData(const realtime::DataObject& login);
-    // Also copies the settings into Statics, but for the video limits, the support link and the three game switches,
-    // which the caller takes from the result.
-    static OtherStaticData SaveOtherStaticData(const realtime::DataObject& login);
+    // Also copies the settings into Statics. A value of the wrong kind throws before anything is written.
+    static void SaveOtherStaticData(const realtime::DataObject& login);
 
     static void SaveRecentMessageItemData(const MessageItemData& messages);
 };

@@ -48,7 +48,7 @@ bool ImageAsset::IsCached() const {
     return request && RemoteSpriteProvider::IsCachedAndAccessible(*request);
 }
 
-Task<Sprite> ImageAsset::GetSpriteAsync() const {
+[[clang::coro_wrapper]] Task<Sprite> ImageAsset::GetSpriteAsync() const {
     return LoadSprite(*this);
 }
 

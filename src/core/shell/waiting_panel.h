@@ -7,7 +7,7 @@
 
 namespace korvel {
 
-class WaitingPanel final : public Controller<WaitingPanel> {
+class WaitingPanel final : public Persistent<WaitingPanel> {
 public:
     static void DisplayWaitingDialog(bool display);
     static bool IsDisplayed();

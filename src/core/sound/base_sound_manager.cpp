@@ -18,8 +18,6 @@ constexpr float lerpSpeed = 3;
 constexpr float kSilence = AudioGroup::kSilence;
 constexpr Seconds kCrossFadeLead = 3s;
 
-Ref<BaseSoundManager> instance;
-
 std::size_t RandomIndex(const auto& list) {
     return Random::Range(0, static_cast<int>(list.size()));
 }
@@ -39,17 +37,12 @@ Task<> FadeGroup(AudioGroup* group, float target, float speed, float margin) {
 
 }  // namespace
 
-Ref<BaseSoundManager> BaseSoundManager::GetInstance() {
-    return instance;
-}
-
 AudioGroup* BaseSoundManager::TableSfxGroup() {
+    const auto instance = Instance();
     return instance ? &instance->_corvaneMixer.Sfx : nullptr;
 }
 
 void BaseSoundManager::Awake() {
-    if (instance) return node().Destroy();
-    instance = this;
     for (const auto* key : {kMusicToggle, kSfxToggle, kLocalNotifToggle}) {
         if (!Prefs().HasKey(key)) Prefs().SetInt(key, 1);
     }
@@ -60,7 +53,6 @@ void BaseSoundManager::Awake() {
 }
 
 void BaseSoundManager::Start() {
-    if (instance.Get() != this) return;
     Prefs().GetInt(kSfxToggle) == 1 ? UnMuteSFX() : MuteSFX();
     Prefs().GetInt(kMusicToggle) == 1 ? UnMuteMusic() : MuteMusic();
 }
@@ -72,6 +64,7 @@ void BaseSoundManager::OnApplicationPause(bool paused) {
 // One-shot sounds
 
 void BaseSoundManager::Play(Pool pool, std::string_view clip) {
+    const auto instance = Instance();
     if (!instance) return;
     UnLoopIt();
     instance->TakeSource(pool).Play(clip);
@@ -94,15 +87,18 @@ void BaseSoundManager::PlayJokerSound() {
 }
 
 void BaseSoundManager::PlayBoomSound() {
+    const auto instance = Instance();
     if (instance) instance->SfxAudioSources[instance->sfxIndex].Play("boom");
     PlayRandomBGMusic();
 }
 
 void BaseSoundManager::LoopIt() {
+    const auto instance = Instance();
     if (instance) instance->SfxAudioSources[instance->sfxIndex].SetLoop(true);
 }
 
 void BaseSoundManager::UnLoopIt() {
+    const auto instance = Instance();
     if (instance) instance->SfxAudioSources[instance->sfxIndex].SetLoop(false);
 }
 
@@ -114,21 +110,25 @@ void BaseSoundManager::Fade(Fader& fader, float target, float speed, float margi
 }
 
 void BaseSoundManager::MuteSFX() {
+    const auto instance = Instance();
     if (!instance) return;
     for (Fader* fader : {&instance->_mainSfx, &instance->_corvaneSfx}) instance->Fade(*fader, kSilence, lerpSpeed, 1);
 }
 
 void BaseSoundManager::UnMuteSFX() {
+    const auto instance = Instance();
     if (!instance) return;
     for (Fader* fader : {&instance->_mainSfx, &instance->_corvaneSfx}) instance->Fade(*fader, 0, lerpSpeed, 1);
 }
 
 void BaseSoundManager::MuteMusic() {
+    const auto instance = Instance();
     if (!instance) return;
     for (Fader* fader : {&instance->_mainMusic, &instance->_corvaneMusic}) instance->Fade(*fader, kSilence, 1, 1);
 }
 
 void BaseSoundManager::UnMuteMusic() {
+    const auto instance = Instance();
     if (!instance) return;
     instance->Fade(instance->_mainMusic, -2, lerpSpeed, 0.05f);
     instance->Fade(instance->_corvaneMusic, -3, lerpSpeed, 0.05f);
@@ -137,40 +137,48 @@ void BaseSoundManager::UnMuteMusic() {
 // Music
 
 void BaseSoundManager::PlayRandomBGMusic() {
+    const auto instance = Instance();
     if (!instance || (instance->BGMusicAudioSource.IsPlaying() && !instance->_isMenuMusicStopping)) return;
     instance->bgMusicIndex = RandomIndex(MenuBGMusicAudioClips);
     instance->RunMenuMusic(instance->PlayBgMusic());
 }
 
 void BaseSoundManager::ChangeBGMusic() {
+    const auto instance = Instance();
     if (instance) instance->RunMenuMusic(instance->ChangeMusic());
 }
 
 void BaseSoundManager::StopBGMusic() {
+    const auto instance = Instance();
     if (instance) instance->RunMenuMusic(instance->StopBgMusic());
 }
 
 void BaseSoundManager::PlayFindMatchMusic() {
+    const auto instance = Instance();
     if (instance) instance->RunMenuMusic(instance->FadeInMenuMusic(findMatchSound));
 }
 
 void BaseSoundManager::DecreaseBGVolumeForSpinner() {
+    const auto instance = Instance();
     if (!instance) return;
     instance->_spinnerFade.Stop();
     instance->_spinnerFade = instance->Run(instance->FadeMenuMusic(0, 6, 0.2f));
 }
 
 void BaseSoundManager::IncreaseBGVolumeForSpinner() {
+    const auto instance = Instance();
     if (!instance) return;
     instance->_spinnerFade.Stop();
     instance->_spinnerFade = instance->Run(instance->RestoreVolumeAfterSpinner());
 }
 
 void BaseSoundManager::PlayStartCorvaneMusicSound() {
+    const auto instance = Instance();
     if (instance) instance->BGMusicCorvaneAudioSource.Play("music/table");
 }
 
 void BaseSoundManager::StopCorvaneMusicSound() {
+    const auto instance = Instance();
     if (instance) instance->BGMusicCorvaneAudioSource.Stop();
 }
 

@@ -10,15 +10,15 @@
 
 namespace korvel {
 
-class BaseSoundManager : public Component {
+class BaseSoundManager : public Persistent<BaseSoundManager> {
 public:
     // The player's switches in the preferences: 1 is on, 0 is off.
     static constexpr auto kMusicToggle = "music_Toggle";
     static constexpr auto kSfxToggle = "sfx_Toggle";
     static constexpr auto kLocalNotifToggle = "local_Notif_Toggle";
 
-    // Attach it to a node that outlives the scenes. A second manager destroys its node.
-    static Ref<BaseSoundManager> GetInstance();
+    // Attach it to a node that outlives the scenes.
+    static Ref<BaseSoundManager> GetInstance() { return Instance(); }
 
     // For a source of the table's own, so that it obeys the effects switch. Null while no manager lives.
     static AudioGroup* TableSfxGroup();

@@ -72,9 +72,4 @@ public:
     bool IsTouchingByUser() const { return ScrollView(&node()).IsHeld(); }
 };
 
-class SingletonBehaviour : public Controller<SingletonBehaviour> {
-public:
-    static Ref<SingletonBehaviour> GetInstance() { return Instance(); }
-};
-
 }  // namespace korvel

@@ -16,6 +16,10 @@ inline platform::Os CurrentPlatform() {
 }
 }  // namespace PlatformDetector
 
+inline bool IsAndroid() {
+    return PlatformDetector::CurrentPlatform() == platform::Os::Android;
+}
+
 namespace PlatformUtility {
 constexpr PlatformTarget Get() {
     return PlatformTarget::Android;

@@ -20,6 +20,9 @@ private:
 
 }  // namespace
 
+// `netManager` is used only up to the first wait, which the task reaches when it starts; its callers start it in the
+// step that made it, while the manager lives.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task<std::string> RequestJson(INetworkManager& netManager, std::string command, std::string requestJson,
                               std::optional<Seconds> timeOut) {
     if (timeOut) timeOut = std::max(*timeOut, Seconds::zero());

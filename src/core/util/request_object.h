@@ -57,7 +57,8 @@ public:
 
     // Fails with TimeoutError, with the sender's error, or with the reader's when the reply is no TRespond.
     // The task does not need this object.
-    Task<TRespond> Request(const URequestData& requestData, std::string command) const {
+    [[clang::coro_wrapper, clang::coro_disable_lifetimebound]] Task<TRespond> Request(const URequestData& requestData,
+                                                                                      std::string command) const {
         return Read(RequestJson(_netManager, std::move(command), platform::ToJson(requestData), _timeOutDuration));
     }
 

@@ -15,7 +15,7 @@ Task<> WaitUnlessCancelled(Seconds duration, CancellationToken token) {
 
 }  // namespace
 
-Task<> Retry(std::function<Task<>()> retryCallback, std::function<bool()> retryCondition, Schedule schedule,
+Task<> Retry(TaskFunction<void()> retryCallback, std::function<bool()> retryCondition, Schedule schedule,
              CancellationToken token) try {
     const auto& intervals = schedule.intervalInMilliSeconds;
     co_await WaitUnlessCancelled(schedule.initialDelayInMilliSeconds, token);

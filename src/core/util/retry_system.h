@@ -16,7 +16,7 @@ struct Schedule {
 };
 
 // Runs `retryCallback` for as long as `retryCondition` holds and the schedule lasts. A cancellation ends it quietly.
-Task<> Retry(std::function<Task<>()> retryCallback, std::function<bool()> retryCondition, Schedule schedule,
+Task<> Retry(TaskFunction<void()> retryCallback, std::function<bool()> retryCondition, Schedule schedule,
              CancellationToken token = {});
 
 }  // namespace korvel::RetrySystem

@@ -1,4 +1,4 @@
-// A component of which one is wanted, made on demand and kept across scenes.
+// A persistent service that is made on demand: the first call of Instance() spawns it on a node of its own.
 #pragma once
 
 #include "engine/per_run.h"
@@ -7,32 +7,19 @@
 namespace korvel {
 
 template <class T>
-class Singleton : public Component {
+class Singleton : public Persistent<T> {
 public:
     // Empty only once the application is quitting: nothing is made anew during the teardown.
     static Ref<T> Instance() {
-        if (!_instance && !*applicationIsQuitting) Scenes().SpawnKept()->template Attach<T>();
-        return static_cast<T*>(_instance.Get());
+        if (!Persistent<T>::Instance() && !*applicationIsQuitting) Scenes().SpawnKept()->template Attach<T>();
+        return Persistent<T>::Instance();
     }
 
 protected:
-    // The first copy wins.
-    Singleton() {
-        if (_instance) {
-            Destroy();
-        } else {
-            _instance = this;
-        }
-    }
-
     void OnApplicationQuit() override { *applicationIsQuitting = true; }
 
 private:
-    static inline Ref<Component> _instance;
     static inline PerRun<bool> applicationIsQuitting;
 };
-
-template <class T>
-using BaseSingleton = Singleton<T>;
 
 }  // namespace korvel

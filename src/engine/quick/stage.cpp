@@ -2,10 +2,13 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QQuickItem>
 #include <QQuickRenderTarget>
 #include <QScreen>
+#include <QStyleHints>
+#include <QTouchEvent>
 #include <algorithm>
 #include <stdexcept>
 
@@ -169,8 +172,31 @@ const QImage& Stage::Draw() {
     return _canvas;
 }
 
+bool Stage::AdmitsClick(Node& control) {
+    const QStyleHints& hints = *QGuiApplication::styleHints();
+    const Seconds sinceLast = Time::Real() - _lastClick.time;
+    const qreal reach = std::max(hints.mouseDoubleClickDistance(), hints.touchDoubleTapDistance());
+    const bool echo = sinceLast < std::chrono::milliseconds(hints.mouseDoubleClickInterval()) &&
+                      QLineF(_lastClick.place, _lastRelease).length() <= reach && _lastClick.control != &control;
+    if (echo) {
+        Log::Info("A double tap's second tap on {} is dropped", control.Name());
+    } else {
+        _lastClick = {.control = &control, .time = Time::Real(), .place = _lastRelease};
+    }
+    return !echo;
+}
+
 bool Stage::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+            _lastRelease = static_cast<QMouseEvent*>(event)->position();
+            return false;
+        case QEvent::TouchEnd:
+        case QEvent::TouchUpdate:
+            for (const QEventPoint& point : static_cast<QTouchEvent*>(event)->points()) {
+                if (point.state() == QEventPoint::Released) _lastRelease = point.position();
+            }
+            return false;
         case QEvent::Resize:
             if (_root) FitToWindow();
             return false;

@@ -36,7 +36,14 @@ public:
 
     // Off screen, layouts settle and pixels are drawn only on request.
     void Polish();
+    // Off screen; it says when the scene changed and would be drawn again.
+    QQuickRenderControl* RenderControl() const { return _renderControl.get(); }
     const QImage& Draw();
+
+    // Whether a click on this control is the player's. The second tap of a fast double tap, when it lands on another
+    // control than the first, is not: the first opened or closed what lay under the finger, and the player meant
+    // neither the control that came up nor the one that was uncovered.
+    bool AdmitsClick(Node& control);
 
     Event<> BackKey, CloseRequested;
     Event<bool> FocusChanged;
@@ -51,7 +58,15 @@ private:
     void OpenWindow(const Display& display);
     void FitToWindow();
 
+    struct Click {
+        Ref<Node> control;
+        Seconds time{-1h};
+        QPointF place;
+    };
+
     Object _scope;
+    Click _lastClick;
+    QPointF _lastRelease;
     std::unique_ptr<QTranslator> _translator;
     std::unique_ptr<QQmlEngine> _qml;
     std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> _compiled;

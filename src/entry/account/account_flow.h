@@ -7,17 +7,10 @@
 #include "core/shell/waiting_panel.h"
 #include "core/util/platform_detector.h"
 #include "core/util/request_object.h"
+#include "net/account/account_manager.h"
 #include "platform/log.h"
 
 namespace korvel {
-
-inline bool IsAndroid() {
-    return PlatformDetector::CurrentPlatform() == platform::Os::Android;
-}
-
-inline void LogAccountWarning(std::string_view text) {
-    Log::Warning("[AccountSystem] {}", text);
-}
 
 template <class T>
 struct Outcome {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Korvel
 import Kit
@@ -43,11 +44,11 @@ Screen {
             tint: Theme.goldLight
             opacity: 0.75
 
-            SequentialAnimation on opacity {
+            SequentialAnimation {
                 running: progress.visible && loginBar.fill > 0.3 && loginBar.fill < 1 && Theme.animated
                 loops: Animation.Infinite
-                NumberAnimation { to: 0.15; duration: 500 + sparkle.index * 130; easing.type: Easing.InOutSine }
-                NumberAnimation { to: 0.9; duration: 700; easing.type: Easing.InOutSine }
+                NumberAnimation { target: sparkle; property: "opacity"; to: 0.15; duration: 500 + sparkle.index * 130; easing.type: Easing.InOutSine }
+                NumberAnimation { target: sparkle; property: "opacity"; to: 0.9; duration: 700; easing.type: Easing.InOutSine }
             }
         }
     }

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "core/analytics/analytics_manager.h"
+#include "core/data/login_keys.h"
 #include "core/data/player_profile_manager.h"
 #include "core/localization/localize.h"
 #include "core/shell/custom_scene_manager.h"
@@ -28,6 +29,12 @@ constexpr int kPreloadAttempts = 3;
 
 }  // namespace
 
+void LoadingManager::ReceiveServerStaticData(const DataObject& login) {
+    AnalyticsManager::BackfillUpTo(UserOnBoardingFunnelEvent::LoginDataReceived);
+    LoginKeys::joined->Read(login);
+    AnalyticsManager::BackfillUpTo(UserOnBoardingFunnelEvent::LoginDataDeserialized);
+}
+
 void LoadingManager::Awake() {
     // The scene that lost its connection may have been waiting, and the overlay would cover every dialog here.
     WaitingPanel::DisplayWaitingDialog(false);
@@ -45,6 +52,7 @@ void LoadingManager::Awake() {
     networkManager.PromptServerStatus.Add(*this, &LoadingManager::PromptServerStatus);
     networkManager.ReceiveServerStaticData.Add(*this, ReceiveServerStaticData);
     networkManager.PlayerBanned.Add(*this, &LoadingManager::OnPlayerBanned);
+    networkManager.JoinedZone.Add(*this, &LoadingManager::DownloadRemoteAssets);
 }
 
 void LoadingManager::Start() {

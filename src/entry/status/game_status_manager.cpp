@@ -1,5 +1,7 @@
 #include "entry/status/game_status_manager.h"
 
+#include <utility>
+
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/waiting_panel.h"
 #include "engine/application.h"
@@ -15,15 +17,37 @@ void GameStatusManager::Awake() {
     Button(Find("notFoundToMenu")).OnClick(*this, &GameStatusManager::OnBtnNoComeBackToGame_Click);
 }
 
+void GameStatusManager::Show(NetworkManager::GameStatus status) {
+    switch (status) {
+        using enum NetworkManager::GameStatus;
+        case Retrying:
+            return OpenRetryToConnect();
+        case Restored:
+            return HideRetryToConnect();
+        case Lost:
+            return OpenConnectionLost(false);
+        case Kicked:
+            return OpenConnectionLost(true);
+        case GameNotFound:
+            return OpenNotFoundGame();
+    }
+}
+
 void GameStatusManager::OpenRetryToConnect() {
     if (_shown == RetryToConnect) return;
+    // No reconnection brings back a table that the server no longer has, so the player still has to hear of it.
+    const Ref<Node> gone = _shown == IncompleteGame ? IncompleteGame : nullptr;
     // TODO(shop): close the VIP dialog
     Open(RetryToConnect);
+    _beneath = gone;
     _dots = Run(AnimateDots());
 }
 
 void GameStatusManager::HideRetryToConnect() {
-    if (!_shown || _shown == RetryToConnect) Close();
+    if (_shown && _shown != RetryToConnect) return;
+    const Ref<Node> beneath = std::exchange(_beneath, nullptr);
+    Close();
+    if (beneath) Open(beneath);
 }
 
 void GameStatusManager::OpenConnectionLost(bool kicked) {
@@ -50,6 +74,7 @@ void GameStatusManager::Open(Ref<Node> dialog) {
 }
 
 void GameStatusManager::Close() {
+    _beneath = nullptr;
     _dots.Stop();
     EnableBackground(false);
     PingMonitor::ForceUpdate();

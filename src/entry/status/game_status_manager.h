@@ -1,13 +1,15 @@
-// The dialogs about the connection, of which at most one shows. NetworkManager decides which.
+// The dialogs about the connection, of which one shows at a time. NetworkManager decides which, and raises it.
 #pragma once
 
 #include "engine/task.h"
 #include "engine/widgets.h"
+#include "net/network_manager.h"
 
 namespace korvel {
 
 class GameStatusManager : public Controller<GameStatusManager> {
 public:
+    void Show(NetworkManager::GameStatus status);
     void OpenRetryToConnect();
     void HideRetryToConnect();
     void OpenConnectionLost(bool kicked);
@@ -36,6 +38,8 @@ private:
     Text TxtKicked = Find("kickedText");
 
     Ref<Node> _shown;
+    // What the retry dialog covers, and shows again when it closes.
+    Ref<Node> _beneath;
     TaskHandle _dots;
 };
 

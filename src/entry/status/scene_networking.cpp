@@ -9,8 +9,10 @@ void AttachNetworking(Node& sceneRoot) {
     constexpr float kAboveAllElse = -10'000;
     const auto dialogs = sceneRoot.Spawn("entry/status/StatusDialogs.qml");
     dialogs->SetDepth(kAboveAllElse);
-    dialogs->Attach<GameStatusManager>();
-    NetManager::instance->Initialize(*sceneRoot.Attach<NetworkManager>());
+    const auto status = dialogs->Attach<GameStatusManager>();
+    const auto network = sceneRoot.Attach<NetworkManager>();
+    network->GameStatusChanged.Add(*status, &GameStatusManager::Show);
+    NetManager::instance->Initialize(*network);
 }
 
 }  // namespace korvel

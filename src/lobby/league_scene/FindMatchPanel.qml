@@ -40,18 +40,18 @@ Screen {
         }
         Team {
             y: 280
-            color: "#5C1F35"
-            endColor: "#2E1630"
-            borderColor: "#80E8565C"
+            color: Theme.rivalTop
+            endColor: Theme.rivalBottom
+            borderColor: Theme.rivalEdge
 
             SearchSeat { objectName: "opponent1"; ringColor: Theme.red; firstFace: 8 }
             SearchSeat { objectName: "opponent2"; ringColor: Theme.red; firstFace: 17 }
         }
         Team {
             y: 1100
-            color: "#0F3F55"
-            endColor: "#11626B"
-            borderColor: "#802EC4B6"
+            color: Theme.allyTop
+            endColor: Theme.allyBottom
+            borderColor: Theme.allyEdge
 
             SearchSeat { objectName: "me"; ringColor: Theme.turquoise }
             SearchSeat { objectName: "partner"; ringColor: Theme.turquoise; firstFace: 26 }

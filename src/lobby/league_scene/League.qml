@@ -1,4 +1,5 @@
 // The league scene: the list of leagues, its dialogs, and the panel of the search.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Korvel
 import Kit
@@ -69,6 +70,9 @@ Screen {
                 model: [30, 9, 13, 39, 26]
 
                 Picture {
+                    required property int index
+                    required property int modelData
+
                     x: (parent.width - width) / 2 + (index - 2) * 96
                     y: 16 + (index - 2) ** 2 * 10
                     width: 170

@@ -14,7 +14,7 @@ Item {
     width: 400
     height: 380
 
-    NumberAnimation on face { running: seat.searching && seat.visible && Theme.animated; from: 0; to: 8; duration: 1100; loops: Animation.Infinite }
+    NumberAnimation { target: seat; property: "face"; running: seat.searching && seat.visible && Theme.animated; from: 0; to: 8; duration: 1100; loops: Animation.Infinite }
 
     Avatar {
         id: avatar

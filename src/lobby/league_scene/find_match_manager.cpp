@@ -69,7 +69,7 @@ void FindMatchManagr::Search(LeaguePtr league) {
         NetworkManager::Instance()->SendFindMatchRequest(*league, doubleScore);
     };
     ask();
-    NetworkManager::Instance()->Reconnected.Add(*this, ask);
+    NetworkManager::Instance()->Reconnected.Add(*this, [ask](NetworkManager::Reconnection) { ask(); });
 }
 
 void FindMatchManagr::EndSearch() {

@@ -48,5 +48,7 @@ private:
 };
 
 ReplyRoutes LeagueReplyRoutes();
+// The seating that ends a search (lobby/league_scene/find_match_replies.cpp).
+ReplyRoutes FindMatchReplyRoutes();
 
 }  // namespace korvel

@@ -4,8 +4,8 @@
 #include "core/localization/localize.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/sound/base_sound_manager.h"
+#include "core/util/platform_detector.h"
 #include "engine/application.h"
-#include "entry/account/social_account_link_presenter.h"
 #include "lobby/main_menu/menu_common.h"
 
 namespace korvel {
@@ -14,7 +14,7 @@ using Sound = BaseSoundManager;
 
 SettingsDialog::SettingsDialog(Ref<RenameDialog> rename) : ChangeNamePanel(std::move(rename)) {
     Find("languagePanel")->Attach<SetActivedLanguage>();
-    Find("accountLinkPanel")->Attach<SocialAccountLinkPresenter>();
+    // The account link panel inside is the entry's; app/scenes.cpp gives it its presenter.
 }
 
 void SettingsDialog::Awake() {

@@ -9,7 +9,7 @@ Panel {
     height: 72
     radius: 36
     sunken: true
-    borderColor: "#66E9B949"
+    borderColor: Theme.goldEdge
 
     Picture {
         id: icon

@@ -1,6 +1,5 @@
 // Says that the wallet is short of one currency.
 import QtQuick
-import Korvel
 import Kit
 
 Dialog {

@@ -33,6 +33,10 @@ void ShowLoss(const Text& label, int amount) {
 
 void TopMenuController::Awake() {
     TicketBar->SetActive(Statics->TicketCurrencyIsActive);
+    PlayerProfile::WalletChanged->Add(*this, [this](const PlayerProfile& wallet) {
+        ChangeCoin(wallet.coin);
+        ChangeTicket(wallet.ticket);
+    });
     // TODO(shop): the counters open the shop's tabs, and the badge the VIP dialog
     // TODO(social): the avatar opens the avatar picker; all three first ask a player at a friend table to leave it
 }

@@ -1,8 +1,8 @@
 // The bar over the lobby's scenes: who the player is and what is in the wallet. It also takes the back key for them.
 #pragma once
 
+#include "core/ui/user_xp_bar.h"
 #include "engine/widgets.h"
-#include "lobby/top_bar/user_xp_bar.h"
 #include "realtime/data_object.h"
 
 namespace korvel {

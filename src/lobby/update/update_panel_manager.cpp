@@ -47,10 +47,6 @@ private:
 
 }  // namespace
 
-const std::string& LinkData::GetLocalizeName() const {
-    return ByLocale(title_fa, title_en);
-}
-
 void UpdatePanelManager::LoadDataAndOpenDialog(const std::string& updateDescription,
                                                const std::vector<LinkData>& linkDatas, UpdateMode updateMode,
                                                std::function<void()> onContinueButton) {

@@ -6,25 +6,9 @@
 #include <vector>
 
 #include "engine/widgets.h"
-#include "platform/record.h"
+#include "net/server_details.h"
 
 namespace korvel {
-
-struct LinkData {
-    std::string type;  // "IntentLink" opens the store's app, anything else the browser.
-    std::string iconUrl;
-    std::string url;
-    std::string title_fa, title_en;
-
-    const std::string& GetLocalizeName() const;
-
-    KORVEL_FIELDS(type, iconUrl, url, title_fa, title_en)
-};
-
-struct DynamicLinkData {
-    std::vector<LinkData> links;
-    KORVEL_FIELDS(links)
-};
 
 // Belongs on UpdatePanel.qml.
 class UpdatePanelManager final : public Component {

@@ -1,7 +1,6 @@
 #include "net/account/account_manager.h"
 
 #include "core/util/platform_detector.h"
-#include "entry/account/account_flow.h"
 #include "net/account/login_api.h"
 #include "net/account/social_login.h"
 #include "net/connection/server_config.h"
@@ -35,7 +34,8 @@ bool WasCreated(const Account& reply) {
 
 }  // namespace
 
-Task<AccountRespondData> AccountManager::GetAssociatedAccountsToDeviceId() {
+[[clang::coro_wrapper, clang::coro_disable_lifetimebound]] Task<AccountRespondData>
+AccountManager::GetAssociatedAccountsToDeviceId() {
     Log::Info("[AccountSystem] ----------NetworkManager== RegisterNewUser");
     return Api().RequestAccountByDevicesId({Platform().device.id});
 }

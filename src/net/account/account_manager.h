@@ -2,12 +2,18 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/component.h"
 #include "engine/task.h"
 #include "net/account/account.h"
+#include "platform/log.h"
 
 namespace korvel {
+
+inline void LogAccountWarning(std::string_view text) {
+    Log::Warning("[AccountSystem] {}", text);
+}
 
 class AccountManager final : public Controller<AccountManager> {
 public:

@@ -4,7 +4,7 @@
 
 namespace korvel {
 
-realtime::Transport& RealtimeConnection::GetTransport() const {
+platform::Transport& RealtimeConnection::GetTransport() const {
     if (!_transport) throw std::logic_error("The connection has been given no transport");
     return *_transport;
 }

@@ -14,8 +14,8 @@ public:
     static inline PerRun<RealtimeConnection> instance;
 
     // The transport must outlive the run.
-    void UseTransport(realtime::Transport& transport) { _transport = &transport; }
-    realtime::Transport& GetTransport() const;
+    void UseTransport(platform::Transport& transport) { _transport = &transport; }
+    platform::Transport& GetTransport() const;
 
     // Null while there is no client. Never keep it: every fresh connection has a new one.
     realtime::Client* ClientInstance() const { return _client.get(); }
@@ -33,7 +33,7 @@ public:
     Event<const realtime::Event&> RealtimeEvent;
 
 private:
-    realtime::Transport* _transport = nullptr;
+    platform::Transport* _transport = nullptr;
     std::unique_ptr<realtime::Client> _client;
 };
 

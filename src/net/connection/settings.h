@@ -1,6 +1,7 @@
 // Reads assets/settings/settings.json, and a user's file that is laid over it.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -11,6 +12,11 @@ struct StartOptions {
     bool chooseServerAtStart = false;
     std::map<std::string, std::string> assetCatalogue;
 };
+
+inline constexpr std::uint64_t kLargestSettingsFile = 256 * 1024;
+
+// Refuses, before it reads anything, a file larger than kLargestSettingsFile.
+std::string ReadSettingsFile(const std::string& path);
 
 // Fills ServerConfig and AddressProviderCollection. Objects are merged key by key; anything else is replaced whole.
 // Throws, with one line for the user, when the result is not valid.

@@ -43,6 +43,14 @@ const std::string& NetworkManager::GameZoneName() {
     return ForServerSet(config.gameZone, config.testGameZone, config.localGameZone);
 }
 
+void NetworkManager::Enter(Phase phase, Task<> wait) {
+    Log::Info("NetMan==> {} -> {}", platform::EnumName(_attempt->phase), platform::EnumName(phase));
+    _attempt->StopAllTasks();
+    _attempt->phase = phase;
+    // Entered first, so that a wait which goes on at once to the next phase leaves that one in place.
+    _attempt->Run(std::move(wait));
+}
+
 // Every connection from scratch starts in the loading scene; any other scene takes over the one that is open.
 void NetworkManager::RealtimeConnectionInitialize() {
     RealtimeConnection::instance->AddAllListener();
@@ -51,7 +59,7 @@ void NetworkManager::RealtimeConnectionInitialize() {
         _zoneStatus = ZoneStatus::Game;
         // The last scene took its retry dialog and its time-out with it.
         _isForceLogin = Client()->IsConnecting();
-        if (_isForceLogin) OnConnectionRetry();
+        _isForceLogin ? OnConnectionRetry() : Enter(Phase::Online);
         return StartKeepAlive();
     }
     if (Statics->ForceSolitaireMode) return;
@@ -67,7 +75,7 @@ void NetworkManager::RenewClient() {
 
 void NetworkManager::GetCoordinatorInfoFromWeb(ZoneStatus zone) {
     RenewClient();
-    _coordinatorInfoFromWeb = Run(ConnectToServer(zone));
+    Enter(Phase::LookingUp, ConnectToServer(zone));
 }
 
 Task<> NetworkManager::ConnectToServer(ZoneStatus zone) {
@@ -85,6 +93,7 @@ Task<> NetworkManager::ConnectToServer(ZoneStatus zone) {
 
 void NetworkManager::ConnectToServer(const std::string& ip, int port, const std::string& zone) {
     Log::Info("NetMan==> Ip: {} port: {} zone: {}", ip, port, zone);
+    Enter(Phase::Connecting);
     _zoneStatus = zone == CoordinatorZoneName() ? ZoneStatus::Coordinator : ZoneStatus::Game;
     Log::Info("Zone Status: {}, Host: {}, Port: {}, Server Connection Status: {}",
               _zoneStatus == ZoneStatus::Game ? "Game" : "Coordinator", ip, port,
@@ -106,7 +115,7 @@ void NetworkManager::ConnectToGameServer() {
 
 void NetworkManager::OnConnection(bool success) {
     Log::Info("NetMan==> NetworkManager: OnConnection success {}", success);
-    _waitForConnectionResumed.Stop();
+    // Either way the next phase is entered, which ends a resume that is still awaited: it has been overtaken.
     ConnectionAttemptEnded();
     success ? SendLoginRequest(_zoneStatus) : OnConnectionFailed();
     PingMonitor::ForceUpdate();

@@ -10,7 +10,6 @@
 #include "core/util/platform_detector.h"
 #include "engine/application.h"
 #include "engine/localization.h"
-#include "entry/loading/loading_manager.h"
 #include "net/account/account_manager.h"
 #include "net/active_scene.h"
 #include "net/ban/banned_player_data.h"
@@ -87,7 +86,7 @@ void NetworkManager::OnLogin(const DataObject& data) {
 
     Log::Info("NetMan==> OnLogin: Logged in game zone");
     // Only the loading scene cannot go on without the push that follows.
-    IsActiveScene(SceneNames::Loading) ? AwaitAnswer() : _answerDeadline.Stop();
+    IsActiveScene(SceneNames::Loading) ? AwaitAnswer() : Enter(Phase::Online);
     Statics->ActiveServerPort = ServerConfig::instance->coordinatorPort;
     Statics->ActiveServerGameZone = Client()->CurrentZone();
     AnalyticsManager::BackfillUpTo(Funnel::SuccessfulLoginReached);
@@ -115,7 +114,7 @@ void NetworkManager::OnGetServer(const DataObject& reply) {
 
 void NetworkManager::ServerDetailsHandler(const ServerDetails& details) {
     // No other scene goes on from here, so there the wait must run out.
-    if (details.HasKnownStatus() && IsActiveScene(SceneNames::Loading)) _answerDeadline.Stop();
+    if (details.HasKnownStatus() && IsActiveScene(SceneNames::Loading)) Enter(Phase::Deciding);
     ServerConfig& config = *ServerConfig::instance;
     if (!IsTestSet() && !details.Ip.empty()) {
         config.coordinatorIp = details.Ip;
@@ -189,10 +188,9 @@ void NetworkManager::OnLoginError(const realtime::Event& event) {
 void NetworkManager::OnJoinZone(const DataObject& reply) {
     // TODO(shop): start the ad networks
     JoinZoneResponseHandler::SetResponseData(reply);
-    if (const auto loading = LoadingManager::Instance()) {
-        _answerDeadline.Stop();
-        loading->DownloadRemoteAssets();
-    }
+    // Only the loading scene waits for this push; a silent login goes on to "backToGame".
+    if (IsActiveScene(SceneNames::Loading)) Enter(Phase::Online);
+    JoinedZone();
     // TODO(social): in the friend-game scene, join the main friend-game room
     ChangeLoadingProgress(1.0f);
     AnalyticsManager::BackfillUpTo(Funnel::LoadingPageComplete);

@@ -4,13 +4,11 @@
 #include "core/shell/custom_scene_manager.h"
 #include "core/statics.h"
 #include "engine/download.h"
-#include "entry/status/game_status_manager.h"
 #include "net/active_scene.h"
 #include "net/connection/server_config.h"
 #include "net/network_manager.h"
 #include "net/ping/ping_monitor.h"
 #include "platform/log.h"
-#include "table/live/game_manager.h"
 
 namespace korvel {
 namespace {
@@ -25,25 +23,25 @@ constexpr std::size_t kInternetCheckBytes = 64 << 10;
 constexpr Seconds kAnswerTimeOut = 20s;
 constexpr Seconds kBackToGameDelay = 1.5s;
 
-void OpenRetryDialog() {
-    if (const auto status = GameStatusManager::Instance()) status->OpenRetryToConnect();
+}  // namespace
+
+void NetworkManager::OpenRetryDialog() {
+    GameStatusChanged(GameStatus::Retrying);
 }
 
-void HideRetryDialog() {
-    if (const auto status = GameStatusManager::Instance()) status->HideRetryToConnect();
+void NetworkManager::HideRetryDialog() {
+    GameStatusChanged(GameStatus::Restored);
 }
 
-void OpenLostDialog(bool kicked = false) {
-    if (const auto status = GameStatusManager::Instance()) status->OpenConnectionLost(kicked);
+void NetworkManager::OpenLostDialog(bool kicked) {
+    GameStatusChanged(kicked ? GameStatus::Kicked : GameStatus::Lost);
 }
 
 // The loading scene cannot be opened over itself, so there the player is asked instead.
-void ReturnToLoading() {
+void NetworkManager::ReturnToLoading() {
     if (IsActiveScene(SceneNames::Loading)) return OpenLostDialog();
     CustomSceneManager::OpenScene(SceneNames::Loading);
 }
-
-}  // namespace
 
 void NetworkManager::StartKeepAlive() {
     if (!_sendEmptyRequest.IsRunning()) _sendEmptyRequest = Run(SendEmptyRequest());
@@ -68,7 +66,7 @@ void NetworkManager::OnConnectionFailed() {
         return GiveUpConnecting();
     }
     if (_zoneStatus == ZoneStatus::Coordinator) CoordinatorAttemptFailed();
-    _coordinatorInfoFromWeb = Run(RetryIfOnline());
+    Enter(Phase::CheckingInternet, RetryIfOnline());
 }
 
 Task<bool> NetworkManager::CheckInternetConnection() {
@@ -89,10 +87,13 @@ Task<> NetworkManager::RetryIfOnline() {
     ReturnToLoading();
 }
 
-// No step of a login is sent twice, so on a connection that looks well a lost answer would be awaited for ever.
 void NetworkManager::AwaitAnswer() {
-    _answerDeadline.Stop();
-    _answerDeadline = RunAfter(kAnswerTimeOut, [this] { GiveUpConnecting(); });
+    Enter(Phase::AwaitingAnswer, Deadline(kAnswerTimeOut));
+}
+
+Task<> NetworkManager::Deadline(Seconds timeOut) {
+    co_await Wait(timeOut);
+    GiveUpConnecting();
 }
 
 void NetworkManager::GiveUpConnecting() {
@@ -103,7 +104,7 @@ void NetworkManager::GiveUpConnecting() {
 
 void NetworkManager::OnConnectionLost(DisconnectReason reason) {
     Log::Info("NetMan==> OnConnectionLost: {}", NameOf(reason));
-    const bool wasAskedFor = std::exchange(isForceDisconnect, false);
+    const bool wasAskedFor = _attempt->isForceDisconnect;
     DestroyRealtimeInstance();
     if (reason != DisconnectReason::Manual || wasAskedFor) {
         DecideWhatShouldHappen(reason);
@@ -129,8 +130,8 @@ void NetworkManager::DecideWhatShouldHappen(DisconnectReason reason) {
 
 void NetworkManager::OnConnectionRetry() {
     OpenRetryDialog();
-    _waitForConnectionResumed.Stop();
-    _waitForConnectionResumed = Run(WaitForConnectionResumed());
+    if (_attempt->phase != Phase::Resuming) _attempt->cutIn = _attempt->phase;
+    Enter(Phase::Resuming, WaitForConnectionResumed());
 }
 
 Task<> NetworkManager::WaitForConnectionResumed() {
@@ -139,18 +140,18 @@ Task<> NetworkManager::WaitForConnectionResumed() {
 }
 
 void NetworkManager::OnConnectionResumed() {
-    _waitForConnectionResumed.Stop();
-    // The answer that a login was waiting for has gone with the cut.
-    if (_answerDeadline.IsRunning()) return ForceToConnectAndLogin();
+    const Phase cutIn = _attempt->cutIn;
+    // The answer that was awaited has gone with the cut.
+    if (cutIn == Phase::AwaitingAnswer || cutIn == Phase::ReturningToGame) return ForceToConnectAndLogin();
+    Enter(cutIn == Phase::Deciding ? cutIn : Phase::Online);
     HideRetryDialog();
-    Reconnected();
-    if (Statics->GameManager) Statics->GameManager->ComeBackToGame({}, true);
+    Reconnected(Reconnection::Resumed);
 }
 
 void NetworkManager::StopEverythingAndShowDisconnectDialog() {
     DestroyRealtimeInstance();
     DecideWhatShouldHappen(DisconnectReason::Unknown);
-    if (Statics->GameManager) Statics->GameManager->StopAllGameManagerCoroutines();
+    ConnectionGivenUp();
 }
 
 void NetworkManager::ForceToConnectAndLogin() {
@@ -165,19 +166,27 @@ void NetworkManager::ForceToConnectAndLogin() {
 
 // At a live table the retry dialog stays until the table has caught up.
 void NetworkManager::FinishForcedLogin() {
-    Reconnected();
-    if (!Statics->GameManager) return HideRetryDialog();
-    _backToGame = Run(GoBackToGame());
+    Reconnected(Reconnection::LoggedInAgain);
+    // A live table that heard it is on its way back, and ends the dialog itself once it has caught up.
+    if (_attempt->phase != Phase::ReturningToGame) HideRetryDialog();
 }
 
-Task<> NetworkManager::GoBackToGame() {
+void NetworkManager::GoBackToGame() {
+    Enter(Phase::ReturningToGame, BackToGameAfterLogin());
+}
+
+Task<> NetworkManager::BackToGameAfterLogin() {
     co_await WaitRealTime(kBackToGameDelay);
-    AwaitAnswer();
     SendBackToGame();
+    co_await Deadline(kAnswerTimeOut);
+}
+
+void NetworkManager::SendBackToGame() {
+    SendRequest(CmdBackToGame);
 }
 
 void NetworkManager::OnBackToGame(const DataObject&) {
-    _answerDeadline.Stop();
+    if (_attempt->phase == Phase::ReturningToGame) Enter(Phase::Online);
 }
 
 void NetworkManager::TryToConnectAgain() {
@@ -187,7 +196,7 @@ void NetworkManager::TryToConnectAgain() {
 }
 
 void NetworkManager::DisconnectRealtime() {
-    isForceDisconnect = true;
+    _attempt->isForceDisconnect = true;
     RealtimeConnection::instance->DisconnectRealtime();
 }
 
@@ -196,10 +205,9 @@ void NetworkManager::DestroyConnection() {
     DestroyRealtimeInstance();
 }
 
-// Whatever still waits on behalf of this connection ends with it, or it would strike the next one.
 void NetworkManager::DestroyRealtimeInstance() {
-    for (const TaskHandle& wait : {_coordinatorInfoFromWeb, _answerDeadline, _waitForConnectionResumed, _backToGame})
-        wait.Stop();
+    Log::Info("NetMan==> {} -> a new attempt", platform::EnumName(_attempt->phase));
+    _attempt = std::make_unique<Attempt>();
     RealtimeConnection::instance->Destroy();
 }
 

@@ -3,10 +3,10 @@ import QtQuick
 import Kit
 
 Item {
-    readonly property string green: Theme.good
-    readonly property string yellow: Theme.gold
-    readonly property string red: Theme.bad
-    property string tint: red
+    readonly property color green: Theme.good
+    readonly property color yellow: Theme.gold
+    readonly property color red: Theme.bad
+    property color tint: red
 
     objectName: "pingMonitor"
     anchors.fill: parent

@@ -11,7 +11,7 @@
 
 namespace korvel {
 
-class PingMonitor : public Controller<PingMonitor> {
+class PingMonitor : public Persistent<PingMonitor> {
 public:
     // Only the first call of a run counts.
     static void SetActiveMonitoring(std::string_view json);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "standin/match/setup.h"
 #include "standin/match/table.h"
 
 namespace korvel::standin {
@@ -24,6 +25,8 @@ Matches::Matches(Server& server)
     : _server(server),
       _matchmaker(std::make_unique<Matchmaker>(
           server, [this](const League& league, const std::vector<Entrant>& entrants) { Open(league, entrants); })) {
+    // No table outlives the server, so what is staked now was staked at a table of the last run.
+    for (const Account* account : server.GetAccounts().All()) GiveStakeBack(server, account->id);
     server.On("joinFindMatch", [this](const Request& request) { OnJoinFindMatch(request); });
     server.On("SpectatorGamePlayRequestHandler", [this](const Request& request) { OnSpectatorRequest(request); });
     for (std::string_view command : Table::Commands()) {

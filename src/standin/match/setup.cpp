@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace korvel::standin {
 namespace {
@@ -34,12 +35,15 @@ bool PayTickets(const League& league, Account& account) {
     const int cost = league.specialGamePlayTicketCost;
     const bool paid = cost > 0 && account.ticket >= cost;
     if (paid) account.ticket -= cost;
+    if (paid) account.stakedTickets = cost;
     return paid;
 }
 
 Occupant Enter(Server& server, const League& league, const Entrant& entrant) {
     Account& account = server.GetAccounts().At(entrant.player);
     account.coin -= league.entry;
+    account.stakedCoins = league.entry;
+    account.stakedTickets = 0;
     if (league.id != kPracticeLeague) ++account.matchCount;
     const bool doubleScore = entrant.withTicket ? PayTickets(league, account) : entrant.doubleScore;
     server.GetAccounts().Save();
@@ -92,8 +96,17 @@ void BookResult(Server& server, const League& league, const Occupant& person, bo
         *score = std::max(0, *score + change);
     }
     account->AddXp(won ? league.xpWin : league.xpLose);
+    account->stakedCoins = account->stakedTickets = 0;
     if (won) account->coin += league.prize + (server.IsVip(*account) ? league.vipPrize : 0);
     if (won && league.id != kPracticeLeague) ++account->winCount;
+    server.GetAccounts().Save();
+}
+
+void GiveStakeBack(Server& server, PlayerId player) {
+    Account* account = server.GetAccounts().Find(player);
+    if (!account || (account->stakedCoins == 0 && account->stakedTickets == 0)) return;
+    account->coin += std::exchange(account->stakedCoins, 0);
+    account->ticket += std::exchange(account->stakedTickets, 0);
     server.GetAccounts().Save();
 }
 

@@ -42,5 +42,7 @@ TableSetup SetUpTable(Server& server, int number, const League& league, const st
                       const MatchScript& script);
 
 void BookResult(Server& server, const League& league, const Occupant& person, bool won);
+// For a match that ends without a result.
+void GiveStakeBack(Server& server, PlayerId player);
 
 }  // namespace korvel::standin

@@ -54,6 +54,10 @@ void Table::SetPaused(bool paused) {
 }
 
 void Table::Close() {
+    // Those who are still seated at a match that ends unfinished have played for nothing.
+    if (!IsOver()) {
+        for (const Occupant& person : _setup.occupants) GiveStakeBack(_server, person.player);
+    }
     _closed = true;
     _clock.Cancel();
     _places = {};

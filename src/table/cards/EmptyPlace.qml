@@ -8,7 +8,7 @@ Plate {
     width: 180
     height: 252
     radius: 14
-    color: "#30000000"
+    color: Theme.hollow
     borderColor: Theme.gold
     borderWidth: 4
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // Where the piles lie. Each is a point: its turn, scale and z pass to its cards, which are spawned beside it.

@@ -15,7 +15,7 @@ namespace korvel {
 class CardPackAssetLoader : public Object {
 public:
     // Reads the atlas at an address such as "pack3"; an empty one is a failure.
-    using Catalogue = std::function<Task<Atlas>(std::string address)>;
+    using Catalogue = TaskFunction<Atlas(std::string address)>;
     using SpriteCallback = std::function<void(const Sprite&)>;
     using ErrorCallback = std::function<void(const std::string& message)>;
 

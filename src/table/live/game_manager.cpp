@@ -48,6 +48,7 @@ void GameManager::Awake() {
                (_state == GameState::Ready || _state == GameState::TryGetGroundStatus);
     };
     node().Attach<HandInput>(*this);
+    HearTheConnection();
     HearTheScreen();
 }
 

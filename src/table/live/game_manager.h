@@ -88,6 +88,10 @@ private:
     static UiManager& Ui();
     static int ServerSeatOf(PlayerType seat);
 
+    // resync.cpp
+    void HearTheConnection();
+    void CaughtUp();
+
     // game_manager.cpp
     void Awake() override;
     void Start() override;

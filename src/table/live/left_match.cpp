@@ -4,8 +4,8 @@
 
 #include "core/data/player_profile.h"
 #include "core/match/leagues_container.h"
+#include "core/ui/user_xp_bar.h"
 #include "core/util/saturating.h"
-#include "lobby/top_bar/user_xp_bar.h"
 
 namespace korvel {
 

@@ -1,7 +1,6 @@
 // Getting an answer over a connection that stalls and breaks: bounded resends, and the way back after a reconnection.
 #include "core/statics.h"
 #include "core/util/saturating.h"
-#include "entry/status/game_status_manager.h"
 #include "net/network_manager.h"
 #include "platform/log.h"
 #include "table/live/game_manager.h"
@@ -67,6 +66,20 @@ Task<> GameManager::Co_RetrySendPlayCardToServer(Ref<Card> card) {
     });
 }
 
+// After a resume the table asks at once; after a new login the server first needs "backToGame".
+void GameManager::HearTheConnection() {
+    Network().Reconnected.Add(*this, [this](NetworkManager::Reconnection how) {
+        if (how == NetworkManager::Reconnection::Resumed) return ComeBackToGame({}, true);
+        Network().GoBackToGame();
+    });
+    Network().ConnectionGivenUp.Add(*this, &GameManager::StopAllGameManagerCoroutines);
+}
+
+// The retry dialog stays until now.
+void GameManager::CaughtUp() {
+    Network().GameStatusChanged(NetworkManager::GameStatus::Restored);
+}
+
 // The card's loop is left running: the card is still to be played.
 void GameManager::StopAllGameManagerCoroutines() {
     StopSendTimeOutAgain();
@@ -103,12 +116,12 @@ void GameManager::GetGroundStatus() {
 
 void GameManager::ComeBackToGame(const DataObject& comebackData, bool force) {
     Log::Info("***: ComeBackToGame - Game State: {}", platform::EnumName(_state));
-    if (_isMatchOver) return GameStatusManager::Instance()->HideRetryToConnect();
+    if (_isMatchOver) return CaughtUp();
     _isComeBackToGame = true;
     if (!force && !(comebackData.GetBool("roomExist") && comebackData.GetBool("joined"))) {
-        return GameStatusManager::Instance()->OpenNotFoundGame();
+        return Network().GameStatusChanged(NetworkManager::GameStatus::GameNotFound);
     }
-    GameStatusManager::Instance()->HideRetryToConnect();
+    CaughtUp();
     if (_state != GameState::ScoreReading || QueuePlayCardCount() > 0) _waitScoreReadingResponseData.reset();
 
     // Told by the stage: a card that overtakes the discards has already changed the state.

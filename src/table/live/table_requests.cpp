@@ -96,10 +96,6 @@ void NetworkManager::SendLeaveRoomRequest() {
     SendRequest("leaveRoom", {{"roomName", RoomName()}});
 }
 
-void NetworkManager::SendBackToGame() {
-    SendRequest(CmdBackToGame);
-}
-
 void NetworkManager::SendScoreReadingRequest(const DataObject& param) {
     Send(LabelOf(CmdScoreReading, param), CmdScoreReading, param);
 }

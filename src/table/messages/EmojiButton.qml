@@ -8,7 +8,7 @@ Tappable {
     property alias source: picture.source
     property bool locked: false  // Dimmed under a lock, until the emoji are rented.
 
-    width: parent.width / parent.columns
+    width: parent.width / (parent as Grid).columns
     height: 106
 
     Picture {

@@ -8,7 +8,7 @@ Tappable {
 
     property alias text: txtMessage.text
 
-    width: (parent.width - parent.spacing) / 2
+    width: (parent.width - (parent as Grid).spacing) / 2
     height: 96
 
     Plate {

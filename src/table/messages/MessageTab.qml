@@ -2,6 +2,6 @@ import Kit
 
 Tab {
     kind: "lapis"
-    activeColor: "#FFCD00"
-    inactiveColor: "white"
+    activeColor: Theme.messageTab
+    inactiveColor: Theme.white
 }

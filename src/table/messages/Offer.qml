@@ -5,6 +5,8 @@ import Korvel
 import Kit
 
 Plate {
+    id: offer
+
     default property alias button: slot.data
     property alias caption: caption
     property bool passesTaps: false
@@ -16,7 +18,7 @@ Plate {
     endColor: color
 
     data: [
-        Blocker { visible: !passesTaps },
+        Blocker { visible: !offer.passesTaps },
         Plate {
             objectName: "bar"
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }

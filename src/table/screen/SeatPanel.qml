@@ -38,13 +38,13 @@ Item {
         objectName: "turnRing"
 
         property real secondsLeft: 0
-        readonly property bool urgent: fill <= 0.25
+        readonly property bool urgent: Theme.urgent(fill)
 
         anchors { fill: parent; margins: -16 }
         visible: false
         radius: width / 2
         borderWidth: 13
-        borderColor: urgent ? "#FF4D55" : "#FFD95A"
+        borderColor: Theme.timerColor(fill)
         fillMethod: Picture.Radial
     }
     Avatar { objectName: "avatar"; size: panel.width; ringColor: Teams.colors[panel.seat % 2]; dim: panel.shaded ? 0.3 : 0 }

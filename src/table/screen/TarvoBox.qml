@@ -54,7 +54,7 @@ Plate {
     radius: 34
     color: Theme.kinds.night.top
     endColor: Theme.kinds.night.bottom
-    borderColor: "#66E9B949"
+    borderColor: Theme.goldEdge
     borderWidth: 2
 
     Plate { anchors.fill: tarvo; radius: width / 2; color: Theme.well; borderColor: Theme.line; borderWidth: 2 }

@@ -1,12 +1,13 @@
 // The colours by which the two teams are told apart everywhere: first that of seats 0 and 2.
 pragma Singleton
 import QtQuick
+import Kit
 
 QtObject {
-    readonly property var colors: ["#5FE6D8", "#FFA184"]
+    readonly property var colors: Theme.teams
 
     // A number that has just changed fades from yellow (1) to white (0).
     function flashed(amount) {
-        return Qt.tint("white", Qt.rgba(1, 0.92156863, 0.015686275, amount))
+        return Qt.tint(Theme.white, Qt.rgba(Theme.flash.r, Theme.flash.g, Theme.flash.b, amount))
     }
 }

@@ -6,7 +6,7 @@ Item {
     id: clock
 
     property real fill: 1
-    property bool urgent: false
+    readonly property bool urgent: Theme.urgent(fill)
 
     height: 56
 

@@ -7,6 +7,7 @@ namespace korvel {
 
 class TableMenu : public Component {
 public:
+    bool IsOpen() const { return node().Get<bool>("isMenuOpened"); }
     void Close() { node().Set("isMenuOpened", false); }
 
     Event<>& LeaveClicked() const { return _leave.Clicked(); }

@@ -51,13 +51,16 @@ void TableScreen::Update() {
     if (BackKeyPressed()) OnBackKey();
 }
 
+// As everywhere in the game, back closes what is open first; only the bare table asks to be left.
 void TableScreen::OnBackKey() {
     if (_gO_DialogLeaveGame && _gO_DialogLeaveGame->IsActive()) return OnBtnCancelLeaveGame_Click();
     if (_gO_AllPlayersHaveNotJoined && _gO_AllPlayersHaveNotJoined->IsActive()) return;
-    _menu->Close();
-    if (!_gO_DialogEndGame) return OnBtnLeaveGame_Click();
+    if (_menu->IsOpen()) return _menu->Close();
+    if (scoreInfoPanelManager->IsShown()) return scoreInfoPanelManager->HidePanel();
+    const bool endIsTop = _gO_DialogEndGame && CustomSceneManager::IsTopDialog(&_gO_DialogEndGame->node());
+    if (CustomSceneManager::GetDialogStackCount() > 0 && !endIsTop) return CustomSceneManager::Back();
     // Once the match is over there is nothing left to give up.
-    scoreInfoPanelManager->IsShown() ? scoreInfoPanelManager->HidePanel() : OnBtnMainMenuEndDialog_Click();
+    _gO_DialogEndGame ? OnBtnMainMenuEndDialog_Click() : OnBtnLeaveGame_Click();
 }
 
 void TableScreen::OpenLeaveDialog(std::string_view question) {

@@ -13,7 +13,6 @@ Task<> co_ImageFiller(Seconds forceTimeout, Ref<Node> timerImage, std::function<
         const int whole = static_cast<int>(std::ceil(left.count()));
         timeoutText.SetText(std::to_string(whole));
         timerImage->Set("fill", static_cast<float>(left / forceTimeout));
-        timerImage->Set("urgent", Seconds(whole) <= forceTimeout / 4);
         co_await NextFrame();
     }
     timeoutCallback();

@@ -1,4 +1,5 @@
 // The invitation and the pages, over a veil that keeps taps from the table.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Korvel
 import Kit

@@ -4,7 +4,7 @@
 #include "core/shell/toast_helper.h"
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
-#include "entry/status/game_status_manager.h"
+#include "net/network_manager.h"
 #include "table/table_replies.h"
 #include "table/watched/spectator_game_manager.h"
 #include "table/watched/spectator_ui_manager.h"
@@ -49,7 +49,7 @@ void OnGetLastTrickData(SpectatorGameManager& table, const DataObject& reply) {
 // After its match a room goes as a matter of course.
 void OnSpectatorRoomWasRemoved(SpectatorGameManager& table) {
     if (table.Data().spectatorGamePlayState == SpectatorGamePlayState::FinishGame) return;
-    GameStatusManager::Instance()->OpenNotFoundGame();
+    NetworkManager::Instance()->GameStatusChanged(NetworkManager::GameStatus::GameNotFound);
 }
 
 // These share one command, and name their kind in "cmd".

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kit
 
@@ -7,8 +8,8 @@ Screen {
         width: 984
         spacing: 48
 
-        Tabs { Repeater { model: 3; Tab { objectName: "tab" + index } } }
-        Repeater { model: 3; Label { objectName: "page" + index; text: index; size: 20 } }
+        Tabs { Repeater { model: 3; Tab { required property int index; objectName: "tab" + index } } }
+        Repeater { model: 3; Label { required property int index; objectName: "page" + index; text: index; size: 20 } }
         Pager {
             id: pager
             objectName: "pager"

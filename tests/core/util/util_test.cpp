@@ -73,8 +73,9 @@ TEST(RetrySystem, FollowsItsScheduleUntilCancelled) {
     for (const auto& [schedule, expected] : cases) {
         std::vector<int> times;
         CancellationToken token;
-        const auto retry = engine.Root()->Run(RetrySystem::Retry(
-            [&, start = Time::Now()] { return NoteTime(times, start); }, [] { return true; }, schedule, token));
+        const auto retry = engine.Root()->Run(
+            RetrySystem::Retry([&, start = Time::Now()] [[clang::coro_wrapper]] { return NoteTime(times, start); },
+                               [] { return true; }, schedule, token));
         engine.RunFor(7s);
         CancellationTokenGenerator::CancelAndCreateNew(token);
         engine.Step();

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kit
 
@@ -18,7 +19,7 @@ Screen {
             height: 128
             horizontal: true
 
-            Repeater { model: 6; Button { objectName: "chip" + index } }
+            Repeater { model: 6; Button { required property int index; objectName: "chip" + index } }
         }
     }
     Dialog {

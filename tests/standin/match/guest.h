@@ -6,8 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/memory_network.h"
 #include "realtime/client.h"
-#include "realtime/memory_network.h"
 #include "standin/match/hand.h"
 #include "standin/match/matches.h"
 #include "standin/match/matchmaker.h"
@@ -16,7 +16,7 @@ namespace korvel::standin {
 
 class Guest {
 public:
-    Guest(realtime::Transport& transport, Server& server) : client(transport), account(server.GetAccounts().Create()) {
+    Guest(platform::Transport& transport, Server& server) : client(transport), account(server.GetAccounts().Create()) {
         using realtime::EventType;
         account.name = "Guest " + std::to_string(account.id);
         account.coin = 10'000;

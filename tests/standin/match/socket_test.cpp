@@ -1,13 +1,13 @@
 #include <QCoreApplication>
 
-#include "realtime/web_socket_transport.h"
+#include "platform/web_socket_transport.h"
 #include "standin/match/guest.h"
 
 namespace korvel::standin {
 namespace {
 
 // Real sockets on a clock that the test moves, since a match at its own pace takes minutes.
-class HurriedSockets final : public realtime::Transport {
+class HurriedSockets final : public platform::Transport {
 public:
     void Advance(Seconds time) {
         _now += time;
@@ -18,17 +18,17 @@ public:
 
     Seconds Now() const override { return _now; }
 
-    std::unique_ptr<realtime::Link> Connect(const std::string& host, int port) override {
+    std::unique_ptr<platform::Link> Connect(const std::string& host, int port) override {
         return _sockets.Connect(host, port);
     }
 
-    std::unique_ptr<realtime::Listener> Listen(int port, std::function<void()> step) override {
+    std::unique_ptr<platform::Listener> Listen(int port, std::function<void()> step) override {
         _step = std::move(step);
         return _sockets.Listen(port, [] {});
     }
 
 private:
-    realtime::WebSocketTransport _sockets;
+    platform::WebSocketTransport _sockets;
     Seconds _now{};
     std::function<void()> _step;
 };

@@ -8,7 +8,7 @@ namespace {
 using testing::IsEmpty;
 using testing::SizeIs;
 
-class Tables : public MatchFixture<realtime::MemoryNetwork> {
+class Tables : public MatchFixture<platform::MemoryNetwork> {
 protected:
     // The guest at seat 2 bids first and, if it wants to, holds the ordered deck's diamonds as hakem.
     Guest& SitDown(int league = kPracticeLeague) {

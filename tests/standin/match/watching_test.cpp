@@ -9,7 +9,7 @@ namespace {
 using testing::IsEmpty;
 using testing::SizeIs;
 
-class Watching : public MatchFixture<realtime::MemoryNetwork> {
+class Watching : public MatchFixture<platform::MemoryNetwork> {
 protected:
     Guest& Watcher() {
         Guest& guest = Arrive();

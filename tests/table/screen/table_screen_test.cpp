@@ -276,12 +276,15 @@ TEST_F(TableScreenTest, EachEventHasItsSound) {
     EXPECT_EQ(soundsOf([&] { ui->scoreInfoPanelManager->ShowPanel(0s, 10s); }), "round_slide round_collect round_win ");
 }
 
-TEST_F(TableScreenTest, TheBackKeyAsksToLeaveUntilTheMatchIsOver) {
+TEST_F(TableScreenTest, TheBackKeyClosesTheScoresAndThenAsksToLeaveUntilTheMatchIsOver) {
     Open();
     Tap("scoresButton");
     PressBack();
+    EXPECT_FALSE(IsShown("scoreTable") || IsShown("leaveDialog"));
+    PressBack();
     EXPECT_TRUE(CanTouch("leaveDialog/stay"));
     ui->EndGame({.winner = Player2});
+    ui->scoreInfoPanelManager->ShowPanel();
     PressBack();
     EXPECT_FALSE(IsShown("scoreTable") || IsShown("leaveDialog"));
     EXPECT_TRUE(IsShown("endDialog"));

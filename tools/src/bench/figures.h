@@ -9,6 +9,7 @@ namespace korvel::bench {
 void MeasureStart();
 void MeasurePlay();
 void MeasureMatches();
+void MeasureLists();
 
 // What a client does in a process of its own, which a Host has started for `folder`.
 void Enrol(const std::string& folder);

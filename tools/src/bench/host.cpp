@@ -21,7 +21,7 @@ Host::Host(Clock clock) {
     if (clock == Clock::Real) Serve(_realTime);
 }
 
-void Host::Serve(realtime::Transport& transport) {
+void Host::Serve(platform::Transport& transport) {
     _server.emplace(transport, standin::Options{.port = _server ? _server->Port() : 0,
                                                 .httpPort = _web.Port(),
                                                 .dataFolder = Folder() + "/server",

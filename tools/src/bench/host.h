@@ -22,10 +22,10 @@ public:
 
 private:
     std::string Folder() const { return _folder.path().toStdString(); }
-    void Serve(realtime::Transport& transport);
+    void Serve(platform::Transport& transport);
 
     QTemporaryDir _folder;
-    realtime::WebSocketTransport _realTime;
+    platform::WebSocketTransport _realTime;
     SharedClockTransport _sharedTime{Folder()};
     std::optional<standin::Server> _server;
     standin::HttpListener _web{0, [this](std::string_view path) { return _server->Http(path); }};

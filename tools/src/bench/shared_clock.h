@@ -5,11 +5,11 @@
 #include <atomic>
 
 #include "engine/time.h"
-#include "realtime/web_socket_transport.h"
+#include "platform/web_socket_transport.h"
 
 namespace korvel::bench {
 
-class SharedClockTransport final : public realtime::Transport {
+class SharedClockTransport final : public platform::Transport {
 public:
     // The clock is a file in `folder`.
     explicit SharedClockTransport(const std::string& folder);
@@ -18,15 +18,15 @@ public:
     void Advance(Seconds time) { _now->store(Now() + time); }
 
     Seconds Now() const override { return _now->load(); }
-    std::unique_ptr<realtime::Link> Connect(const std::string& host, int port) override {
+    std::unique_ptr<platform::Link> Connect(const std::string& host, int port) override {
         return _sockets.Connect(host, port);
     }
-    std::unique_ptr<realtime::Listener> Listen(int port, std::function<void()> step) override {
+    std::unique_ptr<platform::Listener> Listen(int port, std::function<void()> step) override {
         return _sockets.Listen(port, std::move(step));
     }
 
 private:
-    realtime::WebSocketTransport _sockets;
+    platform::WebSocketTransport _sockets;
     QFile _file;
     std::atomic<Seconds>* _now = nullptr;
 };

@@ -53,7 +53,7 @@ void RunUntilQuit(Client& client) {
 
 // Prints the wall times at which the first frame and the first usable menu had been drawn.
 void StartUp(const std::string& folder) {
-    realtime::WebSocketTransport transport;
+    platform::WebSocketTransport transport;
     WindowClient client(folder, transport);
     const QObject listener;
     QObject::connect(&Stage::Get().Window(), &QQuickWindow::frameSwapped, &listener, [first = true]() mutable {
@@ -66,7 +66,7 @@ void StartUp(const std::string& folder) {
 
 // idle_cpu: the processor time of all threads, connected, in a menu that has settled, with the music switched off.
 void Idle(const std::string& folder) {
-    realtime::WebSocketTransport transport;
+    platform::WebSocketTransport transport;
     WindowClient client(folder, transport);
     Prefs().SetInt(BaseSoundManager::kMusicToggle, 0);
     Object scope;

@@ -11,7 +11,7 @@
 namespace korvel::bench {
 
 struct WindowClient : Client {
-    WindowClient(const std::string& folder, realtime::Transport& transport)
+    WindowClient(const std::string& folder, platform::Transport& transport)
         : Client({DesktopEngine(folder + "/client", {.width = 540, .height = 960}), transport,
                   platform::ReadFile(folder + "/settings.json")}) {
         Audio().SetOutput(OpenSpeakers());

@@ -48,9 +48,10 @@ Phase Referee::TablePhase() const {
 
 void Referee::Watch() {
     const bool isAtTable = static_cast<bool>(Statics->GameManager);
-    if (std::exchange(_wasAtTable, isAtTable) && !isAtTable && !_saboteur.MayHaveLeft()) {
-        _game.Fail("the client left the table by itself");
-    }
+    const bool wasAtTable = std::exchange(_wasAtTable, isAtTable);
+    if (wasAtTable && !isAtTable && !_saboteur.MayHaveLeft()) _game.Fail("the client left the table by itself");
+    // A new table scene starts from the first hand, however far the server is.
+    if (isAtTable && !wasAtTable) _firstHandToReplay = 1;
     CheckForHang();
     if (!isAtTable) return;
     CompareOnTurn();
@@ -81,8 +82,9 @@ void Referee::CheckForHang() {
 void Referee::CheckForMissedMove() {
     using enum standin::Phase;
     const Seconds waited = _server.Of({_truth.phase, _truth.turn, _truth.highestBid, _truth.playedCardsCount}, Now());
-    if (_saboteur.CalmFor() < 1s) _handsBehind = _truth.handNumber - std::max(Statics->GameManager->clientRound, 1);
-    const Seconds allowance = kTimeToCatchUp + std::max(_handsBehind, 0) * kTimeToReplayHand;
+    if (_saboteur.CalmFor() < 1s) _firstHandToReplay = std::max(Statics->GameManager->clientRound, 1);
+    // The server deals on while the client catches up, so each hand that it has dealt since counts too.
+    const Seconds allowance = kTimeToCatchUp + std::max(_truth.handNumber - _firstHandToReplay, 0) * kTimeToReplayHand;
     if (_truth.turn != _seat || _saboteur.CalmFor() - waited < allowance) return;
     const bool isMove = _truth.phase == Bidding || _truth.phase == Playing;
     if ((isMove && waited > kTimeToMove) || (_truth.phase == Discarding && waited > kTimeToDiscard)) {

@@ -52,7 +52,7 @@ private:
     standin::TableState _truth;
     standin::Seat _seat = 0;
 
-    int _handsBehind = 0;  // when the last fault ended
+    int _firstHandToReplay = 1;  // when the last fault ended, or the table opened
     bool _wasAtTable = false, _hadTurn = false;
     Standstill<std::tuple<std::string, int, int>> _client;
     Standstill<std::tuple<standin::Phase, standin::Seat, int, int>> _server;

@@ -1,6 +1,6 @@
 // The bids. It lies between the side seats and the hand, because a bidder needs to see both.
+pragma ComponentBehavior: Bound
 import QtQuick
-import Korvel
 import Kit
 import ".."
 
@@ -42,6 +42,7 @@ Frame {
             Row {
                 id: row
 
+                required property int index
                 readonly property int first: index * dialog.columns
 
                 LayoutMirroring.enabled: false  // Numbers rise to the right in Persian too.
@@ -51,7 +52,11 @@ Frame {
                 Repeater {
                     model: Math.min(dialog.columns, dialog.bidCount - row.first)
 
-                    ScoreReadingButton { text: 100 + 5 * (row.first + index) }
+                    ScoreReadingButton {
+                        required property int index
+
+                        text: 100 + 5 * (row.first + index)
+                    }
                 }
             }
         }
@@ -67,7 +72,7 @@ Frame {
                 size: 52
                 kind: "red"
                 disabledKind: "grey"
-                textColor: enabled ? "white" : "#1E1E1E"
+                textColor: enabled ? Theme.bidText : Theme.passTextOff
                 text: qsTrId("gameplay/gameplay_score_reading_pass_button_title")
             }
             Button { objectName: "korvel"; width: 320; height: 112; size: 44; icon: "crown"; text: qsTrId("gameplay/gameplay_score_reading_panel_korvel_button_title") }

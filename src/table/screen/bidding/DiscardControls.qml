@@ -41,13 +41,13 @@ Item {
         visible: false
         source: "table/finger"
 
-        SequentialAnimation on travel {
+        SequentialAnimation {
             running: finger.visible && Theme.animated
             loops: Animation.Infinite
 
-            PropertyAction { value: 0 }
+            PropertyAction { target: finger; property: "travel"; value: 0 }
             PauseAnimation { duration: 350 }
-            NumberAnimation { to: 1; duration: 900; easing.type: Easing.InOutCubic }
+            NumberAnimation { target: finger; property: "travel"; to: 1; duration: 900; easing.type: Easing.InOutCubic }
             PauseAnimation { duration: 450 }
         }
     }

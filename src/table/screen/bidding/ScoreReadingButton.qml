@@ -16,8 +16,8 @@ Button {
     radius: 24
     size: enabled ? 46 : 36
     kind: "lapis"
-    textColor: enabled ? "white" : Qt.rgba(0.8, 0.8, 0.8, 1)
+    textColor: enabled ? Theme.bidText : Theme.bidTextOff
     opacity: enabled || taken ? 1 : 0.5
 
-    Plate { anchors.fill: parent; visible: bid.taken; radius: 24; borderWidth: 5; borderColor: Teams.colors[bid.team] ?? "white" }
+    Plate { anchors.fill: parent; visible: bid.taken; radius: 24; borderWidth: 5; borderColor: Teams.colors[bid.team] ?? Theme.white }
 }

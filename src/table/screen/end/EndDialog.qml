@@ -8,8 +8,8 @@ Dialog {
     objectName: "endDialog"
 
     property bool won: false
-    property color cupColor: "white"
-    property color glowColor: "white"
+    property color cupColor: Theme.white
+    property color glowColor: Theme.white
 
     z: 1
     frameWidth: 980
@@ -33,8 +33,8 @@ Dialog {
         Plate {
             anchors.fill: parent
             radius: 32
-            color: dialog.won ? "#2DB47C" : Theme.kinds.red.top
-            endColor: dialog.won ? "#157A52" : Theme.kinds.red.bottom
+            color: dialog.won ? Theme.winTop : Theme.kinds.red.top
+            endColor: dialog.won ? Theme.winBottom : Theme.kinds.red.bottom
             gloss: 0.45
 
             Label { objectName: "headline"; anchors { fill: parent; margins: 12 } size: 68; bold: true }

@@ -1,4 +1,5 @@
 // One team in the end dialog: its players on either side of what it scored and won.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Korvel
 import Kit
@@ -20,8 +21,8 @@ Plate {
     width: parent.width
     height: 310
     radius: 36
-    color: winner ? "#1C8560" : "#7C2B3C"
-    endColor: winner ? "#0F5540" : "#4E1B2C"
+    color: winner ? Theme.winnerTop : Theme.loserTop
+    endColor: winner ? Theme.winnerBottom : Theme.loserBottom
     borderColor: Theme.gold
     borderWidth: winner ? 4 : 0
     gloss: 0.2

@@ -1,4 +1,5 @@
 // One finished hand. A plan of the four seats shows who was hakem, on that team's side of the bid.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Korvel
 import Kit
@@ -9,10 +10,10 @@ Plate {
     property bool newest: false
     property real entered: 1
     property int hakemSeat: -1
-    readonly property color blue: "#0C2038"
+    readonly property color blue: Theme.sheetInk
     readonly property color blue_alpha: Qt.alpha(blue, 148 / 255)
-    readonly property color gray: Qt.rgba(0.8679245, 0.8679245, 0.8679245, 148 / 255)
-    readonly property color ink: newest ? blue : "white"
+    readonly property color gray: Theme.sheetMark
+    readonly property color ink: newest ? blue : Theme.white
 
     component Team: Item {
         width: 220
@@ -27,7 +28,7 @@ Plate {
     radius: 26
     opacity: entered
     transform: Translate { x: (1 - row.entered) * row.width / 2 }
-    color: newest ? Theme.kinds.ivory.top : "#26A9C8FF"
+    color: newest ? Theme.kinds.ivory.top : Theme.sheetRow
     endColor: newest ? Theme.kinds.ivory.bottom : color
 
     Label { objectName: "number"; x: 12; width: 56; height: parent.height; size: 32; bold: true; color: row.ink }
@@ -46,10 +47,14 @@ Plate {
             model: 4
 
             Item {
+                id: mark
+
+                required property int index
+
                 x: [0, 28, 0, -28][index]
                 y: [22, 0, -22, 0][index]
 
-                Icon { id: hakemIcon; anchors.centerIn: parent; visible: index === row.hakemSeat; name: "crown"; size: 40; color: row.ink }
+                Icon { id: hakemIcon; anchors.centerIn: parent; visible: mark.index === row.hakemSeat; name: "crown"; size: 40; color: row.ink }
                 Plate { anchors.centerIn: parent; width: 14; height: 14; radius: 7; visible: !hakemIcon.visible; color: row.newest ? row.blue_alpha : row.gray }
             }
         }

@@ -1,6 +1,5 @@
 // Every finished hand. The team of seats 0 and 2 has the right-hand columns in both languages.
 import QtQuick
-import Korvel
 import Kit
 import ".."
 

@@ -1,4 +1,4 @@
-#include "lobby/top_bar/user_xp_bar.h"
+#include "core/ui/user_xp_bar.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The real transport against a port that answers with garbage, as a captive portal or a stray service may.
 
-#include "realtime/web_socket_transport.h"
+#include "platform/web_socket_transport.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -14,7 +14,7 @@
 
 #include <gmock/gmock.h>
 
-namespace korvel::realtime {
+namespace korvel::platform {
 namespace {
 
 using namespace std::chrono_literals;
@@ -123,4 +123,4 @@ TEST(WebSocketTransport, AFloodIsCutNotBuffered) {
 }
 
 }  // namespace
-}  // namespace korvel::realtime
+}  // namespace korvel::platform

@@ -1,4 +1,4 @@
-#include "realtime/web_socket_transport.h"
+#include "platform/web_socket_transport.h"
 
 #include <QTimer>
 #include <QWebSocket>
@@ -8,32 +8,31 @@
 
 #include <fmt/core.h>
 
-#include "realtime/wire.h"
+#include "platform/log.h"
 
-namespace korvel::realtime {
+namespace korvel::platform {
 namespace {
 
 using namespace std::chrono_literals;
 
-// Above the frame limit, so that a frame somewhat too long is refused by the protocol, which says why.
-constexpr std::size_t kMaxMessageBytes = 4 * kMaxFrameBytes;
+using Options = WebSocketTransport::Options;
+
 // Until the handshake is done the peer may be anything that listens on the port, and Qt keeps each line of its answer.
 // Our server's answer is a few hundred bytes in one or two reads, so a line that fills the buffer, or more reads than
 // these, cut the link.
 constexpr qint64 kHandshakeReadBytes = 4 << 10;
 constexpr int kHandshakeReads = 16;
-// Far more than a server of ours sends between two turns of the game. A peer that floods is cut, not buffered.
-constexpr std::size_t kMaxInboxBytes = 2 * kMaxMessageBytes;
 
 class SocketLink final : public Link {
 public:
-    explicit SocketLink(std::unique_ptr<QWebSocket> socket) : _socket(std::move(socket)) {
-        _socket->setMaxAllowedIncomingFrameSize(kMaxMessageBytes);
-        _socket->setMaxAllowedIncomingMessageSize(kMaxMessageBytes);
+    SocketLink(std::unique_ptr<QWebSocket> socket, const Options& options)
+        : _socket(std::move(socket)), _isText(options.isText), _maxInboxBytes(2 * options.maxMessageBytes) {
+        _socket->setMaxAllowedIncomingFrameSize(options.maxMessageBytes);
+        _socket->setMaxAllowedIncomingMessageSize(options.maxMessageBytes);
         QObject::connect(_socket.get(), &QWebSocket::binaryMessageReceived, &_receiver,
-                         [this](const QByteArray& bytes) { Deliver(bytes.toStdString()); });
-        // No text message is a frame; an empty one is refused as malformed.
-        QObject::connect(_socket.get(), &QWebSocket::textMessageReceived, &_receiver, [this] { Deliver({}); });
+                         [this](const QByteArray& bytes) { TakeBinary(bytes); });
+        QObject::connect(_socket.get(), &QWebSocket::textMessageReceived, &_receiver,
+                         [this](const QString& text) { TakeText(text); });
         if (_socket->state() != QAbstractSocket::ConnectedState) LimitHandshake();
     }
 
@@ -51,7 +50,11 @@ public:
 
     void Send(std::string frame) override {
         if (!IsOpen()) return;
-        _socket->sendBinaryMessage(QByteArray::fromStdString(frame));
+        if (_isText) {
+            _socket->sendTextMessage(QString::fromStdString(frame));
+        } else {
+            _socket->sendBinaryMessage(QByteArray::fromStdString(frame));
+        }
         // A goodbye at exit sees no further turn of the event loop.
         _socket->flush();
     }
@@ -79,11 +82,20 @@ private:
         });
     }
 
+    void TakeBinary(const QByteArray& bytes) {
+        if (!_isText) return Deliver(bytes.toStdString());
+        Log::Warning("[WebSocket] dropped a binary message of {} bytes on a text link", bytes.size());
+    }
+
+    // A binary link reads no text: an empty frame is refused as malformed.
+    void TakeText(const QString& text) { Deliver(_isText ? text.toStdString() : std::string()); }
+
+    // Far more than a server of ours sends between two turns of the game: a peer that floods is cut, not buffered.
     void Deliver(std::string frame) {
         if (_isCut) return;
         _inboxBytes += frame.size();
         _inbox.push_back(std::move(frame));
-        if (_inboxBytes > kMaxInboxBytes) Cut();
+        if (_inboxBytes > _maxInboxBytes) Cut();
     }
 
     // From the event loop, because it is called inside the socket's own signals.
@@ -95,6 +107,8 @@ private:
     }
 
     std::unique_ptr<QWebSocket> _socket;
+    bool _isText;
+    std::size_t _maxInboxBytes;
     std::deque<std::string> _inbox;
     std::size_t _inboxBytes = 0;
     bool _isCut = false;
@@ -104,7 +118,7 @@ private:
 
 class SocketListener final : public Listener {
 public:
-    SocketListener(int port, std::function<void()> step) {
+    SocketListener(int port, std::function<void()> step, const Options& options) : _options(options) {
         if (!_server.listen(QHostAddress::LocalHost, static_cast<quint16>(port))) {
             throw std::runtime_error(
                 fmt::format("cannot listen on port {}: {}", port, _server.errorString().toStdString()));
@@ -128,10 +142,11 @@ private:
     void Adopt() {
         while (QWebSocket* socket = _server.nextPendingConnection()) {
             socket->setParent(nullptr);
-            _backlog.push_back(std::make_unique<SocketLink>(std::unique_ptr<QWebSocket>(socket)));
+            _backlog.push_back(std::make_unique<SocketLink>(std::unique_ptr<QWebSocket>(socket), _options));
         }
     }
 
+    Options _options;
     QWebSocketServer _server{"Korvel", QWebSocketServer::NonSecureMode};
     std::deque<std::unique_ptr<Link>> _backlog;
     QTimer _timer;
@@ -146,15 +161,15 @@ Seconds WebSocketTransport::Now() const {
 std::unique_ptr<Link> WebSocketTransport::Connect(const std::string& host, int port) {
     auto socket = std::make_unique<QWebSocket>();
     // Built by parts: the host comes from outside and must stay a host.
-    QUrl url("ws:///");
+    QUrl url(QString::fromStdString("ws://" + _options.resource));
     url.setHost(QString::fromStdString(host), QUrl::StrictMode);
     url.setPort(port);
     if (url.isValid() && !url.host().isEmpty() && port > 0) socket->open(url);
-    return std::make_unique<SocketLink>(std::move(socket));
+    return std::make_unique<SocketLink>(std::move(socket), _options);
 }
 
 std::unique_ptr<Listener> WebSocketTransport::Listen(int port, std::function<void()> step) {
-    return std::make_unique<SocketListener>(port, std::move(step));
+    return std::make_unique<SocketListener>(port, std::move(step), _options);
 }
 
-}  // namespace korvel::realtime
+}  // namespace korvel::platform

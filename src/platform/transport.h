@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-namespace korvel::realtime {
+namespace korvel::platform {
 
 using Seconds = std::chrono::duration<double>;
 
@@ -51,4 +51,4 @@ public:
     virtual std::unique_ptr<Listener> Listen(int port, std::function<void()> step) = 0;
 };
 
-}  // namespace korvel::realtime
+}  // namespace korvel::platform

@@ -1,4 +1,4 @@
-// The requests that spend coins.
+// The requests that spend coins, which the table and the shops both send.
 #include "core/data/purchasable_item_type.h"
 #include "net/network_manager.h"
 

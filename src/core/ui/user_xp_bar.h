@@ -1,4 +1,4 @@
-// The player's experience against what the current level needs.
+// The player's experience against what the current level needs; the top bar, the profiles and the table read it.
 #pragma once
 
 #include "core/util/saturating.h"

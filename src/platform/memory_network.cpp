@@ -1,4 +1,4 @@
-#include "realtime/memory_network.h"
+#include "platform/memory_network.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace korvel::realtime {
+namespace korvel::platform {
 namespace {
 
 constexpr Seconds kServerStep{0.02};
@@ -197,4 +197,4 @@ std::unique_ptr<Listener> MemoryNetwork::Listen(int port, std::function<void()> 
     return std::make_unique<MemoryListener>(_world, port);
 }
 
-}  // namespace korvel::realtime
+}  // namespace korvel::platform

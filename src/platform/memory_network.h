@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "realtime/transport.h"
+#include "platform/transport.h"
 
-namespace korvel::realtime {
+namespace korvel::platform {
 
 // Every host name reaches it; only the port tells servers apart.
 class MemoryNetwork final : public Transport {
@@ -37,4 +37,4 @@ private:
     std::shared_ptr<World> _world;
 };
 
-}  // namespace korvel::realtime
+}  // namespace korvel::platform

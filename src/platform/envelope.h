@@ -1,0 +1,32 @@
+// The chat's envelope: each message sealed with AES-256-CBC, PKCS7 padding and a fresh random IV, and written as the
+// IV in hexadecimal, ":", and the cipher text in hexadecimal. The key is shared with the chat server.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korvel::platform {
+
+class Envelope {
+public:
+    static constexpr std::size_t kKeyLength = 32;
+
+    // The key is a setting of 32 printable ASCII characters, whose bytes are the AES key. Any other is refused, logged
+    // without its value.
+    static std::optional<Envelope> FromKey(std::string_view key);
+
+    // Two uppercase digits a byte. None when no random IV or no cipher is to be had.
+    std::optional<std::string> Seal(std::string_view text) const;
+    // Either letter case. None without ":", with a pair that is not hexadecimal, an IV of another length than 16 bytes,
+    // or padding that does not check, as under another key. Like the peers', a trailing odd digit is ignored.
+    std::optional<std::string> Open(std::string_view envelope) const;
+
+private:
+    explicit Envelope(std::string_view key);
+
+    std::array<unsigned char, kKeyLength> _key{};
+};
+
+}  // namespace korvel::platform

@@ -1,0 +1,36 @@
+#include "platform/folder_lock.h"
+
+#include <QLockFile>
+#include <QTemporaryFile>
+
+#include <fmt/core.h>
+
+#include "platform/files.h"
+
+namespace korvel::platform {
+
+FolderLock::FolderLock(const std::string& folder) {
+    const auto cannotWrite = [&] { return FileError(fmt::format("the data folder {} cannot be written", folder)); };
+    try {
+        CreateFolder(folder);
+    } catch (const FileError&) {
+        throw cannotWrite();
+    }
+    // A lock file that a dead process left in a folder that is now read-only looks like a live lock; and a lock file
+    // alone may be writable in a folder that is not.
+    if (QTemporaryFile probe(QString::fromStdString(JoinPath(folder, "korvel.XXXXXX"))); !probe.open()) {
+        throw cannotWrite();
+    }
+    _file = std::make_unique<QLockFile>(QString::fromStdString(JoinPath(folder, "korvel.lock")));
+    // A game may rest for hours; only a lock whose process is gone is stale.
+    _file->setStaleLockTime(0);
+    if (_file->tryLock(0)) return;
+    if (_file->error() == QLockFile::LockFailedError) {
+        throw FolderInUse(fmt::format("the game is already running with the data folder {}", folder));
+    }
+    throw cannotWrite();
+}
+
+FolderLock::~FolderLock() = default;
+
+}  // namespace korvel::platform

@@ -1,0 +1,34 @@
+// The real transport: one WebSocket message for each frame, on real time. It needs Qt's event loop to run.
+#pragma once
+
+#include <cstddef>
+
+#include "platform/transport.h"
+
+namespace korvel::platform {
+
+class WebSocketTransport final : public Transport {
+public:
+    struct Options {
+        // Text frames carry a protocol of text; a message of the other kind is dropped, logged.
+        bool isText = false;
+        // The path and query that a connection asks for.
+        std::string resource = "/";
+        // A longer message is not read at all: the WebSocket closes with code 1009. Keep it above the protocol's own
+        // limit, so that a frame somewhat too long is refused by the protocol, which says why.
+        std::size_t maxMessageBytes = std::size_t{4} << 20;
+    };
+
+    WebSocketTransport() = default;
+    explicit WebSocketTransport(Options options) : _options(std::move(options)) {}
+
+    Seconds Now() const override;
+    std::unique_ptr<Link> Connect(const std::string& host, int port) override;
+    std::unique_ptr<Listener> Listen(int port, std::function<void()> step) override;
+
+private:
+    Options _options;
+    std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+};
+
+}  // namespace korvel::platform

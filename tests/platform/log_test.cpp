@@ -1,0 +1,63 @@
+#include "platform/log.h"
+
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+#include "platform/files.h"
+
+namespace korvel::Log {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class LogFile : public testing::Test {
+protected:
+    LogFile() { SetEnabled(false); }
+    ~LogFile() override {
+        KeepFile("");
+        SetEnabled(true);
+    }
+
+    std::string Path(std::string_view name = "korvel.log") const {
+        return platform::JoinPath(_folder.path().toStdString(), name);
+    }
+
+private:
+    QTemporaryDir _folder;
+};
+
+TEST_F(LogFile, KeepsWarningsAndErrorsWhileTheLogIsOff) {
+    KeepFile(Path());
+    const int errorsBefore = ErrorCount();
+    Info("the table is laid");
+    Warning("the preferences are late");
+    Error("[Chat] socket refused");
+
+    const std::string kept = platform::ReadFile(Path());
+    EXPECT_THAT(kept, Not(HasSubstr("laid")));
+    EXPECT_THAT(kept, HasSubstr(" warning: the preferences are late\n"));
+    EXPECT_THAT(kept, HasSubstr(" error: [Chat] socket refused\n"));
+    EXPECT_EQ(ErrorCount(), errorsBefore + 1);
+
+    KeepFile(Path());
+    Error("after a restart");
+    EXPECT_THAT(platform::ReadFile(Path()), HasSubstr("socket refused")) << "a new run appends";
+}
+
+TEST_F(LogFile, RotatesIntoOneOlderFileSoThatItStaysSmall) {
+    constexpr std::uintmax_t kLimit = 2000;
+    KeepFile(Path(), kLimit);
+    for (int line = 0; line < 500; ++line) Warning("line {} {}", line, std::string(40, '.'));
+    Warning("{}", std::string(100'000, 'x'));
+    Warning("the last");
+
+    EXPECT_LE(platform::FileSize(Path()), kLimit);
+    EXPECT_LE(platform::FileSize(Path("korvel.log.1")), 4200u) << "a huge message is cut";
+    EXPECT_THAT(platform::ReadFile(Path()), HasSubstr("the last"));
+    EXPECT_THAT(platform::ListFiles(Path("")), testing::ElementsAre("korvel.log", "korvel.log.1"));
+}
+
+}  // namespace
+}  // namespace korvel::Log
