@@ -16,7 +16,7 @@
 namespace korvel {
 namespace {
 
-constexpr ALCint kMixingRate = 22050, kMostSources = 32;
+constexpr ALCint kMixingRate = 22050;
 
 class OpenAlDevice {
 public:
@@ -25,22 +25,10 @@ public:
         // Head-related filtering would colour sounds that have no place in space.
         // We use no effects, and room for them in every voice takes megabytes.
         // The game's sounds are made at one rate (tools/sounds), so mixing at it resamples nothing and mixes half of
-        // what a common output rate would; the device's server converts the sum once.
-        // A limiter guards against clipping that our few soft sounds never reach.
-        // Each source that may play at once has a voice set aside, and the game plays a dozen at most.
-        constexpr ALCint kAttributes[] = {ALC_HRTF_SOFT,
-                                          ALC_FALSE,
-                                          ALC_MAX_AUXILIARY_SENDS,
-                                          0,
-                                          ALC_FREQUENCY,
-                                          kMixingRate,
-                                          ALC_OUTPUT_LIMITER_SOFT,
-                                          ALC_FALSE,
-                                          ALC_MONO_SOURCES,
-                                          kMostSources,
-                                          ALC_STEREO_SOURCES,
-                                          0,
-                                          0};
+        // what a common output rate would; the system converts the sum once. Nor do our few soft sounds need a limiter.
+        constexpr ALCint kAttributes[] = {
+            ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, ALC_FREQUENCY, kMixingRate, ALC_OUTPUT_LIMITER_SOFT,
+            ALC_FALSE,     0};
         _context = alcCreateContext(_device, kAttributes);
         alcMakeContextCurrent(_context);
     }
