@@ -12,6 +12,7 @@
 #include "net/connection/realtime_connection.h"
 #include "net/connection/settings.h"
 #include "net/ping/ping_monitor.h"
+#include "social/buddies/buddy_list_api.h"
 
 namespace korvel {
 
@@ -29,6 +30,7 @@ Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     services->Attach<PlayerProfileManager>();
     services->Attach<AnalyticsManager>();
     services->Attach<PlayerAuthentication>();
+    services->Attach<BuddyListAPI>();
     Scenes().SpawnKept("net/ping/PingMonitor.qml")->Attach<PingMonitor>();
 
     auto scenes = GameScenes();

@@ -7,6 +7,7 @@
 #include "lobby/tutorials/tutorial_requests.h"
 #include "net/network_manager.h"
 #include "shop/login_keys.h"
+#include "social/buddies/buddy_replies.h"
 #include "social/login_keys.h"
 #include "table/login_keys.h"
 #include "table/messages/table_chat.h"
@@ -25,6 +26,7 @@ Routes GameRoutes() {
     routes.Join(WatchedTableReplyRoutes());
     routes.Join(TableReplyRoutes());
     routes.Join(TutorialReplyRoutes());
+    routes.Join(BuddyReplyRoutes());
     routes.Join(TableChatReplyRoutes());
     routes.Join(TableChatMessageRoutes());
     return routes;

@@ -9,6 +9,8 @@
 #include "entry/status/scene_networking.h"
 #include "lobby/league_scene/league_manager.h"
 #include "lobby/main_menu/main_menu_manager.h"
+#include "social/friend_list/buddy_list_manager.h"
+#include "social/friend_list/friends_menu_entry.h"
 #include "table/live/game_manager.h"
 #include "table/screen/ui_manager.h"
 #include "table/watched/spectator_game_manager.h"
@@ -26,11 +28,17 @@ void AttachLoading(Node& root) {
 void AttachMainMenu(Node& root) {
     root.Attach<MainMenuManager>();
     root.Find("accountLinkPanel")->Attach<SocialAccountLinkPresenter>();
+    root.Attach<FriendsMenuEntry>();
     AttachNetworking(root);
 }
 
 void AttachLeague(Node& root) {
     root.Attach<LeagueManager>();
+    AttachNetworking(root);
+}
+
+void AttachFriendList(Node& root) {
+    root.Attach<BuddyListManager>();
     AttachNetworking(root);
 }
 
@@ -55,6 +63,7 @@ std::vector<SceneDefinition> GameScenes() {
         {SceneNames::Loading, "entry/loading/Loading.qml", AttachLoading},
         {SceneNames::MainMenu, "lobby/main_menu/MainMenu.qml", AttachMainMenu},
         {SceneNames::League, "lobby/league_scene/League.qml", AttachLeague},
+        {SceneNames::FriendList, "social/friend_list/FriendList.qml", AttachFriendList},
         {SceneNames::GamePlay, "table/Table.qml", AttachLiveTable},
         {SceneNames::SpectatorGamePlay, "table/watched/WatchedTable.qml", AttachWatchedTable},
     };

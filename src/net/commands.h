@@ -41,5 +41,6 @@ inline constexpr char CmdEndGame[] = "endGame";
 inline constexpr char CmdOpponentLeftRoom[] = "opponentLeftRoom";
 inline constexpr char CmdBackToGame[] = "backToGame";
 inline constexpr char CmdOpponentBackToGame[] = "opponentBackToGame";
+inline constexpr char CmdBuddyServerRequest[] = "BuddyServerRequest";
 
 }  // namespace korvel

@@ -11,6 +11,7 @@ namespace {
 using Identity = std::string Account::*;
 
 constexpr int kAppleSocialType = 1;
+constexpr int kWelcomeVipSeconds = 7 * 24 * 60 * 60;
 
 DataObject NoAccount() {
     return {{"id", ""}};
@@ -68,6 +69,9 @@ DataObject SignUp(Server& server, const Request& request) {
     Account& account = server.GetAccounts().Create();
     account.deviceId = deviceId;
     account.*social = socialId;
+    // Friend tables are for VIPs to create, and a newcomer should be able to try one.
+    account.startOfSubscription = static_cast<int>(server.UnixTime());
+    account.endOfSubscription = account.startOfSubscription + kWelcomeVipSeconds;
     return HandOver(server, &account);
 }
 

@@ -1,6 +1,7 @@
 #include "standin/accounts.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/files.h"
 #include "standin/secrets.h"
@@ -45,6 +46,14 @@ Account& Accounts::Create() {
     const PlayerId id = _nextId++;
     return _accounts[id] = {
                .id = id, .name = "Player " + std::to_string(id), .coin = kWelcomeCoins, .ticket = kWelcomeTickets};
+}
+
+Account& Accounts::Insert(Account account) {
+    if (account.id >= kFirstAccountId || _accounts.contains(account.id)) {
+        throw std::invalid_argument("account id " + std::to_string(account.id) + " is not free");
+    }
+    const PlayerId id = account.id;
+    return _accounts[id] = std::move(account);
 }
 
 Account* Accounts::Find(PlayerId id) {

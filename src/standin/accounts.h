@@ -12,6 +12,7 @@ namespace korvel::standin {
 
 // An account's id, from 1000. It names a player across logins.
 using PlayerId = int;
+inline constexpr PlayerId kFirstAccountId = 1000;
 
 struct Account {
     PlayerId id = 0;
@@ -55,13 +56,19 @@ struct Account {
     std::vector<int> messagePacks;
     std::map<int, double> emojiPackEnds;
 
+    // Friends, and the players who have asked to become one, oldest first. Each friendship is on both lists.
+    std::vector<PlayerId> buddies;
+    std::vector<PlayerId> buddyRequests;
+    // One of the server's own players, who never logs in and is always there to befriend.
+    bool isResident = false;
+
     // Also books the level that the experience reaches.
     void AddXp(int amount);
 
     KORVEL_FIELDS(id, passwordHashes, deviceId, googleId, appleId, name, shouldChangeName, changeNameCount, avatarCode,
                   cardPackCode, coin, ticket, score, dailyScore, weeklyScore, xp, level, matchCount, winCount,
                   startOfSubscription, endOfSubscription, dailyRewardTime, isInvited, inviteReward, inviteRewardVip,
-                  stakedCoins, stakedTickets, messagePacks, emojiPackEnds)
+                  stakedCoins, stakedTickets, messagePacks, emojiPackEnds, buddies, buddyRequests, isResident)
 };
 
 class Accounts {
@@ -72,6 +79,8 @@ public:
 
     // References stay good until that account is removed.
     Account& Create();
+    // Keeps an account under an id of the caller's choosing, below those that Create gives. Throws when it is taken.
+    Account& Insert(Account account);
     Account* Find(PlayerId id);
     // Throws when there is no such account.
     Account& At(PlayerId id) { return _accounts.at(id); }
@@ -89,7 +98,7 @@ public:
 private:
     std::string _file;
     int _passwordRounds;
-    PlayerId _nextId = 1000;
+    PlayerId _nextId = kFirstAccountId;
     std::map<PlayerId, Account> _accounts;
 };
 

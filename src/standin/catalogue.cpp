@@ -74,7 +74,9 @@ Catalogue::Catalogue(std::string_view webAddress) {
         _speedModes.push_back(SpeedModeOf(mode.AsObject()));
     }
 
-    for (const auto* key : {"pingMonitorSettingsJson", "MarketsLinkJsonData"}) TurnIntoText(loginData, key);
+    for (const auto* key : {"pingMonitorSettingsJson", "MarketsLinkJsonData", "FriendsGameConfig"}) {
+        TurnIntoText(loginData, key);
+    }
     // JSON has neither of these kinds.
     loginData.Put("chatCoolDown", loginData.GetFloat("chatCoolDown"));
     loginData.Put("vipLeaderboardReward", loginData.GetIntArray("vipLeaderboardReward"));

@@ -76,6 +76,7 @@ void Rooms::Leave(int roomId, PlayerId player) {
         _sessions.Send(member, {{"t", "userExit"}, {"roomId", roomId}, {"user", _sessions.Describe(player)}});
     }
     std::erase(_rooms.at(roomId).members, player);
+    for (const LeaveListener& listener : _leaveListeners) listener(roomId, player);
 }
 
 void Rooms::SetVariables(int roomId, const DataObject& variables) {

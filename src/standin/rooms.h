@@ -1,6 +1,7 @@
 // The game zone's rooms and groups. Every change is told to the members and to the subscribers of the room's group.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -28,14 +29,22 @@ struct Room {
 
 class Rooms {
 public:
+    // Hears of a member who has left, by asking, by being taken out or with the end of the login.
+    using LeaveListener = std::function<void(int roomId, PlayerId player)>;
+
     explicit Rooms(Sessions& sessions) : _sessions(sessions) {}
 
+    // The id that the next room will have, for a room that names itself by it.
+    int NextId() const { return _nextId; }
     // Gives the room its id. It lasts until it is removed.
     const Room& Create(Room room);
     void Remove(int roomId);
     const Room* Find(int roomId) const;
     const Room* Find(std::string_view name) const;
     bool HasSubscribers(const std::string& groupId) const { return !_subscribers.at(groupId).empty(); }
+    const std::set<PlayerId>& Subscribers(const std::string& groupId) const { return _subscribers.at(groupId); }
+    // Called after the other members have been told. It must not remove the room.
+    void OnLeave(LeaveListener listener) { _leaveListeners.push_back(std::move(listener)); }
 
     // False when the room is gone or full, or the player is not logged in. Joining twice changes nothing.
     bool Join(int roomId, PlayerId player);
@@ -63,6 +72,7 @@ private:
     Sessions& _sessions;
     int _nextId = 1;
     std::map<int, Room> _rooms;
+    std::vector<LeaveListener> _leaveListeners;
     std::map<std::string, std::set<PlayerId>, std::less<>> _subscribers = {
         {"default", {}}, {"friend_game_lobby", {}}, {"spectator_room", {}}};
 };

@@ -4,6 +4,7 @@
 
 #include "platform/log.h"
 #include "standin/account_service.h"
+#include "standin/friends/friends.h"
 #include "standin/login.h"
 #include "standin/match/matches.h"
 #include "standin/match/purchases.h"
@@ -52,6 +53,7 @@ Server::Server(platform::Transport& transport, Options options)
           transport, Sessions::Hooks{
                          .judgeLogin = [this](const DataObject& frame) { return JudgeLogin(*this, frame); },
                          .loggedIn = [this](PlayerId player) { Tell(_loginHandlers, "a login", player); },
+                         .buddyList = [this](PlayerId player) { return _friends->GetBuddies().ListFrame(player); },
                          .loggedOut = [this](PlayerId player) { Tell(_logoutHandlers, "a logout", player); },
                          .request = [this](int userId, Message message) { Receive(userId, std::move(message)); },
                      })) {
@@ -61,6 +63,7 @@ Server::Server(platform::Transport& transport, Options options)
     ServeTutorials(*this);
     ServePurchases(*this);
     _matches = std::make_unique<Matches>(*this);
+    _friends = std::make_unique<Friends>(*this);
 }
 
 Server::~Server() = default;

@@ -28,6 +28,7 @@
 
 namespace korvel::standin {
 
+class Friends;
 class Matches;
 
 using realtime::DataArray;
@@ -110,6 +111,7 @@ public:
     Rooms& GetRooms();
     // Scripts and shows the tables: see match/matches.h.
     Matches& GetMatches() { return *_matches; }
+    Friends& GetFriends() { return *_friends; }
     Sessions& GetSessions() { return *_sessions; }
     std::mt19937& Random() { return _random; }
 
@@ -148,6 +150,7 @@ private:
     std::unique_ptr<platform::Listener> _listener;
     std::unique_ptr<Sessions> _sessions;
     std::unique_ptr<Matches> _matches;
+    std::unique_ptr<Friends> _friends;
 };
 
 }  // namespace korvel::standin

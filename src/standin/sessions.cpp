@@ -105,6 +105,7 @@ void Sessions::Greet(Session& session, const DataObject& frame) {
     old->heardAt = session.heardAt;
     session.isEnded = true;
     Transmit(*old, DataObject{{"t", "resumed"}, {"user", Describe(*old)}}.Merge(_rooms.Snapshot(old->player)));
+    if (old->player != 0) Transmit(*old, _hooks.buddyList(old->player));
 }
 
 void Sessions::LogIn(Session& session, const DataObject& frame) {
@@ -124,8 +125,8 @@ void Sessions::LogIn(Session& session, const DataObject& frame) {
                        {"user", Describe(session)},
                        {"data", std::move(verdict.data)}});
     if (session.player == 0) return;
-    // Nobody has buddies here, but a client waits to be told so.
-    Transmit(session, {{"t", "buddyList"}, {"buddies", realtime::DataArray{}}, {"variables", DataObject{}}});
+    // Also when there are none: a client waits to be told.
+    Transmit(session, _hooks.buddyList(session.player));
     _hooks.loggedIn(session.player);
 }
 

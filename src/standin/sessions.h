@@ -30,6 +30,8 @@ public:
     struct Hooks {
         std::function<LoginVerdict(const realtime::DataObject& frame)> judgeLogin;
         std::function<void(PlayerId)> loggedIn;
+        // The "buddyList" frame, sent after a login and after a resume, whose meanwhile pushes were lost.
+        std::function<realtime::DataObject(PlayerId)> buddyList;
         std::function<void(PlayerId)> loggedOut;
         std::function<void(int userId, Message)> request;
     };

@@ -29,7 +29,7 @@ Screen {
         Label {
             objectName: "version"
             anchors { left: parent.left; bottom: parent.bottom; leftMargin: 28; bottomMargin: 2 }
-            size: 22
+            size: Theme.fontMicro
             opacity: 0.5
         }
 

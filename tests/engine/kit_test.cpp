@@ -128,6 +128,27 @@ TEST_F(KitTest, AStripStartsWhereReadingStarts) {
     }
 }
 
+TEST_F(KitTest, TabsThatScrollShowTheirShareFromWhereReadingStartsAndStillSwitchEachOther) {
+    for (const auto locale : {kPersian, kEnglish}) {
+        Strings().Select(locale);
+        Step();
+        const ScrollView strip = Find("tabs/scroll");
+        EXPECT_FLOAT_EQ(Find("tab0")->Size().x, strip->Size().x / 2.5f);
+        EXPECT_TRUE(strip->Contains(Find("tab0")->WorldPosition()));
+        EXPECT_FALSE(strip->Contains(Find("tab3")->WorldPosition()));
+        EXPECT_EQ(Find("tab0")->WorldPosition().x > 0, locale == kPersian);
+
+        strip.SetProgress(1);
+        Step();
+        EXPECT_TRUE(strip->Contains(Find("tab3")->WorldPosition()));
+        Tap("tab3");
+        EXPECT_TRUE(Toggle(Find("tab3")).IsOn());
+        EXPECT_FALSE(Toggle(Find("tab0")).IsOn());
+        Tap("tab0");
+        EXPECT_FALSE(Toggle(Find("tab3")).IsOn());
+    }
+}
+
 TEST_F(KitTest, ToastsTakeTurnsWithoutRepeatsAndOutliveTheScene) {
     ShowToast("one");
     ShowToast("two", ToastLength::Long);

@@ -21,6 +21,7 @@ int SignUpAsRegular(Game& game, const std::function<void(standin::Account&)>& ed
     standin::Account& account = game.Server().GetAccounts().At(id);
     account.matchCount = 3;
     account.shouldChangeName = false;
+    account.endOfSubscription = account.startOfSubscription;
     Prefs().SetInt("shouldChangeName", 0);
     if (edit) edit(account);
     game.Restart();

@@ -10,7 +10,7 @@ Tappable {
     property string icon  // a name in assets/art/icons, or the full name of a coloured sprite
     property string kind: "gold"
     property string disabledKind: "disabled"
-    property int size: Math.min(60, height * 0.35)
+    property int size: Math.min(Theme.fontTitle, height * 0.35)
     property real iconSize: size * 1.25
     property real radius: Math.min(40, height * 0.28)
     property color textColor: glaze.text

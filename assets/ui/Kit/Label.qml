@@ -15,6 +15,6 @@ DirectedText {
     verticalAlignment: Text.AlignVCenter
     wrapMode: wrap ? Text.Wrap : Text.NoWrap
     fontSizeMode: wrap ? Text.FixedSize : Text.HorizontalFit
-    minimumPixelSize: Math.min(size, Math.max(22, size * 0.6))
+    minimumPixelSize: Math.min(size, Math.max(Theme.fontMicro, size * 0.6))
     elide: Text.ElideRight
 }

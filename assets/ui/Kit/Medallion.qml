@@ -21,5 +21,5 @@ Tappable {
 
         Icon { id: icon; anchors.centerIn: parent; size: parent.width * 0.42; color: Theme.goldLight }
     }
-    Label { id: label; anchors.bottom: parent.bottom; width: parent.width; height: 52; size: 32; bold: true }
+    Label { id: label; anchors.bottom: parent.bottom; width: parent.width; height: 52; size: Theme.fontTiny; bold: true }
 }

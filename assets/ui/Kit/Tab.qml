@@ -34,7 +34,7 @@ Tappable {
     Label {
         id: label
         anchors { fill: parent; leftMargin: 14; rightMargin: 14 }
-        size: 38
+        size: Theme.fontSmall
         bold: true
         color: tab.checked ? tab.activeColor : tab.enabled ? tab.inactiveColor : Theme.faint
     }

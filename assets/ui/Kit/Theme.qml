@@ -80,12 +80,20 @@ QtObject {
         return urgent(fill) ? timerUrgent : timer
     }
 
+    // The type scale: every text takes one of these, and nothing shrinks below the least of them.
+    readonly property int fontMicro: 24
     readonly property int fontTiny: 30
     readonly property int fontSmall: 36
     readonly property int fontBody: 42
+    readonly property int fontMedium: 46
     readonly property int fontLarge: 50
+    readonly property int fontBig: 56
     readonly property int fontTitle: 60
+    readonly property int fontHeadline: 68
+    readonly property int fontBanner: 72
     readonly property int fontHuge: 84
+    readonly property int fontDisplay: 100
+    readonly property int fontGiant: 150
 
     readonly property int margin: 48
     readonly property int gap: 24

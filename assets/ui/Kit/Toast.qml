@@ -16,5 +16,5 @@ Plate {
     borderWidth: 3
     shadow: 24
 
-    Label { id: label; anchors.centerIn: parent; width: 840; wrap: true; maximumLineCount: 5; size: 38; color: Theme.ink }
+    Label { id: label; anchors.centerIn: parent; width: 840; wrap: true; maximumLineCount: 5; size: Theme.fontSmall; color: Theme.ink }
 }

@@ -107,7 +107,7 @@ Screen {
     Label {
         objectName: "clientDetail"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 }
-        size: 26
+        size: Theme.fontMicro
         color: Theme.faint
     }
 

@@ -36,7 +36,7 @@ Screen {
 
             Label { height: parent.height; size: Theme.fontLarge; color: Theme.muted; text: qsTrId("league/prize") }
             Picture { y: 10; width: 80; height: 80; source: "items/coin" }
-            Heading { objectName: "prize"; height: parent.height; size: 72; color: Theme.text }
+            Heading { objectName: "prize"; height: parent.height; size: Theme.fontBanner; color: Theme.text }
         }
         Team {
             y: 280
@@ -64,8 +64,8 @@ Screen {
             Picture { anchors.centerIn: parent; width: 620; height: 620; visible: panel.found; source: "ornaments/glow"; tint: Theme.gold; opacity: 0.6 }
             Picture { anchors.centerIn: parent; width: 320; height: 320; source: "ornaments/medallion" }
             Spinner { anchors.centerIn: parent; size: 150; visible: !panel.found }
-            Heading { objectName: "versus"; anchors.centerIn: parent; size: 104; text: qsTrId("league/versus") }
-            Heading { objectName: "countdown"; anchors.centerIn: parent; size: 150 }
+            Heading { objectName: "versus"; anchors.centerIn: parent; size: Theme.fontDisplay; text: qsTrId("league/versus") }
+            Heading { objectName: "countdown"; anchors.centerIn: parent; size: Theme.fontGiant }
         }
         Label {
             y: 1650

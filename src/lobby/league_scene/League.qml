@@ -15,7 +15,7 @@ Screen {
         id: heading
         anchors { top: bar.bottom; topMargin: 48 + scene.drop; horizontalCenter: parent.horizontalCenter }
         height: 96
-        size: 68
+        size: Theme.fontHeadline
         text: qsTrId("league/title")
     }
     Divider { id: rule; anchors { top: heading.bottom; horizontalCenter: parent.horizontalCenter } width: 640 }

@@ -33,7 +33,7 @@ Tappable {
             anchors { horizontalCenter: parent.left; horizontalCenterOffset: 184; bottom: parent.bottom; bottomMargin: 36 }
             visible: button.locked
             width: 300
-            size: 28
+            size: Theme.fontTiny
             padding: 18
             icon: "lock"
         }
@@ -45,7 +45,7 @@ Tappable {
                 objectName: "name"
                 width: parent.width
                 height: 84
-                size: 64
+                size: Theme.fontTitle
                 color: button.locked ? Theme.muted : Theme.text
                 horizontalAlignment: Text.AlignLeft
             }
@@ -54,7 +54,7 @@ Tappable {
                 y: name.height
                 width: parent.width
                 height: 48
-                size: 34
+                size: Theme.fontSmall
                 opacity: 0.85
                 horizontalAlignment: Text.AlignLeft
             }
@@ -64,9 +64,9 @@ Tappable {
                 height: 96
                 spacing: 16
 
-                Label { height: parent.height; size: 38; color: button.accent; text: qsTrId("league/prize") }
+                Label { height: parent.height; size: Theme.fontSmall; color: button.accent; text: qsTrId("league/prize") }
                 Picture { y: 12; width: 72; height: 72; source: "items/coin"; dim: button.locked ? 0.35 : 0 }
-                Heading { objectName: "prize"; height: parent.height; size: 76; color: button.accent }
+                Heading { objectName: "prize"; height: parent.height; size: Theme.fontBanner; color: button.accent }
             }
             Row {
                 anchors { left: parent.left; verticalCenter: entry.verticalCenter }
@@ -94,7 +94,7 @@ Tappable {
                 Label {
                     objectName: "fee"
                     anchors { fill: parent; leftMargin: 16; rightMargin: 16; bottomMargin: entry.lip }
-                    size: 40
+                    size: Theme.fontBody
                     bold: true
                     color: button.locked ? Theme.muted : entry.glaze.text
                 }

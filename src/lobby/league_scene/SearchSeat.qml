@@ -32,7 +32,7 @@ Item {
         source: "avatars/" + (seat.firstFace + seat.face % 8)
         dim: 0.65
 
-        Heading { anchors.centerIn: parent; size: 150; text: qsTrId("league/unknown") }
+        Heading { anchors.centerIn: parent; size: Theme.fontGiant; text: qsTrId("league/unknown") }
     }
     Picture {
         anchors { left: avatar.left; top: avatar.top; margins: -12 }
@@ -40,7 +40,7 @@ Item {
         height: 108
         source: "ornaments/medallion"
 
-        Heading { objectName: "level"; anchors { fill: parent; margins: 22 } size: 40 }
+        Heading { objectName: "level"; anchors { fill: parent; margins: 22 } size: Theme.fontBody }
     }
     Pill {
         objectName: "name"

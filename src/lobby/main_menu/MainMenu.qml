@@ -93,7 +93,39 @@ Screen {
 
                 Medallion { objectName: "shop"; visible: false; icon: "shop"; text: qsTrId("main_menu/shop") }
                 Medallion { objectName: "leaderboard"; visible: false; icon: "trophy"; text: qsTrId("main_menu/leaderboard") }
-                Medallion { objectName: "friends"; visible: false; icon: "friends"; text: qsTrId("main_menu/friends") }
+                Medallion {
+                    objectName: "friends"
+                    visible: false
+                    icon: "friends"
+                    text: qsTrId("main_menu/friends")
+
+                    // Unseen friends or requests.
+                    Plate {
+                        objectName: "newBuddiesBadge"
+                        anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 50 }
+                        width: 36
+                        height: 36
+                        radius: 18
+                        color: Theme.red
+                        borderColor: Theme.ivory
+                        borderWidth: 3
+                        visible: false
+                    }
+                    // A friend plays at a table that can be watched.
+                    Plate {
+                        objectName: "liveFriend"
+                        anchors { top: parent.top; topMargin: 88; horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 54 }
+                        width: 48
+                        height: 48
+                        radius: 24
+                        color: Theme.turquoise
+                        borderColor: Theme.ivory
+                        borderWidth: 3
+                        visible: false
+
+                        Icon { anchors.centerIn: parent; name: "eye"; size: 30; color: Theme.night }
+                    }
+                }
                 Medallion { objectName: "profile"; visible: false; icon: "user"; text: qsTrId("main_menu/profile") }
                 Medallion { objectName: "groupChat"; icon: "chat"; text: qsTrId("main_menu/group_chat") }
                 Medallion { objectName: "support"; icon: "help"; text: qsTrId("main_menu/support") }

@@ -23,6 +23,6 @@ Button {
         anchors { leftMargin: 8; rightMargin: button.width > 600 ? emblem.width * 0.5 : 20 }
 
         Label { id: title; width: parent.width; height: size * 1.35; size: button.height * 0.35; bold: true; color: button.textColor }
-        Label { id: hint; width: parent.width; height: 48; size: 34; color: button.textColor; opacity: 0.9 }
+        Label { id: hint; width: parent.width; height: 48; size: Theme.fontSmall; color: button.textColor; opacity: 0.9 }
     }
 }

@@ -16,7 +16,7 @@ Item {
             height: 96
             kind: "ivory"
             shadow: 14
-            size: 44
+            size: Theme.fontBody
             text: qsTrId("main_menu/arrow_caption")
         }
     }

@@ -91,8 +91,8 @@ void MainMenuManager::ShowEntries() {
     OnlineGameButton->SetActive(Statics->OnlineGameIsActivate);
     OfflineGameButton->SetActive(Statics->OfflineGameIsActivate);
     TelegramGroupChatButton->SetActive(Profile().level >= Statics->minLevelJoiningTelegramChatGroup);
-    // TODO(social): "friendTables", "watch" and "friends" by their switches and levels, with their badges; "invite" and
-    // "profile"
+    // TODO(social): "friendTables" and "watch" by their switches and levels, with their marks; "invite" and "profile".
+    // The friends' medallion is social's (FriendsMenuEntry).
     // TODO(lobby): "leaderboard", "dailyReward" and "howToPlay"
     // TODO(shop): "shop"
 }

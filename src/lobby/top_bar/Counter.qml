@@ -21,7 +21,7 @@ Panel {
     Label {
         objectName: "amount"
         anchors { fill: parent; leftMargin: 76; rightMargin: 18 }
-        size: 38
+        size: Theme.fontSmall
         bold: true
     }
     Item {

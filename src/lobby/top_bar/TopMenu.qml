@@ -40,7 +40,7 @@ Bar {
             anchors { left: parent.left; right: parent.right; leftMargin: 4 }
             height: 60
             horizontalAlignment: Text.AlignLeft
-            size: 40
+            size: Theme.fontBody
             bold: true
         }
         ProgressBar {
@@ -55,7 +55,7 @@ Bar {
             height: 76
             source: "ornaments/medallion"
 
-            Label { objectName: "playerLevel"; anchors { fill: parent; margins: 16 } size: 30; bold: true; color: Theme.goldLight }
+            Label { objectName: "playerLevel"; anchors { fill: parent; margins: 16 } size: Theme.fontTiny; bold: true; color: Theme.goldLight }
         }
     }
     Row {

@@ -19,7 +19,7 @@ Item {
         anchors { right: parent.right; top: parent.top; rightMargin: 140; topMargin: 20 }
         height: 44
         icon: "signal"
-        size: 26
+        size: Theme.fontMicro
         textColor: parent.tint
     }
 }

@@ -67,9 +67,16 @@ void Matches::Close(int roomId) {
     if (Table* table = Find(roomId)) table->Close();
 }
 
-Table& Matches::Open(const League& league, const std::vector<Entrant>& entrants) {
+int Matches::OpenFriendMatch(const League& league, const std::vector<Entrant>& entrants,
+                             const std::function<void(TableSetup&)>& dress) {
+    return Open(league, entrants, dress).RoomId();
+}
+
+Table& Matches::Open(const League& league, const std::vector<Entrant>& entrants,
+                     const std::function<void(TableSetup&)>& dress) {
     for (const Entrant& entrant : entrants) StopWatching(entrant.player);
     TableSetup setup = SetUpTable(_server, _nextTableNumber++, league, entrants, script);
+    if (dress) dress(setup);
     return *_tables.emplace_back(std::make_unique<Table>(_server, std::move(setup)));
 }
 

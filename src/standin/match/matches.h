@@ -6,6 +6,7 @@
 //     Card card = matches.TableOf(player)->legalCards.front();
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -22,6 +23,7 @@ class Table;
 struct Entrant;
 struct League;
 struct Request;
+struct TableSetup;
 
 class Matches {
 public:
@@ -33,6 +35,11 @@ public:
     // Gives its room id. One also runs by itself while anyone subscribes to the list of watchable tables.
     int OpenBotsTable(int leagueId = 1);
 
+    // A friend table's match in `league`, a copy with the table's rules. `dress` may still change the bots. Gives its
+    // room id.
+    int OpenFriendMatch(const League& league, const std::vector<Entrant>& entrants,
+                        const std::function<void(TableSetup&)>& dress);
+
     // A finished table is kept for a while, for clients that missed its end.
     std::optional<TableState> TableOf(PlayerId player) const;
     std::optional<TableState> TableAt(int roomId) const;
@@ -43,7 +50,8 @@ public:
     void Close(int roomId);
 
 private:
-    Table& Open(const League& league, const std::vector<Entrant>& entrants);
+    Table& Open(const League& league, const std::vector<Entrant>& entrants,
+                const std::function<void(TableSetup&)>& dress = {});
     Table* Find(int roomId) const;
     Table* Seating(PlayerId player) const;
     void OnJoinFindMatch(const Request& request);

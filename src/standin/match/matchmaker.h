@@ -3,8 +3,10 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
+#include "standin/match/cards.h"
 #include "standin/server.h"
 
 namespace korvel::standin {
@@ -18,6 +20,8 @@ struct Entrant {
     // The special game play, earned with a video or to be paid with tickets.
     bool doubleScore = false;
     bool withTicket = false;
+    // Where a friend table has put them. Others sit in the order of play after the one before.
+    std::optional<Seat> seat;
 };
 
 class Matchmaker {

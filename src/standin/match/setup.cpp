@@ -81,6 +81,7 @@ TableSetup SetUpTable(Server& server, int number, const League& league, const st
                      .occupants = MakeBots(server.Random())};
     Seat seat = script.seat.value_or(static_cast<Seat>(server.Random()() % kSeats));
     for (const Entrant& entrant : entrants) {
+        seat = entrant.seat.value_or(seat);
         setup.occupants.at(seat) = Enter(server, league, entrant);
         seat = Next(seat);
     }

@@ -41,7 +41,7 @@ Item {
             color: Theme.night
             radius: 14
         }
-        Label { id: number; anchors.centerIn: parent; visible: !card.faceUp && text !== ""; size: 62; bold: true }
+        Label { id: number; anchors.centerIn: parent; visible: !card.faceUp && text !== ""; size: Theme.fontTitle; bold: true }
         Picture {
             source: "cards/outline"
             anchors.fill: parent

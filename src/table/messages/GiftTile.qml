@@ -22,7 +22,7 @@ Tappable {
         width: Math.min(implicitWidth, parent.width)
         height: 52
         padding: 6
-        size: 32
+        size: Theme.fontTiny
         kind: "flat"
         icon: "items/coin"
     }

@@ -5,32 +5,8 @@ ChatSheet {
     id: sheet
     objectName: "messagePanel"
 
-    Panel {
-        id: header
-        width: parent.width
-        height: Theme.touch
-        sunken: true
-
-        // Four tabs share the width; a fifth peeps in to show that the row scrolls.
-        ScrollView {
-            id: strip
-            anchors.fill: parent
-            horizontal: true
-
-            Row {
-                objectName: "tabs"
-
-                readonly property real tabWidth: strip.width / Math.max(1, Math.min(children.length, 4.4))
-
-                function select(chosen) {
-                    for (const tab of Array.from(children))
-                        tab.checked = tab === chosen
-                }
-
-                height: strip.height
-            }
-        }
-    }
+    // Four tabs share the width; a fifth peeps in to show that the row scrolls.
+    Tabs { id: header; objectName: "tabs"; width: parent.width; shown: 4.4 }
     Item {
         width: parent.width
         height: Math.min(sheet.room - header.height - sheet.spacing, 4 * 96 + 3 * 8)

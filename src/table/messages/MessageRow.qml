@@ -20,7 +20,7 @@ Tappable {
     Label {
         id: txtMessage
         anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
-        size: 34
+        size: Theme.fontSmall
         bold: true
         color: Theme.ink
         wrap: true

@@ -33,7 +33,7 @@ Plate {
             Label {
                 id: caption
                 anchors { left: lock.right; right: slot.left; margins: 20; verticalCenter: parent.verticalCenter }
-                size: 34
+                size: Theme.fontSmall
                 bold: true
             }
             Item { id: slot; anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter } width: 240; height: Theme.touch }

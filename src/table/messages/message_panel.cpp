@@ -15,7 +15,8 @@ void MessagePanel::Build() {
     Button(Part("buyPack")).OnClick(*this, &MessagePanel::OnBtnPurchaseMessage_Click);
     _messageList = Part("messages")->Attach<MessageListManager_Pooling>();
     _messageList->Clicked.Add(*this, &MessagePanel::OnBtnSendMessage_Click);
-    _tabs.Build(*Part("tabs"), _selectedMsgPackId, [this](int packageId) { OnBtnTabOnDialogMessage_Click(packageId); });
+    _tabs.Build(*Part("tabs/row"), _selectedMsgPackId,
+                [this](int packageId) { OnBtnTabOnDialogMessage_Click(packageId); });
 }
 
 void MessagePanel::OnBtnTabOnDialogMessage_Click(int packageId) {

@@ -35,10 +35,9 @@ void GamePlayPlayerDataController::ExtractDataFromDataObject(const realtime::Dat
     if (record.Contains("turnDuration")) Statics->GameDuration = Seconds(record.GetInt("turnDuration"));
     if (record.Contains("setTarvoDuration")) Statics->TarvoTimeOutDuration = Seconds(record.GetInt("setTarvoDuration"));
 
-    // TODO(social): with the friend list on and the level reached, suggest the other people who are no buddies yet
-
     GamePrize = AddSat(record.GetInt("gamePrizeCoinCount"), local.isVip ? record.GetInt("gameVipPrizeCoinCount") : 0);
     isInintialized = true;
+    (*Seated)(*this);
 }
 
 void GamePlayPlayerDataController::UpdateBackedToGameOpponentUserId(const realtime::DataObject& notice) {

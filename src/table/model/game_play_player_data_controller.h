@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/event.h"
+#include "engine/per_run.h"
 #include "table/model/seats.h"
 
 namespace korvel {
@@ -24,6 +26,9 @@ public:
     const PlayerDataInGamePlay& localData() const { return allPlayers[0]; }
     const std::string& GetRoomName() const { return _roomName; }
     int GetTableNumber() const { return _tableNumber; }
+
+    // The seating has been read: whoever keeps the players met at tables hears of them.
+    static inline PerRun<Event<const TableSeats&>> Seated;
 
     int GamePrize = 0;  // With the VIP prize when the local player is a VIP.
     bool isInintialized = false;

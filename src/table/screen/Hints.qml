@@ -19,7 +19,7 @@ Item {
         width: Math.min(implicitWidth, 760)
         height: 76
         visible: false
-        size: 38
+        size: Theme.fontSmall
         kind: callsToAct ? "gold" : "night"
 
         Pill { objectName: "hintTime"; x: (parent.width - width) / 2; y: -92; height: 80; visible: hint.counting; kind: "turquoise"; icon: "clock" }
@@ -30,7 +30,7 @@ Item {
         y: hints.line - height / 2
         height: 84
         visible: false
-        size: 38
+        size: Theme.fontSmall
         kind: "red"
         icon: "block"
         text: qsTrId("gameplay/not_allowed")

@@ -76,7 +76,7 @@ Item {
         y: 104
         height: 46
         padding: 10
-        size: 26
+        size: Theme.fontMicro
         kind: "lapis"
     }
     Pill {
@@ -87,7 +87,7 @@ Item {
         height: 56
         visible: ring.visible && ring.secondsLeft > 0
         padding: 4
-        size: 36
+        size: Theme.fontSmall
         kind: ring.urgent ? "red" : "gold"
         text: Math.ceil(ring.secondsLeft)
     }
@@ -105,7 +105,7 @@ Item {
             width: Math.min(parent.width, Math.max(140, implicitWidth))
             height: 54
             padding: 16
-            size: 32
+            size: Theme.fontTiny
             kind: ring.visible ? "gold" : "night"
         }
         Grid {
@@ -114,8 +114,8 @@ Item {
             spacing: 4
             horizontalItemAlignment: Grid.AlignHCenter
 
-            Pill { objectName: "coins"; height: 36; size: 24; icon: "items/coin"; textColor: Theme.goldLight }
-            Pill { objectName: "id"; height: 36; size: 24; textColor: Theme.muted }
+            Pill { objectName: "coins"; height: 36; size: Theme.fontMicro; icon: "items/coin"; textColor: Theme.goldLight }
+            Pill { objectName: "id"; height: 36; size: Theme.fontMicro; textColor: Theme.muted }
         }
     }
 
@@ -135,7 +135,7 @@ Item {
         iconSize: gift ? 88 : 42
     }
 
-    Item {
+    Bubble {
         id: bubble
         objectName: "bidBubble"
 
@@ -143,7 +143,6 @@ Item {
         property bool passed: false
         property bool leading: false
         readonly property var glaze: Theme.kinds[passed ? "disabled" : "lapis"]
-        readonly property color edge: passed ? Theme.faint : leading ? Theme.gold : Theme.ivory
 
         x: panel.mid + panel.inward * (110 + 84 * openness) - width / 2
         y: 8
@@ -151,24 +150,21 @@ Item {
         height: 88
         visible: openness > 0
         opacity: openness
+        side: panel.inward > 0 ? "left" : "right"
+        tailSize: 26
+        color: glaze.top
+        endColor: glaze.bottom
+        borderColor: passed ? Theme.faint : leading ? Theme.gold : Theme.ivory
+        borderWidth: leading ? 8 : 3
+        timer: ring.visible ? ring.fill : -1  // whose bid the table waits for
 
-        Plate {
-            x: (panel.inward > 0 ? 2 : parent.width - 2) - 13
-            y: parent.height / 2 - 13
-            width: 26
-            height: 26
-            radius: 4
-            rotation: 45
-            color: bubble.edge
-        }
-        Plate { anchors.fill: parent; radius: 28; color: bubble.glaze.top; endColor: bubble.glaze.bottom; borderColor: bubble.edge; borderWidth: bubble.leading ? 8 : 3; shadow: 8 }
         Label {
             objectName: "bid"
 
             property real flash: 0
 
             anchors { fill: parent; leftMargin: 12; rightMargin: 12 }
-            size: bubble.passed ? 44 : 56
+            size: bubble.passed ? Theme.fontBody : Theme.fontBig
             bold: true
             color: Teams.flashed(flash)
         }
@@ -176,7 +172,7 @@ Item {
 
     Picture { objectName: "emoji"; x: -8; y: -8; width: 164; height: 164; visible: false }
 
-    Plate {
+    Bubble {
         id: message
         objectName: "message"
 
@@ -187,23 +183,14 @@ Item {
         width: Math.max(160, words.contentWidth + 48)
         height: words.height + 28
         visible: false
+        // The tail points at the speaker.
+        side: panel.atBottom ? "right" : panel.atSide ? "bottom" : "top"
+        tailAt: panel.atBottom ? height - 44 : panel.mid - x
         radius: 30
-        color: Theme.ivory
         borderColor: Teams.colors[panel.seat % 2]
         borderWidth: 4
         shadow: 12
 
-        // The tail points at the speaker.
-        Plate {
-            x: (panel.atBottom ? message.width : panel.mid - message.x) - 14
-            y: (panel.atBottom ? message.height - 44 : panel.atSide ? message.height : 0) - 14
-            z: -1
-            width: 28
-            height: 28
-            radius: 4
-            rotation: 45
-            color: message.borderColor
-        }
-        Label { id: words; anchors.centerIn: parent; width: panel.atBottom ? 270 : panel.atSide ? 300 : 380; size: 34; bold: true; wrap: true; maximumLineCount: 3; color: Theme.ink }
+        Label { id: words; anchors.centerIn: parent; width: panel.atBottom ? 270 : panel.atSide ? 300 : 380; size: Theme.fontSmall; bold: true; wrap: true; maximumLineCount: 3; color: Theme.ink }
     }
 }

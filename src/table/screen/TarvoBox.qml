@@ -26,7 +26,7 @@ Plate {
             width: 80
             height: parent.height
             horizontalAlignment: Text.AlignLeft
-            size: 28
+            size: Theme.fontTiny
             bold: true
             color: Teams.colors[parent.team]
         }
@@ -40,7 +40,7 @@ Plate {
             height: parent.height
             horizontalAlignment: Text.AlignRight
             transformOrigin: Item.Right
-            size: 46
+            size: Theme.fontMedium
             bold: true
             text: "0"
             color: Teams.flashed(flash)
@@ -58,7 +58,7 @@ Plate {
     borderWidth: 2
 
     Plate { anchors.fill: tarvo; radius: width / 2; color: Theme.well; borderColor: Theme.line; borderWidth: 2 }
-    Label { anchors { fill: tarvo; margins: 8 } visible: !tarvo.visible; size: 28; color: Theme.muted; text: qsTrId("gameplay/tarvo") }
+    Label { anchors { fill: tarvo; margins: 8 } visible: !tarvo.visible; size: Theme.fontTiny; color: Theme.muted; text: qsTrId("gameplay/tarvo") }
     Picture { id: tarvo; objectName: "tarvo"; x: 14; y: 24; width: 112; height: 112; visible: false }
 
     TeamRow { team: 0; pointsName: "mainTeamScore"; caption: box.watched ? qsTrId("gameplay/team_a") : qsTrId("gameplay/us") }
@@ -69,7 +69,7 @@ Plate {
         y: parent.height + 10
         spacing: 8
 
-        Pill { objectName: "prize"; width: Math.min(implicitWidth, 170); height: 52; padding: 12; size: 30; icon: "items/coin"; textColor: Theme.goldLight }
+        Pill { objectName: "prize"; width: Math.min(implicitWidth, 170); height: 52; padding: 12; size: Theme.fontTiny; icon: "items/coin"; textColor: Theme.goldLight }
         Pill {
             objectName: "totals"
             width: totals.width + 32
@@ -82,9 +82,9 @@ Plate {
                 spacing: 8
 
                 Icon { y: 12; name: "flag"; size: 28; color: Theme.muted }
-                Label { objectName: "team0"; height: 52; size: 32; bold: true; color: Teams.colors[0] }
-                Label { height: 52; size: 32; color: Theme.muted; text: ":" }
-                Label { objectName: "team1"; height: 52; size: 32; bold: true; color: Teams.colors[1] }
+                Label { objectName: "team0"; height: 52; size: Theme.fontTiny; bold: true; color: Teams.colors[0] }
+                Label { height: 52; size: Theme.fontTiny; color: Theme.muted; text: ":" }
+                Label { objectName: "team1"; height: 52; size: Theme.fontTiny; bold: true; color: Teams.colors[1] }
             }
         }
     }

@@ -21,6 +21,13 @@ Screen {
 
             Repeater { model: 6; Button { required property int index; objectName: "chip" + index } }
         }
+        Tabs {
+            objectName: "tabs"
+            width: 984
+            shown: 2.5
+
+            Repeater { model: 4; Tab { required property int index; objectName: "tab" + index; text: "Tab " + index; checked: index === 0 } }
+        }
     }
     Dialog {
         objectName: "dialog"

@@ -30,7 +30,7 @@ Frame {
             width: parent.width
             height: 64
 
-            Heading { id: heading; anchors { left: parent.left; leftMargin: 12 } height: parent.height; size: 44; text: qsTrId("gameplay/your_bid") }
+            Heading { id: heading; anchors { left: parent.left; leftMargin: 12 } height: parent.height; size: Theme.fontBody; text: qsTrId("gameplay/your_bid") }
             TimeBar {
                 objectName: "clock"
                 anchors { left: heading.right; leftMargin: 32; right: parent.right; verticalCenter: parent.verticalCenter }
@@ -69,13 +69,13 @@ Frame {
                 objectName: "pass"
                 width: 540
                 height: 112
-                size: 52
+                size: Theme.fontLarge
                 kind: "red"
                 disabledKind: "grey"
                 textColor: enabled ? Theme.bidText : Theme.passTextOff
                 text: qsTrId("gameplay/gameplay_score_reading_pass_button_title")
             }
-            Button { objectName: "korvel"; width: 320; height: 112; size: 44; icon: "crown"; text: qsTrId("gameplay/gameplay_score_reading_panel_korvel_button_title") }
+            Button { objectName: "korvel"; width: 320; height: 112; size: Theme.fontBody; icon: "crown"; text: qsTrId("gameplay/gameplay_score_reading_panel_korvel_button_title") }
         }
     }
 }

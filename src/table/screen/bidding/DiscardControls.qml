@@ -15,7 +15,7 @@ Item {
         height: 76
         visible: false
         opacity: finish.visible ? 0 : 1
-        size: 38
+        size: Theme.fontSmall
         kind: "gold"
     }
     Button {

@@ -14,7 +14,7 @@ Button {
     width: 128
     height: 100
     radius: 24
-    size: enabled ? 46 : 36
+    size: enabled ? Theme.fontMedium : Theme.fontSmall
     kind: "lapis"
     textColor: enabled ? Theme.bidText : Theme.bidTextOff
     opacity: enabled || taken ? 1 : 0.5

@@ -22,7 +22,7 @@ Item {
         visible: entered > 0
         opacity: entered
         padding: 4
-        size: 28
+        size: Theme.fontTiny
         kind: "gold"
     }
 }

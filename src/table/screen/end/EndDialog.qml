@@ -37,7 +37,7 @@ Dialog {
             endColor: dialog.won ? Theme.winBottom : Theme.kinds.red.bottom
             gloss: 0.45
 
-            Label { objectName: "headline"; anchors { fill: parent; margins: 12 } size: 68; bold: true }
+            Label { objectName: "headline"; anchors { fill: parent; margins: 12 } size: Theme.fontHeadline; bold: true }
         }
     }
     Label { objectName: "description"; width: parent.width; size: Theme.fontSmall; color: Theme.muted }

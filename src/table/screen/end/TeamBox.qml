@@ -14,7 +14,7 @@ Plate {
         width: 240
 
         Avatar { objectName: "avatar"; x: 42; size: 156; ringColor: box.winner ? Theme.gold : Theme.faint }
-        Pill { objectName: "level"; x: 34; y: 112; height: 48; padding: 10; size: 28; kind: "lapis" }
+        Pill { objectName: "level"; x: 34; y: 112; height: 48; padding: 10; size: Theme.fontTiny; kind: "lapis" }
         Label { objectName: "name"; y: 168; width: parent.width; height: 56; size: Theme.fontSmall; bold: true }
     }
 
@@ -43,10 +43,10 @@ Plate {
             spacing: 16
 
             Picture { y: 8; width: 40; height: 40; source: "ornaments/star" }
-            Heading { objectName: "winner"; height: 56; size: 38; text: qsTrId("gameplay/winner") }
+            Heading { objectName: "winner"; height: 56; size: Theme.fontSmall; text: qsTrId("gameplay/winner") }
             Picture { y: 8; width: 40; height: 40; source: "ornaments/star" }
         }
-        Label { objectName: "total"; width: parent.width; height: 116; size: 96; bold: true }
+        Label { objectName: "total"; width: parent.width; height: 116; size: Theme.fontDisplay; bold: true }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 12

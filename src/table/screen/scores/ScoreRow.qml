@@ -19,8 +19,8 @@ Plate {
         width: 220
         height: row.height
 
-        Label { objectName: "result"; y: 10; width: parent.width; height: 72; size: 52; bold: true; color: row.ink }
-        Label { objectName: "points"; y: 82; width: parent.width; height: 46; size: 30; color: row.ink }
+        Label { objectName: "result"; y: 10; width: parent.width; height: 72; size: Theme.fontLarge; bold: true; color: row.ink }
+        Label { objectName: "points"; y: 82; width: parent.width; height: 46; size: Theme.fontTiny; color: row.ink }
     }
 
     width: parent.width
@@ -31,12 +31,12 @@ Plate {
     color: newest ? Theme.kinds.ivory.top : Theme.sheetRow
     endColor: newest ? Theme.kinds.ivory.bottom : color
 
-    Label { objectName: "number"; x: 12; width: 56; height: parent.height; size: 32; bold: true; color: row.ink }
+    Label { objectName: "number"; x: 12; width: 56; height: parent.height; size: Theme.fontTiny; bold: true; color: row.ink }
     Team { objectName: "other"; x: 76 }
     Team { objectName: "main"; x: parent.width - width - 76 }
 
-    Label { objectName: "bid"; x: (parent.width - width) / 2; y: 14; width: 110; height: 68; size: 44; bold: true; color: row.ink }
-    Label { objectName: "outcome"; x: (parent.width - width) / 2; y: 86; width: 320; height: 42; size: 30; color: row.ink }
+    Label { objectName: "bid"; x: (parent.width - width) / 2; y: 14; width: 110; height: 68; size: Theme.fontBody; bold: true; color: row.ink }
+    Label { objectName: "outcome"; x: (parent.width - width) / 2; y: 86; width: 320; height: 42; size: Theme.fontTiny; color: row.ink }
     Item {
         objectName: "hakem"
         x: parent.width / 2 + (row.hakemSeat % 2 === 0 ? 104 : -104)

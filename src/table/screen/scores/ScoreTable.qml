@@ -34,7 +34,7 @@ Dialog {
     component Total: Label {
         width: 300
         height: parent.height
-        size: 68
+        size: Theme.fontHeadline
         bold: true
     }
 
@@ -83,7 +83,7 @@ Dialog {
 
             NumberAnimation { id: swell; targets: [otherTotal, mainTotal]; property: "scale"; from: 1.5; to: 1; duration: 300 }
             Total { id: otherTotal; objectName: "otherTotal"; x: 36; color: Teams.colors[1] }
-            Label { objectName: "difference"; anchors.centerIn: parent; width: 260; size: 32; color: Theme.muted }
+            Label { objectName: "difference"; anchors.centerIn: parent; width: 260; size: Theme.fontTiny; color: Theme.muted }
             Total { id: mainTotal; objectName: "mainTotal"; x: parent.width - width - 36; color: Teams.colors[0] }
         }
     }
