@@ -31,6 +31,8 @@ void AudioSource::Play(std::string_view clip, Seconds offset) {
     _offset = std::max(offset, Seconds());
     _since = Time::Now();
     if (audio._output && IsPlaying()) audio._output->Play(_channel, _voice, Position());
+    // The output keeps a copy of its own, and a piece of music is a megabyte.
+    _voice.clip = std::make_shared<const AudioClip>(_voice.clip->Outline());
     audio.Played(std::string(clip));
 }
 

@@ -54,6 +54,22 @@ TEST_F(AudioTest, TheOutputFollowsVolumeGroupAndLifetime) {
     EXPECT_TRUE(voices.empty());
 }
 
+TEST_F(AudioTest, OnceTheOutputHasTheSamplesOnlyItKeepsThem) {
+    std::map<int, Voice> voices;
+    Audio().SetOutput(std::make_unique<HeardOutput>(voices));
+    AudioSource source;
+    source.SetLoop(true);
+    source.Play("music/search");
+    const std::weak_ptr<const AudioClip> decoded = voices.at(0).clip;
+    const Seconds length = decoded.lock()->Length();
+    voices.clear();  // as a device does once it has filled a buffer of its own
+
+    EXPECT_TRUE(decoded.expired());
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_GT(length, 1s);
+    EXPECT_EQ(source.Length(), length);
+}
+
 TEST_F(AudioTest, AMissingOrDamagedClipIsAnError) {
     int errors = 0;
     Log::SetSink([&](Log::Level, std::string_view) { ++errors; });

@@ -54,7 +54,7 @@ AudioClip AudioClip::Decode(std::string name, std::string_view wav) {
         throw std::runtime_error(fmt::format("The sound \"{}\" is no 16-bit mono WAV file", name));
     }
     std::memcpy(samples.data(), data.data(), samples.size() * sizeof(std::int16_t));
-    return {.name = std::move(name), .rate = format.rate, .samples = std::move(samples)};
+    return {.name = std::move(name), .rate = format.rate, .frames = samples.size(), .samples = std::move(samples)};
 }
 
 }  // namespace korvel
