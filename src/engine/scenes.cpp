@@ -117,6 +117,8 @@ void SceneManager::CloseScenes() {
     Lifecycle::Get().CarryOutDestructions();
     _open.clear();
     DropSpareRasters();
+    // The compiled QML of scenes that are not open is kept from the system for good too; it is read again quickly.
+    Stage::Get().ForgetCompiled();
     // A scene leaves gaps all over the heap, which the allocator would keep from the system for good.
     malloc_trim(0);
 }

@@ -150,6 +150,11 @@ QQmlComponent& Stage::Prepare(std::string_view qmlFile) {
     return *found->second;
 }
 
+void Stage::ForgetCompiled() {
+    _compiled.clear();
+    _qml->trimComponentCache();
+}
+
 QQuickItem& Stage::Instantiate(std::string_view qmlFile, QQuickItem& parent) {
     QQmlComponent& component = Prepare(qmlFile);
     auto* item = qobject_cast<QQuickItem*>(component.beginCreate(_qml->rootContext()));

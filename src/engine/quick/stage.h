@@ -32,8 +32,10 @@ public:
     Ref<Node> SceneLayer() const { return _sceneLayer; }
     Ref<Node> KeptLayer() const { return _keptLayer; }
 
-    // Compiles a file once. Throws with the compiler's messages.
+    // Compiles a file once, until it is forgotten. Throws with the compiler's messages.
     QQmlComponent& Prepare(std::string_view qmlFile);
+    // Lets go of what has been compiled and is no longer used, as scenes close.
+    void ForgetCompiled();
     QQuickItem& Instantiate(std::string_view qmlFile, QQuickItem& parent);
 
     // Off screen, layouts settle and pixels are drawn only on request.
