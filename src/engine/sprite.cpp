@@ -25,7 +25,7 @@ namespace {
 constexpr std::string_view kArtFolder = "assets/art/";
 constexpr std::string_view kExtension = ".svg";
 // A parsed drawing outweighs its pixels, and is needed again only for another size.
-constexpr int kParsedDrawings = 24;
+constexpr int kParsedDrawings = 4;
 
 std::string PathOf(std::string_view name) {
     return fmt::format("{}{}{}", kArtFolder, name, kExtension);

@@ -16,7 +16,7 @@ namespace korvel {
 namespace {
 
 // At a stage scale of 1, and less in a smaller window. What is on show is held by its items as well.
-constexpr qreal kCacheBytes = 24 << 20;
+constexpr qreal kCacheBytes = 8 << 20;
 constexpr qreal kLongestSide = 4096;
 constexpr qreal kRoundingSlack = 6;  // units of layout by which snapping to pixels may move an edge
 
