@@ -9,6 +9,7 @@
 namespace korvel {
 
 constexpr Seconds easeTime = 0.8s;
+constexpr float kPixelsPerStep = 2;
 
 void ArrowTutorial::Start() {
     if (menu::Profile().matchCount != 0 && Prefs().GetInt(menu::kTutorialsCompleted) != 0) return;
@@ -33,12 +34,12 @@ void ArrowTutorial::TutorialArrowApearing() {
     constexpr Vec2 kFrom{0.4f, 0.4f}, kTo{0.2f, 0.2f};
     arrowTransform->SetActive(true);
     arrowTransform->SetLocalPosition(kFrom);
-    // It bobs for as long as the menu is open, so it moves only when it has moved by a whole pixel, which is all that
-    // the eye sees of it: a still menu with the hint then costs a fraction of the frames.
+    // It bobs for as long as the menu is open, so it moves in steps of about two pixels, not in every frame: a bob
+    // still reads as a glide, and a still menu with the hint costs a fraction of the frames.
     const float pixels = std::abs(kFrom.x - kTo.x) * arrowTransform->Parent()->PixelsPerUnit();
     arrowTransform->LocalMoveTo(kTo, easeTime)
         .SetEase(Ease::OutSine)
-        .SetSteps(static_cast<int>(std::ceil(pixels)))
+        .SetSteps(static_cast<int>(std::ceil(pixels / kPixelsPerStep)))
         .SetLoops(Tween::kForever, Tween::Loop::Yoyo);
 }
 
