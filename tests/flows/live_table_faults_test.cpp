@@ -4,6 +4,7 @@
 #include "core/scene_names.h"
 #include "flows/live_table.h"
 #include "net/connection/realtime_connection.h"
+#include "table/model/game_play_player_data_controller.h"
 
 namespace korvel {
 namespace {
@@ -177,6 +178,27 @@ TEST_F(LiveTable, MessagesThatMakeNoSenseLeaveTheTableStanding) {
     RunUntil([] { return Table().CurrentStage() == Stage::Bidding; });
     EXPECT_EQ(Table().DealerUser, Table().SeatOf(*script.dealer + 1));
     EXPECT_THAT(Own().cards(), SizeIs(12));
+}
+
+// A repeat of the last table's cards, after the player has left it, could pass for this one's next card.
+TEST_F(LiveTable, ACardThatNamesAnotherTableIsNotPlayedHere) {
+    SitDownToPractise(*this);
+    PlayUntil([] { return Own().isTurn && Table().CardsOnGround.empty(); });
+    Server().GetMatches().SetPaused(Truth().roomId, true);
+
+    const int count = Table().lastServerPlayedCard + 1;
+    const int held = Truth().hands[0].front();
+    const auto broadcast = [&](const std::string& room) {
+        Server().Send(id, "playCard",
+                      {{"playerId", 0}, {"cardId", held}, {"playedCardsCount", count}, {"roomName", room}});
+        RunFor(0.1s);
+    };
+    const std::string here = GamePlayPlayerDataController::GetInstance().GetRoomName();
+    broadcast(here + "0");
+    EXPECT_THAT(Table().CardsOnGround, IsEmpty());
+    EXPECT_EQ(Table().lastServerPlayedCard, count - 1);
+    broadcast(here);
+    EXPECT_THAT(SortedIds(Table().CardsOnGround), testing::ElementsAre(held));
 }
 
 // Read as empty objects, these would deal the hand again and end the match with server seat 0 as the winner.
