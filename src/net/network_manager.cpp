@@ -59,8 +59,8 @@ void NetworkManager::OnRealtimeEvent(const realtime::Event& event) {
             return OnPrivateMessage(event);
         case PublicMessage:
             return OnPublicMessage(*event.room);
-        // TODO(social): a failed room join goes to the chat rooms, room-group events to the friend tables' lobby, and
-        // buddy events to the buddy list
+        // TODO(social): a failed room join goes to the chat rooms, and buddy events to the buddy list. The friend
+        // tables' screen and lobby group hear the connection's events themselves.
         default:
             return;
     }

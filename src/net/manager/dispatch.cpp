@@ -43,7 +43,6 @@ void OnChatCommand(const DataObject& reply) {
 
 ReplyRoutes NetworkManager::OwnReplyRoutes() {
     // TODO(lobby): "getTopPlayers", "PlayerRateUsReward" and "customerSupportResponse"
-    // TODO(social): "friendMatch"
     // TODO(shop): "getSpecialOffer", and "getPlayerCoin" for the shop lists and the VIP manager
     return {
         {CmdGetServer, &NetworkManager::OnGetServer, Overlay::HideFirst},
