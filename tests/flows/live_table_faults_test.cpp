@@ -180,6 +180,19 @@ TEST_F(LiveTable, MessagesThatMakeNoSenseLeaveTheTableStanding) {
     EXPECT_THAT(Own().cards(), SizeIs(12));
 }
 
+// After a new login the whole last hand and the end may come while the table is still dealing that hand. The dialog
+// comes once the plays are shown, which here the paused server never lets them be.
+TEST_F(LiveTable, TheEndWaitsForThePlaysThatTheDealHolds) {
+    SitDownToPractise(*this);
+    RunUntil([] { return Table().DealerUser != PlayerType::None; });
+    Server().GetMatches().SetPaused(Truth().roomId, true);
+    Server().Send(id, "playCard", {{"playerId", 0}, {"cardId", Truth().hands[0].front()}, {"playedCardsCount", 1}});
+    Server().Send(id, "endGame", {{"playerId", 0}, {"winScore", 10}, {"loseScore", -10}});
+    RunFor(20s);
+    EXPECT_EQ(Table().QueuePlayCardCount(), 1);
+    EXPECT_FALSE(IsShown("endDialog"));
+}
+
 // A repeat of the last table's cards, after the player has left it, could pass for this one's next card.
 TEST_F(LiveTable, ACardThatNamesAnotherTableIsNotPlayedHere) {
     SitDownToPractise(*this);
