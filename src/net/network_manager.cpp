@@ -59,8 +59,8 @@ void NetworkManager::OnRealtimeEvent(const realtime::Event& event) {
             return OnPrivateMessage(event);
         case PublicMessage:
             return OnPublicMessage(*event.room);
-        // TODO(social): a failed room join goes to the chat rooms, room-group events to the friend tables' lobby, and
-        // buddy events to the buddy list
+        // TODO(social): the chat rooms hear a failed room join, the friend tables' lobby the room-group events and the
+        // buddy list the buddy events, each through RealtimeConnection::RealtimeEvent; nothing is called from here
         default:
             return;
     }
@@ -89,7 +89,7 @@ std::vector<realtime::RoomPtr> NetworkManager::GetAllCurrentRooms() {
 
 void NetworkManager::SetIsGameStarting(bool isStarting) {
     _isGameStarting = isStarting;
-    // TODO(social): when true, close the pending invitations to friend tables
+    // TODO(social): raise a GameStartingChanged event, on which the friend tables close their pending invitations
 }
 
 }  // namespace korvel

@@ -24,8 +24,8 @@ bool IsFriendRoom(const realtime::Room& room) {
 }  // namespace
 
 void NetworkManager::OnRoomJoin(const realtime::RoomPtr& room) {
-    // TODO(social): tell the friend-game screen and the chat rooms, which load the room's "messages"; joining the
-    // public room sets Statics->ChatRoom where the scene has a public chat
+    // TODO(social): the friend-game screen and the chat rooms hear the join through RealtimeConnection::RealtimeEvent
+    // and load the room's "messages"; a scene's public chat sets Statics->ChatRoom when it hears its room joined
     if (IsFriendRoom(*room)) Statics->FriendRoom = room;
 
     if (room->name.find("Lobby") != std::string::npos) {
@@ -37,7 +37,8 @@ void NetworkManager::OnRoomJoin(const realtime::RoomPtr& room) {
 }
 
 void NetworkManager::OnRoomEnter(const realtime::RoomPtr& room) {
-    // TODO(social): outside the friend-game screen, show the notice that a friend has joined
+    // TODO(social): outside the friend-game screen, the notice that a friend has joined follows
+    // RealtimeConnection::RealtimeEvent
     if (IsFriendRoom(*room) && room->isJoined) Statics->FriendRoom = room;
 }
 
@@ -46,8 +47,9 @@ void NetworkManager::OnRoomExit(const realtime::RoomPtr& room, const realtime::U
     if (room->name == kPublicRoom && isLocalPlayer) Statics->ChatRoom = nullptr;
     if (!IsFriendRoom(*room)) return;
 
-    // TODO(social): tell the table chat; leave the room when its host has left (an empty first seat, or a user name
-    // that is no number, is not the host); keep Statics->FriendRoom while the friend-game screen is open
+    // TODO(social): the table chat hears the exit through RealtimeConnection::RealtimeEvent, and the friend tables
+    // leave the room when its host has left (an empty first seat, or a user name that is no number, is not the host)
+    // and keep Statics->FriendRoom while their screen is open
     if (isLocalPlayer) Statics->NumberNewMessagesInTableChat = 0;
     Statics->FriendRoom = !user.isItMe && room->isJoined ? room : nullptr;
 }
@@ -67,7 +69,8 @@ void NetworkManager::OnPrivateMessage(const realtime::Event& event) {
 }
 
 void NetworkManager::OnPublicMessage(const realtime::Room& room) {
-    // TODO(social): hand the message to the scene's public or table chat; only without a table chat is it counted
+    // TODO(social): the scene's public or table chat takes the message from RealtimeConnection::RealtimeEvent; only
+    // without a table chat is it counted here
     const bool isWatchedTable = room.id == Statics->_spectatorRoomId && room.groupId == kSpectatorGroup;
     if (!IsFriendRoom(room) && !isWatchedTable) return;
     Statics->NumberNewMessagesInTableChat = std::min(Statics->NumberNewMessagesInTableChat + 1, kMostUnreadMessages);
