@@ -128,8 +128,15 @@ TEST(Settings, AFileTooLargeToBeTheSettingsIsNotRead) {
         }
         close(fd);
     });
-    EXPECT_THAT([&] { ReadSettingsFile(pipe); }, ThrowsMessage<std::runtime_error>(HasSubstr("is larger than 256 KB")));
+    // Once only, as the pipe is written once.
+    std::string complaint;
+    try {
+        ReadSettingsFile(pipe);
+    } catch (const std::runtime_error& error) {
+        complaint = error.what();
+    }
     writer.join();
+    EXPECT_THAT(complaint, HasSubstr("is larger than 256 KB"));
 }
 
 TEST(ServerChoice, APresetLocksItsFieldsAndTheWipeTakesThePasswords) {
