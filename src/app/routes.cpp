@@ -8,6 +8,7 @@
 #include "net/network_manager.h"
 #include "shop/login_keys.h"
 #include "social/buddies/buddy_replies.h"
+#include "social/friend_tables/friend_game.h"
 #include "social/login_keys.h"
 #include "table/login_keys.h"
 #include "table/messages/table_chat.h"
@@ -22,6 +23,7 @@ Routes GameRoutes() {
     routes.Join(NetworkManager::OwnReplyRoutes());
     routes.Join(LeagueReplyRoutes());
     routes.Join(FindMatchReplyRoutes());
+    routes.Join(FriendTableReplyRoutes());
     routes.Join(LiveTableReplyRoutes());
     routes.Join(WatchedTableReplyRoutes());
     routes.Join(TableReplyRoutes());

@@ -11,6 +11,7 @@
 #include "lobby/main_menu/main_menu_manager.h"
 #include "social/friend_list/buddy_list_manager.h"
 #include "social/friend_list/friends_menu_entry.h"
+#include "social/friend_tables/friend_game.h"
 #include "table/live/game_manager.h"
 #include "table/screen/ui_manager.h"
 #include "table/watched/spectator_game_manager.h"
@@ -34,6 +35,11 @@ void AttachMainMenu(Node& root) {
 
 void AttachLeague(Node& root) {
     root.Attach<LeagueManager>();
+    AttachNetworking(root);
+}
+
+void AttachFriendGame(Node& root) {
+    root.Attach<FriendGame>();
     AttachNetworking(root);
 }
 
@@ -64,6 +70,7 @@ std::vector<SceneDefinition> GameScenes() {
         {SceneNames::MainMenu, "lobby/main_menu/MainMenu.qml", AttachMainMenu},
         {SceneNames::League, "lobby/league_scene/League.qml", AttachLeague},
         {SceneNames::FriendList, "social/friend_list/FriendList.qml", AttachFriendList},
+        {SceneNames::FriendGame, "social/friend_tables/FriendGame.qml", AttachFriendGame},
         {SceneNames::GamePlay, "table/Table.qml", AttachLiveTable},
         {SceneNames::SpectatorGamePlay, "table/watched/WatchedTable.qml", AttachWatchedTable},
     };

@@ -232,6 +232,12 @@ float Node::WorldScale() const {
     return static_cast<float>(product / Stage::Get().Root().scale());
 }
 
+float Node::PixelsPerUnit() const {
+    qreal product = Stage::Get().Scale() * kLayoutUnitsPerWorldUnit;
+    for (const QQuickItem* item = &_item; item; item = item->parentItem()) product *= item->scale();
+    return static_cast<float>(product / Stage::Get().Root().scale());
+}
+
 float Node::Depth() const {
     return static_cast<float>(-_item.z());
 }

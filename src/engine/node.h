@@ -91,6 +91,8 @@ public:
     float Scale() const;
     void SetScale(float scale);
     float WorldScale() const;
+    // The device pixels that one unit of this node's own space covers.
+    float PixelsPerUnit() const;
 
     // Smaller is nearer. Depth orders a node among its siblings only.
     float Depth() const;

@@ -47,15 +47,17 @@ public:
         // The frame in which it starts may end a rest, whose length would make it jump.
         _elapsed += Time::FrameCount() == _firstFrame ? std::min(delta, Time::kFixedStep) : delta;
         if (_elapsed < delay) return Rest::NoLongerThan(delay - _elapsed);
+
+        const auto [value, finished] = ValueAt(_elapsed);
+        if (steps > 0 && !finished) {
+            // Between two steps the value is not worth a frame: the loop may rest until the next one is due.
+            const float level = Level(value);
+            Rest::NoLongerThan(UntilLevelChanges(level));
+            if (level == std::exchange(_shownLevel, level)) return;
+            if (!Guarded("a tween", [&] { _step(level); })) Stop();
+            return;
+        }
         Rest::Interrupt();
-
-        const double laps = _duration > 0s ? (_elapsed - delay + 1us) / _duration : loops;
-        const bool finished = _duration <= 0s || (loops != Tween::kForever && laps >= loops);
-        const int lap = finished ? loops - 1 : static_cast<int>(laps);
-        double progress = finished ? 1 : laps - lap;
-        if (loop == Tween::Loop::Yoyo && lap % 2 == 1) progress = 1 - progress;
-
-        const float value = progress == 1 ? 1.f : static_cast<float>(curve.valueForProgress(progress));
         if (!Guarded("a tween", [&] { _step(value); })) Stop();
         if (finished && _active) {
             Stop();
@@ -64,6 +66,7 @@ public:
     }
 
     QEasingCurve curve{QEasingCurve::OutQuad};
+    int steps = 0;
     Seconds delay{};
     int loops = 1;
     Tween::Loop loop = Tween::Loop::Restart;
@@ -71,7 +74,35 @@ public:
     Event<> completed;
 
 private:
+    struct Sample {
+        float value;
+        bool finished;
+    };
+
+    Sample ValueAt(Seconds elapsed) const {
+        const double laps = _duration > 0s ? (elapsed - delay + 1us) / _duration : loops;
+        const bool finished = _duration <= 0s || (loops != Tween::kForever && laps >= loops);
+        const int lap = finished ? loops - 1 : static_cast<int>(laps);
+        double progress = finished ? 1 : laps - lap;
+        if (loop == Tween::Loop::Yoyo && lap % 2 == 1) progress = 1 - progress;
+        return {progress == 1 ? 1.f : static_cast<float>(curve.valueForProgress(progress)), finished};
+    }
+
+    float Level(float value) const { return std::round(value * steps) / static_cast<float>(steps); }
+
+    // Looked up ahead in small strides, because a curve may turn back.
+    Seconds UntilLevelChanges(float level) const {
+        const Seconds stride = std::max<Seconds>(_duration / 256, 1ms);
+        Seconds ahead = stride;
+        for (; ahead < _duration; ahead += stride) {
+            const Sample later = ValueAt(_elapsed + ahead);
+            if (later.finished || Level(later.value) != level) break;
+        }
+        return ahead;
+    }
+
     Seconds _duration, _elapsed{};
+    float _shownLevel = -1;
     std::int64_t _firstFrame = Time::FrameCount();
     std::function<void(float)> _step;
 };
@@ -82,6 +113,11 @@ float Eased(Ease ease, float progress) {
 
 Tween Tween::SetEase(Ease ease) const {
     if (const auto motion = _motion.lock()) motion->curve.setType(CurveOf(ease));
+    return *this;
+}
+
+Tween Tween::SetSteps(int count) const {
+    if (const auto motion = _motion.lock()) motion->steps = std::max(count, 0);
     return *this;
 }
 

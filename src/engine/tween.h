@@ -40,6 +40,10 @@ public:
     explicit Tween(std::weak_ptr<detail::Motion> motion) : _motion(std::move(motion)) {}
 
     Tween SetEase(Ease ease) const;  // OutQuad unless set
+    // Rounds the eased value to this many steps, and asks for a frame only when the next is due: for a slow motion
+    // that nobody waits for, stepped by the pixels that it covers, this looks the same for a fraction of the frames.
+    // It does not end a tween that loops for ever.
+    Tween SetSteps(int count) const;
     Tween SetDelay(Seconds delay) const;
     Tween SetLoops(int count, Loop loop = Loop::Restart) const;
     Tween UseRealTime() const;

@@ -92,6 +92,21 @@ public:
     void SendChangeAvatarAndNameRequest(const std::string& playerName, int avatarCode);
     void SendChangeNameRequest(const std::string& playerName);
 
+    // --- Rooms that several features leave (net/manager/room_events.cpp). Each sends only while its room is held.
+
+    void LeaveFriendRoomRequest();
+    void LeaveLobbyRoomRequest();
+
+    // --- Friend tables (social/friend_tables/friend_requests.cpp)
+
+    // "friendMatch" with "command" and the other pairs. Every one of them says whether a game is starting: only
+    // "startGame" does.
+    void SendFriendMatchRequest(DataObject request);
+    void JoinMainFriendGameRoom();
+    void LeaveMainFriendGameRoom();
+    void SubscribeInFriendGamesLobbyGroup();
+    void UnSubscribeInFriendGamesLobbyGroup();
+
     // --- The tutorials (lobby/tutorials/tutorial_requests.cpp)
 
     void GetTutorialVersion(const std::string& language);

@@ -8,6 +8,8 @@
 #include <stdexcept>
 
 #include <fmt/core.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace korvel::platform {
 namespace {
@@ -28,6 +30,15 @@ QString ResourcePath(std::string_view path) {
     return ":/" + QString::fromUtf8(path);
 }
 
+// The pack is mapped, so each sound and picture that was ever read would stay resident beside the copy that the game
+// keeps of it. The pages are handed back once copied: the kernel keeps their contents, and reads them again if asked.
+void HandBack(const uchar* data, qint64 size) {
+    static const auto kPage = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = (reinterpret_cast<std::uintptr_t>(data) + kPage - 1) & ~(kPage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + static_cast<std::uintptr_t>(size)) & ~(kPage - 1);
+    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_PAGEOUT);
+}
+
 }  // namespace
 
 void MountAssets() {
@@ -39,6 +50,12 @@ bool AssetExists(std::string_view path) {
 }
 
 std::string ReadAsset(std::string_view path) {
+    if (const QResource resource(ResourcePath(path));
+        resource.isValid() && resource.data() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        std::string bytes(reinterpret_cast<const char*>(resource.data()), static_cast<std::size_t>(resource.size()));
+        HandBack(resource.data(), resource.size());
+        return bytes;
+    }
     QFile file(ResourcePath(path));
     if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error(fmt::format("no such asset: {}", path));
     std::string bytes(file.size(), '\0');

@@ -17,16 +17,23 @@ using namespace std::chrono_literals;
 
 using Options = WebSocketTransport::Options;
 
+// Until the handshake is done the peer may be anything that listens on the port, and Qt keeps each line of its answer.
+// Our server's answer is a few hundred bytes in one or two reads, so a line that fills the buffer, or more reads than
+// these, cut the link.
+constexpr qint64 kHandshakeReadBytes = 4 << 10;
+constexpr int kHandshakeReads = 16;
+
 class SocketLink final : public Link {
 public:
     SocketLink(std::unique_ptr<QWebSocket> socket, const Options& options)
-        : _socket(std::move(socket)), _isText(options.isText) {
+        : _socket(std::move(socket)), _isText(options.isText), _maxInboxBytes(2 * options.maxMessageBytes) {
         _socket->setMaxAllowedIncomingFrameSize(options.maxMessageBytes);
         _socket->setMaxAllowedIncomingMessageSize(options.maxMessageBytes);
         QObject::connect(_socket.get(), &QWebSocket::binaryMessageReceived, &_receiver,
                          [this](const QByteArray& bytes) { TakeBinary(bytes); });
         QObject::connect(_socket.get(), &QWebSocket::textMessageReceived, &_receiver,
                          [this](const QString& text) { TakeText(text); });
+        if (_socket->state() != QAbstractSocket::ConnectedState) LimitHandshake();
     }
 
     ~SocketLink() override {
@@ -34,6 +41,7 @@ public:
     }
 
     State GetState() const override {
+        if (_isCut) return State::Closed;
         if (IsOpen() || !_inbox.empty()) return State::Open;
         const auto state = _socket->state();
         const bool isOpening = state == QAbstractSocket::HostLookupState || state == QAbstractSocket::ConnectingState;
@@ -55,23 +63,55 @@ public:
         if (_inbox.empty()) return std::nullopt;
         std::string frame = std::move(_inbox.front());
         _inbox.pop_front();
+        _inboxBytes -= frame.size();
         return frame;
     }
 
 private:
-    bool IsOpen() const { return _socket->state() == QAbstractSocket::ConnectedState; }
+    bool IsOpen() const { return !_isCut && _socket->state() == QAbstractSocket::ConnectedState; }
+
+    // Qt reads the answer to the handshake from a socket of its own, which it makes the child of the web socket.
+    void LimitHandshake() {
+        _socket->setReadBufferSize(kHandshakeReadBytes);
+        QObject::connect(_socket.get(), &QWebSocket::connected, &_receiver, [this] { _socket->setReadBufferSize(0); });
+        auto* tcp = _socket->findChild<QAbstractSocket*>();
+        if (!tcp) return;
+        QObject::connect(tcp, &QAbstractSocket::readyRead, &_receiver, [this, tcp, reads = 0]() mutable {
+            if (_isCut || _socket->state() == QAbstractSocket::ConnectedState) return;
+            if (++reads > kHandshakeReads || tcp->bytesAvailable() >= kHandshakeReadBytes) Cut();
+        });
+    }
 
     void TakeBinary(const QByteArray& bytes) {
-        if (!_isText) return _inbox.push_back(bytes.toStdString());
+        if (!_isText) return Deliver(bytes.toStdString());
         Log::Warning("[WebSocket] dropped a binary message of {} bytes on a text link", bytes.size());
     }
 
     // A binary link reads no text: an empty frame is refused as malformed.
-    void TakeText(const QString& text) { _inbox.push_back(_isText ? text.toStdString() : std::string()); }
+    void TakeText(const QString& text) { Deliver(_isText ? text.toStdString() : std::string()); }
+
+    // Far more than a server of ours sends between two turns of the game: a peer that floods is cut, not buffered.
+    void Deliver(std::string frame) {
+        if (_isCut) return;
+        _inboxBytes += frame.size();
+        _inbox.push_back(std::move(frame));
+        if (_inboxBytes > _maxInboxBytes) Cut();
+    }
+
+    // From the event loop, because it is called inside the socket's own signals.
+    void Cut() {
+        _isCut = true;
+        _inbox.clear();
+        _inboxBytes = 0;
+        QMetaObject::invokeMethod(_socket.get(), &QWebSocket::abort, Qt::QueuedConnection);
+    }
 
     std::unique_ptr<QWebSocket> _socket;
     bool _isText;
+    std::size_t _maxInboxBytes;
     std::deque<std::string> _inbox;
+    std::size_t _inboxBytes = 0;
+    bool _isCut = false;
     // Destroyed first, so that the dying socket signals nobody.
     QObject _receiver;
 };

@@ -1,5 +1,7 @@
 #include "engine/rest.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "support/bare_engine.h"
@@ -30,6 +32,25 @@ TEST(Rest, ATweenGetsEveryFrameOnceItsDelayIsOver) {
     const Tween tween = Animate(owner, 0.5s, [&](float) { ++steps; }).SetDelay(1.05s);
     EXPECT_LT(FramesUntil(engine, [&] { return !tween.IsActive(); }), 70);
     EXPECT_NEAR(steps, 50, 1);
+}
+
+// As the menu's hint does, bobbing for ever by ten pixels.
+TEST(Rest, ASteppedTweenTakesAFrameForEachStepAndShowsEveryStep) {
+    BareEngine engine;
+    Object owner;
+    std::vector<float> shown;
+    const Tween tween = Animate(owner, 0.8s, [&](float value) { shown.push_back(value); })
+                            .SetEase(Ease::OutSine)
+                            .SetSteps(10)
+                            .SetLoops(Tween::kForever, Tween::Loop::Yoyo);
+    const Seconds end = Time::Now() + 1.6s;
+    const int frames = FramesUntil(engine, [&] { return Time::Now() >= end; });
+    EXPECT_LT(frames, 2 * 21);
+    // Up and down again, through every step.
+    ASSERT_GE(shown.size(), 20u);
+    EXPECT_FLOAT_EQ(*std::ranges::max_element(shown), 1);
+    for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_NEAR(std::abs(shown[i] - shown[i - 1]), 0.1, 1e-4) << i;
+    EXPECT_TRUE(tween.IsActive());
 }
 
 TEST(Rest, ATweenDoesNotJumpByTheRestBeforeItsStart) {

@@ -81,7 +81,7 @@ TEST_F(FirstGameTutorial, AHandDealtBehindItGoesOn) {
 
 TEST_F(FirstGameTutorial, AMissingPictureNeverHoldsUpTheMatch) {
     RunFor(2s);
-    GameTutorialData::TutorialsData()->GetTutorialsData(TutorialType::onboarding).back()->sprites.clear();
+    GameTutorialData::TutorialsData()->GetTutorialsData(TutorialType::onboarding).back()->pictureFiles.clear();
     SitDown();
     ExpectTheDeal();
 }

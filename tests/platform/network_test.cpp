@@ -35,12 +35,23 @@ protected:
             QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] {
                 received = socket->readAll().toStdString();
                 socket->write(answer.c_str());
+                if (floods) return Flood(*socket);
                 if (!trickles) return socket->disconnectFromHost();
                 auto* timer = new QTimer(socket);
                 timer->callOnTimeout([socket] { socket->write("x"); });
                 timer->start(10ms);
             });
         });
+    }
+
+    // As fast as it is taken, keeping little in hand, so that `flooded` counts what the system took.
+    void Flood(QTcpSocket& socket) {
+        const QByteArray chunk(64 << 10, 'x');
+        const auto feed = [this, &socket, chunk] {
+            while (socket.bytesToWrite() < chunk.size() && flooded < (256 << 20)) flooded += socket.write(chunk);
+        };
+        QObject::connect(&socket, &QTcpSocket::bytesWritten, feed);
+        feed();
     }
 
     // The callback drops its own handle, as the game's do.
@@ -56,8 +67,9 @@ protected:
     }
 
     std::string url, answer, received;
-    bool trickles = false;
+    bool trickles = false, floods = false;
     int hangUps = 0;
+    qint64 flooded = 0;
     QTcpServer server;
     std::unique_ptr<Http> http = DesktopHttp();
     Pending pending;
@@ -89,6 +101,15 @@ TEST_F(HttpTest, TheTimeOutEndsATricklingAnswer) {
     answer = "HTTP/1.1 200 OK\r\n\r\n";
     trickles = true;
     EXPECT_EQ(Get({.url = url, .timeOut = 200ms}).error, kHttpTimedOut);
+}
+
+TEST_F(HttpTest, AnEndlessAnswerIsCutAtTheLimit) {
+    answer = "HTTP/1.1 200 OK\r\n\r\n";
+    floods = true;
+    EXPECT_EQ(Get({.url = url, .maxBytes = 1000}).error, kHttpTooLarge);
+    EXPECT_TRUE(RunUntil([&] { return hangUps == 1; }));
+    // What the system's buffers hold on both sides, and the little that Qt reads ahead.
+    EXPECT_LT(flooded, 32 << 20);
 }
 
 TEST_F(HttpTest, DroppingTheHandleHangsUpAndSilencesTheCallback) {

@@ -97,6 +97,7 @@ QtObject {
     readonly property int fontHuge: 84
     readonly property int fontDisplay: 100
     readonly property int fontGiant: 150
+    readonly property int fontCountdown: 400
 
     readonly property int margin: 48
     readonly property int gap: 24

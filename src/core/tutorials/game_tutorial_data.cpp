@@ -34,16 +34,16 @@ std::optional<std::string> ImagePath(const TutorialData& page) {
     return platform::JoinPath(tutorialFolderPath(), name);
 }
 
-void SetSprite(TutorialData& page, const std::string& language, Sprite sprite) {
-    page.sprites[language] = std::move(sprite);
+void SetSprite(TutorialData& page, const std::string& language, const std::string& path) {
+    page.pictureFiles[language] = path;
     page.isFailedToDownload = false;
 }
 
 // False for a file that is missing or holds no picture.
 bool CacheSpriteObject(TutorialData& page, const std::string& path) {
-    const Sprite sprite = LoadSpriteFromDisk(path);
-    if (sprite) SetSprite(page, Strings().Locale(), sprite);
-    return !sprite.Empty();
+    if (!LoadSpriteFromDisk(path)) return false;
+    SetSprite(page, Strings().Locale(), path);
+    return true;
 }
 
 bool LoadCachedData(TutorialData& page) {
@@ -69,7 +69,7 @@ Task<> FetchImage(TutorialPage page) {
     if (!sprite) throw std::runtime_error("No picture");
     platform::WriteFile(*path, response.body);
     platform::WriteFile(*path + kCompanion, page->hash);
-    SetSprite(*page, language, sprite);
+    SetSprite(*page, language, *path);
 }
 
 void CleanTutorialFolder(const TutorialDataList& list) {
@@ -124,9 +124,9 @@ const std::string& TutorialData::GetLocalizedImageURL() const {
 }
 
 Sprite TutorialData::GetLocalizedSprite() const {
-    if (sprites.empty()) return {};
-    const auto own = sprites.find(Strings().Locale());
-    return (own != sprites.end() ? own : sprites.begin())->second;
+    if (pictureFiles.empty()) return {};
+    const auto own = pictureFiles.find(Strings().Locale());
+    return LoadSpriteFromDisk((own != pictureFiles.end() ? own : pictureFiles.begin())->second);
 }
 
 std::vector<TutorialPage> TutorialDataList::GetTutorialsData(TutorialType type) const {

@@ -32,14 +32,16 @@ struct TutorialData {
     std::string hash;  // The picture's version, which also names its file.
 
     bool isFailedToDownload = false;
-    std::map<std::string, Sprite> sprites;  // By language.
+    // By language, the file of the picture. It is read when a page is shown: all the pages' pictures would hold
+    // megabytes from the login on.
+    std::map<std::string, std::string> pictureFiles;
 
     const std::string& GetLocalizedTitle() const;
     const std::string& GetLocalizedText() const;
     const std::string& GetLocalizedImageURL() const;
     // The other language's picture serves until this one's is loaded.
     Sprite GetLocalizedSprite() const;
-    bool isCached() const { return !sprites.empty(); }
+    bool isCached() const { return !pictureFiles.empty(); }
 
     void Fields(auto& field) {
         field.All("id, orderId, type, enTitle, faTitle, enText, faText", id, orderId, type, enTitle, faTitle, enText,

@@ -16,13 +16,19 @@
 namespace korvel {
 namespace {
 
+constexpr ALCint kMixingRate = 22050;
+
 class OpenAlDevice {
 public:
     OpenAlDevice() {
         if (!_device) return;
         // Head-related filtering would colour sounds that have no place in space.
         // We use no effects, and room for them in every voice takes megabytes.
-        constexpr ALCint kAttributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
+        // The game's sounds are made at one rate (tools/sounds), so mixing at it resamples nothing and mixes half of
+        // what a common output rate would; the system converts the sum once. Nor do our few soft sounds need a limiter.
+        constexpr ALCint kAttributes[] = {
+            ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, ALC_FREQUENCY, kMixingRate, ALC_OUTPUT_LIMITER_SOFT,
+            ALC_FALSE,     0};
         _context = alcCreateContext(_device, kAttributes);
         alcMakeContextCurrent(_context);
     }

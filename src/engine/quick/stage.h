@@ -26,6 +26,8 @@ public:
     static Stage& Get();
 
     QQuickWindow& Window() const { return *_window; }
+    // Device pixels per unit of layout.
+    qreal Scale() const { return _scale; }
     QQuickItem& Root() const { return *_root; }
     Ref<Node> SceneLayer() const { return _sceneLayer; }
     Ref<Node> KeptLayer() const { return _keptLayer; }

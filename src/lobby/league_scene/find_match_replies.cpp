@@ -32,9 +32,11 @@ void FindMatchResponseHandler(const DataObject& reply) {
     if (const auto search = FindMatchManagr::Instance()) {
         WaitingPanel::DisplayWaitingDialog(false);
         search->OpenLevelScene();
+    } else {
+        // TODO(social): outside the friend-table screen, the notice that a friend table starts counts down
+        if (Statics->FriendRoom) WaitingPanel::DisplayWaitingDialog(true);
+        (*FriendMatchSeated)();
     }
-    // TODO(social): else open the table from the friend-table screen, or count down in the player-joined notice;
-    // those lie above the lobby, so they will hear an event raised here
 }
 
 void OnFindMatch(NetworkManager& network, const DataObject& reply) {
@@ -47,7 +49,7 @@ void OnFindMatch(NetworkManager& network, const DataObject& reply) {
         if (const auto leagues = LeagueManager::Instance()) leagues->ErrorToFindMatch();
         throw;
     }
-    // TODO(social): leave the lobby room
+    network.LeaveLobbyRoomRequest();
 }
 
 }  // namespace

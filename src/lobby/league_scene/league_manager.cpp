@@ -132,7 +132,8 @@ void LeagueManager::RunSelectedLeagueFindMatch() {
     if (Statics->EnableSpecialGamePlayWithTicket) {
         RunAfter(0.6s, [this] { _topMenu->ShowAnimTicketLose(selectedLeague->config.SpecialGamePlayTicketCost); });
     }
-    // TODO(social): leave the friend table at which the player sits
+    // A seated friend-table guest who looks for a league match gives the seat up.
+    if (const auto network = NetworkManager::Instance()) network->LeaveFriendRoomRequest();
     CustomSceneManager::CloseDialog(_specialDialog);
 }
 

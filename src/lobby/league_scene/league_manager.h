@@ -47,6 +47,10 @@ private:
     bool isGameplayStarted = false;
 };
 
+// Raised for a seating that no search panel awaits, while the player holds a friend table: a friend match starts. The
+// friend-table screen, or the notice that stands for it elsewhere, counts down to the table.
+inline PerRun<Event<>> FriendMatchSeated;
+
 ReplyRoutes LeagueReplyRoutes();
 // The seating that ends a search (lobby/league_scene/find_match_replies.cpp).
 ReplyRoutes FindMatchReplyRoutes();

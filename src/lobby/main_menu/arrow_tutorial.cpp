@@ -1,5 +1,7 @@
 #include "lobby/main_menu/arrow_tutorial.h"
 
+#include <cmath>
+
 #include "core/match/leagues_container.h"
 #include "engine/application.h"
 #include "lobby/main_menu/menu_common.h"
@@ -28,10 +30,15 @@ void ArrowTutorial::TutorialArrowApearing() {
     tutsTarget->SetDepth(-1);
     Run(tutsPanelCanvasAlpha(0.01s));
 
+    constexpr Vec2 kFrom{0.4f, 0.4f}, kTo{0.2f, 0.2f};
     arrowTransform->SetActive(true);
-    arrowTransform->SetLocalPosition({0.4f, 0.4f});
-    arrowTransform->LocalMoveTo({0.2f, 0.2f}, easeTime)
+    arrowTransform->SetLocalPosition(kFrom);
+    // It bobs for as long as the menu is open, so it moves only when it has moved by a whole pixel, which is all that
+    // the eye sees of it: a still menu with the hint then costs a fraction of the frames.
+    const float pixels = std::abs(kFrom.x - kTo.x) * arrowTransform->Parent()->PixelsPerUnit();
+    arrowTransform->LocalMoveTo(kTo, easeTime)
         .SetEase(Ease::OutSine)
+        .SetSteps(static_cast<int>(std::ceil(pixels)))
         .SetLoops(Tween::kForever, Tween::Loop::Yoyo);
 }
 

@@ -51,6 +51,10 @@ void MainMenuManager::Awake() {
     OfflineGameButton.OnClick(*this, &MainMenuManager::OnBtnPlay_OfflineGame_Click);
     TelegramGroupChatButton.OnClick(*this, &MainMenuManager::OnBtnTelegram_Click);
     Button(Find("support")).OnClick(*this, &MainMenuManager::OnBtnSupport_Click);
+    Button(Find("friendTables")).OnClick(*this, [] {
+        BaseSoundManager::PlaySimpleClickSound();
+        CustomSceneManager::OpenScene(SceneNames::FriendGame);
+    });
     Button(Find("settings")).OnClick(*this, [this] { settingsDialog->OnBtnSetting_Click(); });
 
     Button(InviteRewardPanel->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnOkInviteReward);
@@ -91,8 +95,10 @@ void MainMenuManager::ShowEntries() {
     OnlineGameButton->SetActive(Statics->OnlineGameIsActivate);
     OfflineGameButton->SetActive(Statics->OfflineGameIsActivate);
     TelegramGroupChatButton->SetActive(Profile().level >= Statics->minLevelJoiningTelegramChatGroup);
-    // TODO(social): "friendTables" and "watch" by their switches and levels, with their marks; "invite" and "profile".
-    // The friends' medallion is social's (FriendsMenuEntry).
+    Find("friendTables")
+        ->SetActive(Statics->FriendGameIsActivate && Profile().level >= Statics->minLevelUsingFriendGame);
+    // TODO(social): "watch" by its switch and level, with its mark; "invite" and "profile". The friends' medallion is
+    // social's (FriendsMenuEntry).
     // TODO(lobby): "leaderboard", "dailyReward" and "howToPlay"
     // TODO(shop): "shop"
 }

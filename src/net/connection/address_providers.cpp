@@ -11,6 +11,8 @@ namespace korvel {
 namespace {
 
 constexpr Seconds kResolverTimeOut = 2s;
+// An address in a line of JSON.
+constexpr std::size_t kResolverAnswerBytes = 64 << 10;
 constexpr int kWebSwitchPort = -100;
 
 class ServerConnectionTester {
@@ -42,7 +44,8 @@ private:
 
 Task<std::optional<Coordinator>> WebProvider::Resolve() const {
     for (int attemptsLeft = TryCount; attemptsLeft > 0; --attemptsLeft) {
-        const auto response = co_await Download({.url = ResolverAddress, .timeOut = kResolverTimeOut});
+        const auto response =
+            co_await Download({.url = ResolverAddress, .timeOut = kResolverTimeOut, .maxBytes = kResolverAnswerBytes});
         if (!response.Ok()) continue;
         Log::Info("{}", response.body);
         if (auto coordinator = platform::TryFromJson<Coordinator>(response.body)) co_return coordinator;

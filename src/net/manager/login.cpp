@@ -195,7 +195,6 @@ void NetworkManager::OnJoinZone(const DataObject& reply) {
     // Only the loading scene waits for this push; a silent login goes on to "backToGame".
     if (IsActiveScene(SceneNames::Loading)) Enter(Phase::Online);
     JoinedZone();
-    // TODO(social): the friend-game scene joins its main room on JoinedZone
     ChangeLoadingProgress(1.0f);
     AnalyticsManager::BackfillUpTo(Funnel::LoadingPageComplete);
     AnalyticsManager::SendOnboardingFunnelEvents(Funnel::LoadingPageComplete, IsNewUserWithoutMatches());

@@ -18,6 +18,8 @@ using realtime::DisconnectReason;
 // A login without the interval reads as 0, which would send a request in every frame.
 constexpr Seconds kShortestKeepAliveInterval = 1s;
 constexpr Seconds kInternetCheckTimeOut = 30s;
+// Only the status is read. Whatever answers there may be no server of ours, so little more is taken.
+constexpr std::size_t kInternetCheckBytes = 64 << 10;
 constexpr Seconds kAnswerTimeOut = 20s;
 constexpr Seconds kBackToGameDelay = 1.5s;
 
@@ -68,8 +70,9 @@ void NetworkManager::OnConnectionFailed() {
 }
 
 Task<bool> NetworkManager::CheckInternetConnection() {
-    const auto response =
-        co_await Download({.url = Statics->DomainToCheckInternetConnection, .timeOut = kInternetCheckTimeOut});
+    const auto response = co_await Download({.url = Statics->DomainToCheckInternetConnection,
+                                             .timeOut = kInternetCheckTimeOut,
+                                             .maxBytes = kInternetCheckBytes});
     co_return response.Ok();
 }
 

@@ -21,11 +21,21 @@ bool IsFriendRoom(const realtime::Room& room) {
     return room.name.starts_with("Friend");
 }
 
+// The host sits on Player1, which may be written by its number; a seat that names nobody is no host.
+bool IsHostOf(const realtime::Room& room, const realtime::User& user) {
+    const DataObject seats = DataObject::FromJson(
+        room.variables.GetString("joined_players").empty() ? "{}" : room.variables.GetString("joined_players"));
+    const DataObject& host = seats.Contains("Player1") ? seats.GetObject("Player1") : seats.GetObject("0");
+    const int hostId = host.Contains("i") ? host.GetInt("i") : host.GetInt("I");
+    return hostId <= 0 || user.name == std::to_string(hostId);
+}
+
 }  // namespace
 
 void NetworkManager::OnRoomJoin(const realtime::RoomPtr& room) {
-    // TODO(social): the friend-game screen and the chat rooms hear the join through RealtimeConnection::RealtimeEvent
-    // and load the room's "messages"; a scene's public chat sets Statics->ChatRoom when it hears its room joined
+    // TODO(social): the chat rooms hear the join through RealtimeConnection::RealtimeEvent and load the room's
+    // "messages"; a scene's public chat sets Statics->ChatRoom when it hears its room joined. The friend-table screen
+    // hears the join itself.
     if (IsFriendRoom(*room)) Statics->FriendRoom = room;
 
     if (room->name.find("Lobby") != std::string::npos) {
@@ -47,10 +57,12 @@ void NetworkManager::OnRoomExit(const realtime::RoomPtr& room, const realtime::U
     if (room->name == kPublicRoom && isLocalPlayer) Statics->ChatRoom = nullptr;
     if (!IsFriendRoom(*room)) return;
 
-    // TODO(social): the table chat hears the exit through RealtimeConnection::RealtimeEvent, and the friend tables
-    // leave the room when its host has left (an empty first seat, or a user name that is no number, is not the host)
-    // and keep Statics->FriendRoom while their screen is open
+    // TODO(social): the table chat hears the exit through RealtimeConnection::RealtimeEvent
     if (isLocalPlayer) Statics->NumberNewMessagesInTableChat = 0;
+    // A table whose host has gone is over. The friend-table screen decides that itself, as it tells the player why.
+    if (!isLocalPlayer && room->isJoined && !IsActiveScene(SceneNames::FriendGame) && IsHostOf(*room, user)) {
+        LeaveFriendRoomRequest();
+    }
     Statics->FriendRoom = !user.isItMe && room->isJoined ? room : nullptr;
 }
 
@@ -74,6 +86,14 @@ void NetworkManager::OnPublicMessage(const realtime::Room& room) {
     const bool isWatchedTable = room.id == Statics->_spectatorRoomId && room.groupId == kSpectatorGroup;
     if (!IsFriendRoom(room) && !isWatchedTable) return;
     Statics->NumberNewMessagesInTableChat = std::min(Statics->NumberNewMessagesInTableChat + 1, kMostUnreadMessages);
+}
+
+void NetworkManager::LeaveFriendRoomRequest() {
+    if (auto* client = Client(); client && Statics->FriendRoom) client->LeaveRoom(Statics->FriendRoom->id);
+}
+
+void NetworkManager::LeaveLobbyRoomRequest() {
+    if (auto* client = Client(); client && Statics->LobbyRoom) client->LeaveRoom(Statics->LobbyRoom->id);
 }
 
 }  // namespace korvel

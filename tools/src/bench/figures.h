@@ -15,6 +15,7 @@ void MeasureLists();
 void Enrol(const std::string& folder);
 void StartUp(const std::string& folder);
 void Idle(const std::string& folder);
+void IdleQuiet(const std::string& folder);
 void Play(const std::string& folder);
 
 }  // namespace korvel::bench

@@ -11,11 +11,11 @@
 
 namespace korvel::bench {
 
-Host::Host(Clock clock) {
+Host::Host(Clock clock, int matchCount) {
     Serve(_sharedTime);
     standin::Accounts& accounts = _server->GetAccounts();
     standin::Account& account = accounts.At(std::stoi(RunClient("enrol")));
-    account.matchCount = 3;
+    account.matchCount = matchCount;
     account.shouldChangeName = false;
     accounts.Save();
     if (clock == Clock::Real) Serve(_realTime);

@@ -1,5 +1,5 @@
-// The server's side of a measurement: a stand-in on real sockets, with one returning player, whose client runs in
-// processes of its own.
+// The server's side of a measurement: a stand-in on real sockets, with one player, whose client runs in processes of
+// its own.
 #pragma once
 
 #include <QTemporaryDir>
@@ -15,7 +15,8 @@ class Host {
 public:
     enum class Clock { Real, Shared };
 
-    explicit Host(Clock clock);
+    // A player who has played matches before is spared the first-time hints.
+    explicit Host(Clock clock, int matchCount = 3);
 
     // Serves until the client has played its role, and gives what it printed. Throws when it fails.
     std::string RunClient(const char* role);

@@ -29,12 +29,14 @@ bool IsMenuUsable() {
     return play && screen::FindGrip(*play);
 }
 
-Task<> WatchProcessor() {
+Task<> WatchProcessor(std::string name, bool byDefault) {
     co_await WaitUntil(IsMenuUsable);
     co_await WaitRealTime(kSettlingTime);
+    // The figure would flatter a menu that was not showing what a newcomer sees.
+    if (byDefault && !screen::FindShown("arrowCaption")) throw std::runtime_error("the menu shows no hint");
     const Seconds busy = ProcessorTime(), start = WallTime();
     co_await WaitRealTime(kIdleTime);
-    Report("idle_cpu", 100 * (ProcessorTime() - busy) / (WallTime() - start), "%");
+    Report(name, 100 * (ProcessorTime() - busy) / (WallTime() - start), "%");
     Quit();
 }
 
@@ -47,6 +49,15 @@ void RunUntilQuit(Client& client) {
     });
     client.GetEngine().RunInWindow();
     if (gaveUp) throw std::runtime_error("the main menu never became usable");
+}
+
+void IdleInMenu(const std::string& folder, std::string name, bool byDefault) {
+    platform::WebSocketTransport transport;
+    WindowClient client(folder, transport);
+    Prefs().SetInt(BaseSoundManager::kMusicToggle, byDefault ? 1 : 0);
+    Object scope;
+    scope.Run(WatchProcessor(std::move(name), byDefault));
+    RunUntilQuit(client);
 }
 
 }  // namespace
@@ -64,14 +75,15 @@ void StartUp(const std::string& folder) {
     RunUntilQuit(client);
 }
 
-// idle_cpu: the processor time of all threads, connected, in a menu that has settled, with the music switched off.
+// idle_cpu: the processor time of all threads, connected, in a menu that has settled, as a new player finds it by
+// default: with the music on, and the hint that points at the play button moving.
 void Idle(const std::string& folder) {
-    platform::WebSocketTransport transport;
-    WindowClient client(folder, transport);
-    Prefs().SetInt(BaseSoundManager::kMusicToggle, 0);
-    Object scope;
-    scope.Run(WatchProcessor());
-    RunUntilQuit(client);
+    IdleInMenu(folder, "idle_cpu", true);
+}
+
+// idle_cpu_quiet: the same for a returning player, who sees no hint, with the music switched off.
+void IdleQuiet(const std::string& folder) {
+    IdleInMenu(folder, "idle_cpu_quiet", false);
 }
 
 // first_frame: from before the process exists until its window has drawn the splash.
@@ -91,7 +103,8 @@ void MeasureStart() {
     }
     Report("first_frame", Percentile(firstFrames, 50));
     Report("menu_overhead", Percentile(menus, 50) - kDeliberateWaits);
-    fmt::print("{}", host.RunClient("idle"));
+    fmt::print("{}", Host(Host::Clock::Real, 0).RunClient("idle"));
+    fmt::print("{}", host.RunClient("idle-quiet"));
 }
 
 }  // namespace korvel::bench

@@ -1,0 +1,53 @@
+// The friend tables: a new one to create, one to find by its number, and the one at which the player sits.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kit
+import "../../lobby/top_bar"
+
+Screen {
+    id: scene
+
+    TopMenu { id: bar; hasBack: true }
+    Tabs {
+        id: tabs
+        objectName: "tabs"
+        anchors { top: bar.bottom; topMargin: 24; horizontalCenter: parent.horizontalCenter }
+        width: parent.width - 2 * Theme.margin
+        Tab { objectName: "createTab"; text: qsTrId("friend_game/create_tab") }
+        Tab { objectName: "joinTab"; text: qsTrId("friend_game/join_tab"); checked: true }
+    }
+    Item {
+        id: pages
+        anchors { top: tabs.bottom; topMargin: 24; bottom: parent.bottom; left: parent.left; right: parent.right }
+
+        CreatePanel { objectName: "createPanel"; anchors.fill: parent; visible: false }
+        JoinPanel { objectName: "joinPanel"; anchors.fill: parent; visible: false }
+        TablePanel { objectName: "tablePanel"; anchors.fill: parent }
+    }
+
+    Dialog {
+        objectName: "alreadyJoinDialog"
+        title: qsTrId("friend_game/attention")
+        closable: true
+        Label { objectName: "text"; width: parent.width; wrap: true }
+        ButtonRow {
+            Button { objectName: "leave"; kind: "red"; icon: "exit"; text: qsTrId("friend_game/leave") }
+            Button { objectName: "stay"; kind: "lapis"; text: qsTrId("friend_game/stay") }
+        }
+    }
+    Dialog {
+        objectName: "alarmDialog"
+        closable: true
+        Label { objectName: "text"; width: parent.width; wrap: true }
+        ButtonRow { Button { objectName: "ok"; text: qsTrId("friend_game/ok") } }
+    }
+    Item {
+        objectName: "countdown"
+        anchors.fill: parent
+        visible: false
+        Blocker { anchors.fill: parent }
+        Rectangle { anchors.fill: parent; color: Theme.scrim }
+        Label { anchors.centerIn: parent; width: parent.width; text: qsTrId("friend_game/starting"); y: parent.height / 2 - 300 }
+        Heading { objectName: "digit"; anchors.centerIn: parent; size: Theme.fontCountdown; color: Theme.gold }
+    }
+}

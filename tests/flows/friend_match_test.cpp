@@ -1,0 +1,168 @@
+// A friend match from its making to the table, with the stand-in's own answers: one player in the client, the other a
+// plain realtime client beside it.
+#include <gmock/gmock.h>
+
+#include "core/data/player_profile_manager.h"
+#include "core/match/leagues_container.h"
+#include "core/scene_names.h"
+#include "core/shell/custom_scene_manager.h"
+#include "core/statics.h"
+#include "engine/localization.h"
+#include "standin/peer.h"
+#include "support/journeys.h"
+
+namespace korvel {
+namespace {
+
+using namespace testing;
+using realtime::DataObject;
+using realtime::EventType;
+
+class FriendTableRoad : public Test, protected Game {
+protected:
+    void SignIn() {
+        id = SignUpAsRegular(*this, [&](standin::Account& account) {
+            account.coin = 5000;
+            account.level = 4;
+            account.name = "Sara";
+            account.endOfSubscription = static_cast<int>(Server().UnixTime()) + 86400;
+            Prefs().SetInt("TutorialsCompleted", 1);
+        });
+        Strings().Select(kEnglish);
+    }
+
+    standin::Peer& Other() {
+        if (!other) {
+            other.emplace(Network(), Server().Port(), [this] {
+                Step();
+                other->client.ProcessEvents();
+            });
+            other->Connected().SignUpAndPlay("other device");
+        }
+        return *other;
+    }
+
+    void OpenTables() {
+        RunFor(1s);
+        if (IsShown("announcementDialog")) PressBack();
+        RunFor(1s);
+        Tap("friendTables");
+        WaitForScene(SceneNames::FriendGame);
+        RunFor(1s);
+    }
+
+    void ExpectBothAtTheTable() {
+        WaitForScene(SceneNames::GamePlay, 10s);
+        const auto seating = Other().Await(EventType::ExtensionResponse, "findMatch").params;
+        EXPECT_EQ(seating.GetString("cmd"), "joinRoom");
+        EXPECT_EQ(seating.GetObject("match_config").GetInt("leagueId"), 4);
+    }
+
+    // The other player makes a table; its number.
+    int HostElsewhere() {
+        Other().client.SendExtension("friendMatch", {{"command", "createRoom"},
+                                                     {"game_mode", "Standard"},
+                                                     {"shuffleMode", "Normal"},
+                                                     {"targetScore", 330},
+                                                     {"entranceFee", 100},
+                                                     {"minLevelEntry", 1},
+                                                     {"speedMode", "Normal"},
+                                                     {"isTableSilent", false},
+                                                     {"isTablePrivate", false}});
+        return Other().Await(EventType::RoomJoin).room->variables.GetInt("room_id");
+    }
+
+    // Seated in the client at the other player's table; its number.
+    int SitAsGuest() {
+        SignIn();
+        const int number = HostElsewhere();
+        OpenTables();
+        JoinByNumber(number);
+        return number;
+    }
+
+    void JoinByNumber(int number) {
+        Type("tableNumber", std::to_string(number));
+        Tap("find");
+        WaitFor("result");
+        Tap("join");
+        WaitFor("tablePanel");
+        RunUntil([this] { return TextOf("Player2/name") == "Sara"; });
+    }
+
+    int id = 0;
+    std::optional<standin::Peer> other;
+};
+
+TEST_F(FriendTableRoad, TheHostCreatesInTheClientAndStartsWithAGuest) {
+    SignIn();
+    OpenTables();
+    Tap("createTab");
+    Tap("create");
+    WaitFor("tablePanel");
+    const std::string number = TextOf("tablePanel/tableId").substr(1);
+
+    standin::Peer& guest = Other();
+    guest.client.SendExtension("friendMatch", {{"command", "joinRoom"}, {"roomId", std::stoi(number)}});
+    guest.Await(EventType::RoomJoin);
+    RunUntil([this] { return TextOf("Player2/name") != "--------"; });
+    EXPECT_EQ(TextOf("Player2/id"), "#" + std::to_string(guest.id));
+
+    Tap("start");
+    WaitFor("countdown");
+    ExpectBothAtTheTable();
+}
+
+TEST_F(FriendTableRoad, TheGuestJoinsByNumberInTheClientAndTheHostStarts) {
+    const int number = SitAsGuest();
+    EXPECT_TRUE(IsShown("leave"));
+
+    Other().client.SendExtension("friendMatch", {{"command", "startGame"}, {"roomId", number}});
+    WaitFor("countdown");
+    ExpectBothAtTheTable();
+}
+
+// A seat at a friend table is given up for a league's match, which the player would otherwise miss the start of.
+TEST_F(FriendTableRoad, ALeagueSearchLeavesTheFriendTable) {
+    SitAsGuest();
+    CustomSceneManager::OpenScene(SceneNames::MainMenu);
+    WaitForScene(SceneNames::MainMenu);
+    SitDownInLeague(*this, LeagueItem::BEGINNER);
+    const auto exit = Other().Await(EventType::UserExitRoom);
+    EXPECT_EQ(exit.user->name, std::to_string(id));
+    EXPECT_FALSE(Statics->FriendRoom);
+}
+
+TEST_F(FriendTableRoad, AGuestIsToldThatTheHostClosedTheTable) {
+    SitAsGuest();
+    Other().client.LeaveRoom(Statics->FriendRoom->id);
+    WaitFor("alarmDialog");
+    EXPECT_TRUE(ShowsText("The host left, and the table is closed."));
+    EXPECT_TRUE(IsShown("search"));
+    EXPECT_FALSE(Statics->FriendRoom);
+}
+
+// Away from the friend-table screen too, a guest whose host has gone leaves the table.
+TEST_F(FriendTableRoad, AGuestInTheMenuFollowsAHostWhoLeft) {
+    SitAsGuest();
+    const int roomId = Statics->FriendRoom->id;
+    CustomSceneManager::OpenScene(SceneNames::MainMenu);
+    WaitForScene(SceneNames::MainMenu);
+    Other().client.LeaveRoom(roomId);
+    RunUntil([] { return !Statics->FriendRoom; });
+    EXPECT_EQ(Server().GetRooms().Find(roomId), nullptr);
+}
+
+// Seated at a match, the player is no longer waiting in a lobby room.
+TEST_F(FriendTableRoad, ASeatingLeavesTheLobbyRoom) {
+    SignIn();
+    const int lobby = Server().GetRooms().Create({.name = "Lobby-1", .members = {id}}).id;
+    RunUntil([] { return Statics->LobbyRoom != nullptr; });
+    RunFor(1s);
+    if (IsShown("announcementDialog")) PressBack();
+    SitDownInLeague(*this, LeagueItem::BEGINNER);
+    RunUntil([&] { return Server().GetRooms().Find(lobby)->members.empty(); });
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,126 @@
+// The real transport against a port that answers with garbage, as a captive portal or a stray service may.
+
+#include "platform/web_socket_transport.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QRandomGenerator>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QWebSocket>
+#include <QWebSocketServer>
+#include <cstring>
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+namespace korvel::platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Writes the chunk again and again to whoever connects, as fast as it is taken, until `offered` bytes have gone.
+class GarbageServer {
+public:
+    GarbageServer(QByteArray chunk, qint64 offered) : _chunk(std::move(chunk)), _offered(offered) {
+        _server.listen(QHostAddress::LocalHost);
+        QObject::connect(&_server, &QTcpServer::newConnection, [this] {
+            QTcpSocket* socket = _server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::disconnected, [this] { hungUp = true; });
+            QObject::connect(socket, &QTcpSocket::bytesWritten, [this, socket] { Feed(*socket); });
+            Feed(*socket);
+        });
+    }
+
+    int Port() const { return _server.serverPort(); }
+
+    qint64 sent = 0;
+    bool hungUp = false;
+
+private:
+    // Only a little is kept in hand, so that `sent` counts what the system took, not what waits in this process.
+    void Feed(QTcpSocket& socket) {
+        while (socket.bytesToWrite() < _chunk.size() && sent < _offered) {
+            socket.write(_chunk);
+            sent += _chunk.size();
+        }
+    }
+
+    QTcpServer _server;
+    QByteArray _chunk;
+    qint64 _offered;
+};
+
+// The most that this process has ever had resident.
+double PeakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+QByteArray RandomBytes(qsizetype size) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(bytes.data()), size / 4);
+    return bytes;
+}
+
+QByteArray Repeated(const char* text, qsizetype size) {
+    return QByteArray(text).repeated(size / static_cast<qsizetype>(std::strlen(text)));
+}
+
+void AwaitClosing(Link& link) {
+    for (const QDeadlineTimer deadline(20s); link.GetState() != Link::State::Closed && !deadline.hasExpired();) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+}
+
+TEST(WebSocketTransport, APortThatAnswersWithGarbageIsCutAfterLittle) {
+    constexpr qint64 kOffered = 256 << 20, kChunk = 64 << 10;
+    const std::vector<std::pair<const char*, QByteArray>> kinds{
+        {"random bytes", RandomBytes(kChunk)},
+        {"one endless line", Repeated("x", kChunk)},
+        {"a status line, then endless headers", "HTTP/1.1 101 Switching Protocols\r\n" + Repeated("a: b\r\n", kChunk)},
+        {"endless lines", Repeated("garbage\r\n", kChunk)},
+    };
+    const double peakBefore = PeakMegabytes();
+    for (const auto& [kind, chunk] : kinds) {
+        GarbageServer server(chunk, kOffered);
+        WebSocketTransport transport;
+        std::unique_ptr<Link> link = transport.Connect("127.0.0.1", server.Port());
+        AwaitClosing(*link);
+        EXPECT_EQ(link->GetState(), Link::State::Closed) << kind;
+        // What the system's buffers hold on both sides, and the little that the link reads.
+        EXPECT_LT(server.sent, 32 << 20) << kind;
+        EXPECT_FALSE(link->Receive()) << kind;
+        EXPECT_LT(PeakMegabytes() - peakBefore, 48) << kind;
+    }
+}
+
+// A peer that speaks the web socket's protocol but floods it, while the game is too busy to take what arrives.
+TEST(WebSocketTransport, AFloodIsCutNotBuffered) {
+    QWebSocketServer server("flood", QWebSocketServer::NonSecureMode);
+    server.listen(QHostAddress::LocalHost);
+    qint64 sent = 0;
+    const QByteArray message(1 << 20, 'x');
+    QObject::connect(&server, &QWebSocketServer::newConnection, [&] {
+        QWebSocket* socket = server.nextPendingConnection();
+        const auto feed = [&, socket] {
+            while (socket->bytesToWrite() < message.size() && sent < (256 << 20))
+                sent += socket->sendBinaryMessage(message);
+        };
+        QObject::connect(socket, &QWebSocket::bytesWritten, feed);
+        feed();
+    });
+    const double peakBefore = PeakMegabytes();
+    WebSocketTransport transport;
+    std::unique_ptr<Link> link = transport.Connect("127.0.0.1", server.serverPort());
+    AwaitClosing(*link);
+    EXPECT_EQ(link->GetState(), Link::State::Closed);
+    EXPECT_LT(sent, 64 << 20);
+    EXPECT_LT(PeakMegabytes() - peakBefore, 64);
+}
+
+}  // namespace
+}  // namespace korvel::platform
