@@ -9,6 +9,7 @@ Item {
     property alias back: rear.source
     property alias trickNumber: number.text
     property int pack: 1  // of the backs; an unknown one takes the first one's colour
+    readonly property alias numberColor: number.color
     property real turn: 0  // 0 shows the back, 1 the face
     property real dim: 0
     property bool selectCartOuter: false
