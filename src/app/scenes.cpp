@@ -28,7 +28,7 @@ void AttachLoading(Node& root) {
 
 void AttachMainMenu(Node& root) {
     root.Attach<MainMenuManager>();
-    root.Find("accountLinkPanel")->Attach<SocialAccountLinkPresenter>();
+    root.Find("accountSlot")->Spawn("entry/account/AccountLinkPanel.qml")->Attach<SocialAccountLinkPresenter>();
     root.Attach<FriendsMenuEntry>();
     AttachNetworking(root);
 }

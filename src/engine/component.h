@@ -64,8 +64,7 @@ private:
 enum class Wins {
     // A persistent service outlives the scenes, so a copy that a scene or a test brings along would do its work twice:
     // the copy is destroyed before it wakes, and the first stays. Only the copy goes, as one kept node may carry
-    // several
-    // services.
+    // several services.
     First,
     // A screen's controller: the scene that opened last is the one on screen, while the last one's may still be ending.
     Youngest,
@@ -98,6 +97,17 @@ using Controller = Unique<T, Wins::Youngest, Base>;
 // A persistent service, attached to a node kept across scenes.
 template <class T, class Base = Component>
 using Persistent = Unique<T, Wins::First, Base>;
+
+// A component that registers itself, read through GetInstance: the youngest copy wins, and it reads as empty once that
+// copy is destroyed rather than naming a dead one.
+template <class T, class Base = Component>
+class SingletonBehaviour : public Controller<T, Base> {
+public:
+    static Ref<T> GetInstance() { return Controller<T, Base>::Instance(); }
+
+protected:
+    using Controller<T, Base>::Controller;
+};
 
 // Every living component, in the order of waking.
 std::vector<Component*> AllComponents();

@@ -59,8 +59,8 @@ void NetworkManager::OnRealtimeEvent(const realtime::Event& event) {
             return OnPrivateMessage(event);
         case PublicMessage:
             return OnPublicMessage(*event.room);
-        // TODO(social): a failed room join goes to the chat rooms, and buddy events to the buddy list. The friend
-        // tables' screen and lobby group hear the connection's events themselves.
+        // TODO(social): the chat rooms hear a failed room join and the buddy list the buddy events, each through
+        // RealtimeConnection::RealtimeEvent, as the friend tables' screen and lobby group already do
         default:
             return;
     }
@@ -89,7 +89,7 @@ std::vector<realtime::RoomPtr> NetworkManager::GetAllCurrentRooms() {
 
 void NetworkManager::SetIsGameStarting(bool isStarting) {
     _isGameStarting = isStarting;
-    // TODO(social): when true, close the pending invitations to friend tables
+    // TODO(social): raise a GameStartingChanged event, on which the friend tables close their pending invitations
 }
 
 }  // namespace korvel

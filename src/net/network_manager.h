@@ -212,8 +212,10 @@ private:
         // A silent login has brought a live table back: after a pause "backToGame" asks where it stands.
         ReturningToGame,
     };
+    // clang-format off
     friend KORVEL_ENUM_NAMES(Phase, Idle, LookingUp, Connecting, CheckingInternet, AwaitingAnswer, Deciding, Online,
                              Resuming, ReturningToGame)
+        // clang-format on
 
         // One client's life, from its making to its drop. Whatever waits on its behalf ends with it, or a wait of an
         // old connection would strike the next one.
@@ -221,6 +223,10 @@ private:
         Phase phase = Phase::Idle;
         Phase cutIn = Phase::Idle;       // What a cut interrupted, and so what a resume comes back to.
         bool isForceDisconnect = false;  // The loss that follows was asked for.
+        // The two waits that have names of their own; each is the wait of its phase, and so ends when the next is
+        // entered.
+        TaskHandle _coordinatorInfoFromWeb;    // LookingUp: the lookup of a coordinator and the connection to it
+        TaskHandle _waitForConnectionResumed;  // Resuming: gives the connection up when it does not resume in time
     };
 
     // network_manager.cpp
@@ -231,7 +237,7 @@ private:
 
     // manager/connect.cpp
     // Ends the wait of the phase before, and begins `wait`, which the attempt owns.
-    void Enter(Phase phase, Task<> wait = {});
+    TaskHandle Enter(Phase phase, Task<> wait = {});
     void RealtimeConnectionInitialize();
     void RenewClient();
     void GetCoordinatorInfoFromWeb(ZoneStatus zone);

@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include <fmt/core.h>
 
@@ -54,10 +55,21 @@ std::optional<std::uint64_t> FileSize(const std::string& path) {
 }
 
 std::string ReadFile(const std::string& path) {
+    return ReadFile(path, std::numeric_limits<std::uint64_t>::max());
+}
+
+std::string ReadFile(const std::string& path, std::uint64_t most) {
     QFile file(QString::fromStdString(path));
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray content = file.readAll();
-        if (file.error() == QFile::NoError) return content.toStdString();
+    if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        std::string content;
+        // A pipe hands over what it holds at each read, so the reads go on until the end or the limit.
+        for (char buffer[64 * 1024]; content.size() < most;) {
+            const qint64 read =
+                file.read(buffer, static_cast<qint64>(std::min<std::uint64_t>(sizeof buffer, most - content.size())));
+            if (read <= 0) break;
+            content.append(buffer, static_cast<std::size_t>(read));
+        }
+        if (file.error() == QFile::NoError) return content;
     }
     Fail("read", path, file.errorString().toStdString());
 }

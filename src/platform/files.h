@@ -26,6 +26,8 @@ bool FolderExists(const std::string& path);
 std::optional<std::uint64_t> FileSize(const std::string& path);
 
 std::string ReadFile(const std::string& path);
+// At most `most` bytes, also of a pipe or a device, whose size says nothing.
+std::string ReadFile(const std::string& path, std::uint64_t most);
 // All or nothing: a failure leaves the old file whole. Creates the folders above the file.
 void WriteFile(const std::string& path, std::string_view content, FileAccess access = FileAccess::Default);
 // Replaces a file at `to`.

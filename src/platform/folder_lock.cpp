@@ -2,6 +2,7 @@
 
 #include <QLockFile>
 #include <QTemporaryFile>
+#include <filesystem>
 
 #include <fmt/core.h>
 
@@ -17,10 +18,19 @@ FolderLock::FolderLock(const std::string& folder) {
         throw cannotWrite();
     }
     // A lock file that a dead process left in a folder that is now read-only looks like a live lock; and a lock file
-    // alone may be writable in a folder that is not.
-    if (QTemporaryFile probe(QString::fromStdString(JoinPath(folder, "korvel.XXXXXX"))); !probe.open()) {
-        throw cannotWrite();
+    // alone may be writable in a folder that is not. Files are written beside themselves and moved into place, so it
+    // is each folder that must take a new file, those that earlier runs made too.
+    const auto writable = [](const std::string& inside) {
+        QTemporaryFile probe(QString::fromStdString(JoinPath(inside, "korvel.XXXXXX")));
+        return probe.open();
+    };
+    if (!writable(folder)) throw cannotWrite();
+    std::error_code failure;
+    for (auto entry = std::filesystem::recursive_directory_iterator(folder, failure);
+         entry != std::filesystem::recursive_directory_iterator(); entry.increment(failure)) {
+        if (entry->is_directory(failure) && !writable(entry->path().string())) throw cannotWrite();
     }
+    if (failure) throw cannotWrite();
     _file = std::make_unique<QLockFile>(QString::fromStdString(JoinPath(folder, "korvel.lock")));
     // A game may rest for hours; only a lock whose process is gone is stale.
     _file->setStaleLockTime(0);

@@ -17,7 +17,8 @@ struct FolderInUse : std::runtime_error {
 class FolderLock {
 public:
     // Creates the folder if need be. Throws FolderInUse while another process holds it, and FileError when the folder
-    // cannot be written, which the lock is the first to find out. A lock left by a process that died is taken over.
+    // or one inside it cannot be written, which the lock is the first to find out. A lock left by a process that died
+    // is taken over.
     explicit FolderLock(const std::string& folder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;

@@ -4,6 +4,7 @@
 #include "core/statics.h"
 #include "core/util/extension.h"
 #include "table/live/game_manager.h"
+#include "table/model/game_play_player_data_controller.h"
 #include "table/screen/table_screen.h"
 
 namespace korvel {
@@ -109,8 +110,15 @@ void EndGameRequestHandler(TableCore& table, const DataObject& reply) {
                    .isDoubleScore = reply.GetBool("isDoubleScore")});
 }
 
+// A message that names another table is left over from one that the player has left, and would pass for news here.
+bool IsForAnotherTable(const DataObject& reply) {
+    return Statics->GameManager && reply.Contains("roomName") &&
+           reply.GetString("roomName") != GamePlayPlayerDataController::GetInstance().GetRoomName();
+}
+
 auto AtOpenTable(std::function<void(TableCore&, const DataObject&)> routine) {
     return [routine](const DataObject& reply) {
+        if (IsForAnotherTable(reply)) return;
         if (const auto table = TableCore::Instance()) routine(*table, reply);
     };
 }

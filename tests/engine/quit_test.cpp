@@ -9,7 +9,8 @@
 namespace korvel {
 namespace {
 
-// Each ends the run through Quit, and so the engine's teardown saves what a quit from the menu saves.
+// Each ends the run through Quit, and so the engine's teardown saves what a quit from the menu saves. A closed window
+// reached Quit before the signals did; its row guards that way, while the two signals' rows fail without their handler.
 TEST(Quit, AClosedWindowCtrlCAndTerminationEachEndTheRun) {
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"close", [] { Stage::Get().Window().close(); }},

@@ -4,6 +4,7 @@
 #include "core/scene_names.h"
 #include "flows/live_table.h"
 #include "net/connection/realtime_connection.h"
+#include "table/model/game_play_player_data_controller.h"
 
 namespace korvel {
 namespace {
@@ -177,6 +178,40 @@ TEST_F(LiveTable, MessagesThatMakeNoSenseLeaveTheTableStanding) {
     RunUntil([] { return Table().CurrentStage() == Stage::Bidding; });
     EXPECT_EQ(Table().DealerUser, Table().SeatOf(*script.dealer + 1));
     EXPECT_THAT(Own().cards(), SizeIs(12));
+}
+
+// After a new login the whole last hand and the end may come while the table is still dealing that hand. The dialog
+// comes once the plays are shown, which here the paused server never lets them be.
+TEST_F(LiveTable, TheEndWaitsForThePlaysThatTheDealHolds) {
+    SitDownToPractise(*this);
+    RunUntil([] { return Table().DealerUser != PlayerType::None; });
+    Server().GetMatches().SetPaused(Truth().roomId, true);
+    Server().Send(id, "playCard", {{"playerId", 0}, {"cardId", Truth().hands[0].front()}, {"playedCardsCount", 1}});
+    Server().Send(id, "endGame", {{"playerId", 0}, {"winScore", 10}, {"loseScore", -10}});
+    RunFor(20s);
+    EXPECT_EQ(Table().QueuePlayCardCount(), 1);
+    EXPECT_FALSE(IsShown("endDialog"));
+}
+
+// A repeat of the last table's cards, after the player has left it, could pass for this one's next card.
+TEST_F(LiveTable, ACardThatNamesAnotherTableIsNotPlayedHere) {
+    SitDownToPractise(*this);
+    PlayUntil([] { return Own().isTurn && Table().CardsOnGround.empty(); });
+    Server().GetMatches().SetPaused(Truth().roomId, true);
+
+    const int count = Table().lastServerPlayedCard + 1;
+    const int held = Truth().hands[0].front();
+    const auto broadcast = [&](const std::string& room) {
+        Server().Send(id, "playCard",
+                      {{"playerId", 0}, {"cardId", held}, {"playedCardsCount", count}, {"roomName", room}});
+        RunFor(0.1s);
+    };
+    const std::string here = GamePlayPlayerDataController::GetInstance().GetRoomName();
+    broadcast(here + "0");
+    EXPECT_THAT(Table().CardsOnGround, IsEmpty());
+    EXPECT_EQ(Table().lastServerPlayedCard, count - 1);
+    broadcast(here);
+    EXPECT_THAT(SortedIds(Table().CardsOnGround), testing::ElementsAre(held));
 }
 
 // Read as empty objects, these would deal the hand again and end the match with server seat 0 as the winner.

@@ -88,7 +88,6 @@ TEST_F(TableControls, LeavingIsConfirmedFirst) {
     EXPECT_EQ(Sent(ToServer, "leaveRoom").size(), 1u);
 }
 
-// The server books the loss and says nothing, so the profile must come to what the next login brings.
 TEST_F(TableControls, BackClosesWhatIsOpenBeforeItOffersToLeave) {
     script.handCount = 2;
     SitDownToPractise(*this);
@@ -111,6 +110,7 @@ TEST_F(TableControls, BackClosesWhatIsOpenBeforeItOffersToLeave) {
     EXPECT_EQ(CustomSceneManager::GetDialogStackCount(), 0) << "back must not leave a dialog stacked behind";
 }
 
+// The server books the loss and says nothing, so the profile must come to what the next login brings.
 TEST_F(TableControls, AfterLeavingAMatchTheMenuShowsWhatTheServerBooked) {
     standin::Account& account = Server().GetAccounts().At(id);
     PlayerProfile& profile = *PlayerProfileManager::playerProfile;

@@ -1,5 +1,10 @@
+#include <thread>
+
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/application.h"
 #include "net/connection/address_providers.h"
@@ -109,6 +114,29 @@ TEST(Settings, AFileTooLargeToBeTheSettingsIsNotRead) {
     EXPECT_EQ(ReadSettingsFile(path).size(), kLargestSettingsFile);
     platform::WriteFile(path, std::string(kLargestSettingsFile + 1, ' '));
     EXPECT_THAT([&] { ReadSettingsFile(path); }, ThrowsMessage<std::runtime_error>(HasSubstr("is larger than 256 KB")));
+
+    // A pipe has no size to ask, and is read no further than the limit.
+    const std::string pipe = folder.Path() + "/pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::thread writer([&] {
+        const int fd = open(pipe.c_str(), O_WRONLY);
+        const std::string content(kLargestSettingsFile + 1, ' ');
+        for (std::size_t sent = 0; fd >= 0 && sent < content.size();) {
+            const ssize_t written = write(fd, content.data() + sent, content.size() - sent);
+            if (written <= 0) break;
+            sent += static_cast<std::size_t>(written);
+        }
+        close(fd);
+    });
+    // Once only, as the pipe is written once.
+    std::string complaint;
+    try {
+        ReadSettingsFile(pipe);
+    } catch (const std::runtime_error& error) {
+        complaint = error.what();
+    }
+    writer.join();
+    EXPECT_THAT(complaint, HasSubstr("is larger than 256 KB"));
 }
 
 TEST(ServerChoice, APresetLocksItsFieldsAndTheWipeTakesThePasswords) {

@@ -102,14 +102,8 @@ TEST_F(Program, ASecondCopyOnTheSameFolderSaysSoInOneLineAndEnds) {
     EXPECT_TRUE(third->waitForFinished(kPatience));
 }
 
-// As a returning player's: the files are there, and every write fails.
+// As a returning player's: the files are there, and every write fails, in the folder itself or in one inside it.
 TEST_F(Program, AReadOnlyDataFolderIsRefusedInOneLine) {
-    const auto first = Start(Folder());
-    WaitUntilRunning(*first, Folder());
-    first->terminate();
-    ASSERT_TRUE(first->waitForFinished(kPatience));
-    platform::WriteFile(JoinPath(Folder(), "korvel.lock"), "");  // as a process that was killed leaves it
-    chmod(Folder().c_str(), 0555);
     // Permissions bind even the administrator once it gives up the right to override them.
     childSetup = [] {
         if (geteuid() == 0 &&
@@ -117,12 +111,41 @@ TEST_F(Program, AReadOnlyDataFolderIsRefusedInOneLine) {
             _exit(99);
         }
     };
+    for (const std::string_view readOnly : {"", "Data/Player"}) {
+        SCOPED_TRACE(readOnly);
+        const std::string folder = Folder(readOnly.empty() ? "top" : "inside");
+        const auto first = Start(folder);
+        WaitUntilRunning(*first, folder);
+        first->terminate();
+        ASSERT_TRUE(first->waitForFinished(kPatience));
+        platform::WriteFile(JoinPath(folder, "korvel.lock"), "");  // as a process that was killed leaves it
+        const std::string locked = readOnly.empty() ? folder : JoinPath(folder, readOnly);
+        ASSERT_TRUE(platform::FolderExists(locked));
+        chmod(locked.c_str(), 0555);
 
-    const auto second = Start(Folder());
-    ASSERT_TRUE(second->waitForFinished(kPatience));
-    chmod(Folder().c_str(), 0755);
-    EXPECT_EQ(second->exitCode(), 2);
-    EXPECT_THAT(ErrorLines(*second), ElementsAre("korvel: the data folder " + Folder() + " cannot be written"));
+        const auto second = Start(folder);
+        ASSERT_TRUE(second->waitForFinished(kPatience));
+        chmod(locked.c_str(), 0755);
+        EXPECT_EQ(second->exitCode(), 2);
+        EXPECT_THAT(ErrorLines(*second), ElementsAre("korvel: the data folder " + folder + " cannot be written"));
+    }
+}
+
+// Information goes to the log only with --verbose; a warning always does, to the data folder.
+TEST_F(Program, AWarningInANormalRunLandsInTheLogFile) {
+    const std::string damaged = JoinPath(Folder(), "preferences.json");
+    platform::WriteFile(damaged, "junk");
+    const auto program = Start(Folder());
+    for (int waited = 0; !FileExists(damaged + ".damaged"); waited += 100) {
+        ASSERT_LT(waited, kPatience) << "the damaged preferences were not set aside";
+        ASSERT_FALSE(program->waitForFinished(100)) << program->readAllStandardError().toStdString();
+    }
+    WaitUntilRunning(*program, Folder());
+    program->terminate();
+    ASSERT_TRUE(program->waitForFinished(kPatience));
+    const std::string log = platform::ReadFile(JoinPath(Folder(), "korvel.log"));
+    EXPECT_THAT(log, testing::HasSubstr("warning: " + damaged + " is damaged"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("info: ")));
 }
 
 }  // namespace

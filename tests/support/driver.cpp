@@ -186,14 +186,7 @@ void Driver::Tap(std::string_view widget) {
 }
 
 void Driver::Tap(Ref<Node> widget) {
-    // A player's taps on one place are further apart than a double tap, whose second tap the engine drops.
-    const auto isNearLast = [&](Vec2 grip) {
-        const Vec2 apart = grip - _lastTap.place;
-        return std::hypot(apart.x, apart.y) < kDoubleTapReach;
-    };
-    if (const Seconds since = Time::Real() - _lastTap.time; since < kDoubleTapGap && isNearLast(GripOf(widget))) {
-        RunFor(kDoubleTapGap - since);
-    }
+    WaitOutDoubleTap(widget);
     const Vec2 grip = GripOf(widget);
     // Within one frame, so that a control that is still sliding in is hit all the same.
     screen::SendPointer(screen::Action::Press, grip, _pointer == Pointer::Finger);
@@ -201,7 +194,21 @@ void Driver::Tap(Ref<Node> widget) {
     _lastTap = {Time::Real(), grip};
 }
 
+// A player's taps on one place are further apart than a double tap, whose second tap the engine drops.
+void Driver::WaitOutDoubleTap(Ref<Node> widget) {
+    const auto isNearLast = [&](Vec2 grip) {
+        const Vec2 apart = grip - _lastTap.place;
+        return std::hypot(apart.x, apart.y) < kDoubleTapReach;
+    };
+    // A tap before a restart came earlier on another clock, which started again from nought.
+    const Seconds since = Time::Real() - _lastTap.time;
+    if (since >= 0s && since < kDoubleTapGap && isNearLast(GripOf(widget))) RunFor(kDoubleTapGap - since);
+}
+
 bool Driver::TryTap(std::string_view widget) {
+    if (!CanTouch(widget)) return false;
+    // It may go while the player waits.
+    WaitOutDoubleTap(Node::Of(screen::FindShown(widget)));
     if (!CanTouch(widget)) return false;
     Tap(widget);
     return true;

@@ -102,6 +102,7 @@ private:
 
     bool RunsInto(const std::function<bool()>& condition, Seconds limit);
     void NoteError(std::string_view message);
+    void WaitOutDoubleTap(Ref<Node> widget);
 
     struct LastTap {
         Seconds time{-1h};

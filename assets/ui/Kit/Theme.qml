@@ -29,6 +29,9 @@ QtObject {
     readonly property color white: "#FFFFFF"
     readonly property color hollow: "#30000000"  // where a card will lie
     readonly property color goldEdge: "#66E9B949"
+    readonly property color coral: "#FF6B73"
+    // The trick number on each pack of card backs, by the pack's number from 1.
+    readonly property var backNumbers: ["#FBF6E9", "#FFE9A8", "#FFFFFF", "#7A1F45", "#FFF3D6", "#FFE9A8", "#F7D774"]
 
     // The faces of the controls, from the top down to the bottom.
     readonly property color barLight: "#0F2545"

@@ -31,7 +31,8 @@ void PlayerProfile::UpdatePlayerWallet(const realtime::DataObject& reply) {
 void PlayerProfile::ChangePlayerCardPack(const realtime::DataObject& reply) {
     if (!reply.Contains("cardPackCode")) return;
     cardPackCode = reply.GetInt("cardPackCode");
-    // TODO(shop): an open card-pack shop shows the new back (CardPackManager::ChangeCardPack).
+    // TODO(shop): raise a CardPackChanged event beside WalletChanged, on which an open card-pack shop shows the new
+    // back (CardPackManager::ChangeCardPack)
 }
 
 }  // namespace korvel

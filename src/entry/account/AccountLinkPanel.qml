@@ -1,9 +1,10 @@
-// The account's part of the settings. Give it a width.
+// The account's part of the settings, spawned into the slot that the settings dialog keeps for it.
 import QtQuick
 import Kit
 
 Column {
     objectName: "accountLinkPanel"
+    width: parent ? parent.width : 0
     spacing: 16
 
     Button {

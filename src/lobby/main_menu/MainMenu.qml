@@ -161,5 +161,5 @@ Screen {
             Button { objectName: "yes"; kind: "lapis"; icon: "exit"; text: qsTrId("main_menu/exit_yes") }
         }
     }
-    Item { objectName: "coinBurst"; anchors.centerIn: parent }
+    Item { objectName: "coinBurst"; anchors.centerIn: parent; property color sparkle: Theme.goldLight }
 }

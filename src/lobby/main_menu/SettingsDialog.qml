@@ -1,7 +1,6 @@
 import QtQuick
 import Kit
 import "../../core/localization"
-import "../../entry/account"
 
 Dialog {
     objectName: "settingsDialog"
@@ -18,6 +17,7 @@ Dialog {
         Button { objectName: "changeName"; height: 112; icon: "edit"; text: qsTrId("main_menu/change_name") }
         Button { objectName: "giftCode"; visible: false; height: 112; icon: "gift"; text: qsTrId("main_menu/gift_code") }
     }
-    AccountLinkPanel { width: parent.width }
+    // The way in puts the account's links here, as the lobby cannot see them.
+    Column { objectName: "accountSlot"; width: parent.width }
     Label { objectName: "appMarket"; width: parent.width; size: Theme.fontTiny; color: Theme.muted }
 }

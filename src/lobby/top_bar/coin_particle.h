@@ -40,8 +40,8 @@ private:
     Task<> Fly(Vec2 from, ParticleAmount amount);
     void AddCoin();
 
-    Ref<ParticleSystem> _sparkle = node().Spawn()->Attach<ParticleSystem>(
-        ParticleStyle{.tints = {Color::Rgb(0xFBE08E), Color{}}, .count = 14, .speed = {1, 3}, .endScale = 0.2f});
+    Ref<ParticleSystem> _sparkle = node().Spawn()->Attach<ParticleSystem>(ParticleStyle{
+        .tints = {node().Get<Color>("sparkle"), Color{}}, .count = 14, .speed = {1, 3}, .endScale = 0.2f});
     std::optional<int> _howMuchCoin;
     // By amount.
     std::array<CoinTrigger, 3> _triggers{{{CoinTrigger::coinAmount::Low, _sparkle},

@@ -139,11 +139,13 @@ StartOptions LoadSettings(std::string_view overlayJson) try {
 std::string ReadSettingsFile(const std::string& path) {
     // The settings are a page of text; anything much larger is another file, and parsing it would cost ten times its
     // size in memory.
-    if (platform::FileSize(path).value_or(0) > kLargestSettingsFile) {
+    // Read with a limit, as a pipe or a device has no size to ask first.
+    std::string content = platform::ReadFile(path, kLargestSettingsFile + 1);
+    if (content.size() > kLargestSettingsFile) {
         throw std::runtime_error(fmt::format("the settings file {} is larger than {} KB, so it cannot be the settings",
                                              path, kLargestSettingsFile / 1024));
     }
-    return platform::ReadFile(path);
+    return content;
 }
 
 }  // namespace korvel

@@ -15,7 +15,7 @@ struct StartOptions {
 
 inline constexpr std::uint64_t kLargestSettingsFile = 256 * 1024;
 
-// Refuses, before it reads anything, a file larger than kLargestSettingsFile.
+// Refuses a file larger than kLargestSettingsFile, having read no more than one byte beyond it.
 std::string ReadSettingsFile(const std::string& path);
 
 // Fills ServerConfig and AddressProviderCollection. Objects are merged key by key; anything else is replaced whole.

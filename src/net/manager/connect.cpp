@@ -43,12 +43,12 @@ const std::string& NetworkManager::GameZoneName() {
     return ForServerSet(config.gameZone, config.testGameZone, config.localGameZone);
 }
 
-void NetworkManager::Enter(Phase phase, Task<> wait) {
+TaskHandle NetworkManager::Enter(Phase phase, Task<> wait) {
     Log::Info("NetMan==> {} -> {}", platform::EnumName(_attempt->phase), platform::EnumName(phase));
     _attempt->StopAllTasks();
     _attempt->phase = phase;
     // Entered first, so that a wait which goes on at once to the next phase leaves that one in place.
-    _attempt->Run(std::move(wait));
+    return _attempt->Run(std::move(wait));
 }
 
 // Every connection from scratch starts in the loading scene; any other scene takes over the one that is open.
@@ -59,7 +59,11 @@ void NetworkManager::RealtimeConnectionInitialize() {
         _zoneStatus = ZoneStatus::Game;
         // The last scene took its retry dialog and its time-out with it.
         _isForceLogin = Client()->IsConnecting();
-        _isForceLogin ? OnConnectionRetry() : Enter(Phase::Online);
+        if (_isForceLogin) {
+            OnConnectionRetry();
+        } else {
+            Enter(Phase::Online);
+        }
         return StartKeepAlive();
     }
     if (Statics->ForceSolitaireMode) return;
@@ -75,7 +79,7 @@ void NetworkManager::RenewClient() {
 
 void NetworkManager::GetCoordinatorInfoFromWeb(ZoneStatus zone) {
     RenewClient();
-    Enter(Phase::LookingUp, ConnectToServer(zone));
+    _attempt->_coordinatorInfoFromWeb = Enter(Phase::LookingUp, ConnectToServer(zone));
 }
 
 Task<> NetworkManager::ConnectToServer(ZoneStatus zone) {

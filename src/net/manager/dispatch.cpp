@@ -31,7 +31,8 @@ void ShowToastMessage(const DataObject& reply) {
 
 // A player who is blocked after a report may not stay where others can be met.
 void OnChatCommand(const DataObject& reply) {
-    // TODO(social): hand the reply to the chat rooms; a blocked player also leaves the friend room
+    // TODO(social): the chat rooms take the reply by a route of social's table (app/routes.cpp joins both), and a
+    // blocked player leaves the friend room there
     if (reply.GetString("command") != "report" || reply.GetString("status") != "blocked") return;
     using namespace SceneNames;
     if (!IsActiveScene(League) && !IsActiveScene(FriendGame) && !IsActiveScene(SpectatorGamePlay)) return;
@@ -42,8 +43,9 @@ void OnChatCommand(const DataObject& reply) {
 }  // namespace
 
 ReplyRoutes NetworkManager::OwnReplyRoutes() {
-    // TODO(lobby): "getTopPlayers", "PlayerRateUsReward" and "customerSupportResponse"
-    // TODO(shop): "getSpecialOffer", and "getPlayerCoin" for the shop lists and the VIP manager
+    // These go into the features' own tables of reply routes, which app/routes.cpp joins:
+    // TODO(lobby): "getTopPlayers", "PlayerRateUsReward" and "customerSupportResponse" in lobby's
+    // TODO(shop): "getSpecialOffer", and "getPlayerCoin" for the shop lists and the VIP manager, in shop's
     return {
         {CmdGetServer, &NetworkManager::OnGetServer, Overlay::HideFirst},
         {CmdJoinZoneResponse, &NetworkManager::OnJoinZone, Overlay::HideFirst},

@@ -86,7 +86,11 @@ void NetworkManager::OnLogin(const DataObject& data) {
 
     Log::Info("NetMan==> OnLogin: Logged in game zone");
     // Only the loading scene cannot go on without the push that follows.
-    IsActiveScene(SceneNames::Loading) ? AwaitAnswer() : Enter(Phase::Online);
+    if (IsActiveScene(SceneNames::Loading)) {
+        AwaitAnswer();
+    } else {
+        Enter(Phase::Online);
+    }
     Statics->ActiveServerPort = ServerConfig::instance->coordinatorPort;
     Statics->ActiveServerGameZone = Client()->CurrentZone();
     AnalyticsManager::BackfillUpTo(Funnel::SuccessfulLoginReached);
@@ -186,7 +190,7 @@ void NetworkManager::OnLoginError(const realtime::Event& event) {
 }
 
 void NetworkManager::OnJoinZone(const DataObject& reply) {
-    // TODO(shop): start the ad networks
+    // TODO(shop): the ad networks start on JoinedZone
     JoinZoneResponseHandler::SetResponseData(reply);
     // Only the loading scene waits for this push; a silent login goes on to "backToGame".
     if (IsActiveScene(SceneNames::Loading)) Enter(Phase::Online);

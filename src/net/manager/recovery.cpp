@@ -123,15 +123,17 @@ void NetworkManager::DecideWhatShouldHappen(DisconnectReason reason) {
     if (_wasInOnPause) return ReturnToLoading();
     if (IsActiveScene(SceneNames::FriendGame)) return OpenLostDialog();
 
-    // TODO(social): tell the scene's chat rooms that the user has left, and forget Statics->ChatRoom
+    // TODO(social): raise a ConnectionLostInMenus event here, on which the scene's chat rooms say that the user has
+    // left and forget Statics->ChatRoom
     OpenRetryDialog();
     ForceToConnectAndLogin();
 }
 
 void NetworkManager::OnConnectionRetry() {
     OpenRetryDialog();
-    if (_attempt->phase != Phase::Resuming) _attempt->cutIn = _attempt->phase;
-    Enter(Phase::Resuming, WaitForConnectionResumed());
+    // A second retry while one runs starts the wait again, but keeps what the first one cut.
+    if (!_attempt->_waitForConnectionResumed.IsRunning()) _attempt->cutIn = _attempt->phase;
+    _attempt->_waitForConnectionResumed = Enter(Phase::Resuming, WaitForConnectionResumed());
 }
 
 Task<> NetworkManager::WaitForConnectionResumed() {

@@ -33,8 +33,9 @@ bool IsHostOf(const realtime::Room& room, const realtime::User& user) {
 }  // namespace
 
 void NetworkManager::OnRoomJoin(const realtime::RoomPtr& room) {
-    // TODO(social): tell the chat rooms, which load the room's "messages"; joining the public room sets
-    // Statics->ChatRoom where the scene has a public chat. The friend-table screen hears the join itself.
+    // TODO(social): the chat rooms hear the join through RealtimeConnection::RealtimeEvent and load the room's
+    // "messages"; a scene's public chat sets Statics->ChatRoom when it hears its room joined. The friend-table screen
+    // hears the join itself.
     if (IsFriendRoom(*room)) Statics->FriendRoom = room;
 
     if (room->name.find("Lobby") != std::string::npos) {
@@ -46,7 +47,8 @@ void NetworkManager::OnRoomJoin(const realtime::RoomPtr& room) {
 }
 
 void NetworkManager::OnRoomEnter(const realtime::RoomPtr& room) {
-    // TODO(social): outside the friend-game screen, show the notice that a friend has joined
+    // TODO(social): outside the friend-game screen, the notice that a friend has joined follows
+    // RealtimeConnection::RealtimeEvent
     if (IsFriendRoom(*room) && room->isJoined) Statics->FriendRoom = room;
 }
 
@@ -55,7 +57,7 @@ void NetworkManager::OnRoomExit(const realtime::RoomPtr& room, const realtime::U
     if (room->name == kPublicRoom && isLocalPlayer) Statics->ChatRoom = nullptr;
     if (!IsFriendRoom(*room)) return;
 
-    // TODO(social): tell the table chat
+    // TODO(social): the table chat hears the exit through RealtimeConnection::RealtimeEvent
     if (isLocalPlayer) Statics->NumberNewMessagesInTableChat = 0;
     // A table whose host has gone is over. The friend-table screen decides that itself, as it tells the player why.
     if (!isLocalPlayer && room->isJoined && !IsActiveScene(SceneNames::FriendGame) && IsHostOf(*room, user)) {
@@ -79,7 +81,8 @@ void NetworkManager::OnPrivateMessage(const realtime::Event& event) {
 }
 
 void NetworkManager::OnPublicMessage(const realtime::Room& room) {
-    // TODO(social): hand the message to the scene's public or table chat; only without a table chat is it counted
+    // TODO(social): the scene's public or table chat takes the message from RealtimeConnection::RealtimeEvent; only
+    // without a table chat is it counted here
     const bool isWatchedTable = room.id == Statics->_spectatorRoomId && room.groupId == kSpectatorGroup;
     if (!IsFriendRoom(room) && !isWatchedTable) return;
     Statics->NumberNewMessagesInTableChat = std::min(Statics->NumberNewMessagesInTableChat + 1, kMostUnreadMessages);

@@ -262,9 +262,13 @@ void Table::Finish() {
     _watchers.Tell(end);
 }
 
+// Each names its table, as the client's requests do.
 void Table::Send(Seat seat, const Wire::Note& note) {
     const PlayerId player = _setup.occupants[seat].player;
-    if (player != 0 && _places[seat].connected) _server.Send(player, note.command, note.params);
+    if (player == 0 || !_places[seat].connected) return;
+    DataObject params = note.params;
+    if (!params.Contains("roomName")) params.Put("roomName", _setup.RoomName());
+    _server.Send(player, note.command, params);
 }
 
 void Table::Tell(Step step, const Wire::Note& note) {

@@ -8,7 +8,8 @@ Item {
     property alias face: front.source
     property alias back: rear.source
     property alias trickNumber: number.text
-    property alias numberColor: number.color
+    property int pack: 1  // of the backs; an unknown one takes the first one's colour
+    readonly property alias numberColor: number.color
     property real turn: 0  // 0 shows the back, 1 the face
     property real dim: 0
     property bool selectCartOuter: false
@@ -41,7 +42,8 @@ Item {
             color: Theme.night
             radius: 14
         }
-        Label { id: number; anchors.centerIn: parent; visible: !card.faceUp && text !== ""; size: Theme.fontTitle; bold: true }
+        Label { id: number; anchors.centerIn: parent; visible: !card.faceUp && text !== ""; size: Theme.fontTitle; bold: true
+                color: Theme.backNumbers[card.pack - 1] ?? Theme.backNumbers[0] }
         Picture {
             source: "cards/outline"
             anchors.fill: parent

@@ -28,9 +28,9 @@ void Card::SetFace(const Sprite& face) {
     node().Set("face", face.Name());
 }
 
-void Card::SetBack(const Sprite& back, Color numberColor) {
+void Card::SetBack(const Sprite& back, int packNumber) {
     node().Set("back", back.Name());
-    node().Set("numberColor", numberColor);
+    node().Set("pack", packNumber);
 }
 
 void Card::Place(const Pose& pose, Seconds duration, Ease ease) {

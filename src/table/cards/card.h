@@ -16,7 +16,7 @@ public:
     explicit Card(int id);
 
     void SetFace(const Sprite& face);
-    void SetBack(const Sprite& back, Color numberColor);
+    void SetBack(const Sprite& back, int packNumber);
 
     void Place(const Pose& pose, Seconds duration, Ease ease) override;
 

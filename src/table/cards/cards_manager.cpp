@@ -38,14 +38,6 @@ constexpr Setup WonTricks(CardPosition team) {
             .closeHand = {.yPerCard = 0.02f, .zDistance = -0.1f}};
 }
 
-// The number comes from the server. An unknown pack is shown as the first, and so takes its colour.
-Color BackNumberColor(int packNumber) {
-    constexpr std::array<std::uint32_t, 7> BackCardNumberTextColors{0xFBF6E9, 0xFFE9A8, 0xFFFFFF, 0x7A1F45,
-                                                                    0xFFF3D6, 0xFFE9A8, 0xF7D774};
-    const bool isKnown = packNumber >= 1 && packNumber <= std::ssize(BackCardNumberTextColors);
-    return Color::Rgb(BackCardNumberTextColors[isKnown ? packNumber - 1 : 0]);
-}
-
 }  // namespace
 
 CardsManager::CardsManager() {
@@ -105,7 +97,7 @@ void CardsManager::FillCardPack(int packNumber) {
 }
 
 void CardsManager::SetBack(const Sprite& back, int packNumber) {
-    for (const auto& card : Cards) card->SetBack(back, BackNumberColor(packNumber));
+    for (const auto& card : Cards) card->SetBack(back, packNumber);
     WaitingPanel::DisplayWaitingDialog(false);
     SELECTED_BACK_CARD_SPRITE = back;
 }

@@ -27,7 +27,8 @@ void TableCore::EndGame(const MatchResult& result) {
 
 Task<> TableCore::Co_EndGame(MatchResult result) {
     Log::Info("endGame");
-    co_await _playing;
+    // The last hand's plays may still be held behind its deal and discards: the dialog waits until they are shown.
+    co_await WaitUntil([this] { return !_playing.IsRunning() && _queuePlayCard.empty(); });
     _co_setPlayerTurn.Stop();
     EndTurn();
     co_await Wait(1s);

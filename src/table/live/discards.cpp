@@ -85,7 +85,8 @@ void GameManager::OnDiscardsFiled(bool isFastEffect) {
 
     // Not Ready: a reconnection would then ask for nothing, and this request may be lost like the earlier ones.
     if (QueuePlayCardCount() == 0) ComeBackToGame({}, true);
-    WatchGroundStatus();
+    // After the end only the last hand's held plays are left to show, and the server has nothing more to tell.
+    if (!_isMatchOver) WatchGroundStatus();
     ReleasePlays();
 }
 

@@ -116,7 +116,8 @@ void GameManager::GetGroundStatus() {
 
 void GameManager::ComeBackToGame(const DataObject& comebackData, bool force) {
     Log::Info("***: ComeBackToGame - Game State: {}", platform::EnumName(_state));
-    if (_isMatchOver) return CaughtUp();
+    // Plays still held are the last hand's, which the table goes on to show.
+    if (_isMatchOver && QueuePlayCardCount() == 0) return CaughtUp();
     _isComeBackToGame = true;
     if (!force && !(comebackData.GetBool("roomExist") && comebackData.GetBool("joined"))) {
         return Network().GameStatusChanged(NetworkManager::GameStatus::GameNotFound);

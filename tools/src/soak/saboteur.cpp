@@ -104,8 +104,7 @@ void Saboteur::Inject(const Kind& kind) {
 
 void Saboteur::OnMessage(const standin::Message& message) {
     if (message.direction != standin::Direction::ToClient) return;
-    // The cards of a table that the player has left would be news at the next, which no server sends.
-    if (message.command == "findMatch") _recentCards.clear();
+    // Also those of a table that the player has left, which name that table.
     if (message.command == "playCard") {
         if (_recentCards.size() == kCardsToRepeat) _recentCards.erase(_recentCards.begin());
         _recentCards.push_back(message.params);

@@ -23,7 +23,7 @@ constexpr Seconds kReactionTime = 0.3s;
 std::vector<int> Seeds() {
     if (const char* seed = std::getenv("SOAK_SEED")) return {std::stoi(seed)};
     // Each of these once failed, by a fault of the client or of the soak itself.
-    return {28, 42, 315, 441630, 498731, 910021};
+    return {28, 42, 182, 315, 656, 950, 951, 986, 441630, 498731, 910021};
 }
 
 class Soak : public testing::TestWithParam<int>, protected Game {

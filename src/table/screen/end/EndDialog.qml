@@ -48,5 +48,13 @@ Dialog {
         Button { objectName: "mainMenu"; icon: "home"; text: qsTrId("gameplay/main_menu") }
     }
 
-    Item { objectName: "confetti"; parent: dialog; x: dialog.width / 2 }
+    Item {
+        objectName: "confetti"
+        parent: dialog
+        x: dialog.width / 2
+        property color tint0: Theme.gold
+        property color tint1: Theme.turquoise
+        property color tint2: Theme.ivory
+        property color tint3: Theme.coral
+    }
 }

@@ -21,9 +21,10 @@ void ShowPerson(const Node& person, const MatchSummary& summary, int seat) {
     Image(person.Find("avatar")).SetSprite(Statics->GetAvatar(player.avatarCode));
 }
 
-ParticleStyle Confetti() {
+ParticleStyle Confetti(const Node& confetti) {
     return {
-        .tints = {Color::Rgb(0xE9B949), Color::Rgb(0x2EC4B6), Color::Rgb(0xFBF6E9), Color::Rgb(0xFF6B73)},
+        .tints = {confetti.Get<Color>("tint0"), confetti.Get<Color>("tint1"), confetti.Get<Color>("tint2"),
+                  confetti.Get<Color>("tint3")},
         .count = 70,
         .emission = 2.5s,
         .area = {10.8f, 0},
@@ -69,7 +70,8 @@ void EndGameDialog::Celebrate() {
     const Ref<Node> cup = Find("cup");
     cup->SetScale(0.3f);
     cup->ScaleTo(1, 0.6s).SetEase(Ease::OutBack);
-    Find("confetti")->Attach<ParticleSystem>(Confetti())->Play();
+    const Ref<Node> confetti = Find("confetti");
+    confetti->Attach<ParticleSystem>(Confetti(*confetti))->Play();
 }
 
 Task<> EndGameDialog::PresentPrize(Ref<Node> coins, bool withSound) {
