@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <stdexcept>
 
+#include <malloc.h>
+
 #include "engine/lifecycle.h"
 #include "engine/per_run.h"
 #include "engine/quick/frame_timer.h"
@@ -54,6 +56,8 @@ void Quit() {
 
 Engine::Engine(EngineSetup setup) : _services(std::move(setup.services)), _errorsBefore(Log::ErrorCount()) {
     if (current) throw std::logic_error("an engine is running already");
+    // Each thread that allocates would otherwise get a heap of its own, with gaps that none of the others can use.
+    mallopt(M_ARENA_MAX, 2);
     ResetPerRunState();
     Random::Seed(setup.seed);
     Time::SetUnix(setup.unixTime);
