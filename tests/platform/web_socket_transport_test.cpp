@@ -11,6 +11,8 @@
 #include <QWebSocketServer>
 #include <cstring>
 #include <fstream>
+#include <memory>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -104,8 +106,9 @@ TEST(WebSocketTransport, AFloodIsCutNotBuffered) {
     server.listen(QHostAddress::LocalHost);
     qint64 sent = 0;
     const QByteArray message(1 << 20, 'x');
+    std::vector<std::unique_ptr<QWebSocket>> accepted;  // the server hands its sockets over to the caller
     QObject::connect(&server, &QWebSocketServer::newConnection, [&] {
-        QWebSocket* socket = server.nextPendingConnection();
+        QWebSocket* socket = accepted.emplace_back(server.nextPendingConnection()).get();
         const auto feed = [&, socket] {
             while (socket->bytesToWrite() < message.size() && sent < (256 << 20))
                 sent += socket->sendBinaryMessage(message);
