@@ -13,6 +13,7 @@
 #include "net/connection/settings.h"
 #include "net/ping/ping_monitor.h"
 #include "social/buddies/buddy_list_api.h"
+#include "social/friend_tables/friend_joined_notif.h"
 
 namespace korvel {
 
@@ -32,6 +33,7 @@ Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     services->Attach<PlayerAuthentication>();
     services->Attach<BuddyListAPI>();
     Scenes().SpawnKept("net/ping/PingMonitor.qml")->Attach<PingMonitor>();
+    Scenes().SpawnKept("social/friend_tables/FriendJoinedNotif.qml")->Attach<FriendJoinedNotif>();
 
     auto scenes = GameScenes();
     if (!options.chooseServerAtStart) {

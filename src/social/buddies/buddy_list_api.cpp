@@ -10,6 +10,7 @@
 #include "engine/application.h"
 #include "net/commands.h"
 #include "net/connection/realtime_connection.h"
+#include "net/network_manager.h"
 #include "platform/log.h"
 #include "platform/text.h"
 #include "table/model/game_play_player_data_controller.h"
@@ -77,6 +78,10 @@ int SpectatorRoomCode(const realtime::Buddy& buddy) {
 void BuddyListAPI::Awake() {
     RealtimeConnection::instance->RealtimeEvent.Add(*this, &BuddyListAPI::OnRealtimeEvent);
     GamePlayPlayerDataController::Seated->Add(*this, &BuddyListAPI::SuggestTablePlayers);
+    // Also when it was already set: each start closes them.
+    NetworkManager::GameStartingChanged->Add(*this, [this](bool isStarting) {
+        if (isStarting) ResetInvitationToFriendGameInvitation();
+    });
 }
 
 // The people met at a table, who are neither bots nor buddies yet.
