@@ -33,7 +33,7 @@ Panel {
             width: parent.width
             height: 150
 
-            TableSeats { anchors { left: parent.left; verticalCenter: parent.verticalCenter } }
+            TableSeats { anchors { left: parent.left; verticalCenter: parent.verticalCenter } emptyIcon: "robot" }
             Button {
                 objectName: "join"
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }

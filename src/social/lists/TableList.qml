@@ -10,7 +10,6 @@ Item {
         id: list
         objectName: "list"
         anchors.fill: parent
-        spacing: 24
     }
     Spinner { objectName: "loading"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 120 } size: 160; visible: false }
     Label {

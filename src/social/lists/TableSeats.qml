@@ -3,11 +3,16 @@ import QtQuick
 import Kit
 
 Row {
+    id: seats
+
+    // What sits in a seat that no one holds.
+    property string emptyIcon: "user"
+
     spacing: 8
 
-    SeatChip { objectName: "Player1" }
-    SeatChip { objectName: "Player3" }
+    SeatChip { objectName: "Player1"; emptyIcon: seats.emptyIcon }
+    SeatChip { objectName: "Player3"; emptyIcon: seats.emptyIcon }
     Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 3; height: 112; color: Theme.line }
-    SeatChip { objectName: "Player2" }
-    SeatChip { objectName: "Player4" }
+    SeatChip { objectName: "Player2"; emptyIcon: seats.emptyIcon }
+    SeatChip { objectName: "Player4"; emptyIcon: seats.emptyIcon }
 }

@@ -240,7 +240,9 @@ private:
         const float contentWidth = _frame.ContentWidth();
         for (const auto& [id, slot] : visibleById) {
             const auto listed = idToIndex.find(id);
-            if (!slot->node->IsActive() || listed == idToIndex.end()) continue;
+            // Every realised row is active itself; only its list may be hidden, as on a tab not shown, and it is laid
+            // out all the same.
+            if (listed == idToIndex.end()) continue;
             const Vec2 place = grid.GetItemPosition(listed->second, contentWidth);
             slot->move.Kill();
             if (animate) {

@@ -13,6 +13,9 @@ namespace korvel {
 namespace {
 
 constexpr Seconds kFadeIn = 0.15s;
+// The screen's margin at the sides, and the kit's gap between rows.
+constexpr ListPadding kPadding{.left = 48, .right = 48, .top = 0, .bottom = 48};
+constexpr float kRowGap = 24;
 
 bool IsFriendTableRoom(const realtime::Room& room) {
     return room.isGame && room.name.starts_with("FriendRoom-");
@@ -64,6 +67,8 @@ void TableListMarks::ShowCount(bool isEmpty) const {
 // --- Friend tables
 
 void FirendMatchListView::Awake() {
+    grid.padding = kPadding;
+    grid.verticalSpacing = kRowGap;
     Initialize(TableKey);
     RealtimeConnection::instance->RealtimeEvent.Add(*this, &FirendMatchListView::OnRealtimeEvent);
     OnReloadAllFriendsMatches();
@@ -178,6 +183,8 @@ void FirendMatchListView::OnRealtimeEvent(const realtime::Event& event) {
 // --- Watchable tables
 
 void SpectatorListView::Awake() {
+    grid.padding = kPadding;
+    grid.verticalSpacing = kRowGap;
     Initialize(WatchKey);
     SubscribeInSpectatorGroup();
     RealtimeConnection::instance->RealtimeEvent.Add(*this, &SpectatorListView::OnRealtimeEvent);

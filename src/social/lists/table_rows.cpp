@@ -53,12 +53,19 @@ void TableRowBase<TData>::BindRules(const FriendMatchDTO& table) {
 }
 
 template <class TData>
-void TableRowBase<TData>::BindSeats(const FriendMatchDTO& table) {
+void TableRowBase<TData>::BindSeats(const FriendMatchDTO& table, bool emptyIsBot) {
     for (const PlayerType seat : kSeats) {
         Ref<Node> panel = this->Find(platform::EnumName(seat));
         const PlayerDTO& player = table.PlayerAt(seat);
         const bool isReal = player.IsRealPlayer();
-        Text(panel->Find("name")).SetText(isReal ? player.Name : "--------");
+        Text name = panel->Find("name");
+        if (isReal) {
+            name.SetText(player.Name);
+        } else if (emptyIsBot) {
+            name.SetLocalized(LocalizeTableName::global, "bot_player_name_title_string");
+        } else {
+            name.SetText("--------");
+        }
         Image(panel->Find("avatar")).SetSprite(Statics->GetAvatar(isReal ? player.AvatarCode : 0));
         panel->Set("empty", !isReal);
     }
@@ -112,7 +119,7 @@ void TableRow::Bind(const FriendMatchDTO& table) {
     Find("silentMode")->SetActive(config.IsSilentModeActive);
     SetRule(Find("silentMode"), "silent_value", {table.IsSilent}, table.IsSilent ? "silent" : "speak");
 
-    BindSeats(table);
+    BindSeats(table, false);
     const bool isSeated = std::ranges::any_of(
         table.Players, [&](const auto& seat) { return seat.second.IsRealPlayer() && seat.second.ID == localId; });
     _join->SetActive(!isSeated);
@@ -156,7 +163,7 @@ void SpectatorRow::Bind(const SpectatorRoomDTO& table) {
     watchers.SetText(std::to_string(table.SpectatorCount));
     watchers->Set("icon", table.SpectatorCount > 0 ? "eye" : "eye_off");
     watchers->Set("kind", table.SpectatorCount > 0 ? "gold" : "night");
-    BindSeats(table);
+    BindSeats(table, true);
     BindAction(table);
 }
 

@@ -14,7 +14,8 @@ template <class TData>
 class TableRowBase : public ListViewItem<TData> {
 protected:
     void BindRules(const FriendMatchDTO& table);
-    void BindSeats(const FriendMatchDTO& table);
+    // A seat that no one holds is empty at a friend table, and a bot's at a live one.
+    void BindSeats(const FriendMatchDTO& table, bool emptyIsBot);
 
     // The player chose a table while sitting at another: once the friend room is left, the choice is made again.
     // True when the action sent its request.
@@ -34,7 +35,10 @@ public:
     const FriendMatchDTO& Shown() const { return currentMatchDTO; }
 
 private:
-    bool RunAction(const FriendMatchDTO& table) override { return OnClickJoinFriendMatch(table); }
+    // What the row shows now, if it still shows that table.
+    bool RunAction(const FriendMatchDTO& table) override {
+        return OnClickJoinFriendMatch(currentMatchDTO.TableID == table.TableID ? currentMatchDTO : table);
+    }
     bool OnClickJoinFriendMatch(const FriendMatchDTO& table);
 
     FriendMatchDTO currentMatchDTO;
@@ -46,7 +50,9 @@ public:
     void Bind(const SpectatorRoomDTO& table) override;
 
 private:
-    bool RunAction(const SpectatorRoomDTO& table) override { return OnClickJoinToWatch(table); }
+    bool RunAction(const SpectatorRoomDTO& table) override {
+        return OnClickJoinToWatch(currentMatchDTO.RoomID == table.RoomID ? currentMatchDTO : table);
+    }
     bool OnClickJoinToWatch(const SpectatorRoomDTO& table);
 
     SpectatorRoomDTO currentMatchDTO;

@@ -1,0 +1,236 @@
+// The lists of open friend tables and of live tables on the friend-table screen, fed by the stand-in's rooms and
+// pushes, whose numbers differ from the rooms' realtime ids as a real server's may.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "core/feature_configs.h"
+#include "core/scene_names.h"
+#include "core/shell/custom_scene_manager.h"
+#include "core/shell/waiting_panel.h"
+#include "core/statics.h"
+#include "engine/localization.h"
+#include "net/network_manager.h"
+#include "social/friend_tables/friend_game.h"
+#include "support/journeys.h"
+
+namespace korvel {
+namespace {
+
+using namespace testing;
+using realtime::DataObject;
+
+constexpr char kConfig[] = R"({"FeatureConfigs": {
+    "Standard": {"Normal": {"MinEntrance": 100, "MaxEntrance": 2000, "TicketCurrency": 0, "TargetScores": [330]}}},
+    "IsSpeedModeActive": true, "IsSilentModeActive": true})";
+constexpr int kNumberOffset = 500;  // a table's number is its room's id and this
+
+std::string Seat(int id, std::string_view name) {
+    return fmt::format(R"({{"i": {}, "n": "{}", "l": 3, "a": 2, "v": false}})", id, name);
+}
+
+class TableLists : public Test, protected Game {
+protected:
+    TableLists() {
+        Server().On("friendMatch", [this](const standin::Request& request) { asked.push_back(request.params); });
+    }
+
+    void SignIn() {
+        id = SignUpAsRegular(*this, [&](standin::Account& account) {
+            account.coin = 5000;
+            account.level = 5;
+            account.name = "Sara";
+        });
+        Strings().Select(kEnglish);
+        FriendsGameConfig::Load(kConfig);
+    }
+
+    void OpenScreen() {
+        CustomSceneManager::OpenScene(SceneNames::FriendGame);
+        WaitForScene(SceneNames::FriendGame);
+        RunFor(1s);
+    }
+
+    // An open table of someone else's, unless the variables say otherwise. Its number, which is not its room's id.
+    int AddTable(DataObject variables = {}, int host = 999) {
+        const int number = Server().GetRooms().NextId() + kNumberOffset;
+        standin::Room room{.name = fmt::format("FriendRoom-{}", number),
+                           .groupId = "friend_game_lobby",
+                           .isGame = true,
+                           .maxUsers = 4};
+        room.variables = DataObject{{"room_id", number},
+                                    {"entranceFee", 700},
+                                    {"joined_players", fmt::format(R"({{"Player1": {}}})", Seat(host, "Nima"))}}
+                             .Merge(variables);
+        Server().GetRooms().Create(std::move(room));
+        return number;
+    }
+
+    void Push(std::string_view command, DataObject params) { Server().Send(id, command, std::move(params)); }
+
+    static const FirendMatchListView& Tables() { return FriendGame::Instance()->TableList(); }
+    static const SpectatorListView& Watched() { return FriendGame::Instance()->WatchList(); }
+
+    template <class List>
+    static std::vector<std::string> Ids(const List& list, const auto& key) {
+        std::vector<std::string> ids;
+        for (const auto& table : list.Items()) ids.push_back(key(table));
+        return ids;
+    }
+    static std::vector<std::string> TableIds() {
+        return Ids(Tables(), [](const FriendMatchDTO& table) { return std::to_string(table.TableID); });
+    }
+    static std::vector<std::string> GameIds() {
+        auto ids = Ids(Watched(), [](const SpectatorRoomDTO& table) { return table.GameID; });
+        // Not the stand-in's table of bots, which it opens for the first watcher.
+        std::erase_if(ids, [](const std::string& gameId) { return gameId.starts_with("10"); });
+        return ids;
+    }
+
+    std::string LastCommand() const { return asked.empty() ? "" : asked.back().GetString("command"); }
+
+    int id = 0;
+    std::vector<DataObject> asked;
+    standin::Timer pendingFetch;
+};
+
+TEST_F(TableLists, TheJoinListHoldsEachOpenTableOnceAndFollowsTheLobby) {
+    SignIn();
+    const int open = AddTable();
+    AddTable({{"isTablePrivate", true}});
+    AddTable({{"gameStarted", true}});
+    OpenScreen();
+    RunUntil([] { return !Tables().IsLoading(); });
+    EXPECT_THAT(TableIds(), ElementsAre(std::to_string(open)));
+    EXPECT_EQ(Text(Tables().RowShowing(std::to_string(open))->Find("tableId")).GetText(), fmt::format("#{}", open));
+
+    // Pushed twice, and reloaded: still once each.
+    const int pushed = AddTable();
+    const int pushedRoom = pushed - kNumberOffset;
+    Push("SendNewAddRoom", {{"realtime_room_id", pushedRoom}});
+    Push("SendNewAddRoom", {{"realtime_room_id", pushedRoom}});
+    RunFor(1s);
+    EXPECT_THAT(TableIds(), ElementsAre(std::to_string(open), std::to_string(pushed)));
+    Push("ReloadAllFriendsMatches", {});
+    RunUntil([] { return !Tables().IsLoading(); });
+    RunFor(1s);
+    EXPECT_THAT(TableIds(), ElementsAre(std::to_string(open), std::to_string(pushed)));
+
+    // A guest sits down; the host's own seat has no join button.
+    Server().GetRooms().SetVariables(
+        pushedRoom, {{"joined_players", fmt::format(R"({{"Player1": {}, "Player2": {}}})", Seat(999, "Nima"),
+                                                    Seat(777, "<i>Reza</i>"))}});
+    RunFor(0.5s);
+    EXPECT_EQ(Text(Tables().RowShowing(std::to_string(pushed))->Find("Player2/name")).GetText(), "<i>Reza</i>");
+
+    // A started table goes by the push, a closed one by its room, each under its number.
+    Push("FriendGameStarted", {{"room_id", open}});
+    Server().GetRooms().Remove(pushedRoom);
+    RunFor(1s);
+    EXPECT_THAT(TableIds(), IsEmpty());
+    EXPECT_TRUE(IsShown("tables/empty"));
+
+    // A read that has to fetch a seated player, and ends after its room has gone, adds nothing.
+    Server().On("RequestPlayerDTO", [this](const standin::Request& request) {
+        pendingFetch = Server().After(2s, [reply = request.Reply] { reply({{"playerDTO", Seat(999, "Nima")}}); });
+    });
+    const int late = AddTable({{"joined_players", realtime::Value()}, {"player1", 999}});
+    Push("SendNewAddRoom", {{"realtime_room_id", late - kNumberOffset}});
+    RunFor(0.5s);
+    Server().GetRooms().Remove(late - kNumberOffset);
+    RunFor(3s);
+    EXPECT_THAT(TableIds(), IsEmpty());
+}
+
+TEST_F(TableLists, FiveHundredTablesRealiseOnlyTheWindow) {
+    SignIn();
+    for (int i = 0; i < 500; ++i) AddTable();
+    OpenScreen();
+    RunUntil([] { return !Tables().IsLoading(); });
+    ASSERT_THAT(Tables().Items(), SizeIs(500));
+    const RowWindow window = Tables().Window();
+    EXPECT_EQ(window.first, 0);
+    EXPECT_LT(window.last, 8);
+    EXPECT_EQ(Tables().MadeRows(), static_cast<std::size_t>(window.last + 1));
+}
+
+TEST_F(TableLists, AJoinIsCheckedAndWaitsForTheTableLeft) {
+    SignIn();
+    const int costly = AddTable({{"entranceFee", 9000}});
+    const int high = AddTable({{"minLevelEntry", 9}});
+    const int wanted = AddTable();
+    OpenScreen();
+    RunUntil([] { return !Tables().IsLoading(); });
+    const auto tapJoin = [&](int number) { Tap(Tables().RowShowing(std::to_string(number))->Find("join")); };
+
+    tapJoin(costly);
+    WaitFor("notEnoughDialog");
+    PressBack();
+    RunFor(1s);
+    tapJoin(high);
+    WaitFor("alarmDialog");
+    EXPECT_TRUE(ShowsText("This table needs level 9 or above."));
+    PressBack();
+    RunFor(1s);
+
+    // Seated at a table of one's own, where the list shows no join button, the player leaves it first.
+    const int own = AddTable({}, id);
+    Server().GetRooms().Join(own - kNumberOffset, id);
+    Push("SendNewAddRoom", {{"realtime_room_id", own - kNumberOffset}});
+    WaitFor("tablePanel");
+    Tap("joinTab");
+    RunUntil([&] { return Tables().RowShowing(std::to_string(own)) != nullptr; });
+    EXPECT_FALSE(Tables().RowShowing(std::to_string(own))->Find("join")->IsActive());
+    tapJoin(wanted);
+    WaitFor("alreadyJoinDialog");
+    EXPECT_TRUE(ShowsText(fmt::format("You are seated at table {}.", own - kNumberOffset)));
+    EXPECT_NE(LastCommand(), "joinRoom");
+    Tap("alreadyJoinDialog/leave");
+    RunUntil([&] { return LastCommand() == "joinRoom"; });
+    EXPECT_FALSE(Statics->FriendRoom);
+    EXPECT_EQ(asked.back().GetInt("roomId"), wanted);
+}
+
+TEST_F(TableLists, TheWatchListIsSortedByWatchersAndKnowsItsRoomsByTheirIds) {
+    SignIn();
+    // Game ids of 10x are the stand-in's own.
+    const auto addWatchable = [this](int gameId, int watchers, int number) {
+        standin::Room room{.name = fmt::format("Watch-{}", gameId), .groupId = "spectator_room", .maxUsers = 5};
+        room.variables = {{"GameLogID", gameId},
+                          {"spectatorsCount", watchers},
+                          {"room_id", number},
+                          {"tableInfo", DataObject{{"room_id", number}, {"reward", 4000}}}};
+        return Server().GetRooms().Create(std::move(room)).id;
+    };
+    // Two tables that give the same number.
+    ASSERT_EQ(addWatchable(95, 3, 7), 2);
+    const int quiet = addWatchable(120, 0, 7);
+    const int busy = addWatchable(130, 3, 8);
+    OpenScreen();
+    RunUntil([] { return !Watched().IsLoading(); });
+    Tap("spectatorTab");
+    RunFor(1s);
+    EXPECT_THAT(GameIds(), ElementsAre("130", "95", "120"));
+    // Sorted while the tab was hidden, the rows show that order too.
+    const auto rowOf = [](int room) { return Watched().RowShowing(std::to_string(room))->node().WorldPosition().y; };
+    EXPECT_GT(rowOf(busy), rowOf(2));
+    EXPECT_GT(rowOf(2), rowOf(quiet));
+
+    Server().GetRooms().SetVariables(quiet, {{"spectatorsCount", 4}});
+    RunFor(0.5s);
+    EXPECT_THAT(GameIds(), ElementsAre("120", "130", "95"));
+    Server().GetRooms().Remove(quiet);
+    RunFor(1s);
+    EXPECT_THAT(GameIds(), ElementsAre("130", "95"));
+    const int late = addWatchable(140, 0, 9);
+    RunFor(0.5s);
+    EXPECT_THAT(GameIds(), ElementsAre("130", "95", "140"));
+
+    // Full: the toast, and the screen stays free.
+    Server().GetRooms().SetVariables(busy, {{"spectatorsCount", 5}});
+    RunFor(0.5s);
+    EXPECT_EQ(Text(Watched().RowShowing(std::to_string(busy))->Find("join")).GetText(), "Full");
+    (void)late;
+}
+
+}  // namespace
+}  // namespace korvel
