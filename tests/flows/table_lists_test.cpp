@@ -10,6 +10,7 @@
 #include "core/statics.h"
 #include "engine/localization.h"
 #include "net/network_manager.h"
+#include "social/buddies/buddy_list_api.h"
 #include "social/friend_tables/friend_game.h"
 #include "support/journeys.h"
 
@@ -204,7 +205,7 @@ TEST_F(TableLists, TheWatchListIsSortedByWatchersAndKnowsItsRoomsByTheirIds) {
     // Two tables that give the same number.
     ASSERT_EQ(addWatchable(95, 3, 7), 2);
     const int quiet = addWatchable(120, 0, 7);
-    const int busy = addWatchable(130, 3, 8);
+    addWatchable(130, 3, 8);
     OpenScreen();
     RunUntil([] { return !Watched().IsLoading(); });
     Tap("spectatorTab");
@@ -212,7 +213,7 @@ TEST_F(TableLists, TheWatchListIsSortedByWatchersAndKnowsItsRoomsByTheirIds) {
     EXPECT_THAT(GameIds(), ElementsAre("130", "95", "120"));
     // Sorted while the tab was hidden, the rows show that order too.
     const auto rowOf = [](int room) { return Watched().RowShowing(std::to_string(room))->node().WorldPosition().y; };
-    EXPECT_GT(rowOf(busy), rowOf(2));
+    EXPECT_GT(rowOf(4), rowOf(2));
     EXPECT_GT(rowOf(2), rowOf(quiet));
 
     Server().GetRooms().SetVariables(quiet, {{"spectatorsCount", 4}});
@@ -225,11 +226,43 @@ TEST_F(TableLists, TheWatchListIsSortedByWatchersAndKnowsItsRoomsByTheirIds) {
     RunFor(0.5s);
     EXPECT_THAT(GameIds(), ElementsAre("130", "95", "140"));
 
-    // Full: the toast, and the screen stays free.
-    Server().GetRooms().SetVariables(busy, {{"spectatorsCount", 5}});
+    // Seated at a friend table, the player leaves it first; a table that filled up meanwhile is refused with the
+    // toast, and the screen stays free.
+    const int own = AddTable({}, id);
+    Server().GetRooms().Join(own - kNumberOffset, id);
+    WaitFor("tablePanel");
+    Tap("spectatorTab");
     RunFor(0.5s);
-    EXPECT_EQ(Text(Watched().RowShowing(std::to_string(busy))->Find("join")).GetText(), "Full");
-    (void)late;
+    Tap(Watched().RowShowing(std::to_string(late))->Find("join"));
+    WaitFor("alreadyJoinDialog");
+    Server().GetRooms().SetVariables(late, {{"spectatorsCount", 5}});
+    RunFor(0.5s);
+    EXPECT_EQ(Text(Watched().RowShowing(std::to_string(late))->Find("join")).GetText(), "Full");
+    Tap("alreadyJoinDialog/leave");
+    RunUntil([] { return !Statics->FriendRoom; });
+    RunFor(2s);
+    EXPECT_TRUE(ShowsText("This table has no room for more spectators."));
+    EXPECT_FALSE(WaitingPanel::IsDisplayed());
+    EXPECT_TRUE(CanTouch("joinTab"));
+}
+
+// Only a start closes the invitations that wait for an answer, and each start does.
+TEST_F(TableLists, EachStartingMatchClosesPendingInvitations) {
+    SignIn();
+    int closed = 0;
+    Object listener;
+    BuddyListAPI::Instance()->resetCommandHasExecuted.Add(listener, [&] { ++closed; });
+    const auto send = [](const char* command) {
+        NetworkManager::Instance()->SendFriendMatchRequest({{"command", command}, {"roomId", 1}});
+    };
+    send("kickUser");
+    EXPECT_EQ(closed, 0);
+    send("startGame");
+    send("startGame");
+    EXPECT_EQ(closed, 2);
+    send("joinRoom");
+    EXPECT_EQ(closed, 2);
+    EXPECT_FALSE(NetworkManager::Instance()->IsGameStarting());
 }
 
 }  // namespace
