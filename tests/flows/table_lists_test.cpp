@@ -62,6 +62,12 @@ protected:
                                     {"entranceFee", 700},
                                     {"joined_players", fmt::format(R"({{"Player1": {}}})", Seat(host, "Nima"))}}
                              .Merge(variables);
+        // A null takes the variable away, as it does on the wire.
+        std::vector<std::string> dropped;
+        for (const auto& [name, value] : room.variables) {
+            if (value.IsNull()) dropped.push_back(name);
+        }
+        for (const std::string& name : dropped) room.variables.Remove(name);
         Server().GetRooms().Create(std::move(room));
         return number;
     }
