@@ -117,11 +117,14 @@ TEST_F(JoinedNotice, NewcomersTakeTurnsAndTheHostsStartCountsDownToTheTable) {
 
     // Leaving the match leaves the table too.
     RunFor(3s);
+    ASSERT_TRUE(Statics->FriendRoom);
+    EXPECT_EQ(Statics->FriendRoom->id, roomId);
     Tap("menuButton");
     Tap("menu/leave");
     Tap("leaveDialog/confirm");
     WaitForScene(SceneNames::MainMenu);
-    RunUntil([] { return !Statics->FriendRoom; });
+    RunFor(0.5s);
+    EXPECT_FALSE(Statics->FriendRoom);
     const standin::Room* table = Server().GetRooms().Find(roomId);
     EXPECT_TRUE(!table || std::ranges::count(table->members, id) == 0);
 }
