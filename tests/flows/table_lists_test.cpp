@@ -252,6 +252,25 @@ TEST_F(TableLists, TheWatchListIsSortedByWatchersAndKnowsItsRoomsByTheirIds) {
     EXPECT_TRUE(CanTouch("joinTab"));
 }
 
+// A lost connection takes both groups away; after a new login the lists subscribe again and are read anew.
+TEST_F(TableLists, AfterALostConnectionBothListsAreReadAnew) {
+    SignIn();
+    OpenScreen();
+    RunUntil([] { return Watched().IsSpectatorGroupSubscribed() && !Tables().IsLoading(); });
+    // Longer than the server keeps a broken session.
+    Network().Cut(45s);
+    const int opened = AddTable();
+    standin::Room watchable{.name = "Watch-97", .groupId = "spectator_room", .maxUsers = 5};
+    watchable.variables = {{"GameLogID", 97}, {"tableInfo", DataObject{{"reward", 4000}}}};
+    Server().GetRooms().Create(std::move(watchable));
+    RunFor(45.1s);
+    Tap("connectAgain");
+    RunUntil([] { return Watched().IsSpectatorGroupSubscribed() && !Watched().IsLoading(); });
+    RunUntil([] { return !Tables().IsLoading() && !Tables().Items().empty(); });
+    EXPECT_THAT(TableIds(), ElementsAre(std::to_string(opened)));
+    EXPECT_THAT(GameIds(), Contains("97"));
+}
+
 // Only a start closes the invitations that wait for an answer, and each start does.
 TEST_F(TableLists, EachStartingMatchClosesPendingInvitations) {
     SignIn();
