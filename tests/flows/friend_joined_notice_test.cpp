@@ -42,15 +42,7 @@ protected:
         });
         Strings().Select(kEnglish);
         standin::Peer& host = NewPeer();
-        host.client.SendExtension("friendMatch", {{"command", "createRoom"},
-                                                  {"game_mode", "Standard"},
-                                                  {"shuffleMode", "Normal"},
-                                                  {"targetScore", 330},
-                                                  {"entranceFee", 100},
-                                                  {"minLevelEntry", 1},
-                                                  {"speedMode", "Normal"},
-                                                  {"isTableSilent", false},
-                                                  {"isTablePrivate", false}});
+        host.client.SendExtension("friendMatch", CheapFriendTableRequest());
         number = host.Await(EventType::RoomJoin).room->variables.GetInt("room_id");
         NetworkManager::Instance()->SendFriendMatchRequest({{"command", "joinRoom"}, {"roomId", number}});
         RunUntil([] { return Statics->FriendRoom != nullptr; });

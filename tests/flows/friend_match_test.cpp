@@ -60,15 +60,7 @@ protected:
 
     // The other player makes a table; its number.
     int HostElsewhere() {
-        Other().client.SendExtension("friendMatch", {{"command", "createRoom"},
-                                                     {"game_mode", "Standard"},
-                                                     {"shuffleMode", "Normal"},
-                                                     {"targetScore", 330},
-                                                     {"entranceFee", 100},
-                                                     {"minLevelEntry", 1},
-                                                     {"speedMode", "Normal"},
-                                                     {"isTableSilent", false},
-                                                     {"isTablePrivate", false}});
+        Other().client.SendExtension("friendMatch", CheapFriendTableRequest());
         return Other().Await(EventType::RoomJoin).room->variables.GetInt("room_id");
     }
 

@@ -4,13 +4,15 @@ import Korvel
 import Kit
 
 Item {
+    id: chip
+
     property bool empty: true
     property string emptyIcon: "user"
 
     width: 176
     height: 150
 
-    Avatar { objectName: "avatar"; anchors.horizontalCenter: parent.horizontalCenter; size: 96; visible: !parent.empty }
+    Avatar { objectName: "avatar"; anchors.horizontalCenter: parent.horizontalCenter; size: 96; visible: !chip.empty }
     Plate {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 96
@@ -20,14 +22,14 @@ Item {
         endColor: Theme.well
         borderColor: Theme.line
         borderWidth: 3
-        visible: parent.empty
+        visible: chip.empty
 
-        Icon { anchors.centerIn: parent; name: parent.parent.emptyIcon; size: 52; color: Theme.faint }
+        Icon { anchors.centerIn: parent; name: chip.emptyIcon; size: 52; color: Theme.faint }
     }
     Label {
         objectName: "name"
         anchors { bottom: parent.bottom; left: parent.left; right: parent.right }
         size: Theme.fontTiny
-        color: parent.empty ? Theme.faint : Theme.text
+        color: chip.empty ? Theme.faint : Theme.text
     }
 }

@@ -107,7 +107,7 @@ Task<> FirendMatchListView::LoadAllMatches() {
     loadingMatchsPanel.EndLoading(node(), Items().empty());
 }
 
-Task<std::optional<FriendMatchDTO>> FirendMatchListView::ReadOpenTable(realtime::RoomPtr room) {
+Task<std::optional<FriendMatchDTO>> FirendMatchListView::ReadLatest(realtime::RoomPtr room) {
     const int read = ++_readsOfRoom[room->id];
     std::optional<FriendMatchDTO> table;
     try {
@@ -116,8 +116,13 @@ Task<std::optional<FriendMatchDTO>> FirendMatchListView::ReadOpenTable(realtime:
         // One table that cannot be read keeps no other from the list.
         Log::Warning("The friend table of room {} was not read: {}", room->id, error.what());
     }
-    if (!table || read != _readsOfRoom[room->id] || !IsOpen(room)) co_return std::nullopt;
-    if (table->IsPrivateMatch || table->IsMatchStarted) co_return std::nullopt;
+    if (read != _readsOfRoom[room->id]) co_return std::nullopt;
+    co_return table;
+}
+
+Task<std::optional<FriendMatchDTO>> FirendMatchListView::ReadOpenTable(realtime::RoomPtr room) {
+    auto table = co_await ReadLatest(room);
+    if (!table || !IsOpen(room) || table->IsPrivateMatch || table->IsMatchStarted) co_return std::nullopt;
     co_return table;
 }
 
@@ -135,14 +140,7 @@ Task<> FirendMatchListView::AddPushedRoom(realtime::RoomPtr room) {
 
 // A table that is not listed is not added, nor one that started or became private removed: the lobby's pushes do that.
 Task<> FirendMatchListView::UpdateRoom(realtime::RoomPtr room) {
-    const int read = ++_readsOfRoom[room->id];
-    std::optional<FriendMatchDTO> table;
-    try {
-        table = co_await FriendMatchDTO::FromRoom(room, FriendGame::PlayerFetch());
-    } catch (const std::exception& error) {
-        Log::Warning("The friend table of room {} was not read again: {}", room->id, error.what());
-    }
-    if (table && read == _readsOfRoom[room->id]) UpdateItem(TableKey(*table), std::move(*table));
+    if (auto table = co_await ReadLatest(room)) UpdateItem(TableKey(*table), std::move(*table));
 }
 
 void FirendMatchListView::OnRealtimeEvent(const realtime::Event& event) {
@@ -234,6 +232,12 @@ void SpectatorListView::SortByWatchers() {
 
 void SpectatorListView::OnRealtimeEvent(const realtime::Event& event) {
     using enum realtime::EventType;
+    if (const auto subscribed = SubscriptionAfter(event, kSpectatorGroup)) {
+        _isSpectatorGroupSubscribed = *subscribed;
+        // Confirmed again after a new login or a resumed connection, with the rooms as they are now.
+        if (_isSpectatorGroupSubscribed && !IsLoading()) _loading = Run(LoadAllRooms());
+        return;
+    }
     const bool isOurRoom = event.room && event.room->groupId == kSpectatorGroup;
     switch (event.type) {
         case RoomVariablesUpdate:
@@ -249,22 +253,6 @@ void SpectatorListView::OnRealtimeEvent(const realtime::Event& event) {
             return AddItem(SpectatorRoomDTO::FromRoom(event.room));
         case RoomRemove:
             if (isOurRoom) RemoveItem(std::to_string(event.room->id));
-            return;
-        case RoomGroupSubscribe:
-            if (event.groupId != kSpectatorGroup) return;
-            _isSpectatorGroupSubscribed = true;
-            // Confirmed again after a new login or a resumed connection, with the rooms as they are now.
-            if (!IsLoading()) _loading = Run(LoadAllRooms());
-            return;
-        case RoomGroupUnsubscribe:
-            if (event.groupId == kSpectatorGroup) _isSpectatorGroupSubscribed = false;
-            return;
-        case RoomGroupSubscribeError:
-        case RoomGroupUnsubscribeError:
-        case ConnectionLost:
-        case Login:
-        case Logout:
-            _isSpectatorGroupSubscribed = false;
             return;
         case ConnectionResume:
             // The server kept the subscription, and confirms it with the rooms that the loss may have changed.

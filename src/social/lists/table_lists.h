@@ -46,7 +46,9 @@ private:
     Task<> LoadAllMatches();
     Task<> AddPushedRoom(realtime::RoomPtr room);
     Task<> UpdateRoom(realtime::RoomPtr room);
-    // None when a later read of the room has begun, or the room has meanwhile gone, started or become private.
+    // None when the read failed or a later read of the room has begun.
+    Task<std::optional<FriendMatchDTO>> ReadLatest(realtime::RoomPtr room);
+    // None also when the room has meanwhile gone, started or become private.
     Task<std::optional<FriendMatchDTO>> ReadOpenTable(realtime::RoomPtr room);
 
     void OnCountChanged() override { loadingMatchsPanel.ShowCount(Items().empty()); }
