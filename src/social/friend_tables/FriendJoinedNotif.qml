@@ -50,7 +50,16 @@ Item {
 
         Blocker { anchors.fill: parent }
         Rectangle { anchors.fill: parent; color: Theme.scrim }
-        Label { width: parent.width; y: parent.height / 2 - 300; text: qsTrId("friend_game/starting") }
-        Heading { objectName: "digit"; anchors.centerIn: parent; size: Theme.fontCountdown; color: Theme.gold; text: "5" }
+        Panel {
+            anchors.centerIn: parent
+            width: 640
+            height: 560
+            radius: 52
+            borderColor: Theme.gold
+            borderWidth: 3
+
+            Label { x: Theme.gap; y: 48; width: parent.width - 2 * x; bold: true; text: qsTrId("friend_game/starting") }
+            Heading { objectName: "digit"; anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: 40 } size: Theme.fontCountdown; color: Theme.gold; text: "5" }
+        }
     }
 }

@@ -135,6 +135,9 @@ TEST_F(Tour, FriendTables) {
     RunFor(1s);
     FriendJoinedNotif::Instance()->PlayerJoined(InLanguage("نیما فراهانی", "Nima Farahani"), true);
     Picture(SceneNames::MainMenu, "joined-notice", 1s);
+    // The host starts meanwhile.
+    FriendJoinedNotif::Instance()->OpenGamePlayScene();
+    Picture(SceneNames::MainMenu, "friend-match-countdown");
     (void)roomId;
 }
 
