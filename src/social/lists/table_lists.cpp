@@ -82,6 +82,7 @@ void FirendMatchListView::OnReloadAllFriendsMatches() {
 Task<> FirendMatchListView::LoadAllMatches() {
     loadingMatchsPanel.ShowLoading(node());
     _pushedWhileLoading.clear();
+    _updatedWhileLoading.clear();
     co_await WaitUntil([] {
         const auto lobby = FriendGamesLobbyManager::Instance();
         return lobby && lobby->IsSubscribed();
@@ -89,13 +90,18 @@ Task<> FirendMatchListView::LoadAllMatches() {
     std::vector<std::pair<FriendMatchDTO, realtime::RoomPtr>> read;
     for (const realtime::RoomPtr& room : NetworkManager::GetAllCurrentRooms()) {
         if (!IsFriendTableRoom(*room)) continue;
-        if (auto table = co_await ReadOpenTable(room)) read.emplace_back(std::move(*table), room);
+        if (auto table = co_await Read(room)) read.emplace_back(std::move(*table), room);
     }
-    // What changed while the others were read: rooms that went, started or became private, and tables that came.
+    // What changed while the others were read: rooms that went, started or became private, tables read again, and
+    // tables that came.
     std::vector<FriendMatchDTO> tables;
     std::set<std::string> ids;
     for (auto& [table, room] : read) {
-        if (IsOpen(room) && ids.insert(TableKey(table)).second) tables.push_back(std::move(table));
+        if (const auto again = _updatedWhileLoading.find(room->id); again != _updatedWhileLoading.end()) {
+            table = again->second;
+        }
+        if (!IsOpen(room) || table.IsPrivateMatch || table.IsMatchStarted) continue;
+        if (ids.insert(TableKey(table)).second) tables.push_back(std::move(table));
     }
     for (const FriendMatchDTO& table : Items()) {
         if (_pushedWhileLoading.contains(TableKey(table)) && ids.insert(TableKey(table)).second) {
@@ -107,15 +113,19 @@ Task<> FirendMatchListView::LoadAllMatches() {
     loadingMatchsPanel.EndLoading(node(), Items().empty());
 }
 
-Task<std::optional<FriendMatchDTO>> FirendMatchListView::ReadLatest(realtime::RoomPtr room) {
-    const int read = ++_readsOfRoom[room->id];
-    std::optional<FriendMatchDTO> table;
+Task<std::optional<FriendMatchDTO>> FirendMatchListView::Read(realtime::RoomPtr room) {
     try {
-        table = co_await FriendMatchDTO::FromRoom(room, FriendGame::PlayerFetch());
+        co_return co_await FriendMatchDTO::FromRoom(room, FriendGame::PlayerFetch());
     } catch (const std::exception& error) {
         // One table that cannot be read keeps no other from the list.
         Log::Warning("The friend table of room {} was not read: {}", room->id, error.what());
     }
+    co_return std::nullopt;
+}
+
+Task<std::optional<FriendMatchDTO>> FirendMatchListView::ReadLatest(realtime::RoomPtr room) {
+    const int read = ++_readsOfRoom[room->id];
+    auto table = co_await Read(room);
     if (read != _readsOfRoom[room->id]) co_return std::nullopt;
     co_return table;
 }
@@ -140,7 +150,11 @@ Task<> FirendMatchListView::AddPushedRoom(realtime::RoomPtr room) {
 
 // A table that is not listed is not added, nor one that started or became private removed: the lobby's pushes do that.
 Task<> FirendMatchListView::UpdateRoom(realtime::RoomPtr room) {
-    if (auto table = co_await ReadLatest(room)) UpdateItem(TableKey(*table), std::move(*table));
+    auto table = co_await ReadLatest(room);
+    if (!table) co_return;
+    // A list being read may yet take the table, which this read is as new as.
+    if (IsLoading()) _updatedWhileLoading.insert_or_assign(room->id, *table);
+    UpdateItem(TableKey(*table), std::move(*table));
 }
 
 void FirendMatchListView::OnRealtimeEvent(const realtime::Event& event) {

@@ -46,7 +46,9 @@ private:
     Task<> LoadAllMatches();
     Task<> AddPushedRoom(realtime::RoomPtr room);
     Task<> UpdateRoom(realtime::RoomPtr room);
-    // None when the read failed or a later read of the room has begun.
+    // None when the read failed.
+    Task<std::optional<FriendMatchDTO>> Read(realtime::RoomPtr room);
+    // None also when a later read of the room has begun.
     Task<std::optional<FriendMatchDTO>> ReadLatest(realtime::RoomPtr room);
     // None also when the room has meanwhile gone, started or become private.
     Task<std::optional<FriendMatchDTO>> ReadOpenTable(realtime::RoomPtr room);
@@ -57,6 +59,7 @@ private:
     TaskHandle _loading;
     std::map<int, int> _readsOfRoom;  // by realtime id: only the latest read of a room is applied
     std::set<std::string> _pushedWhileLoading;
+    std::map<int, FriendMatchDTO> _updatedWhileLoading;  // by realtime id
 };
 
 class SpectatorListView final : public RecyclableListView<SpectatorRoomDTO, SpectatorRow> {
