@@ -48,6 +48,8 @@ public:
 
     bool IsGameStarting() const { return _isGameStarting; }
     void SetIsGameStarting(bool isStarting);
+    // Each setting of the flag, also to what it was; on true the pending invitations to friend tables close.
+    static inline PerRun<Event<bool>> GameStartingChanged;
 
     // --- The table (table/live/table_requests.cpp). A `playerId` is a server seat.
 

@@ -11,6 +11,7 @@
 #include "table/model/game_play_player_data_controller.h"
 #include "table/screen/bidding/discard_controls.h"
 #include "table/screen/end/end_game_dialog.h"
+#include "table/screen/friend_links.h"
 #include "table/tutorial/onboarding_tutorial.h"
 
 namespace korvel {
@@ -56,6 +57,10 @@ void UiManager::AttachChat() {
     Button(_go_BtnMessageTopEmo).OnClick(*chat, &TableChat::OnBtnEmoji_Click);
     for (int seat = 0; seat < kSeatCount; ++seat) {
         _playerPanels[seat]->GiftButton().OnClick(*chat, [=] { chat->OnBtnGiftPlayer_Click(SeatAt(seat)); });
+        if (seat > 0) {
+            _playerPanels[seat]->AddFriendButton().OnClick(*this,
+                                                           [seat] { RequestFriendShip(Table().allPlayers[seat]); });
+        }
     }
 }
 
@@ -149,7 +154,24 @@ void UiManager::SetTarvoImage(Suit suit) {
 void UiManager::SetExtraFeaturesStatus() {
     ActiveMessegingButtons();
     for (const auto& panel : _playerPanels) panel->SetGiftButtonActive(OffersExtras());
-    // TODO(social): decide once, at the first tarvo, which seats show an add-friend button
+    ActivateAddFriendButtons();
+}
+
+// Once per table: a player who becomes a friend during the match keeps the button. Away from friends, a bot gets one
+// too, and is not told apart by it.
+void UiManager::ActivateAddFriendButtons() {
+    if (IsPractice() || _isInviteButtonHasBeenActive || !Statics->IsFriendListActive ||
+        Table().localData().level < Statics->minLevelUsingFriendList) {
+        return;
+    }
+    for (int seat = 1; seat < kSeatCount; ++seat) {
+        const PlayerDataInGamePlay& player = Table().allPlayers[seat];
+        const realtime::UserPtr user = FindSeatUser(player);
+        const bool isStranger = !IsBuddy(AccountOf(user));
+        _playerPanels[seat]->SetAddFriendButtonActive(Match().isFriendMatch() ? user && isStranger && !player.isNpc
+                                                                              : isStranger || player.isNpc);
+    }
+    _isInviteButtonHasBeenActive = true;
 }
 
 void UiManager::SetTurnImage(PlayerType seat) {
