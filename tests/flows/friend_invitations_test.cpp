@@ -164,11 +164,9 @@ TEST_F(Invitations, TheHostInvitesFriendsFromAnEmptySeat) {
 
     Tap(Row("Bardia")->Find("invite"));
     AnswerTo(bardia);
-    bardia.client.SendExtension("friendMatch", {{"command", "joinRoom"},
-                                                {"roomId", number},
-                                                {"friendList", true},
-                                                {"playerIndex", 1},
-                                                {"clientVersion", 1}});
+    bardia.client.SendExtension(
+        "friendMatch",
+        {{"command", "joinRoom"}, {"roomId", number}, {"friendList", true}, {"playerIndex", 1}, {"clientVersion", 1}});
     bardia.client.SendExtension("BuddyServerRequest",
                                 {{"cmd", "AcceptFriendGameInvite"}, {"roomId", number}, {"managerId", id}});
     RunUntil([&] { return StateOf("Bardia") == "Accepted"; }, 5s);
@@ -305,8 +303,9 @@ TEST_F(Invitations, AtTheTableAnInvitationIsDeclinedAtOnce) {
 // Only the pop-up's accept opens the friend-table screen, and never over a match.
 TEST_F(Invitations, TheServerOpensTheFriendTablesOutsideAMatchOnly) {
     SignIn();
-    Server().Send(id, "BuddyServerRequest", {{"cmd", "InviteFriendToFriendGame"}, {"playerIndex", 1},
-                                              {"friend_match_dto", DataObject{{"room_id", 12}}}});
+    Server().Send(
+        id, "BuddyServerRequest",
+        {{"cmd", "InviteFriendToFriendGame"}, {"playerIndex", 1}, {"friend_match_dto", DataObject{{"room_id", 12}}}});
     RunFor(1s);
     EXPECT_FALSE(PopUp().IsShowing()) << "a table without its host";
     Server().Send(id, "BuddyServerRequest", {{"cmd", "OpenFriendGameScene"}});

@@ -170,7 +170,8 @@ TEST_F(FriendTableRoad, AGuestInTheMenuStaysWhenAnotherGuestLeaves) {
     CustomSceneManager::OpenScene(SceneNames::MainMenu);
     WaitForScene(SceneNames::MainMenu);
     Server().GetRooms().SetVariables(
-        roomId, {{"joined_players", realtime::Value()}, {"player1", Other().id}, {"player2", id}, {"player3", third.id}});
+        roomId,
+        {{"joined_players", realtime::Value()}, {"player1", Other().id}, {"player2", id}, {"player3", third.id}});
     RunFor(1s);
 
     third.client.LeaveRoom(roomId);

@@ -23,11 +23,13 @@ protected:
 TEST_F(TableControls, AddFriendButtonsAskForPeopleAndPretendForBots) {
     std::vector<int> asked;
     Server().On("BuddyServerRequest", [&](const standin::Request& request) {
-        if (request.params.GetString("cmd") == "addBuddyRequest") asked.push_back(request.params.GetInt("targetBuddyPlayerID"));
+        if (request.params.GetString("cmd") == "addBuddyRequest")
+            asked.push_back(request.params.GetInt("targetBuddyPlayerID"));
     });
     // A person on seat 1, whose realtime id is no number.
     Wire().tamper = [](realtime::DataObject& frame) {
-        if (frame.GetString("cmd") != "findMatch" || frame.GetObject("params").GetString("cmd") != "joinRoom") return true;
+        if (frame.GetString("cmd") != "findMatch" || frame.GetObject("params").GetString("cmd") != "joinRoom")
+            return true;
         realtime::DataObject params = frame.GetObject("params");
         params.Put("playerId2", "guest").Put("playerIsNpc2", false).Put("playerDbId2", 777);
         frame.Put("params", std::move(params));
