@@ -11,6 +11,7 @@
 #include "net/network_manager.h"
 #include "social/buddies/buddy_list_api.h"
 #include "social/buddies/friend_game_invite_notification.h"
+#include "standin/match/matches.h"
 #include "standin/peer.h"
 #include "support/journeys.h"
 
@@ -308,8 +309,17 @@ TEST_F(Invitations, TheServerOpensTheFriendTablesOutsideAMatchOnly) {
         {{"cmd", "InviteFriendToFriendGame"}, {"playerIndex", 1}, {"friend_match_dto", DataObject{{"room_id", 12}}}});
     RunFor(1s);
     EXPECT_FALSE(PopUp().IsShowing()) << "a table without its host";
+    // A watcher leaves the watched table first.
+    WatchTable(*this, Server().GetMatches().OpenBotsTable());
+    const int watched = Statics->_spectatorRoomId;
     Server().Send(id, "BuddyServerRequest", {{"cmd", "OpenFriendGameScene"}});
     WaitForScene(SceneNames::FriendGame);
+    RunUntil(
+        [&] {
+            const standin::Room* room = Server().GetRooms().Find(watched);
+            return !room || std::ranges::find(room->members, id) == room->members.end();
+        },
+        5s);
     CustomSceneManager::OpenScene(SceneNames::MainMenu);
     WaitForScene(SceneNames::MainMenu);
     SitDownToPractise(*this);
