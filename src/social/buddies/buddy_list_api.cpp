@@ -80,6 +80,7 @@ int SpectatorRoomCode(const realtime::Buddy& buddy) {
 void BuddyListAPI::Awake() {
     RealtimeConnection::instance->RealtimeEvent.Add(*this, &BuddyListAPI::OnRealtimeEvent);
     GamePlayPlayerDataController::Seated->Add(*this, &BuddyListAPI::SuggestTablePlayers);
+    // Also when it was already set: each start closes them.
     NetworkManager::GameStartingChanged->Add(*this, [this](bool isStarting) {
         if (isStarting) ResetInvitationToFriendGameInvitation();
     });
