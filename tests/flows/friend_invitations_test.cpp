@@ -78,6 +78,21 @@ protected:
         return host.Await(EventType::RoomJoin).room->variables.GetInt("room_id");
     }
 
+    // A friend at a table of its own, who has invited the player; the table's number.
+    struct Host {
+        standin::Peer& peer;
+        int number;
+    };
+    Host InvitedBy(std::string name, int fee = 100, int avatarCode = 0) {
+        standin::Peer& peer = NewFriend(std::move(name));
+        Server().GetAccounts().At(peer.id).avatarCode = avatarCode;
+        const int number = HostAt(peer, fee);
+        RunFor(1.5s);  // for the friend to be listed
+        InviteMe(peer, number);
+        WaitFor("invitation");
+        return {peer, number};
+    }
+
     void InviteMe(standin::Peer& host, int number) {
         host.client.SendExtension("BuddyServerRequest",
                                   {{"cmd", "InviteFriendToFriendGame"}, {"frontUserId", id}, {"roomId", number}});
@@ -201,12 +216,7 @@ TEST_F(Invitations, WithoutATableNobodyIsInvited) {
 
 TEST_F(Invitations, TheInvitedFriendAcceptsFromTheMenu) {
     SignIn();
-    standin::Peer& bardia = NewFriend("Bardia");
-    Server().GetAccounts().At(bardia.id).avatarCode = 99;
-    const int number = HostAt(bardia, 300);
-    RunFor(1.5s);
-    InviteMe(bardia, number);
-    WaitFor("invitation");
+    auto [bardia, number] = InvitedBy("Bardia", 300, 99);
     EXPECT_EQ(TextOf("invitation/name"), "Bardia");
     EXPECT_EQ(TextOf("invitation/fee"), "300");
     EXPECT_EQ(Image(Find("invitation/avatar")).GetSprite().Name(), "avatars/0") << "an avatar that no picture has";
@@ -227,11 +237,7 @@ TEST_F(Invitations, TheInvitedFriendAcceptsFromTheMenu) {
 // The player finds the table by its number while the invitation to it shows, which then closes with no answer.
 TEST_F(Invitations, JoiningTheTableAnotherWayClosesItsInvitation) {
     SignIn();
-    standin::Peer& bardia = NewFriend("Bardia");
-    const int number = HostAt(bardia);
-    RunFor(1.5s);
-    InviteMe(bardia, number);
-    WaitFor("invitation");
+    auto [bardia, number] = InvitedBy("Bardia");
     Tap("friendTables");
     WaitForScene(SceneNames::FriendGame);
     Type("tableNumber", std::to_string(number));
@@ -246,13 +252,11 @@ TEST_F(Invitations, JoiningTheTableAnotherWayClosesItsInvitation) {
 
 TEST_F(Invitations, ADeclineATimeOutABusyPlayerAndTooFewCoinsEachAnswerNo) {
     SignIn(400);
-    standin::Peer& bardia = NewFriend("Bardia");
+    auto [bardia, first] = InvitedBy("Bardia", 500, 7);
+    EXPECT_EQ(Image(Find("invitation/avatar")).GetSprite().Name(), "avatars/7");
     standin::Peer& nima = NewFriend("Nima");
-    const int first = HostAt(bardia, 500), second = HostAt(nima);
+    const int second = HostAt(nima);
     RunFor(1.5s);
-
-    InviteMe(bardia, first);
-    WaitFor("invitation");
     InviteMe(nima, second);
     EXPECT_EQ(AnswerTo(nima).GetString("cmd"), "DeclineFriendGameInvite") << "one at a time";
     Tap("invitation/decline");
@@ -277,11 +281,7 @@ TEST_F(Invitations, ADeclineATimeOutABusyPlayerAndTooFewCoinsEachAnswerNo) {
 // A match that starts closes the pop-up without an answer; the host's own time-out frees the friend's row.
 TEST_F(Invitations, AStartingMatchClosesTheInvitationAndDropsThoseThatCome) {
     SignIn();
-    standin::Peer& bardia = NewFriend("Bardia");
-    const int number = HostAt(bardia);
-    RunFor(1.5s);
-    InviteMe(bardia, number);
-    WaitFor("invitation");
+    auto [bardia, number] = InvitedBy("Bardia");
     NetworkManager::Instance()->SetIsGameStarting(true);
     WaitUntilGone("invitation", 1s);
     InviteMe(bardia, number);

@@ -70,11 +70,9 @@ void FriendGameInviteNotification::ShowNotification(const InvitationData& invita
     _countdown = Run(Countdown());
 }
 
+// No answer goes: the host's own time-out frees the friend's row.
 void FriendGameInviteNotification::ResetInvitation() {
-    if (_isNotificationOver) return;
-    _isNotificationOver = true;
-    StopRoutines();
-    Close();
+    if (!_isNotificationOver) End();
 }
 
 bool FriendGameInviteNotification::IsAtInvitedTable() const {
@@ -88,11 +86,7 @@ Task<> FriendGameInviteNotification::Countdown() {
     const Seconds timeout = Statics->TimeoutInviteFriendToFriendGame;
     Seconds elapsed{};
     for (bool first = true;; first = false) {
-        if (!first && IsAtInvitedTable()) {
-            Close();
-            _isNotificationOver = true;
-            co_return;
-        }
+        if (!first && IsAtInvitedTable()) co_return End();
         if (elapsed > timeout) break;
         elapsed += Time::Delta();
         avatarFilter.SetFill(CountdownFill(elapsed, timeout));
@@ -100,8 +94,7 @@ Task<> FriendGameInviteNotification::Countdown() {
     }
     avatarFilter->SetActive(false);
     if (_invitationData) BuddyListAPI::DeclineInvitationToFriendGame(_invitationData->ManagerId);
-    Close();
-    _isNotificationOver = true;
+    End();
 }
 
 void FriendGameInviteNotification::Accept() {
@@ -126,9 +119,7 @@ void FriendGameInviteNotification::Accept() {
                                             {invitation.MinLevelEntry});
         }
     }
-    StopRoutines();
-    Close();
-    _isNotificationOver = true;
+    End();
 }
 
 void FriendGameInviteNotification::Decline() {
@@ -136,13 +127,17 @@ void FriendGameInviteNotification::Decline() {
     if (_isNotificationOver || !_invitationData) return;
     BaseSoundManager::PlaySimpleBackSound();
     BuddyListAPI::DeclineInvitationToFriendGame(_invitationData->ManagerId);
-    StopRoutines();
-    Close();
-    _isNotificationOver = true;
+    End();
 }
 
 void FriendGameInviteNotification::StopRoutines() {
     _countdown.Stop();
+}
+
+void FriendGameInviteNotification::End() {
+    StopRoutines();
+    Close();
+    _isNotificationOver = true;
 }
 
 void FriendGameInviteNotification::Open() {

@@ -35,6 +35,8 @@ private:
     void Open();
     void Close();
     void StopRoutines();
+    // Nothing shows any more.
+    void End();
     // The player already sits at the table, having come another way.
     bool IsAtInvitedTable() const;
 
