@@ -48,6 +48,9 @@ void UiManager::Awake() {
     SetSpectatorsShown(Statics->spectatorGamePlayIsActive && Match().isFriendMatch());
     _discard->FinishHakemCardBackingButton().OnClick(*this, &UiManager::_finishHakemCardBacking);
     AttachChat();
+    for (int seat = 1; seat < kSeatCount; ++seat) {
+        _playerPanels[seat]->AddFriendButton().OnClick(*this, [seat] { RequestFriendShip(Table().allPlayers[seat]); });
+    }
     OnboardingTutorial::AttachTo(node());
 }
 
@@ -57,10 +60,6 @@ void UiManager::AttachChat() {
     Button(_go_BtnMessageTopEmo).OnClick(*chat, &TableChat::OnBtnEmoji_Click);
     for (int seat = 0; seat < kSeatCount; ++seat) {
         _playerPanels[seat]->GiftButton().OnClick(*chat, [=] { chat->OnBtnGiftPlayer_Click(SeatAt(seat)); });
-        if (seat > 0) {
-            _playerPanels[seat]->AddFriendButton().OnClick(*this,
-                                                           [seat] { RequestFriendShip(Table().allPlayers[seat]); });
-        }
     }
 }
 
