@@ -197,6 +197,11 @@ TEST_F(Invitations, TheHostInvitesFriendsFromAnEmptySeat) {
     RunUntil([&] { return TextOf("Player2/name") == "Bardia" && TextOf("Player3/name") == "Golnar"; }, 10s);
     EXPECT_FALSE(IsShown("Player2/invite"));
     EXPECT_TRUE(CanTouch("Player4/invite"));
+
+    Tap("start");
+    WaitFor("countdown");
+    WaitForScene(SceneNames::GamePlay, 10s);
+    EXPECT_EQ(bardia.Await(EventType::ExtensionResponse, "findMatch").params.GetString("cmd"), "joinRoom");
 }
 
 // The list may outlive the table, whose room a lost connection forgets at once.
