@@ -1,5 +1,5 @@
-// The tab on which the friend-table screen opens next. The floors below the screen set it before they open it: the
-// watched table's exit and the main menu's watch button land on the watchable tables.
+// The tab on which the friend-table screen opens next. Whoever opens the screen may set it first, also from a floor
+// below the screen: the watched table's exit lands on the watchable tables.
 #pragma once
 
 #include "engine/per_run.h"
