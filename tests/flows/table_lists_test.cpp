@@ -1,5 +1,8 @@
 // The lists of open friend tables and of live tables on the friend-table screen, fed by the stand-in's rooms and
 // pushes, whose numbers differ from the rooms' realtime ids as a real server's may.
+#include <random>
+#include <set>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -31,7 +34,7 @@ std::string Seat(int id, std::string_view name) {
 
 class TableLists : public Test, protected Game {
 protected:
-    TableLists() {
+    explicit TableLists(std::uint32_t seed = 1) : Game({.seed = seed}) {
         Server().On("friendMatch", [this](const standin::Request& request) { asked.push_back(request.params); });
     }
 
@@ -289,6 +292,73 @@ TEST_F(TableLists, EachStartingMatchClosesPendingInvitations) {
     EXPECT_EQ(closed, 2);
     EXPECT_FALSE(NetworkManager::Instance()->IsGameStarting());
 }
+
+// Tables come, change, start and go at random over a slow network that breaks now and then: the list never holds a
+// table twice, and in the end holds just the open ones.
+class TableChurn : public TableLists, public WithParamInterface<std::uint32_t> {
+protected:
+    TableChurn() : TableLists(GetParam()) {}
+
+    void ExpectEachOnce() {
+        const auto ids = TableIds();
+        const std::set<std::string> distinct(ids.begin(), ids.end());
+        ASSERT_EQ(distinct.size(), ids.size()) << ::testing::PrintToString(ids);
+    }
+};
+
+TEST_P(TableChurn, TheListHoldsEachOpenTableOnce) {
+    SignIn();
+    OpenScreen();
+    std::mt19937 random(GetParam());
+    const auto chance = [&](int percent) { return std::uniform_int_distribution(1, 100)(random) <= percent; };
+    Network().SetDelay(20ms, 400ms);
+    std::map<int, bool> tables;  // by room id: whether it is open
+    for (int step = 0; step < 120; ++step) {
+        std::vector<int> rooms;
+        for (const auto& [room, open] : tables) rooms.push_back(room);
+        const int room =
+            rooms.empty() ? 0 : rooms[std::uniform_int_distribution<std::size_t>(0, rooms.size() - 1)(random)];
+        const int action = std::uniform_int_distribution(0, 9)(random);
+        if (action <= 3 || rooms.empty()) {
+            const int number = AddTable();
+            tables[number - kNumberOffset] = true;
+            for (int push = chance(30) ? 2 : 1; push > 0; --push) {
+                Push("SendNewAddRoom", {{"realtime_room_id", number - kNumberOffset}});
+            }
+        } else if (action <= 5) {
+            Server().GetRooms().SetVariables(
+                room, {{"joined_players", fmt::format(R"({{"Player1": {}, "Player2": {}}})", Seat(999, "Nima"),
+                                                      Seat(700 + step, "Guest"))}});
+        } else if (action == 6 && tables[room]) {
+            tables[room] = false;
+            Server().GetRooms().SetVariables(room, {{"gameStarted", true}});
+            Push("FriendGameStarted", {{"room_id", room + kNumberOffset}});
+        } else if (action == 7) {
+            tables.erase(room);
+            Server().GetRooms().Remove(room);
+        } else if (action == 8) {
+            Push("ReloadAllFriendsMatches", {});
+        } else if (chance(20)) {
+            Network().Cut();
+        }
+        for (int frame = std::uniform_int_distribution(1, 40)(random); frame > 0; --frame) {
+            Step();
+            ExpectEachOnce();
+        }
+    }
+    Network().SetDelay(0s, 0s);
+    RunUntil([] { return !Tables().IsLoading(); });
+    Push("ReloadAllFriendsMatches", {});
+    RunFor(1s);
+    RunUntil([] { return !Tables().IsLoading(); });
+    std::vector<std::string> open;
+    for (const auto& [room, isOpen] : tables) {
+        if (isOpen) open.push_back(std::to_string(room + kNumberOffset));
+    }
+    EXPECT_THAT(TableIds(), UnorderedElementsAreArray(open));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TableChurn, Values(3u, 17u, 42u));
 
 }  // namespace
 }  // namespace korvel
