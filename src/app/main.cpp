@@ -24,7 +24,8 @@ void Play(const platform::CommandLine& options, int argc, char** argv) {
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Korvel");
     platform::WebSocketTransport transport;
-    platform::WebSocketTransport chatTransport({.isText = true, .resource = std::string(platform::socket_io::kResource)});
+    platform::WebSocketTransport chatTransport(
+        {.isText = true, .resource = std::string(platform::socket_io::kResource)});
     const std::string dataFolder = options.Value("data-dir").value_or(platform::DefaultDataFolder());
     const platform::FolderLock lock(dataFolder);
     Log::KeepFile(platform::JoinPath(dataFolder, "korvel.log"));

@@ -52,7 +52,8 @@ int Run(int argc, char** argv) {
     platform::MountAssets();
 
     platform::WebSocketTransport transport;
-    platform::WebSocketTransport chatTransport({.isText = true, .resource = std::string(platform::socket_io::kResource)});
+    platform::WebSocketTransport chatTransport(
+        {.isText = true, .resource = std::string(platform::socket_io::kResource)});
     standin::Server server(transport, options, &chatTransport);
     // The region decides a new player's language, and every player of this server sits at this machine.
     if (QLocale::system().language() != QLocale::Persian) server.GetScript().region = "NonNative";

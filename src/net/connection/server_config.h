@@ -34,8 +34,8 @@ struct ServerConfig {
     static int ClientVersion() { return instance->clientVersion; }
 
     KORVEL_FIELDS(clientVersion, serverIp, serverPort, coordinatorIp, coordinatorPort, coordinatorPass, chatEnvelopeKey,
-                  chatScrambleKey, coordinatorZone, gameZone, testServerIp, testPort, testCoordinatorZone, testGameZone, localCoordinatorZone,
-                  localGameZone)
+                  chatScrambleKey, coordinatorZone, gameZone, testServerIp, testPort, testCoordinatorZone, testGameZone,
+                  localCoordinatorZone, localGameZone)
 };
 
 // "Version: 1.0.0 - 100": the application's version and the number that the server knows it by.

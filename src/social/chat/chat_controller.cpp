@@ -130,7 +130,8 @@ void ChatController::OnSimpleDataSocketGetData(const Json& notice) {
     if (kind == "connected") {
         dataSocketController->HasNodeConnectFailed = false;
         if (!_roomId.empty()) dataSocketController->JoinChatRoom(_roomId);
-        FlushPending(false);
+        // After a cut, what may have been lost goes again first, once the history has shown what arrived.
+        if (_unconfirmed.empty()) FlushPending(false);
     } else if (kind == "get_privious_public_chats" || kind == "get_privious_private_chats") {
         const bool isPublic = kind == "get_privious_public_chats";
         const Json* history = notice.Find(isPublic ? "public_chats" : "private_chats");
@@ -138,6 +139,8 @@ void ChatController::OnSimpleDataSocketGetData(const Json& notice) {
         _messages.Reset();
         UserJoinedToRoom(true);
         LoadMessages(*history, true);
+        SendAgainWhatTheHistoryLacks(*history);
+        FlushPending(false);
     } else if (kind == "get_other_user_chat") {
         OnSocketMessage(notice);
     } else if (kind == "connect_failed") {
@@ -151,7 +154,8 @@ void ChatController::OnSocketMessage(const Json& notice) {
     const Json& object = notice["chat_message_object"];
     const Json& room = notice["room_name"];
     if (!object.IsObject() || !room.IsString() || room.AsString().empty()) return;
-    std::string text = object["msg_content"].IsString() ? dataSocketController->Unscramble(object["msg_content"].AsString()) : "";
+    std::string text =
+        object["msg_content"].IsString() ? dataSocketController->Unscramble(object["msg_content"].AsString()) : "";
     if (text.empty() && object["message"].IsString()) text = object["message"].AsString();
     if (text.empty()) return;
     const std::string& ownRoom = _roomId.empty() ? Statics->chatPublicRoomName : _roomId;
@@ -185,6 +189,31 @@ void ChatController::FlushPending(bool overGameServer) {
     Changed();
 }
 
+// The history holds the player's own messages as the server took them, cleaned; each unconfirmed one is looked for
+// after the last one found, so that a text said twice counts twice.
+void ChatController::SendAgainWhatTheHistoryLacks(const Json& history) {
+    const std::string ownId = std::to_string(Profile().playerId);
+    std::vector<std::string> arrived;
+    for (const Json& message : history.IsArray() ? history.AsArray() : Json::Array{}) {
+        if (!message.IsObject() || message["sender_details"]["user_id"] != Json(ownId)) continue;
+        const Json& scrambled = message["msg_content"];
+        arrived.push_back(scrambled.IsString()            ? dataSocketController->Unscramble(scrambled.AsString())
+                          : message["message"].IsString() ? message["message"].AsString()
+                                                          : "");
+    }
+    auto next = arrived.begin();
+    std::vector<PendingChatMessage> lost;
+    for (PendingChatMessage& sent : std::exchange(_unconfirmed, {})) {
+        const auto found = std::find(next, arrived.end(), ChatDataObject::RemoveEscapChars(sent.Message));
+        if (found == arrived.end()) {
+            lost.push_back(std::move(sent));
+        } else {
+            next = found + 1;
+        }
+    }
+    for (const PendingChatMessage& message : lost) SendSimpleChatMessage(message.RoomId, message.Message);
+}
+
 std::optional<int> ChatController::FallbackRoomId() const {
     if (chatType == ChatType::SpectatorChat && Statics->_spectatorRoomId > 0) return Statics->_spectatorRoomId;
     if (Statics->FriendRoom) return Statics->FriendRoom->id;
@@ -212,7 +241,7 @@ void ChatController::LoadMessages(const Json& messages, bool canBroadcastNewMess
     for (const Json& object : messages.AsArray()) {
         if (!object.IsObject()) continue;
         const Json& scrambled = object["msg_content"];
-        std::string text = scrambled.IsString() ? unscramble(scrambled.AsString())
+        std::string text = scrambled.IsString()           ? unscramble(scrambled.AsString())
                            : object["message"].IsString() ? object["message"].AsString()
                                                           : "";
         Store(ChatMessages::FromSocket(object, std::move(text), Profile().playerId, unscramble),
@@ -261,7 +290,8 @@ void ChatController::LeaveChatRoom() {
 }
 
 void ChatController::ExecuteCommand(const realtime::DataObject& reply) {
-    const std::string command = reply.Get("command").GetKind() == realtime::Kind::String ? reply.GetString("command") : "";
+    const std::string command =
+        reply.Get("command").GetKind() == realtime::Kind::String ? reply.GetString("command") : "";
     if (command == "getRecentChat") {
         const realtime::Value& list = reply.Get("messageList");
         LoadMessages(list.GetKind() == realtime::Kind::Array ? list.AsArray() : realtime::DataArray{}, false);
@@ -290,6 +320,8 @@ void ChatController::Close() {
 bool ChatController::SendSimpleChatMessage(const std::string& roomID, const std::string& message) {
     if (!dataSocketController || !dataSocketController->IsConnected() || platform::IsBlank(message)) return false;
     dataSocketController->SendChatMessage(_roomId.empty() ? Statics->chatPublicRoomName : roomID, message);
+    if (_unconfirmed.size() >= MaxPendingMessageCount) _unconfirmed.pop_front();
+    _unconfirmed.push_back({roomID, message});
     // The socket does not echo the sender's own message, so the box keeps it itself.
     const PlayerProfile& profile = Profile();
     const Json echo = Json::Object{

@@ -96,6 +96,7 @@ private:
     void OnSocketMessage(const platform::Json& notice);
     void OnConnectFailed();
     void FlushPending(bool overGameServer);
+    void SendAgainWhatTheHistoryLacks(const platform::Json& history);
     std::optional<int> FallbackRoomId() const;
     void BlockCheck();
     void OnRealtimeEvent(const realtime::Event& event);
@@ -109,6 +110,9 @@ private:
     bool _isWaitingForHistory = false;
     std::string _roomId;
     std::deque<PendingChatMessage> pendingMessages;
+    // Sent over the socket since the last history, which shows whether they arrived: a message sent as the link
+    // died is lost without a word, and is sent again.
+    std::deque<PendingChatMessage> _unconfirmed;
     ChatMessages _messages;
     Seconds _coolDownEnd{};
 };

@@ -58,8 +58,7 @@ private:
 };
 
 template <class Unscramble>
-ChatMessage ChatMessages::FromSocket(const platform::Json& object, std::string text, int ownId,
-                                     Unscramble unscramble) {
+ChatMessage ChatMessages::FromSocket(const platform::Json& object, std::string text, int ownId, Unscramble unscramble) {
     const platform::Json& sender = object["sender_details"];
     std::string name = sender["user_name_v2"].IsString() ? unscramble(sender["user_name_v2"].AsString()) : "";
     if (name.empty() && sender["user_name"].IsString()) name = sender["user_name"].AsString();

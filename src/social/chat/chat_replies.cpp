@@ -11,10 +11,9 @@ namespace {
 // A block reaches every box of the scene; the rest goes to the table's box when it says it is the table's.
 void OnChatReply(NetworkManager& network, const DataObject& reply) {
     const auto& rooms = *ChatRoom::scene;
-    const bool isBlock = reply.Get("command").GetKind() == realtime::Kind::String &&
-                         reply.GetString("command") == "report" &&
-                         reply.Get("status").GetKind() == realtime::Kind::String &&
-                         reply.GetString("status") == "blocked";
+    const bool isBlock =
+        reply.Get("command").GetKind() == realtime::Kind::String && reply.GetString("command") == "report" &&
+        reply.Get("status").GetKind() == realtime::Kind::String && reply.GetString("status") == "blocked";
     if (!isBlock) {
         const Ref<ChatRoom>& box = reply.Contains("isTableChat") ? rooms.privateChatRoom : rooms.publicChatRoom;
         if (box) box->ExecuteCommand(reply);

@@ -17,8 +17,8 @@ void DataSocketController::GetUserDetails(const std::string& userID, const std::
          {.UserId = userID, .UserName = userName, .UserAvatarId = userAvatarID, .UserLevel = userLevel});
 }
 
-void DataSocketController::RecoverUserDetails(const std::string& userID, const std::string& userName,
-                                              int userAvatarID, int userLevel) {
+void DataSocketController::RecoverUserDetails(const std::string& userID, const std::string& userName, int userAvatarID,
+                                              int userLevel) {
     Emit("recover_user_details",
          {.UserId = userID, .UserName = userName, .UserAvatarId = userAvatarID, .UserLevel = userLevel});
 }

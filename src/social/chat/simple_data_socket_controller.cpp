@@ -160,15 +160,13 @@ Task<> SimpleDataSocketController::Reconnect() {
     ConnectSocket();
 }
 
+// At once rather than a job-queue run later: our socket lives in the frame loop, and a frame that passes between the
+// check and the send may be the one in which the link is found dead, which would lose a message already echoed.
 void SimpleDataSocketController::EmitMessage(const std::string& eventName, const Json& object) {
-    if (!isSocketInitialized) return;
-    if (!isSocketConnected || eventName.empty() || object.IsNull()) return;
-    Hand([this, eventName, object] {
-        LogLine(eventName);
-        const auto sealed = envelope ? envelope->Seal(object.Dump()) : std::nullopt;
-        if (!sealed || sealed->empty() || !socket || !isSocketConnected) return;
-        socket->Emit(eventName, {*sealed});
-    });
+    if (!isSocketInitialized || !isSocketConnected || eventName.empty() || object.IsNull() || !socket) return;
+    LogLine(eventName);
+    const auto sealed = envelope ? envelope->Seal(object.Dump()) : std::nullopt;
+    if (sealed && !sealed->empty()) socket->Emit(eventName, {*sealed});
 }
 
 void SimpleDataSocketController::ArmConnectionTimeout() {

@@ -47,7 +47,8 @@ struct Chat::Socket {
 
 Chat::Chat(Server& server, platform::Transport& transport)
     : _server(server),
-      _listener(transport.Listen(server.GetOptions().port == 0 ? 0 : server.GetOptions().port + 2, [this] { Step(); })) {
+      _listener(
+          transport.Listen(server.GetOptions().port == 0 ? 0 : server.GetOptions().port + 2, [this] { Step(); })) {
     const auto settings = DataObject::FromJson(ReadDataFile("server.json"));
     _envelope = platform::Envelope::FromKey(settings.GetString("chatEnvelopeKey"));
     _scrambler = platform::Scrambler::FromKey(settings.GetString("chatScrambleKey"));
@@ -284,7 +285,8 @@ void Chat::SendChatMessage(Socket& socket, const Json& notice) {
     if (platform::IsBlank(text)) return;
     const Json message = SocketMessageOf(_server.GetAccounts().At(socket.player), text);
     Keep(_histories[room], message, kHistory);
-    const Json heard = Json::Object{{"type", "get_other_user_chat"}, {"room_name", room}, {"chat_message_object", message}};
+    const Json heard =
+        Json::Object{{"type", "get_other_user_chat"}, {"room_name", room}, {"chat_message_object", message}};
     for (auto& other : _sockets) {
         if (other.get() == &socket || other->player == 0 || !other->link) continue;
         if (isPublic || other->rooms.contains(room)) Notify(*other, heard);
