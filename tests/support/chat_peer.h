@@ -53,6 +53,12 @@ public:
         _unconfirmed.push_back({room, text});
     }
 
+    void Emit(const std::string& event, platform::Json::Object object) {
+        _client.Emit(event, {*_envelope->Seal(platform::Json(std::move(object)).Dump())});
+    }
+    // As it is, sealed or not.
+    void EmitRaw(const std::string& event, const std::string& argument) { _client.Emit(event, {argument}); }
+
     // "sender: text", by room, as a screen would show them.
     std::map<std::string, std::vector<std::string>> lists;
     std::vector<platform::Json> notices;
@@ -65,10 +71,6 @@ private:
                 {"user_name", _name},
                 {"user_avatar_id", 3},
                 {"user_level", 4}};
-    }
-
-    void Emit(const std::string& event, platform::Json::Object object) {
-        _client.Emit(event, {*_envelope->Seal(platform::Json(std::move(object)).Dump())});
     }
 
     std::string Line(const platform::Json& message) const {

@@ -277,7 +277,7 @@ void Chat::SendChatMessage(Socket& socket, const Json& notice) {
     const std::string room = Text(notice["room_name"]);
     const bool isPublic = room == _publicRoomName;
     if (!isPublic && !socket.rooms.contains(room)) return;
-    // A table's member who has left its realtime room has left its chat too.
+    // A member who has left a table's realtime room has left its chat too.
     if (!isPublic && !MayEnter(socket.player, room)) return void(socket.rooms.erase(room));
     if (IsBlocked(socket.player) || !_scrambler) return;
     std::string text = _scrambler->Unscramble(Text(notice["msg_content"]));
@@ -289,6 +289,7 @@ void Chat::SendChatMessage(Socket& socket, const Json& notice) {
         Json::Object{{"type", "get_other_user_chat"}, {"room_name", room}, {"chat_message_object", message}};
     for (auto& other : _sockets) {
         if (other.get() == &socket || other->player == 0 || !other->link) continue;
+        if (!isPublic && other->rooms.contains(room) && !MayEnter(other->player, room)) other->rooms.erase(room);
         if (isPublic || other->rooms.contains(room)) Notify(*other, heard);
     }
 }
