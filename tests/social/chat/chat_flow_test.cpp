@@ -119,6 +119,45 @@ TEST_F(ChatFlow, ThePublicRoomCarriesPersianAndEmojiBothWaysAfterItsHistory) {
     EXPECT_EQ(box->Messages().UnseenCount(), 0);
 }
 
+TEST_F(ChatFlow, TwoBoxesOnOneSocketEachKeepTheirOwnRoom) {
+    SignIn();
+    ChatPeer& nima = OtherOnSocket();
+    standin::Peer& host = others.back();
+    host.client.SendExtension("friendMatch", {{"command", "createRoom"},
+                                              {"game_mode", "Standard"},
+                                              {"shuffleMode", "Normal"},
+                                              {"targetScore", 330},
+                                              {"entranceFee", 100},
+                                              {"minLevelEntry", 1},
+                                              {"speedMode", "Normal"},
+                                              {"isTableSilent", false},
+                                              {"isTablePrivate", false}});
+    const auto table = host.Await(EventType::RoomJoin).room;
+    const std::string tableChat = table->variables.GetString("chatRoomName");
+    nima.Join(tableChat);
+    NetworkManager::Instance()->SendFriendMatchRequest(
+        {{"command", "joinRoom"}, {"roomId", table->variables.GetInt("room_id")}});
+    Until([&] { return Statics->FriendRoom != nullptr; });
+
+    ChatController& lobby = OpenPublicBox();
+    const auto tableBox = lobby.node().Attach<ChatController>(ChatType::FriendGameChat, false, socket);
+    tableBox->Init(tableChat);
+    Until([&] { return lobby.IsJoined() && tableBox->IsJoined(); });
+
+    nima.Say(ChatPeer::kPublic, "to everyone");
+    nima.Say(tableChat, "to the table");
+    Until([&] { return !tableBox->Messages().empty(); });
+    ASSERT_TRUE(tableBox->Send("at the table"));
+    Until([&] { return tableBox->Messages().All().size() == 2 && nima.lists[tableChat].size() == 2; });
+    Pass(1s);
+    EXPECT_THAT(Shown(), ElementsAre("Nima: to everyone"));
+    std::vector<std::string> atTable;
+    for (const auto& message : tableBox->Messages().All()) atTable.push_back(message.playerName + ": " + message.text);
+    EXPECT_THAT(atTable, ElementsAre("Nima: to the table", "Sara: at the table"));
+    EXPECT_THAT(nima.lists[tableChat], ElementsAre("Nima: to the table", "Sara: at the table"));
+    EXPECT_THAT(nima.lists[ChatPeer::kPublic], ElementsAre("Nima: to everyone"));
+}
+
 TEST_F(ChatFlow, TheCoolDownAndTheSwitchesHoldBackASend) {
     SignIn();
     Statics->ChatCoolDownTimer = 3s;
