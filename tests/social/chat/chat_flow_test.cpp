@@ -7,6 +7,7 @@
 #include "net/network_manager.h"
 #include "social/chat/chat_controller.h"
 #include "standin/chat/chat.h"
+#include "standin/sessions.h"
 #include "support/chat_peer.h"
 #include "support/journeys.h"
 
@@ -293,6 +294,19 @@ TEST_F(ChatOverGameServer, ThePublicRoomHearsBothAndAFetchedHistoryIsHeldOnce) {
     }
     EXPECT_THAT(Shown(), ElementsAre("Nima: زودتر از همه", "Sara: salam", "Nima: old"));
     EXPECT_EQ(box->Messages().All().back().avatarCode, 0);
+}
+
+TEST_F(ChatOverGameServer, ALostConnectionInTheMenusLeavesTheRooms) {
+    SignIn();
+    OpenPublicBox();
+    Until([&] { return box->IsJoined() && Statics->ChatRoom; });
+    ASSERT_TRUE(box->Send("before"));
+    Until([&] { return !box->Messages().empty(); });
+
+    Server().GetSessions().DisconnectUser(Server().UserIdOf(id), realtime::DisconnectReason::Unknown, "lost");
+    Until([&] { return !box->IsJoined(); });
+    EXPECT_EQ(Statics->ChatRoom, nullptr);
+    EXPECT_THAT(Shown(), ElementsAre("Sara: before")) << "the list stays until the box is started again";
 }
 
 TEST_F(ChatOverGameServer, TwoReportsBlockAPlayerForTenMinutesAcrossALogin) {
