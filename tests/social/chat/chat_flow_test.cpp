@@ -124,16 +124,7 @@ TEST_F(ChatFlow, TwoBoxesOnOneSocketEachKeepTheirOwnRoom) {
     SignIn();
     ChatPeer& nima = OtherOnSocket();
     standin::Peer& host = others.back();
-    host.client.SendExtension("friendMatch", {{"command", "createRoom"},
-                                              {"game_mode", "Standard"},
-                                              {"shuffleMode", "Normal"},
-                                              {"targetScore", 330},
-                                              {"entranceFee", 100},
-                                              {"minLevelEntry", 1},
-                                              {"speedMode", "Normal"},
-                                              {"isTableSilent", false},
-                                              {"isTablePrivate", false}});
-    const auto table = host.Await(EventType::RoomJoin).room;
+    const auto table = host.HostFriendTable();
     const std::string tableChat = table->variables.GetString("chatRoomName");
     nima.Join(tableChat);
     NetworkManager::Instance()->SendFriendMatchRequest(
