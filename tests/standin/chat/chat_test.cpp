@@ -42,6 +42,23 @@ protected:
     std::list<ChatPeer> chatPeers;
 };
 
+TEST_F(ChatTest, TheLoginNamesTheSocketAndOpensEveryChannel) {
+    const DataObject& data = NewPlayer().loginData;
+    EXPECT_EQ(data.GetString("chatPlatform"), "node");
+    EXPECT_EQ(data.GetString("chatSocketIp"), "127.0.0.1");
+    EXPECT_EQ(data.GetInt("chatSocketPort"), server->Port() + 2);
+    EXPECT_EQ(server->ChatPort(), server->Port() + 2);
+    const DataObject channels = DataObject::FromJson(data.GetString("ChatSettings")).GetObject("channels");
+    for (const char* channel : {"Global", "FriendGameGlobal", "FriendGameChat", "SpectatorChat"}) {
+        EXPECT_TRUE(channels.GetBool(channel)) << channel;
+    }
+    // The first match, in the onboarding league, earns the second level.
+    EXPECT_LE(data.GetInt("minLevelUsingPublicChat"), 2);
+
+    server.emplace(network, Options{.passwordRounds = 1, .chatOverSocket = false});
+    EXPECT_EQ(NewPlayer().loginData.GetString("chatPlatform"), "game");
+}
+
 TEST_F(ChatTest, ATablesChatRoomAdmitsItsMembersAndTellsTheOthersButNeverTheSender) {
     Peer& host = NewPlayer();
     Peer& guest = NewPlayer();
