@@ -461,6 +461,7 @@ void ChatController::OnRealtimeEvent(const realtime::Event& event) {
 }
 
 void StartChatSocket(Object& screen, DataSocketController& socket) {
+    if (Statics->chatPlatform != ChatPlatform::NodeJS) return;
     const Ref<DataSocketController> owned = &socket;
     socket.onSimpleDataSocketGetData.Remove(screen);
     socket.onSimpleDataSocketGetData.Add(screen, [owned](const Json& notice) {

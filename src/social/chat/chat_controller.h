@@ -117,8 +117,8 @@ private:
     Seconds _coolDownEnd{};
 };
 
-// The screen's part of its socket: it names the player on "connected" and on "request_user_details", then
-// initialises and connects the socket unless it is already.
+// The screen's part of its socket, on the socket transport only: it names the player on "connected" and on
+// "request_user_details", then initialises and connects the socket unless it is already.
 void StartChatSocket(Object& screen, DataSocketController& socket);
 
 }  // namespace korvel

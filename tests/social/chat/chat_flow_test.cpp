@@ -271,6 +271,7 @@ TEST_F(ChatOverGameServer, ThePublicRoomHearsBothAndAFetchedHistoryIsHeldOnce) {
     Until([&] { return Shown().size() == 2; });
     EXPECT_EQ(Shown().back(), "Sara: salam");
     EXPECT_TRUE(box->Messages().All().back().isOwn);
+    EXPECT_EQ(Server().GetChat().SocketCount(), 0U) << "no socket is opened for chat that goes elsewhere";
 
     // The same history twice, as each opening of a panel asks for it, and a peer's avatar out of range.
     const realtime::DataArray history{realtime::DataObject{{"playerId", nima.id},
