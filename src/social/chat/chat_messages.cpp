@@ -31,6 +31,10 @@ std::int64_t NumberIn(const Json& value) {
     return value.IsNumber() ? Safely([&] { return value.AsInt64(); }) : 0;
 }
 
+int IntIn(const Json& value) {
+    return value.IsNumber() ? Safely([&] { return value.AsInt(); }) : 0;
+}
+
 }  // namespace
 
 ChatMessage ChatMessages::FromGameServer(const realtime::DataObject& data, std::string text, int ownId) {
@@ -51,10 +55,10 @@ ChatMessage ChatMessages::FromSocketDetails(const Json& object, std::string text
     const Json& id = sender["user_id"];
     const Json& time = object["message_time"];
     ChatMessage message{
-        .playerId = id.IsString() ? platform::ParseInt(id.AsString()).value_or(0) : static_cast<int>(NumberIn(id)),
+        .playerId = id.IsString() ? platform::ParseInt(id.AsString()).value_or(0) : IntIn(id),
         .playerName = std::move(name),
         .avatarCode = AvatarOrNone(NumberIn(sender["user_avatar_id"])),
-        .level = static_cast<int>(NumberIn(sender["user_level"])),
+        .level = IntIn(sender["user_level"]),
         .messageTime = time.IsNumber() ? NumberIn(time) : Statics->CurrentUnixTimeMilliSeconds(),
         .text = std::move(text),
     };
