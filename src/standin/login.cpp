@@ -76,6 +76,11 @@ DataArray EmojiPacksOf(const Account& account) {
     return owned;
 }
 
+// The end of a chat block that still runs, or 0.
+double ChatBlockOf(const Server& server, const Account& account) {
+    return account.chatBlockEnd > static_cast<double>(server.UnixTime()) ? account.chatBlockEnd : 0;
+}
+
 DataObject ServerChoice(Server& server, const DataObject& settings, const std::string& language) {
     const Script& script = server.GetScript();
     const int status = static_cast<int>(script.versionStatus);
@@ -137,28 +142,27 @@ LoginVerdict JudgeLogin(Server& server, const DataObject& frame) {
 }
 
 DataObject PlayerDataOf(Server& server, const Account& account) {
-    DataObject data{
-        {"id", account.id},
-        {"name", account.name},
-        {"score", account.score},
-        {"dailyScore", account.dailyScore},
-        {"weeklyScore", account.weeklyScore},
-        {"vipScore", 0},
-        {"level", account.level},
-        {"xp", account.xp},
-        {"avatarCode", account.avatarCode},
-        {"cardPackCode", account.cardPackCode},
-        {"changeNameCount", account.changeNameCount},
-        {"matchCount", account.matchCount},
-        {"winRate", account.matchCount > 0 ? 100 * account.winCount / account.matchCount : 0},
-        {"blockTime", account.chatBlockEnd > static_cast<double>(server.UnixTime()) ? account.chatBlockEnd : 0.0},
-        {"invitePrefix", InvitePrefixOf(account)},
-        {"isInvited", account.isInvited ? 1 : 0},
-        {"dailyRewardStartTime", account.dailyRewardTime},
-        {"playerAvatars", FreeItems(server, "avatarsData", "enumId", "avatarId")},
-        {"playerCardPacks", FreeItems(server, "cardPacksData", "enumId", "cardPackId")},
-        {"playerEmojiePacks", EmojiPacksOf(account)},
-        {"playerMessagePacks", MessagePacksOf(server, account)}};
+    DataObject data{{"id", account.id},
+                    {"name", account.name},
+                    {"score", account.score},
+                    {"dailyScore", account.dailyScore},
+                    {"weeklyScore", account.weeklyScore},
+                    {"vipScore", 0},
+                    {"level", account.level},
+                    {"xp", account.xp},
+                    {"avatarCode", account.avatarCode},
+                    {"cardPackCode", account.cardPackCode},
+                    {"changeNameCount", account.changeNameCount},
+                    {"matchCount", account.matchCount},
+                    {"winRate", account.matchCount > 0 ? 100 * account.winCount / account.matchCount : 0},
+                    {"blockTime", ChatBlockOf(server, account)},
+                    {"invitePrefix", InvitePrefixOf(account)},
+                    {"isInvited", account.isInvited ? 1 : 0},
+                    {"dailyRewardStartTime", account.dailyRewardTime},
+                    {"playerAvatars", FreeItems(server, "avatarsData", "enumId", "avatarId")},
+                    {"playerCardPacks", FreeItems(server, "cardPacksData", "enumId", "cardPackId")},
+                    {"playerEmojiePacks", EmojiPacksOf(account)},
+                    {"playerMessagePacks", MessagePacksOf(server, account)}};
     data.Merge(WalletOf(server, account));
     return data;
 }
