@@ -42,8 +42,7 @@ protected:
         });
         Strings().Select(kEnglish);
         standin::Peer& host = NewPeer();
-        host.client.SendExtension("friendMatch", CheapFriendTableRequest());
-        number = host.Await(EventType::RoomJoin).room->variables.GetInt("room_id");
+        number = host.HostFriendTable()->variables.GetInt("room_id");
         NetworkManager::Instance()->SendFriendMatchRequest({{"command", "joinRoom"}, {"roomId", number}});
         RunUntil([] { return Statics->FriendRoom != nullptr; });
         RunFor(1s);

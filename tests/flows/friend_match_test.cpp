@@ -59,10 +59,7 @@ protected:
     }
 
     // The other player makes a table; its number.
-    int HostElsewhere() {
-        Other().client.SendExtension("friendMatch", CheapFriendTableRequest());
-        return Other().Await(EventType::RoomJoin).room->variables.GetInt("room_id");
-    }
+    int HostElsewhere() { return Other().HostFriendTable()->variables.GetInt("room_id"); }
 
     // Seated in the client at the other player's table; its number.
     int SitAsGuest() {

@@ -66,10 +66,4 @@ void WatchTable(Game& game, int roomId) {
     game.RunUntil([] { return Statics->SpectatorGameManager->SpectatorDataIsLoaded(); });
 }
 
-realtime::DataObject CheapFriendTableRequest() {
-    return {{"command", "createRoom"}, {"game_mode", "Standard"}, {"shuffleMode", "Normal"},
-            {"targetScore", 330},      {"entranceFee", 100},      {"minLevelEntry", 1},
-            {"speedMode", "Normal"},   {"isTableSilent", false},  {"isTablePrivate", false}};
-}
-
 }  // namespace korvel

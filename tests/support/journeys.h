@@ -27,7 +27,4 @@ void SitDownInLeague(Driver& game, int leagueId);
 // It ends when the table's data has come; the cards lie in their places about two seconds later.
 void WatchTable(Game& game, int roomId);
 
-// "createRoom" for the cheapest public table of the standard cards, as a peer beside the client asks for it.
-realtime::DataObject CheapFriendTableRequest();
-
 }  // namespace korvel
