@@ -9,6 +9,7 @@
 #include "standin/match/matches.h"
 #include "standin/match/purchases.h"
 #include "standin/players.h"
+#include "standin/profiles.h"
 #include "standin/sessions.h"
 #include "standin/tutorials.h"
 
@@ -62,6 +63,7 @@ Server::Server(platform::Transport& transport, Options options)
     ServePlayers(*this);
     ServeTutorials(*this);
     ServePurchases(*this);
+    ServeProfiles(*this);
     _matches = std::make_unique<Matches>(*this);
     _friends = std::make_unique<Friends>(*this);
 }
