@@ -9,7 +9,7 @@ Dialog {
     frameWidth: 980
 
     Pill { anchors.horizontalCenter: parent.horizontalCenter; kind: "red"; text: qsTrId("share_dialog/stand_in_label") }
-    Label { objectName: "title"; width: parent.width; bold: true }
+    Label { objectName: "subject"; width: parent.width; bold: true }
     Label { objectName: "app"; width: parent.width; size: Theme.fontSmall; color: Theme.muted }
     Picture {
         objectName: "picture"

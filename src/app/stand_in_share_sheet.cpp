@@ -45,7 +45,7 @@ public:
 
 private:
     void Awake() override {
-        Text(Find("title")).SetText(_content.title);
+        Text(Find("subject")).SetText(_content.title);
         Text(Find("text")).SetText(_content.text);
         Find("app")->SetActive(!_content.app.empty());
         if (!_content.app.empty())

@@ -38,7 +38,13 @@ void TopMenuController::Awake() {
         ChangeTicket(wallet.ticket);
     });
     // TODO(shop): the counters open the shop's tabs, and the badge the VIP dialog
-    // TODO(social): the avatar opens the avatar picker; all three first ask a player at a friend table to leave it
+    // TODO(social): at a friend table (Statics->FriendRoom), the avatar and the shop's entries first ask the player to
+    // leave it through the friend-table screen's already-joined dialog; in the league scene they leave its chat room
+    Button(Find("avatarButton")).OnClick(*this, [] {
+        if (CustomSceneManager::GetActiveScene() == SceneNames::Avatar) return;
+        BaseSoundManager::PlaySimpleClickSound();
+        CustomSceneManager::OpenScene(SceneNames::Avatar);
+    });
 }
 
 void TopMenuController::Start() {
@@ -146,7 +152,7 @@ void TopMenuController::ChangePlayerNameAndAvatar(const realtime::DataObject& da
     ChangeName(data.GetString("name"));
     ChangeAvatar(data.GetInt("avatarCode"));
     Prefs().SetInt("shouldChangeName", 0);
-    // TODO(social): an open avatar picker refreshes its fitted avatar instead
+    if (AvatarFitted.HasListeners()) return AvatarFitted();
     if (CustomSceneManager::GetDialogStackCount() > 0) CustomSceneManager::Back();
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/ui/user_xp_bar.h"
 #include "engine/widgets.h"
+#include "lobby/top_bar/remaining_xp_time.h"
 #include "realtime/data_object.h"
 
 namespace korvel {
@@ -34,6 +35,9 @@ public:
 
     // A scene that listens decides what the back key does. Without a listener it goes back one step.
     Event<> BackPressed;
+    // The server has put on the avatar that the player chose. A scene that listens shows it; without a listener the
+    // first-name dialog closes.
+    Event<> AvatarFitted;
 
 private:
     void Awake() override;
@@ -56,6 +60,7 @@ private:
     Ref<Node> imgButtonVip = Find("vipBadge");
     Ref<Node> TicketBar = Find("ticketBar");
     Ref<UserXPBar> userXPBar = Find("xpBar")->Attach<UserXPBar>();
+    Ref<RemainingXpTime> xpBooster = Find("xpBooster")->Attach<RemainingXpTime>();
     Ref<Node> _notEnoughDialog;  // Made when first needed; it serves both currencies.
 };
 
