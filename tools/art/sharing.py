@@ -9,7 +9,8 @@ BOOSTER = "#2FA8E8"
 def _card(suit, colour, turn):
     face = box(0, 0, 150, 210, 16, linear("#FFFDF6", IVORY), "#B98D33", 4)
     corner = at(-44, -66, path(SUITS[suit], colour), scale=0.7)
-    return at(0, 150, at(0, -150, face + corner + at(0, 12, path(SUITS[suit], colour), scale=1.8), turn=turn))
+    # Turned about the foot of the fan, below the card.
+    return at(0, 130, at(0, -130, face + corner + at(0, 12, path(SUITS[suit], colour), scale=1.8)), turn=turn)
 
 
 def _banner():
@@ -19,7 +20,7 @@ def _banner():
     )
     fan = "".join(
         _card(suit, colour, turn)
-        for suit, colour, turn in (("spades", INK, -24), ("hearts", RED, -8), ("clubs", INK, 8), ("diamonds", RED, 24))
+        for suit, colour, turn in (("spades", INK, -33), ("hearts", RED, -11), ("clubs", INK, 11), ("diamonds", RED, 33))
     )
     return (
         box(0, 0, 1200, 630, 0, linear(LAPIS, NIGHT))
@@ -27,7 +28,7 @@ def _banner():
         + box(0, 0, 1160, 590, 28, "none", GOLD, 8)
         + box(0, 0, 1128, 558, 20, "none", light(GOLD, 0.4), 2)
         + at(0, -10, path(star(8, 230), lit(TURQUOISE), GILT, 6), circle(0, 0, 150, NIGHT, GOLD, 4))
-        + at(0, -40, fan, scale=0.8)
+        + at(0, -20, fan, scale=0.72)
         + scatter([(-440, -200), (440, -200), (-440, 200), (440, 200)], rosette(56, GILT, TURQUOISE))
         + twinkle(-300, -180, 22)
         + twinkle(320, 170, 16)

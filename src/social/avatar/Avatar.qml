@@ -24,8 +24,8 @@ Screen {
             anchors { left: preview.right; leftMargin: 40; right: parent.right; rightMargin: 40; verticalCenter: parent.verticalCenter }
             spacing: Theme.gap
 
-            Label { objectName: "playerName"; width: parent.width; horizontalAlignment: Text.AlignLeft; size: Theme.fontLarge; bold: true }
-            Label { width: parent.width; horizontalAlignment: Text.AlignLeft; size: Theme.fontSmall; color: Theme.muted; text: qsTrId("avatar/hint") }
+            Label { objectName: "pickerName"; width: parent.width; horizontalAlignment: Text.AlignLeft; size: Theme.fontLarge; bold: true }
+            Label { width: parent.width; horizontalAlignment: Text.AlignLeft; wrap: true; size: Theme.fontSmall; color: Theme.muted; text: qsTrId("avatar/hint") }
             Pill { objectName: "fitted"; visible: false; icon: "check"; kind: "turquoise"; text: qsTrId("avatar/worn") }
             Button { objectName: "fit"; visible: false; icon: "user"; text: qsTrId("avatar/wear") }
             Button {

@@ -73,7 +73,7 @@ private:
     Ref<Node> buttonFitted = Find("fitted");
     Button buttonFit = Find("fit");
     Button buttonPurchaseGold = Find("buy");
-    Text txtPlayerName = Find("playerName");
+    Text txtPlayerName = Find("pickerName");
     std::map<int, Ref<AvatarItem>> avatars;
     Ref<AvatarItem> clickedAvatar;
     AvatarData avatarData;
