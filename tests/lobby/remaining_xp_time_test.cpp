@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/data/player_profile_manager.h"
+#include "core/scene_names.h"
+#include "engine/scenes.h"
+#include "support/journeys.h"
+
 namespace korvel {
 namespace {
 
@@ -20,6 +25,23 @@ TEST(RemainingXpTime, ShowsTwoUnitsInTheBoostersWords) {
         const auto shown = RemainingXpTime::TimeText(seconds);
         EXPECT_EQ(shown.value_or("(unchanged)"), text ? text : "(unchanged)") << seconds;
     }
+}
+
+// Until the shop sells boosters, the test gives the player one.
+TEST(RemainingXpTime, CountsDownBelowTheTopBarOnTheServersClockAndEnds) {
+    Game game;
+    SignUpAsRegular(game);
+    PlayerProfile& own = *PlayerProfileManager::playerProfile;
+    own.xpBoosterType = 2;
+    own.xpBoosterTime = static_cast<double>(game.Server().UnixTime()) + 65;
+    Scenes().Load(SceneNames::MainMenu);
+    game.RunFor(0.5s);
+    EXPECT_EQ(game.TextOf("xpBooster"), "1 دقیقه 5 ثانیه") << "whole seconds since the login, on its clock";
+    EXPECT_EQ(game.Find("xpBooster")->Get<std::string>("icon"), "items/xp3");
+    game.RunFor(10s);
+    EXPECT_EQ(game.TextOf("xpBooster"), "55 ثانیه");
+    game.RunFor(60s);
+    EXPECT_FALSE(game.IsShown("xpBooster"));
 }
 
 }  // namespace

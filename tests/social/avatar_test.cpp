@@ -95,7 +95,7 @@ TEST_F(AvatarPicker, BuysWithTheLossShownAndKeepsItAfterARestart) {
     Open();
     Tap("avatar30");
     EXPECT_EQ(Mode(30), 1);
-    EXPECT_EQ(TextOf("avatar30/price"), "1000");
+    EXPECT_EQ(TextOf("avatar30/price"), "1,000");
     EXPECT_EQ(TextOf("buy"), "Buy for 1,000");
     Tap("buy");
     EXPECT_EQ(TextOf("confirmDialog/price"), "Buy this avatar for 1,000 coins?");

@@ -58,7 +58,8 @@ Bar {
 
             Label { objectName: "playerLevel"; anchors { fill: parent; margins: 16 } size: Theme.fontTiny; bold: true; color: Theme.goldLight }
         }
-        // How long the experience booster still runs, hanging below the bar.
+        // How long the experience booster still runs, hanging below the bar. It hides itself when none runs, and must
+        // be shown to start.
         Pill {
             objectName: "xpBooster"
             anchors { left: level.right; top: parent.bottom; topMargin: 16 }
@@ -66,7 +67,6 @@ Bar {
             size: Theme.fontMicro
             icon: "items/xp"
             textColor: Theme.goldLight
-            visible: false
         }
     }
     Row {

@@ -45,7 +45,12 @@ void AvatarItem::UpdateUi() {
     const int price = picker->GetAvatarPrice(_code).value_or(0);
     type = DetectAvatarMode(price, picker->CheckPlayerHasIt(_code), AvatarListManager::CheckCurrentAvatar(_code));
     node().Set("mode", static_cast<int>(type));
-    Text(Find("price")).SetText(type == AvatarMode::BuyByGold ? std::to_string(price) : "");
+    const Text badge = Find("price");
+    if (type == AvatarMode::BuyByGold) {
+        badge.SetLocalized(LocalizeTableName::avatar, "tile_price", {price});
+    } else {
+        badge.SetText("");
+    }
 }
 
 void AvatarItem::SetSelect(bool selected) const {

@@ -70,6 +70,9 @@ TEST_F(Tour, AvatarPicker) {
 
 TEST_F(Tour, Invite) {
     ArriveAsRegular();
+    // Until the shop sells boosters, the tour gives one, which shows under the top bar.
+    PlayerProfileManager::playerProfile->xpBoosterType = 1;
+    PlayerProfileManager::playerProfile->xpBoosterTime = static_cast<double>(Server().UnixTime()) + 3 * 3600 + 125;
     Tap("invite");
     Picture(SceneNames::Invite, {}, 1s);
     Tap("enterCode");
