@@ -63,6 +63,8 @@ Bar {
         Pill {
             objectName: "xpBooster"
             anchors { left: level.right; top: parent.bottom; topMargin: 16 }
+            // The words are Persian in both languages, and measure wider than the English font says.
+            width: implicitWidth + 32
             height: 56
             size: Theme.fontMicro
             icon: "items/xp"
