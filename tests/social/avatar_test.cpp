@@ -11,6 +11,7 @@
 #include "engine/application.h"
 #include "engine/scenes.h"
 #include "social/avatar/avatar_list_manager.h"
+#include "social/request_log.h"
 #include "support/journeys.h"
 
 namespace korvel {
@@ -37,12 +38,6 @@ TEST(AvatarModes, FollowPriceOwnershipAndWhatIsWorn) {
 
 class AvatarPicker : public testing::Test, protected Game {
 protected:
-    AvatarPicker() {
-        Server().GetScript().observer = [this](const standin::Message& message) {
-            if (message.direction == standin::Direction::ToServer) requests[message.command].push_back(message.params);
-        };
-    }
-
     static PlayerProfile& Own() { return *PlayerProfileManager::playerProfile; }
     standin::Account& Account() { return Server().GetAccounts().At(Own().playerId); }
 
@@ -70,7 +65,7 @@ protected:
         return codes;
     }
 
-    std::map<std::string, std::vector<DataObject>> requests;
+    RequestLog requests{*this};
 };
 
 TEST_F(AvatarPicker, FitsAFreeAvatar) {

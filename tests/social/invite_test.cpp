@@ -10,6 +10,7 @@
 #include "engine/application.h"
 #include "platform/files.h"
 #include "social/invite/invite_rules.h"
+#include "social/request_log.h"
 #include "support/journeys.h"
 
 namespace korvel {
@@ -47,12 +48,6 @@ TEST(ReferralCodes, TypedCodesAreJudgedTrimmedForTheScriptAndAsTypedForTheForm) 
 
 class InviteScreen : public testing::Test, protected Game {
 protected:
-    InviteScreen() {
-        Server().GetScript().observer = [this](const standin::Message& message) {
-            if (message.direction == standin::Direction::ToServer) requests[message.command].push_back(message.params);
-        };
-    }
-
     static PlayerProfile& Own() { return *PlayerProfileManager::playerProfile; }
 
     void SignIn(const std::function<void(standin::Account&)>& edit = {}) {
@@ -75,7 +70,7 @@ protected:
         RunUntil([&] { return !ShowsText(text); }, 10s);
     }
 
-    std::map<std::string, std::vector<DataObject>> requests;
+    RequestLog requests{*this};
 };
 
 TEST_F(InviteScreen, TakesAFriendsCodeOnceWithTheCoinsBurstingIntoTheTopBar) {

@@ -13,6 +13,7 @@
 #include "engine/virtual_list.h"
 #include "platform/files.h"
 #include "social/profile/profile_manager.h"
+#include "social/request_log.h"
 #include "support/journeys.h"
 
 namespace korvel {
@@ -26,12 +27,6 @@ using testing::StartsWith;
 
 class Profiles : public testing::Test, protected Game {
 protected:
-    Profiles() {
-        Server().GetScript().observer = [this](const standin::Message& message) {
-            if (message.direction == standin::Direction::ToServer) requests[message.command].push_back(message.params);
-        };
-    }
-
     static PlayerProfile& Own() { return *PlayerProfileManager::playerProfile; }
 
     // The gold league's profile icon in English lies nowhere.
@@ -79,7 +74,7 @@ protected:
     }
 
     // The friend list of one friend, and its row tapped.
-    void OpenFromFriendRow(const standin::Account& other, int avatarCode) {
+    void TapFriendRow(const standin::Account& other, int avatarCode) {
         Server().GetCatalogue().loginData.Put("isFriendListActive", 1).Put("minLevelUsingFriendList", 0);
         Wire().Forge({{"t", "buddyList"},
                       {"buddies", DataArray{DataObject{{"name", std::to_string(other.id)},
@@ -93,14 +88,14 @@ protected:
         WaitForScene(SceneNames::FriendList);
         Tap("friendsTab");
         RunFor(0.5s);
-        TapFirstFriend();
-        RunUntil([] { return Scenes().IsLoaded(SceneNames::Profile); }, 5s);
-        RunFor(1s);
-    }
-
-    void TapFirstFriend() {
         const VirtualList list = Find("myBuddyList");
         Tap(list.BoundRow(list.Window().first));
+    }
+
+    void OpenFromFriendRow(const standin::Account& other, int avatarCode) {
+        TapFriendRow(other, avatarCode);
+        RunUntil([] { return Scenes().IsLoaded(SceneNames::Profile); }, 5s);
+        RunFor(1s);
     }
 
     void OpenOwn() {
@@ -116,7 +111,7 @@ protected:
         RunUntil([&] { return !ShowsText(text); }, 10s);
     }
 
-    std::map<std::string, std::vector<DataObject>> requests;
+    RequestLog requests{*this};
 };
 
 TEST_F(Profiles, TheOwnProfileShowsTheLocalRecordAndTheServersCounters) {
@@ -225,17 +220,7 @@ TEST_F(Profiles, ASwitchedOffPlaceOpensNothing) {
     Restart();
     FinishLoading(*this);
     Strings().Select(kEnglish);
-    const standin::Account& other = Other();
-    Server().GetCatalogue().loginData.Put("isFriendListActive", 1);
-    Wire().Forge({{"t", "buddyList"},
-                  {"buddies", DataArray{DataObject{{"name", std::to_string(other.id)},
-                                                   {"variables", DataObject{{"$Name", "Nima"}, {"$Level", 3}}}}}},
-                  {"variables", DataObject{}}});
-    CustomSceneManager::OpenScene(SceneNames::FriendList);
-    WaitForScene(SceneNames::FriendList);
-    Tap("friendsTab");
-    RunFor(0.5s);
-    TapFirstFriend();
+    TapFriendRow(Other(), 7);
     RunFor(1s);
     EXPECT_FALSE(Scenes().IsLoaded(SceneNames::Profile));
 }

@@ -1,6 +1,5 @@
 // The avatar picker: the one worn and the one picked, large, over the grid of all of them.
 import QtQuick
-import Korvel
 import Kit
 import "../../lobby/top_bar"
 
