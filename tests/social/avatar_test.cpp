@@ -7,7 +7,9 @@
 #include "core/data/player_profile_manager.h"
 #include "core/localization/localize.h"
 #include "core/scene_names.h"
+#include "core/shell/custom_scene_manager.h"
 #include "core/shell/waiting_panel.h"
+#include "core/statics.h"
 #include "engine/application.h"
 #include "engine/scenes.h"
 #include "social/avatar/avatar_list_manager.h"
@@ -144,6 +146,31 @@ TEST_F(AvatarPicker, AnAvatarOwnedAlreadyIsWornAndLeavesTheSale) {
     PressBack();
     WaitForScene(SceneNames::MainMenu);
     EXPECT_THAT(Owned(), Contains(20));
+}
+
+TEST_F(AvatarPicker, AtAFriendTableThePlayerIsAskedToLeaveItFirst) {
+    SignUpAsRegular(*this, [&](standin::Account& account) {
+        account.coin = 5000;
+        account.endOfSubscription = static_cast<int>(Server().UnixTime()) + 86400;  // to create a table
+    });
+    CustomSceneManager::OpenScene(SceneNames::FriendGame);
+    WaitForScene(SceneNames::FriendGame);
+    RunFor(1s);
+    Tap("createTab");
+    Tap("create");
+    WaitFor("tablePanel");
+    ASSERT_TRUE(Statics->FriendRoom);
+    Tap("avatarButton");
+    EXPECT_TRUE(IsShown("alreadyJoinDialog"));
+    Tap("alreadyJoinDialog/stay");
+    RunFor(1s);
+    EXPECT_EQ(Scenes().ActiveName(), SceneNames::FriendGame);
+    EXPECT_TRUE(Statics->FriendRoom);
+
+    Tap("avatarButton");
+    Tap("alreadyJoinDialog/leave");
+    WaitForScene(SceneNames::Avatar, 10s);
+    EXPECT_FALSE(Statics->FriendRoom);
 }
 
 TEST_F(AvatarPicker, AnAvatarWithoutAPriceIsNotOffered) {

@@ -38,13 +38,29 @@ void TopMenuController::Awake() {
         ChangeTicket(wallet.ticket);
     });
     // TODO(shop): the counters open the shop's tabs, and the badge the VIP dialog
-    // TODO(social): at a friend table (Statics->FriendRoom), the avatar and the shop's entries first ask the player to
-    // leave it through the friend-table screen's already-joined dialog; in the league scene they leave its chat room
-    Button(Find("avatarButton")).OnClick(*this, [] {
+    // TODO(social): in the league scene, the avatar and the shop's entries first leave its chat room
+    Button(Find("avatarButton")).OnClick(*this, [this] {
         if (CustomSceneManager::GetActiveScene() == SceneNames::Avatar) return;
-        BaseSoundManager::PlaySimpleClickSound();
-        CustomSceneManager::OpenScene(SceneNames::Avatar);
+        OpenEntry([] {
+            BaseSoundManager::PlaySimpleClickSound();
+            CustomSceneManager::OpenScene(SceneNames::Avatar);
+        });
     });
+}
+
+void TopMenuController::OpenEntry(std::function<void()> entry) {
+    if (Statics->FriendRoom && LeaveFriendRoomFirst.HasListeners()) return LeaveFriendRoomFirst(entry);
+    entry();
+}
+
+// The server takes a moment to let the player out of the room.
+void TopMenuController::AfterLeavingFriendRoom(std::function<void()> entry) {
+    Run(EnterWhenOutOfFriendRoom(std::move(entry)));
+}
+
+Task<> TopMenuController::EnterWhenOutOfFriendRoom(std::function<void()> entry) {
+    co_await WaitUntil([] { return !Statics->FriendRoom; });
+    entry();
 }
 
 void TopMenuController::Start() {
