@@ -1,5 +1,6 @@
 // The profiles on the whole client: the own one with its rename and its picture to share, and another player's laid
 // over the friends screen, against the stand-in's counters.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "core/scene_names.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/waiting_panel.h"
+#include "core/statics.h"
 #include "engine/application.h"
 #include "engine/scenes.h"
 #include "engine/virtual_list.h"
@@ -181,6 +183,40 @@ TEST_F(Profiles, AnotherPlayersProfileLiesOverTheFriendsScreenLockedWithoutVip) 
     EXPECT_FALSE(IsShown("sendBuddyRequest"));
 }
 
+TEST_F(Profiles, AFriendTablesSeatOpensItsPlayersProfile) {
+    SignIn(true);
+    const standin::Account& other = Other();
+    CustomSceneManager::OpenScene(SceneNames::FriendGame);
+    WaitForScene(SceneNames::FriendGame);
+    RunFor(1s);
+    Tap("createTab");
+    Tap("create");
+    WaitFor("tablePanel");
+    // As the server tells of a guest who has sat down.
+    const auto seat = [](const standin::Account& account) {
+        return DataObject{{"i", account.id}, {"n", account.name}, {"l", account.level}, {"a", account.avatarCode}}
+            .ToJson();
+    };
+    const auto empty = DataObject{{"i", 0}}.ToJson();
+    Server().GetRooms().SetVariables(
+        Statics->FriendRoom->id,
+        {{"joined_players", fmt::format(R"({{"Player1": {}, "Player2": {}, "Player3": {}, "Player4": {}}})",
+                                        seat(Server().GetAccounts().At(Own().playerId)), seat(other), empty, empty)}});
+    RunFor(1s);
+    Tap("Player1/openProfile");
+    RunFor(1s);
+    EXPECT_FALSE(Scenes().IsLoaded(SceneNames::Profile)) << "the own seat keeps the player at the table";
+    Tap("Player2/openProfile");
+    RunUntil([] { return Scenes().IsLoaded(SceneNames::Profile); }, 5s);
+    RunFor(1s);
+    EXPECT_EQ(TextOf("playerId"), "#" + std::to_string(other.id));
+    EXPECT_EQ(Scenes().ActiveName(), SceneNames::FriendGame);
+    Tap("Profile/back");
+    RunFor(0.5s);
+    EXPECT_FALSE(Scenes().IsLoaded(SceneNames::Profile));
+    EXPECT_TRUE(Statics->FriendRoom) << "still at the table";
+}
+
 TEST_F(Profiles, AReplyWithoutItsPlayerKeepsTheProfileOfTheOneCalled) {
     SignIn(true);
     const standin::Account& other = Other();
@@ -287,6 +323,10 @@ TEST_F(Profiles, SharesAPictureOfTheProfileThroughTheSheet) {
     EXPECT_TRUE(platform::ReadFile(Fakes().shareTargets.saved[0]) ==
                 platform::ReadFile(platform::JoinPath(DataFolder(), "screenshot.png")));
     ExpectToast("saved", LocalizeTableName::share_dialog, {Fakes().shareTargets.saved[0]});
+    Fakes().shareTargets.picturesFolder.clear();
+    share();
+    Tap("standInShareSheet/save");
+    ExpectToast("not_saved", LocalizeTableName::share_dialog);
 
     share();
     PressBack();
