@@ -1,11 +1,11 @@
-// The booster's countdown text: the largest unit that is not 0 and the next smaller one.
-#include "lobby/top_bar/remaining_xp_time.h"
-
+// The top bar's experience: the bar against the level's need, and the booster's countdown below it.
 #include <gtest/gtest.h>
 
 #include "core/data/player_profile_manager.h"
 #include "core/scene_names.h"
 #include "engine/scenes.h"
+#include "lobby/top_bar/remaining_xp_time.h"
+#include "lobby/top_bar/top_menu_controller.h"
 #include "support/journeys.h"
 
 namespace korvel {
@@ -25,6 +25,24 @@ TEST(RemainingXpTime, ShowsTwoUnitsInTheBoostersWords) {
         const auto shown = RemainingXpTime::TimeText(seconds);
         EXPECT_EQ(shown.value_or("(unchanged)"), text ? text : "(unchanged)") << seconds;
     }
+}
+
+TEST(UserXPBar, FillsFromItsLeastToFullAndStaysFiniteWithoutANeed) {
+    EXPECT_EQ(UserXPBar::GetMaxXp(1), 50);
+    EXPECT_EQ(UserXPBar::GetMaxXp(200), 10000);
+    EXPECT_EQ(UserXPBar::GetMaxXp(201), 10950);
+    Game game;
+    SignUpAsRegular(game);
+    const auto fill = [&](int level, int xp) {
+        TopMenuController::Instance()->ChangeLevelAndXp(level, xp);
+        return game.Find("xpBar")->Get<float>("fill");
+    };
+    const float least = fill(3, 0);
+    EXPECT_GT(least, 0);
+    EXPECT_LT(least, 0.1f);
+    EXPECT_FLOAT_EQ(fill(3, 150), 1);
+    EXPECT_FLOAT_EQ(fill(0, 5), least) << "level 0 needs nothing";
+    EXPECT_EQ(game.TextOf("xpBar"), "5/0");
 }
 
 // Until the shop sells boosters, the test gives the player one.
