@@ -13,6 +13,7 @@
 #include "social/friend_list/buddy_list_manager.h"
 #include "social/friend_list/friends_menu_entry.h"
 #include "social/friend_tables/friend_game.h"
+#include "social/friend_tables/watch_menu_entry.h"
 #include "social/invite/invite.h"
 #include "social/profile/profile_dialogs.h"
 #include "social/profile/profile_entries.h"
@@ -36,6 +37,7 @@ void AttachMainMenu(Node& root) {
     root.Find("accountSlot")->Spawn("entry/account/AccountLinkPanel.qml")->Attach<SocialAccountLinkPresenter>();
     root.Attach<FriendsMenuEntry>();
     root.Attach<ProfileMenuEntries>();
+    root.Attach<WatchMenuEntry>();
     AttachNetworking(root);
 }
 
