@@ -5,6 +5,7 @@
 
 #include "standin/match/bots.h"
 #include "standin/match/match.h"
+#include "standin/peer.h"
 
 namespace korvel::standin {
 namespace {
@@ -45,6 +46,40 @@ TEST(ProfileCounters, AddUpOverTheFourSeatsOfEachMatch) {
         }
         EXPECT_GT(cuts, 0);
     }
+}
+
+class ProfileRequests : public ServerFixture {};
+
+TEST_F(ProfileRequests, DescribeAnyPlayerAndNoneForAnUnknownId) {
+    Peer& peer = NewPlayer();
+    Account& other = server->GetAccounts().Create();
+    other.counters.byLeague[2] = {.games = 3, .wins = 1, .losses = 2};
+    other.counters.trumpCuts = 4;
+    const DataObject reply = peer.Ask("Profile.RequestUserProfileData", {{"playerId", other.id}, {"clientVersion", 1}});
+    EXPECT_TRUE(reply.GetBool("isValidData"));
+    EXPECT_EQ(reply.GetObject("userGeneralData").GetInt("id"), other.id);
+    EXPECT_EQ(reply.GetObject("leaguesStatisticData").GetObject("2").GetInt("lossCount"), 2);
+    EXPECT_EQ(reply.GetObject("generalStatisticsData").GetInt("breakingCount"), 4);
+    EXPECT_FALSE(peer.Ask("Profile.RequestUserProfileData", {{"playerId", 99}}).GetBool("isValidData"));
+}
+
+TEST_F(ProfileRequests, AnAvatarIsBoughtOnceAndWornEachTime) {
+    Peer& peer = NewPlayer();
+    Account& account = server->GetAccounts().At(peer.id);
+    account.coin = 700;
+    const auto buy = [&](int code) { return peer.Ask("purchaseItem", {{"itemType", 0}, {"itemId", code}}); };
+    EXPECT_TRUE(buy(30).Contains("notEnoughCoin")) << "it costs 1000";
+    DataObject bought = buy(12);
+    EXPECT_EQ(bought.GetInt("playerAvatar"), 12);
+    EXPECT_FALSE(bought.Contains("alreadyHas"));
+    EXPECT_EQ(bought.GetInt("playerCoin"), 200);
+    EXPECT_EQ(account.avatarCode, 12);
+    peer.Ask("purchaseItem", {{"itemType", 0}, {"itemId", 3}});
+    const DataObject again = buy(12);
+    EXPECT_TRUE(again.Contains("alreadyHas"));
+    EXPECT_EQ(again.GetInt("playerCoin"), 200) << "uncharged";
+    EXPECT_EQ(account.avatarCode, 12);
+    EXPECT_TRUE(buy(99).Contains("notEnoughCoin")) << "no such avatar";
 }
 
 }  // namespace
