@@ -79,18 +79,19 @@ Screen {
             Pill { objectName: "playerCoin"; height: 76; icon: "items/coin"; textColor: Theme.goldLight }
             Pill { objectName: "playerTicket"; height: 76; icon: "items/ticket"; textColor: Theme.goldLight }
         }
-        Button {
-            objectName: "sendBuddyRequest"
-            anchors { right: parent.right; rightMargin: 32; bottom: parent.bottom; bottomMargin: 28 }
-            width: 380
-            visible: false
-            icon: "add_user"
-            text: qsTrId("profile/add_friend")
-        }
+    }
+    Button {
+        id: addFriend
+        objectName: "sendBuddyRequest"
+        anchors { top: head.bottom; topMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
+        width: 600
+        visible: false
+        icon: "add_user"
+        text: qsTrId("profile/add_friend")
     }
     Tabs {
         id: tabs
-        anchors { top: head.bottom; topMargin: Theme.gap + 16; horizontalCenter: parent.horizontalCenter }
+        anchors { top: addFriend.visible ? addFriend.bottom : head.bottom; topMargin: Theme.gap + 16; horizontalCenter: parent.horizontalCenter }
 
         Tab { objectName: "allTab"; text: qsTrId("profile/all_games"); checked: true }
         Tab { objectName: "leaguesTab"; text: qsTrId("profile/by_league") }
