@@ -153,12 +153,7 @@ TEST_F(AvatarPicker, AtAFriendTableThePlayerIsAskedToLeaveItFirst) {
         account.coin = 5000;
         account.endOfSubscription = static_cast<int>(Server().UnixTime()) + 86400;  // to create a table
     });
-    CustomSceneManager::OpenScene(SceneNames::FriendGame);
-    WaitForScene(SceneNames::FriendGame);
-    RunFor(1s);
-    Tap("createTab");
-    Tap("create");
-    WaitFor("tablePanel");
+    CreateFriendTable(*this);
     ASSERT_TRUE(Statics->FriendRoom);
     Tap("avatarButton");
     EXPECT_TRUE(IsShown("alreadyJoinDialog"));

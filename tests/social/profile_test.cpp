@@ -186,12 +186,7 @@ TEST_F(Profiles, AnotherPlayersProfileLiesOverTheFriendsScreenLockedWithoutVip) 
 TEST_F(Profiles, AFriendTablesSeatOpensItsPlayersProfile) {
     SignIn(true);
     const standin::Account& other = Other();
-    CustomSceneManager::OpenScene(SceneNames::FriendGame);
-    WaitForScene(SceneNames::FriendGame);
-    RunFor(1s);
-    Tap("createTab");
-    Tap("create");
-    WaitFor("tablePanel");
+    CreateFriendTable(*this);
     // As the server tells of a guest who has sat down.
     const auto seat = [](const standin::Account& account) {
         return DataObject{{"i", account.id}, {"n", account.name}, {"l", account.level}, {"a", account.avatarCode}}
