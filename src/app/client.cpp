@@ -20,6 +20,7 @@ namespace korvel {
 Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     const StartOptions options = LoadSettings(setup.settingsJson);
     RealtimeConnection::instance->UseTransport(setup.transport);
+    if (setup.chatTransport) RealtimeConnection::instance->UseChatTransport(*setup.chatTransport);
     *Routes::joined = GameRoutes();
     *LoginKeys::joined = GameLoginKeys();
     *FriendLinks::joined = GameFriendLinks();

@@ -9,6 +9,7 @@
 #include "shop/login_keys.h"
 #include "social/buddies/buddy_list_api.h"
 #include "social/buddies/buddy_replies.h"
+#include "social/chat/chat_replies.h"
 #include "social/friend_tables/friend_game.h"
 #include "social/login_keys.h"
 #include "social/profile/profile_replies.h"
@@ -32,6 +33,7 @@ Routes GameRoutes() {
     routes.Join(TutorialReplyRoutes());
     routes.Join(BuddyReplyRoutes());
     routes.Join(ProfileReplyRoutes());
+    routes.Join(ChatReplyRoutes());
     routes.Join(TableChatReplyRoutes());
     routes.Join(TableChatMessageRoutes());
     return routes;

@@ -84,6 +84,8 @@ struct Account {
     std::vector<PlayerId> buddyRequests;
     // One of the server's own players, who never logs in and is always there to befriend.
     bool isResident = false;
+    // Unix seconds at which a block from chatting ends.
+    double chatBlockEnd = 0;
 
     // Also books the level that the experience reaches.
     void AddXp(int amount);
@@ -92,7 +94,7 @@ struct Account {
                   cardPackCode, coin, ticket, score, dailyScore, weeklyScore, xp, level, matchCount, winCount,
                   startOfSubscription, endOfSubscription, dailyRewardTime, isInvited, inviteReward, inviteRewardVip,
                   stakedCoins, stakedTickets, messagePacks, avatars, emojiPackEnds, counters, buddies, buddyRequests,
-                  isResident)
+                  isResident, chatBlockEnd)
 };
 
 class Accounts {
