@@ -97,7 +97,7 @@ std::vector<SceneDefinition> GameScenes() {
         {SceneNames::FriendList, "social/friend_list/FriendList.qml", AttachFriendList},
         {SceneNames::FriendGame, "social/friend_tables/FriendGame.qml", AttachFriendGame},
         {SceneNames::Profile, "social/profile/Profile.qml", AttachProfile},
-        {SceneNames::Avatar, "social/avatar/Avatar.qml", AttachAvatar},
+        {SceneNames::Avatar, "social/avatar/AvatarPicker.qml", AttachAvatar},
         {SceneNames::Invite, "social/invite/Invite.qml", AttachInvite},
         {SceneNames::GamePlay, "table/Table.qml", AttachLiveTable},
         {SceneNames::SpectatorGamePlay, "table/watched/WatchedTable.qml", AttachWatchedTable},
