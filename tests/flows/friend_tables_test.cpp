@@ -130,6 +130,7 @@ TEST_F(FriendTables, HostCreatesSwapsIsRefusedAStartAndDeletes) {
     RunFor(0.5s);
     EXPECT_EQ(LastCommand(), "startGame");
     EXPECT_TRUE(NetworkManager::Instance()->IsGameStarting());
+    EXPECT_THAT(Fakes().analytics.events, Contains("resource:sink:coin:700:continuity:startFriendGame"));
     Server().Send(id, "friendMatch",
                   {{"status", "NotReachMinPopulationToStart"}, {"minNumberPlayerToStartFriendGame", 2}});
     WaitFor("alarmDialog");

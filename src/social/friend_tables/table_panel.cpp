@@ -7,6 +7,7 @@
 #include "core/shell/waiting_panel.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
+#include "engine/application.h"
 #include "engine/text_format.h"
 #include "net/network_manager.h"
 #include "platform/text.h"
@@ -92,6 +93,9 @@ void FriendGame::LoadTable(const FriendMatchDTO& table, bool joining) {
         if (!network || !_table) return;
         WaitingPanel::DisplayWaitingDialog(true);
         network->SendFriendMatchRequest({{"command", "startGame"}, {"roomId", _table->TableID}});
+        // Reported as the start is asked for, whatever the server answers.
+        Platform().analytics->SendResource(
+            {platform::ResourceFlow::Sink, "coin", _table->Entrance, "continuity", "startFriendGame"});
     });
     Button(_tablePanel->Find("remove")).OnClick(*this, [this] { DeleteOrLeave(); });
     Button(_tablePanel->Find("leave")).OnClick(*this, [this] { DeleteOrLeave(); });
