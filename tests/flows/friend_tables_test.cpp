@@ -94,7 +94,11 @@ TEST_F(FriendTables, HostCreatesSwapsIsRefusedAStartAndDeletes) {
     OpenScreen();
     EXPECT_EQ(LastCommand(), "joinMainFriendGameRoom");
     Tap("createTab");
+    // The plain cards cost no ticket, though the joker cards do.
+    EXPECT_TRUE(IsShown("createPanel/ticket"));
+    EXPECT_EQ(TextOf("createPanel/ticket"), "0");
     Tap("joker");
+    EXPECT_EQ(TextOf("createPanel/ticket"), "1");
     // A fee as large as an int is held at the pair's top, not overflowed.
     Type("fee", "2147483647");
     PressEnter();
