@@ -117,6 +117,8 @@ TEST_F(FriendTables, HostCreatesSwapsIsRefusedAStartAndDeletes) {
     WaitFor("tablePanel");
     EXPECT_EQ(TextOf("tablePanel/tableId"), "#501");
     EXPECT_EQ(TextOf("Player1/name"), "Sara");
+    // The seats that the table leaves out are empty.
+    EXPECT_EQ(TextOf("Player4/name"), "--------");
     EXPECT_EQ(TextOf("speedMode"), "Fast");
     EXPECT_FALSE(IsShown("Player2/kick"));
 

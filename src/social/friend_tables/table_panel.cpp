@@ -125,9 +125,11 @@ void FriendGame::LoadTable(const FriendMatchDTO& table, bool joining) {
 void FriendGame::UpdateSeats(const FriendMatchDTO& table, bool joining) {
     _table->Players = table.Players;
     _table->TableCapacity = table.TableCapacity;
-    // A seat that the table does not list keeps what it shows.
-    for (const auto& [seat, player] : table.Players) {
-        if (seat == PlayerType::None) continue;
+    // A table just entered shows all four seats, one that it does not list as empty; later, such a seat keeps what
+    // it shows.
+    for (const PlayerType seat : kSeats) {
+        if (!joining && !table.Players.contains(seat)) continue;
+        const PlayerDTO& player = table.PlayerAt(seat);
         DrawSeat(seat, player.IsRealPlayer() ? player : PlayerDTO::BOT, !joining && player.IsRealPlayer());
     }
     if (!table.IsMatchStarted) WaitingPanel::DisplayWaitingDialog(false);
