@@ -245,6 +245,20 @@ TEST_F(FriendTables, GuestFindsByNumberJoinsAndIsRemoved) {
     EXPECT_TRUE(ShowsText("The host removed you from the table."));
     EXPECT_TRUE(IsShown("joinPanel"));
     EXPECT_FALSE(Statics->FriendRoom);
+
+    // Once the match has started, an exit from the table's room is no removal.
+    Tap("alarmDialog/ok");
+    Type("tableNumber", "501");
+    Tap("find");
+    WaitFor("result");
+    Tap("join");
+    WaitFor("tablePanel");
+    Server().GetRooms().SetVariables(roomId, {{"gameStarted", true}});
+    RunFor(0.5s);
+    Server().GetRooms().Leave(roomId, id);
+    RunFor(1s);
+    EXPECT_FALSE(IsShown("alarmDialog"));
+    EXPECT_FALSE(Statics->FriendRoom);
 }
 
 TEST_F(FriendTables, OnlyAVipCreatesAndBecomingOneOpensTheButton) {

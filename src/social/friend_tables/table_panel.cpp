@@ -7,6 +7,7 @@
 #include "core/shell/waiting_panel.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
+#include "core/util/extension.h"
 #include "engine/application.h"
 #include "engine/text_format.h"
 #include "net/network_manager.h"
@@ -213,6 +214,8 @@ Task<> FriendGame::HandleRoomUpdate(realtime::RoomPtr room) {
 
 Task<> FriendGame::HandleUserLeft(realtime::RoomPtr room, realtime::UserPtr user) {
     if (IsLocalPlayer(*user)) {
+        // A started match takes its players to its own table; their exit from this room is nothing to tell.
+        if (Extension::GetRoomVariable<bool>(room, "gameStarted", false)) _leavingReason = LeavingReason::None;
         OnTableLeft(*user, room);
         co_return;
     }
