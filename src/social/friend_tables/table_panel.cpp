@@ -149,7 +149,7 @@ void FriendGame::UpdateSeats(const FriendMatchDTO& table, bool joining) {
         // Friends are invited from the friends list, which may be switched off.
         panel->Find("invite")->SetActive(isHost && !isReal && Statics->IsFriendListActive);
     }
-    BaseSoundManager::PlayFoundPlayerSound();
+    BaseSoundManager::PlayJoinedPlayerSound();
 }
 
 void FriendGame::DrawSeat(PlayerType seat, const PlayerDTO& player, bool canShake) {
