@@ -1,5 +1,6 @@
 #include "app/client.h"
 
+#include "app/advertisement.h"
 #include "app/routes.h"
 #include "app/scenes.h"
 #include "core/analytics/analytics_manager.h"
@@ -35,6 +36,8 @@ Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     services->Attach<AnalyticsManager>();
     services->Attach<PlayerAuthentication>();
     services->Attach<BuddyListAPI>();
+    static platform::TestAdNetworks threadNetworks(platform::TestAdNetworks::ThreadExecutor(), std::chrono::seconds(1));
+    InstallAdvertisement(*services, setup.adNetworks ? *setup.adNetworks : threadNetworks);
     Scenes().SpawnKept("net/ping/PingMonitor.qml")->Attach<PingMonitor>();
     Scenes().SpawnKept("social/friend_tables/FriendJoinedNotif.qml")->Attach<FriendJoinedNotif>();
     Scenes().SpawnKept("social/buddies/InvitationNotice.qml")->Attach<FriendGameInviteNotification>();

@@ -9,6 +9,7 @@
 #include "standin/login.h"
 #include "standin/match/matches.h"
 #include "standin/match/purchases.h"
+#include "standin/ads.h"
 #include "standin/players.h"
 #include "standin/profiles.h"
 #include "standin/sessions.h"
@@ -64,6 +65,7 @@ Server::Server(platform::Transport& transport, Options options, platform::Transp
     ServePlayers(*this);
     ServeTutorials(*this);
     ServePurchases(*this);
+    ServeAds(*this);
     ServeProfiles(*this);
     _matches = std::make_unique<Matches>(*this);
     _friends = std::make_unique<Friends>(*this);
