@@ -12,6 +12,8 @@
 #include "net/connection/realtime_connection.h"
 #include "net/connection/settings.h"
 #include "net/ping/ping_monitor.h"
+#include "shop/feature/game_features.h"
+#include "shop/purchase/modules.h"
 #include "social/buddies/buddy_list_api.h"
 
 namespace korvel {
@@ -21,6 +23,7 @@ Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     RealtimeConnection::instance->UseTransport(setup.transport);
     *Routes::joined = GameRoutes();
     *LoginKeys::joined = GameLoginKeys();
+    *MyketSettings::instance = {options.store.publicKey, options.store.developerPayload};
 
     const auto services = Scenes().SpawnKept();
     services->Attach<EmojiAssetLoader>(options.assetCatalogue);
@@ -32,6 +35,9 @@ Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     services->Attach<PlayerAuthentication>();
     services->Attach<BuddyListAPI>();
     Scenes().SpawnKept("net/ping/PingMonitor.qml")->Attach<PingMonitor>();
+    Scenes().SceneLoaded.Add(*services, [](const std::string& scene) {
+        if (scene == SceneNames::Loading) InstallGameFeatures();
+    });
 
     auto scenes = GameScenes();
     if (!options.chooseServerAtStart) {

@@ -9,6 +9,7 @@
 #include "entry/status/scene_networking.h"
 #include "lobby/league_scene/league_manager.h"
 #include "lobby/main_menu/main_menu_manager.h"
+#include "shop/purchase/in_app_purchase_system.h"
 #include "social/friend_list/buddy_list_manager.h"
 #include "social/friend_list/friends_menu_entry.h"
 #include "social/friend_tables/friend_game.h"
@@ -31,11 +32,13 @@ void AttachMainMenu(Node& root) {
     root.Find("accountSlot")->Spawn("entry/account/AccountLinkPanel.qml")->Attach<SocialAccountLinkPresenter>();
     root.Attach<FriendsMenuEntry>();
     AttachNetworking(root);
+    AttachPurchases(root);
 }
 
 void AttachLeague(Node& root) {
     root.Attach<LeagueManager>();
     AttachNetworking(root);
+    AttachPurchases(root);
 }
 
 void AttachFriendGame(Node& root) {

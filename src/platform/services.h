@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/analytics.h"
+#include "platform/billing.h"
 #include "platform/credentials.h"
 #include "platform/device.h"
 #include "platform/http.h"
@@ -24,9 +25,10 @@ struct Services {
     std::unique_ptr<Links> links;
     std::unique_ptr<SocialSignIn> socialSignIn;
     std::unique_ptr<Analytics> analytics;
+    std::unique_ptr<Billing> billing;
 };
 
-// Leaves `socialSignIn` empty: its desktop form is a dialog, which the application hands in.
+// Leaves `socialSignIn` and `billing` empty: their desktop forms are dialogs, which the application hands in.
 // Throws when the data folder cannot be written.
 Services DesktopServices(const std::string& dataFolder);
 

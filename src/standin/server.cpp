@@ -8,6 +8,7 @@
 #include "standin/login.h"
 #include "standin/match/matches.h"
 #include "standin/match/purchases.h"
+#include "standin/payments.h"
 #include "standin/players.h"
 #include "standin/sessions.h"
 #include "standin/tutorials.h"
@@ -64,6 +65,7 @@ Server::Server(platform::Transport& transport, Options options)
     ServePurchases(*this);
     _matches = std::make_unique<Matches>(*this);
     _friends = std::make_unique<Friends>(*this);
+    _payments = std::make_unique<Payments>(*this);
 }
 
 Server::~Server() = default;

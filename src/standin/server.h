@@ -30,6 +30,7 @@ namespace korvel::standin {
 
 class Friends;
 class Matches;
+class Payments;
 
 using realtime::DataArray;
 using realtime::DataObject;
@@ -80,8 +81,8 @@ public:
 
     int Port() const;
     const Options& GetOptions() const { return _options; }
-    // Answers a GET. Takes a path or a whole address.
-    HttpResponse Http(std::string_view address) const;
+    // Answers a GET, or a POST of a form. Takes a path or a whole address.
+    HttpResponse Http(std::string_view address, std::string_view method = "GET", std::string_view body = {});
     // "http://127.0.0.1:9961"
     std::string WebAddress() const;
 
@@ -112,6 +113,7 @@ public:
     // Scripts and shows the tables: see match/matches.h.
     Matches& GetMatches() { return *_matches; }
     Friends& GetFriends() { return *_friends; }
+    Payments& GetPayments() { return *_payments; }
     Sessions& GetSessions() { return *_sessions; }
     std::mt19937& Random() { return _random; }
 
@@ -151,6 +153,7 @@ private:
     std::unique_ptr<Sessions> _sessions;
     std::unique_ptr<Matches> _matches;
     std::unique_ptr<Friends> _friends;
+    std::unique_ptr<Payments> _payments;
 };
 
 }  // namespace korvel::standin
