@@ -8,6 +8,7 @@
 // The system lives in shop/; this face lies here so that the lobby's screens can follow it too.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/component.h"
@@ -17,6 +18,16 @@
 namespace korvel {
 
 enum class PurchaseType { Normal = 0, Subscription = 1, LTO = 2, Xp = 3, Ticket = 4 };
+
+namespace ShopUtility {
+
+// By the first of "ticket", "sub", "coin" (or "debug") and "xp" that the id holds; std::invalid_argument for none, as
+// for the ids of offers and receipts that are nobody's.
+PurchaseType GetPurchaseTypeByProductId(const std::string& productId);
+// None where the rule above raises: a handler takes such a product as not its own.
+std::optional<PurchaseType> TryGetPurchaseType(const std::string& productId);
+
+}  // namespace ShopUtility
 
 struct PurchaseRequestData {
     std::string ProductId;
