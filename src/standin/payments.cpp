@@ -71,9 +71,7 @@ void AddVipTime(const Server& server, Account& account, int seconds) {
 Payments::Payments(Server& server) : gatewayProducts{"coins_12000", "tickets_20"}, _server(server) {
     server.On("ShopV2.IsFeatureEnabled",
               [](const Request& request) { request.Reply({{"success", true}, {"message", ""}, {"result", true}}); });
-    server.On("ShopV2.RequestFeatureData", [](const Request& request) {
-        request.Reply({{"Enable", true}, {"UseFallback", true}, {"ClientConfig", DataObject{{"timeout", 5.0}}}});
-    });
+    server.On("ShopV2.RequestFeatureData", [this](const Request& request) { request.Reply(featureData); });
     server.On("ShopV2.RequestPaymentModule", [this](const Request& request) {
         request.Reply({{"usePgw", gatewayProducts.contains(request.params.GetString("productId"))}});
     });

@@ -21,6 +21,8 @@ public:
 
     // Products that the shop feature sends through the gateway: by default the largest coin pack and a ticket pack.
     std::set<std::string> gatewayProducts;
+    // The answer of "ShopV2.RequestFeatureData".
+    DataObject featureData{{"Enable", true}, {"UseFallback", true}, {"ClientConfig", DataObject{{"timeout", 5.0}}}};
 
 private:
     struct Receipt {

@@ -1,5 +1,6 @@
 #include <regex>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "core/shell/waiting_panel.h"
 #include "engine/application.h"
 #include "engine/scenes.h"
+#include "net/connection/server_config.h"
 #include "net/network_manager.h"
 #include "platform/url.h"
 #include "shop/feature/shop_v2.h"
@@ -39,7 +41,8 @@ protected:
         heard.clear();
         const auto iap = IInAppPurchaseSystem::OfScene();
         ASSERT_TRUE(iap);
-        iap->ReceiptValidating.Add(scope, [this](const auto& args) { heard.push_back("validating:" + args.ProductId); });
+        iap->ReceiptValidating.Add(scope,
+                                   [this](const auto& args) { heard.push_back("validating:" + args.ProductId); });
         iap->PurchaseSucceeded.Add(scope, [this](const auto& args) { heard.push_back("succeeded:" + args.ProductId); });
         iap->PurchaseFailed.Add(scope, [this](const auto& args) { heard.push_back("failed:" + args.ProductId); });
         game.RunFor(1s);
@@ -198,6 +201,131 @@ TEST_F(Purchases, AnErrorFromTheServerIsOneFailureAndOnlyConsumedIsASuccess) {
     // "submitted" asks the store to consume what it does not hold, which fails as the purchase that is current.
     EXPECT_THAT(heard, ElementsAre("failed:coins_1000", "failed:coins_1000", "failed:coins_1000", "failed:coins_1000",
                                    "succeeded:coins_1000"));
+}
+
+TEST(PaymentPage, TheServersValuesAreEscapedAndPlainOnesKeepTheirAddress) {
+    const auto address = [](std::string productId, std::string appId) {
+        return PaymentPageAddress("http://pay.test/", 12, {productId, 0}, 57, appId);
+    };
+    EXPECT_EQ(
+        address("coin_1", "Korvel"),
+        "http://pay.test/PaymentRequest.php?userId=12&shopItem=coin_1&purchaseType=0&clientVersion=57&appId=Korvel");
+    EXPECT_EQ(address("coin_1&userId=13", "a b#c"),
+              "http://pay.test/PaymentRequest.php?userId=12&shopItem=coin_1%26userId%3D13&purchaseType=0&"
+              "clientVersion=57&appId=a%20b%23c");
+}
+
+// The gateway's purchases: the page opens in the browser, the test works it with the platform's HTTP, and coming back
+// to the game is the resume.
+class GatewayPurchases : public Purchases {
+protected:
+    platform::HttpResponse Fetch(platform::HttpRequest request) {
+        std::optional<platform::HttpResponse> response;
+        const auto pending = Platform().http->Get(std::move(request), [&](platform::HttpResponse r) { response = r; });
+        game.RunUntil([&] { return response.has_value(); });
+        return *response;
+    }
+
+    // The page that the last purchase opened, answered with its "pay" or "cancel" form.
+    void AnswerPage(const std::string& action) {
+        ASSERT_FALSE(game.Fakes().links.opened.empty());
+        const platform::HttpResponse page = Fetch({.url = game.Fakes().links.opened.back()});
+        ASSERT_EQ(page.status, 200) << page.body;
+        std::smatch token;
+        ASSERT_TRUE(std::regex_search(page.body, token, std::regex(R"re(name="token" value="([0-9a-f]+)")re")));
+        const std::string form = "token=" + token[1].str() + "&action=" + action;
+        const std::string formAddress = game.Server().WebAddress() + "/store/PaymentRequest.php";
+        EXPECT_EQ(Fetch({.url = formAddress, .method = "POST", .body = form}).status, 200);
+        // Posted again, it changes nothing.
+        EXPECT_EQ(Fetch({.url = formAddress, .method = "POST", .body = form}).status, 410);
+    }
+
+    // Away in the browser, and back.
+    void ComeBack() {
+        game.Suspend(5s);
+        game.RunFor(2s);
+    }
+};
+
+TEST_F(GatewayPurchases, APackPaidOnThePageIsGrantedWhenThePlayerComesBack) {
+    const int coins = OwnAccount().coin;
+    Buy("coins_12000");
+    game.RunFor(1s);
+    ASSERT_EQ(game.Fakes().links.opened.size(), 1U);
+    EXPECT_EQ(game.Fakes().links.opened[0],
+              fmt::format("{}/store/PaymentRequest.php?userId={}&shopItem=coins_12000&purchaseType=0&clientVersion={}&"
+                          "appId=Korvel",
+                          game.Server().WebAddress(), Profile().playerId, ServerConfig::ClientVersion()));
+    EXPECT_THAT(game.Fakes().storeSheet->asked, IsEmpty());
+    AnswerPage("pay");
+    EXPECT_THAT(Sent("getPurchaseReceiptList"), IsEmpty());
+
+    ComeBack();
+    EXPECT_THAT(heard, ElementsAre("validating:coins_12000", "succeeded:coins_12000"));
+    EXPECT_EQ(OwnAccount().coin, coins + 12000);
+    EXPECT_EQ(Profile().coin, OwnAccount().coin);
+    EXPECT_TRUE(game.Server().IsVip(OwnAccount()));
+    EXPECT_TRUE(game.IsShown("purchaseDialog"));
+    EXPECT_FALSE(WaitingPanel::IsDisplayed());
+    ComeBack();
+    EXPECT_EQ(Sent("getPurchaseReceiptList").size(), 1U);
+}
+
+TEST_F(GatewayPurchases, ACancelledPageOrAClosedBrowserFailsOnTheReturnAndChargesNothing) {
+    for (const char* action : {"cancel", ""}) {
+        SCOPED_TRACE(action);
+        heard.clear();
+        const int tickets = OwnAccount().ticket;
+        Buy("tickets_20");
+        game.RunFor(1s);
+        if (*action) AnswerPage(action);
+        ComeBack();
+        EXPECT_THAT(heard, ElementsAre("failed:tickets_20"));
+        EXPECT_EQ(OwnAccount().ticket, tickets);
+        EXPECT_FALSE(WaitingPanel::IsDisplayed());
+    }
+}
+
+// The purchase that waited lived in the old run's memory; the receipt it left must not complete a later one.
+TEST_F(GatewayPurchases, QuittingAfterPayKeepsTheGoodsOnce) {
+    const int coins = OwnAccount().coin;
+    Buy("coins_12000");
+    game.RunFor(1s);
+    AnswerPage("pay");
+    game.Close();
+    game.Launch();
+    FinishLoading(game);
+    Follow();
+    EXPECT_EQ(OwnAccount().coin, coins + 12000);
+    EXPECT_EQ(Profile().coin, OwnAccount().coin);
+
+    Buy("coins_12000");
+    game.RunFor(1s);
+    ComeBack();
+    EXPECT_THAT(heard, ElementsAre("failed:coins_12000"));
+    EXPECT_EQ(OwnAccount().coin, coins + 12000);
+}
+
+TEST_F(GatewayPurchases, AnEndedGatewayModuleSendsNothingOnTheReturn) {
+    Buy("coins_12000");
+    game.RunFor(1s);
+    auto& state = static_cast<ShopV2StateUpdater&>(ShopV2Main::Instance()->GetState());
+    state.AllowPgwFallback(false);
+    AnswerPage("pay");
+    ComeBack();
+    EXPECT_THAT(Sent("getPurchaseReceiptList"), IsEmpty());
+    EXPECT_THAT(heard, IsEmpty());
+}
+
+// Without the feature's configuration the question cannot be asked, and the store sells as it does on any other
+// failure.
+TEST_F(GatewayPurchases, WithoutTheFeaturesConfigurationTheStoreSells) {
+    game.Server().GetPayments().featureData.Remove("ClientConfig");
+    Restart();
+    Buy("coins_12000");
+    game.RunFor(3s);
+    EXPECT_THAT(heard, ElementsAre("validating:coins_12000", "succeeded:coins_12000"));
+    EXPECT_THAT(game.Fakes().links.opened, IsEmpty());
 }
 
 }  // namespace
