@@ -136,6 +136,9 @@ void Payments::SubmitStorePayment(const Request& request) {
     std::string productId, token;
     bool consume = false;
     try {
+        for (const char* key : {"productId", "token", "consume"}) {
+            if (!request.params.Contains(key)) throw realtime::DataError(fmt::format("no \"{}\"", key));
+        }
         productId = request.params.GetString("productId");
         token = request.params.GetString("token");
         consume = request.params.GetBool("consume");
@@ -161,6 +164,14 @@ void Payments::SubmitStorePayment(const Request& request) {
     request.Reply({{"status", status}, {"productId", productId}, {"token", token}});
     if (consume && isKnown && !IsCoinPack(productId))
         _server.Send(request.player, "updatePlayer", WalletOf(_server, account));
+}
+
+int Payments::BoosterPercent(const Account& account) const {
+    if (account.xpBoosterEnd <= static_cast<double>(_server.UnixTime())) return 0;
+    for (const realtime::Value& row : _server.GetCatalogue().loginData.GetArray(kXpShop)) {
+        if (row.AsObject().GetInt("type") == account.xpBoosterType) return row.AsObject().GetInt("label");
+    }
+    return 0;
 }
 
 bool Payments::IsPagePath(std::string_view path) const {

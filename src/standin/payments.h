@@ -15,6 +15,9 @@ class Payments {
 public:
     explicit Payments(Server& server);
 
+    // What the running booster adds to the experience of a match: its row's "label".
+    int BoosterPercent(const Account& account) const;
+
     // The payment page and its forms, under the login's "baseUrl".
     bool IsPagePath(std::string_view path) const;
     HttpResponse Page(std::string_view method, std::string_view address, std::string_view body);

@@ -328,5 +328,68 @@ TEST_F(GatewayPurchases, WithoutTheFeaturesConfigurationTheStoreSells) {
     EXPECT_THAT(game.Fakes().links.opened, IsEmpty());
 }
 
+// What the stand-in answers to the store's reports, sent as the client sends them.
+TEST_F(Purchases, TheServerChecksEachTokenAndGrantsItOnce) {
+    std::vector<std::string> replies;
+    std::vector<std::string> pushes;
+    const auto network = NetworkManager::Instance();
+    network->AddListener("submitMyketPayment", scope, [&](const ResponseData& reply) {
+        replies.push_back(platform::Json::Parse(reply.JsonData)["status"].AsString());
+    });
+    network->AddListener("updatePlayer", scope, [&](const ResponseData&) { pushes.push_back("updatePlayer"); });
+    struct Case {
+        DataObject request;
+        std::string status;
+        int coinGain, ticketGain;
+    };
+    const Case cases[] = {
+        {{{"productId", "coins_1000"}, {"token", "a"}, {"consume", false}}, "submitted", 1000, 0},
+        {{{"productId", "coins_1000"}, {"token", "a"}, {"consume", true}}, "consumed", 0, 0},
+        {{{"productId", "tickets_5"}, {"token", "a"}, {"consume", false}}, "notSubmitted", 0, 0},
+        {{{"productId", "coins_none"}, {"token", "b"}, {"consume", false}}, "notSubmitted", 0, 0},
+        {{{"productId", "coins_none"}, {"token", "b"}, {"consume", true}}, "notConsumed", 0, 0},
+        {{{"productId", "tickets_5"}, {"token", "c"}, {"consume", true}}, "consumed", 0, 5},
+        {{{"productId", "tickets_5"}, {"token", "c"}, {"consume", true}}, "consumed", 0, 0},
+        {{{"productId", "coins_1000"}, {"token", ""}, {"consume", false}}, "notSubmitted", 0, 0},
+        {{{"productId", 3}, {"token", "d"}, {"consume", false}}, "error", 0, 0},
+        {{{"productId", "coins_1000"}, {"token", "d"}}, "error", 0, 0},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.request.ToJson());
+        const int coins = OwnAccount().coin, tickets = OwnAccount().ticket;
+        replies.clear();
+        network->SendRequest("submitMyketPayment", each.request);
+        game.RunFor(0.5s);
+        EXPECT_THAT(replies, ElementsAre(each.status));
+        EXPECT_EQ(OwnAccount().coin - coins, each.coinGain);
+        EXPECT_EQ(OwnAccount().ticket - tickets, each.ticketGain);
+    }
+    // Tickets come with their total; coins are asked for.
+    EXPECT_EQ(pushes.size(), 2U);
+}
+
+TEST_F(Purchases, VipTimeAndBoostersRunOnFromTheLaterOfNowAndTheirEnd) {
+    const auto report = [&](std::string productId) {
+        NetworkManager::Instance()->SendRequest(
+            "submitMyketPayment", {{"productId", productId}, {"token", productId + "-token"}, {"consume", true}});
+        game.RunFor(0.5s);
+    };
+    const std::int64_t now = game.Server().UnixTime();
+    report("sub_vip_week");
+    EXPECT_NEAR(OwnAccount().endOfSubscription, now + 604800, 2);
+    const int coins = OwnAccount().coin;
+    report("coins_12000");
+    // A VIP buyer has the pack's extra coins, and its week runs on from the end of the first.
+    EXPECT_EQ(OwnAccount().coin, coins + 12000 + 1200);
+    EXPECT_NEAR(OwnAccount().endOfSubscription, now + 2 * 604800, 2);
+    EXPECT_NEAR(Profile().endOfSubscription, OwnAccount().endOfSubscription, 0);
+
+    report("xp1");
+    report("xp2");
+    EXPECT_EQ(OwnAccount().xpBoosterType, 2);
+    EXPECT_NEAR(OwnAccount().xpBoosterEnd, now + 86400 + 604800, 2);
+    EXPECT_NEAR(Profile().xpBoosterTime, OwnAccount().xpBoosterEnd, 0);
+}
+
 }  // namespace
 }  // namespace korvel

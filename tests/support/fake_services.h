@@ -133,10 +133,12 @@ struct FakeAnalytics : Analytics, FakeCalls {
 struct FakeStoreSheet : StoreSheet, FakeCalls {
     std::optional<SheetChoice> choice = SheetChoice::Buy;
     double latency = 0.5;
-    std::vector<std::string> asked;  // product ids
+    std::vector<std::string> asked;        // product ids
+    std::unique_ptr<StoreSheet> inWindow;  // answers in place of the choice when set, as the desktop's dialog
 
     Pending Ask(const std::string& productId, std::function<void(SheetChoice)> done) override {
         asked.push_back(productId);
+        if (inWindow) return inWindow->Ask(productId, std::move(done));
         _done = done;
         if (!choice) return Pending(std::make_shared<int>());
         return After(latency, [done, answer = *choice] { done(answer); });

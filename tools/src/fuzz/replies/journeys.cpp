@@ -1,5 +1,6 @@
 #include "journeys.h"
 
+#include "core/purchase/in_app_purchase.h"
 #include "core/scene_names.h"
 #include "core/statics.h"
 #include "engine/application.h"
@@ -107,6 +108,43 @@ void Refusals(Game& game) {
         game.Restart();
         game.RunFor(4s);
     }
+}
+
+// --- Paying
+
+void Buy(const std::string& productId) {
+    const auto type = ShopUtility::GetPurchaseTypeByProductId(productId);
+    IInAppPurchaseSystem::OfScene()->Purchase({productId, static_cast<int>(type)});
+}
+
+// At the store, through the bank gateway's page with its answer, and a purchase that the next start completes.
+void Purchases(Game& game) {
+    StoreRegular(game);
+    FinishLoading(game);
+    for (const char* product : {"coins_1000", "tickets_5", "sub_vip_week", "xp1"}) {
+        Buy(product);
+        game.RunFor(3s);
+    }
+    Buy("coins_12000");
+    game.RunFor(1s);
+    if (!game.Fakes().links.opened.empty()) {
+        const std::string page = game.Server().Http(game.Fakes().links.opened.back()).body;
+        const auto at = page.find("name=\"token\" value=\"");
+        if (at != std::string::npos) {
+            const std::string token = page.substr(at + 20, 32);
+            game.Server().Http("/store/PaymentRequest.php", "POST", "token=" + token + "&action=pay");
+        }
+    }
+    game.Suspend(3s);
+    game.RunFor(2s);
+    game.Server().GetScript().faults.push_back(
+        {.command = "submitMyketPayment", .direction = standin::Direction::ToServer, .copies = 0});
+    Buy("coins_3300");
+    game.RunFor(3s);
+    game.Server().GetScript().faults.clear();
+    game.Restart();
+    FinishLoading(game);
+    game.RunFor(3s);
 }
 
 // --- The lobby
@@ -258,6 +296,7 @@ constexpr Journey kJourneys[] = {
     {"Apple account", SocialAccount<platform::Os::IOS>},
     {"refusals", Refusals},
     {"menu", Menu},
+    {"purchases", Purchases},
     {"account settings", AccountSettings},
     {"search", Search},
     {"practice as hakem", PracticeAsHakem},
