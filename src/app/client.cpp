@@ -36,7 +36,7 @@ Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     services->Attach<BuddyListAPI>();
     Scenes().SpawnKept("net/ping/PingMonitor.qml")->Attach<PingMonitor>();
     Scenes().SceneLoaded.Add(*services, [](const std::string& scene) {
-        if (scene == SceneNames::Loading) InstallGameFeatures();
+        if (scene == SceneNames::Loading) GameFeatureInstaller::InstallBindings();
     });
 
     auto scenes = GameScenes();

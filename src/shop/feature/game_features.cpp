@@ -5,7 +5,7 @@
 
 namespace korvel {
 
-void InstallGameFeatures() {
+void GameFeatureInstaller::InstallBindings() {
     if (ShopV2Main::Instance()) return;
     const auto features = Scenes().SpawnKept();
     features->SetName("Game Features");

@@ -125,9 +125,18 @@ void InAppPurchaseSystem::BindModule(InAppPurchaseModule& module) {
     module.ReceiptValidating.Add(*this, [this](const ReceiptValidatingEventArgs& args) { ReceiptValidating(args); });
 }
 
-// The module's events are dropped with it, so nothing that it still hears reaches the screens.
+void InAppPurchaseSystem::UnbindModule(InAppPurchaseModule& module) {
+    module.InitializeFailed.Remove(*this);
+    module.Initialized.Remove(*this);
+    module.PurchaseFailed.Remove(*this);
+    module.PurchaseSucceeded.Remove(*this);
+    module.ReceiptValidating.Remove(*this);
+}
+
+// The module goes with its listeners and subscriptions, so nothing that it would still hear reaches the screens.
 void InAppPurchaseSystem::TerminateModule(std::unique_ptr<InAppPurchaseModule>& module) {
     if (!module) return;
+    UnbindModule(*module);
     module->Destroy();
     module.reset();
 }

@@ -79,6 +79,11 @@ public:
 
     void Disconnect();
     const AppStore* GetAppStore() const { return _appstore; }
+    // False while there is no primary module.
+    bool TryGetAppStore(const AppStore*& appStore) const {
+        appStore = _currentIapModule ? _appstore : nullptr;
+        return appStore != nullptr;
+    }
     // The gateway module while there is one; for tests.
     bool HasGatewayModule() const { return static_cast<bool>(_pgwIAPmudule); }
 
@@ -93,6 +98,7 @@ private:
     InAppPurchaseModule& CreateIapModule(std::unique_ptr<InAppPurchaseModule>& field, const AppStore& store,
                                          const std::string& prefix);
     void BindModule(InAppPurchaseModule& module);
+    void UnbindModule(InAppPurchaseModule& module);
     void TerminateModule(std::unique_ptr<InAppPurchaseModule>& module);
     void InitializeFallbackModule();
     InAppPurchaseModule* GetFallbackModule(bool forceToUsePgw);
