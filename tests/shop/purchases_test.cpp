@@ -1,4 +1,6 @@
+#include <random>
 #include <regex>
+#include <set>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -389,6 +391,46 @@ TEST_F(Purchases, VipTimeAndBoostersRunOnFromTheLaterOfNowAndTheirEnd) {
     EXPECT_EQ(OwnAccount().xpBoosterType, 2);
     EXPECT_NEAR(OwnAccount().xpBoosterEnd, now + 86400 + 604800, 2);
     EXPECT_NEAR(Profile().xpBoosterTime, OwnAccount().xpBoosterEnd, 0);
+}
+
+// Some hundred purchases at the store and the gateway, with random answers and quits at random points: each token is
+// granted once, the wallet ends as the server's account, and no overlay stays.
+TEST_F(GatewayPurchases, ASoakOfPurchasesGrantsEachOnceAndLeavesNoOverlay) {
+    std::mt19937 random(7);
+    const auto pick = [&](int count) { return static_cast<int>(random() % count); };
+    const char* const kProducts[] = {"coins_1000", "tickets_5", "sub_vip_week", "xp1", "coins_12000", "tickets_20"};
+    constexpr SheetChoice kChoices[] = {SheetChoice::Buy, SheetChoice::Buy, SheetChoice::Cancel, SheetChoice::Fail};
+    for (int i = 0; i < 120; ++i) {
+        game.Fakes().storeSheet->choice = kChoices[pick(4)];
+        const std::size_t pages = game.Fakes().links.opened.size();
+        Buy(kProducts[pick(6)]);
+        game.RunFor(0.2s * pick(10));
+        if (game.Fakes().links.opened.size() > pages) {
+            game.RunFor(1s);
+            if (const int answer = pick(3); answer < 2) AnswerPage(answer == 0 ? "pay" : "cancel");
+        }
+        if (pick(8) == 0) {
+            game.Close();
+            game.Launch();
+            FinishLoading(game);
+            Follow();
+        } else {
+            ComeBack();
+        }
+    }
+    game.RunFor(5s);
+    EXPECT_EQ(Profile().coin, OwnAccount().coin);
+    EXPECT_EQ(Profile().ticket, OwnAccount().ticket);
+    EXPECT_EQ(Profile().endOfSubscription, OwnAccount().endOfSubscription);
+    Restart();
+    game.RunFor(5s);
+
+    const std::vector<std::string>& granted = OwnAccount().grantedTokens;
+    EXPECT_EQ(std::set(granted.begin(), granted.end()).size(), granted.size());
+    EXPECT_GT(granted.size(), 30U);
+    EXPECT_GT(Sent("getPurchaseReceiptList").size(), 10U);
+    EXPECT_THAT(Store().Unconsumed(), IsEmpty());
+    EXPECT_FALSE(WaitingPanel::IsDisplayed());
 }
 
 }  // namespace

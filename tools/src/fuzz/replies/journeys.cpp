@@ -296,7 +296,6 @@ constexpr Journey kJourneys[] = {
     {"Apple account", SocialAccount<platform::Os::IOS>},
     {"refusals", Refusals},
     {"menu", Menu},
-    {"purchases", Purchases},
     {"account settings", AccountSettings},
     {"search", Search},
     {"practice as hakem", PracticeAsHakem},
@@ -304,6 +303,7 @@ constexpr Journey kJourneys[] = {
     {"coming back", ComingBack},
     {"watching from the start", WatchingFromTheStart},
     {"watching mid-hand", WatchingMidHand},
+    {"purchases", Purchases},
 };
 
 }  // namespace
