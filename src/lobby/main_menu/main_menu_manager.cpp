@@ -89,11 +89,11 @@ void MainMenuManager::Start() {
 }
 
 // The server grants what was bought; only a coin pack's total has to be asked for, and its reply shows the gain.
+// The store's start shows no overlay here, so its end hides none: the store answers late, and the overlay may by then
+// be another request's.
 void MainMenuManager::FollowPurchases() {
     const auto iap = IInAppPurchaseSystem::OfScene();
     if (!iap) return;
-    iap->Initialized.Add(*this, [] { WaitingPanel::DisplayWaitingDialog(false); });
-    iap->InitializeFailed.Add(*this, [](const auto&) { WaitingPanel::DisplayWaitingDialog(false); });
     iap->ReceiptValidating.Add(*this, [](const ReceiptValidatingEventArgs& args) {
         const auto type = ShopUtility::TryGetPurchaseType(args.ProductId);
         if (type && type != PurchaseType::Subscription) WaitingPanel::DisplayWaitingDialog(true);
