@@ -15,6 +15,7 @@
 #include "shop/feature/game_features.h"
 #include "shop/purchase/modules.h"
 #include "social/buddies/buddy_list_api.h"
+#include "social/buddies/friend_game_invite_notification.h"
 
 namespace korvel {
 
@@ -24,6 +25,7 @@ Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     *Routes::joined = GameRoutes();
     *LoginKeys::joined = GameLoginKeys();
     *MyketSettings::instance = {options.store.publicKey, options.store.developerPayload};
+    *FriendLinks::joined = GameFriendLinks();
 
     const auto services = Scenes().SpawnKept();
     services->Attach<EmojiAssetLoader>(options.assetCatalogue);
@@ -38,6 +40,7 @@ Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     Scenes().SceneLoaded.Add(*services, [](const std::string& scene) {
         if (scene == SceneNames::Loading) GameFeatureInstaller::InstallBindings();
     });
+    Scenes().SpawnKept("social/buddies/InvitationNotice.qml")->Attach<FriendGameInviteNotification>();
 
     auto scenes = GameScenes();
     if (!options.chooseServerAtStart) {

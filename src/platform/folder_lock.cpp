@@ -1,5 +1,7 @@
 #include "platform/folder_lock.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QTemporaryFile>
 #include <filesystem>
@@ -9,6 +11,21 @@
 #include "platform/files.h"
 
 namespace korvel::platform {
+
+namespace {
+
+// Whether the lock file names a process, or is too young to have been written yet by the run that made it.
+bool HoldsOwner(const std::string& folder) {
+    const QString path = QString::fromStdString(JoinPath(folder, "korvel.lock"));
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (QLockFile(path).getLockInfo(&pid, &host, &application)) return true;
+    const QFileInfo file(path);
+    return file.exists() && file.lastModified().secsTo(QDateTime::currentDateTime()) < 2;
+}
+
+}  // namespace
 
 FolderLock::FolderLock(const std::string& folder) {
     const auto cannotWrite = [&] { return FileError(fmt::format("the data folder {} cannot be written", folder)); };
@@ -35,6 +52,12 @@ FolderLock::FolderLock(const std::string& folder) {
     // A game may rest for hours; only a lock whose process is gone is stale.
     _file->setStaleLockTime(0);
     if (_file->tryLock(0)) return;
+    if (_file->error() == QLockFile::LockFailedError && !HoldsOwner(folder)) {
+        // A run that died between making the lock file and writing its process into it leaves a file that names no
+        // one, which would otherwise bar the folder for good.
+        _file->removeStaleLockFile();
+        if (_file->tryLock(0)) return;
+    }
     if (_file->error() == QLockFile::LockFailedError) {
         throw FolderInUse(fmt::format("the game is already running with the data folder {}", folder));
     }

@@ -1,6 +1,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <chrono>
 #include <csignal>
+#include <filesystem>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -119,6 +121,13 @@ TEST_F(Storage, AFolderIsLockedForOneProcessAndMustBeWritable) {
                     testing::ThrowsMessage<FolderInUse>(HasSubstr("already running with the data folder")));
     }
     EXPECT_NO_THROW(FolderLock(Path("data")));
+    // A run that died before writing its process into the lock file left it empty.
+    for (const char* left : {"", "\n"}) {
+        WriteFile(Path("data/korvel.lock"), left);
+        std::filesystem::last_write_time(Path("data/korvel.lock"),
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1));
+        EXPECT_NO_THROW(FolderLock(Path("data"))) << "left: \"" << left << "\"";
+    }
     WriteFile(Path("file"), "");
     EXPECT_THAT([&] { FolderLock below(Path("file/data")); },
                 testing::ThrowsMessage<FileError>(HasSubstr("file/data cannot be written")));
