@@ -168,6 +168,9 @@ struct FakeServices {
           socialSignIn(Install<FakeSocialSignIn>(services.socialSignIn)),
           analytics(Install<FakeAnalytics>(services.analytics)) {
         services.device = {.id = "test-device", .dataFolder = dataFolder};
+        services.preferences = dataFolder.empty()
+                                   ? std::make_unique<Preferences>()
+                                   : std::make_unique<Preferences>(JoinPath(dataFolder, "preferences.json"));
         // The store keeps its purchases in the data folder; without one, the device has no store.
         if (dataFolder.empty()) return;
         auto sheet = std::make_unique<FakeStoreSheet>();
@@ -177,9 +180,6 @@ struct FakeServices {
             [this](std::function<void()> answer) { return storeCalls.Later(std::move(answer)); }, 1);
         store = testStore.get();
         services.billing = std::move(testStore);
-        services.preferences = dataFolder.empty()
-                                   ? std::make_unique<Preferences>()
-                                   : std::make_unique<Preferences>(JoinPath(dataFolder, "preferences.json"));
     }
 
     void Advance(double seconds) {
