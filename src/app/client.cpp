@@ -16,12 +16,14 @@
 #include "shop/purchase/modules.h"
 #include "social/buddies/buddy_list_api.h"
 #include "social/buddies/friend_game_invite_notification.h"
+#include "social/friend_tables/friend_joined_notif.h"
 
 namespace korvel {
 
 Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     const StartOptions options = LoadSettings(setup.settingsJson);
     RealtimeConnection::instance->UseTransport(setup.transport);
+    if (setup.chatTransport) RealtimeConnection::instance->UseChatTransport(*setup.chatTransport);
     *Routes::joined = GameRoutes();
     *LoginKeys::joined = GameLoginKeys();
     *MyketSettings::instance = {options.store.publicKey, options.store.developerPayload};
@@ -40,6 +42,7 @@ Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     Scenes().SceneLoaded.Add(*services, [](const std::string& scene) {
         if (scene == SceneNames::Loading) GameFeatureInstaller::InstallBindings();
     });
+    Scenes().SpawnKept("social/friend_tables/FriendJoinedNotif.qml")->Attach<FriendJoinedNotif>();
     Scenes().SpawnKept("social/buddies/InvitationNotice.qml")->Attach<FriendGameInviteNotification>();
 
     auto scenes = GameScenes();

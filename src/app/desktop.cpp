@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "app/stand_in_share_sheet.h"
 #include "app/stand_in_sign_in.h"
 #include "app/test_store_sheet.h"
 
@@ -10,6 +11,7 @@ namespace korvel {
 EngineSetup DesktopEngine(const std::string& dataFolder, Display display) {
     auto services = platform::DesktopServices(dataFolder);
     services.socialSignIn = std::make_unique<StandInSignIn>();
+    services.shareSheet = std::make_unique<StandInShareSheet>();
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const std::uint32_t seed = std::random_device()();
     services.billing = DesktopBilling(services.device.dataFolder, seed);
