@@ -12,6 +12,8 @@
 #include "net/connection/realtime_connection.h"
 #include "net/connection/settings.h"
 #include "net/ping/ping_monitor.h"
+#include "shop/feature/game_features.h"
+#include "shop/purchase/modules.h"
 #include "social/buddies/buddy_list_api.h"
 #include "social/buddies/friend_game_invite_notification.h"
 #include "social/friend_tables/friend_joined_notif.h"
@@ -24,6 +26,7 @@ Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     if (setup.chatTransport) RealtimeConnection::instance->UseChatTransport(*setup.chatTransport);
     *Routes::joined = GameRoutes();
     *LoginKeys::joined = GameLoginKeys();
+    *MyketSettings::instance = {options.store.publicKey, options.store.developerPayload};
     *FriendLinks::joined = GameFriendLinks();
 
     const auto services = Scenes().SpawnKept();
@@ -36,6 +39,9 @@ Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     services->Attach<PlayerAuthentication>();
     services->Attach<BuddyListAPI>();
     Scenes().SpawnKept("net/ping/PingMonitor.qml")->Attach<PingMonitor>();
+    Scenes().SceneLoaded.Add(*services, [](const std::string& scene) {
+        if (scene == SceneNames::Loading) GameFeatureInstaller::InstallBindings();
+    });
     Scenes().SpawnKept("social/friend_tables/FriendJoinedNotif.qml")->Attach<FriendJoinedNotif>();
     Scenes().SpawnKept("social/buddies/InvitationNotice.qml")->Attach<FriendGameInviteNotification>();
 

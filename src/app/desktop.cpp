@@ -4,6 +4,7 @@
 
 #include "app/stand_in_share_sheet.h"
 #include "app/stand_in_sign_in.h"
+#include "app/test_store_sheet.h"
 
 namespace korvel {
 
@@ -12,9 +13,11 @@ EngineSetup DesktopEngine(const std::string& dataFolder, Display display) {
     services.socialSignIn = std::make_unique<StandInSignIn>();
     services.shareSheet = std::make_unique<StandInShareSheet>();
     const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const std::uint32_t seed = std::random_device()();
+    services.billing = DesktopBilling(services.device.dataFolder, seed);
     return {.services = std::move(services),
             .display = std::move(display),
-            .seed = std::random_device()(),
+            .seed = seed,
             .unixTime = std::chrono::floor<std::chrono::milliseconds>(now)};
 }
 

@@ -9,6 +9,7 @@
 #include "entry/status/scene_networking.h"
 #include "lobby/league_scene/league_manager.h"
 #include "lobby/main_menu/main_menu_manager.h"
+#include "shop/purchase/in_app_purchase_system.h"
 #include "social/avatar/avatar_list_manager.h"
 #include "social/friend_list/buddy_list_manager.h"
 #include "social/friend_list/friends_menu_entry.h"
@@ -39,11 +40,13 @@ void AttachMainMenu(Node& root) {
     root.Attach<ProfileMenuEntries>();
     root.Attach<WatchMenuEntry>();
     AttachNetworking(root);
+    AttachPurchases(root);
 }
 
 void AttachLeague(Node& root) {
     root.Attach<LeagueManager>();
     AttachNetworking(root);
+    AttachPurchases(root);
 }
 
 void AttachFriendGame(Node& root) {

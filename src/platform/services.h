@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/analytics.h"
+#include "platform/billing.h"
 #include "platform/credentials.h"
 #include "platform/device.h"
 #include "platform/http.h"
@@ -27,9 +28,11 @@ struct Services {
     std::unique_ptr<ShareSheet> shareSheet;
     std::unique_ptr<ShareTargets> shareTargets;
     std::unique_ptr<Analytics> analytics;
+    std::unique_ptr<Billing> billing;
 };
 
-// Leaves `socialSignIn` and `shareSheet` empty: their desktop forms are dialogs, which the application hands in.
+// Leaves `socialSignIn`, `shareSheet` and `billing` empty: their desktop forms are dialogs, which the application
+// hands in.
 // Throws when the data folder cannot be written.
 Services DesktopServices(const std::string& dataFolder);
 

@@ -72,6 +72,13 @@ struct Account {
     int stakedCoins = 0;
     int stakedTickets = 0;
 
+    // The XP booster: its type and its end in Unix seconds.
+    int xpBoosterType = 0;
+    double xpBoosterEnd = 0;
+    // The store's purchase tokens that have been seen, with their products; a granted one is never granted again.
+    std::map<std::string, std::string> storeTokens;
+    std::vector<std::string> grantedTokens;
+
     // What was bought; the rents by pack, in Unix seconds.
     std::vector<int> messagePacks;
     std::vector<int> avatars;  // the priced ones; the free ones are everybody's
@@ -93,8 +100,8 @@ struct Account {
     KORVEL_FIELDS(id, passwordHashes, deviceId, googleId, appleId, name, shouldChangeName, changeNameCount, avatarCode,
                   cardPackCode, coin, ticket, score, dailyScore, weeklyScore, xp, level, matchCount, winCount,
                   startOfSubscription, endOfSubscription, dailyRewardTime, isInvited, inviteReward, inviteRewardVip,
-                  stakedCoins, stakedTickets, messagePacks, avatars, emojiPackEnds, counters, buddies, buddyRequests,
-                  isResident, chatBlockEnd)
+                  stakedCoins, stakedTickets, xpBoosterType, xpBoosterEnd, storeTokens, grantedTokens, messagePacks,
+                  avatars, emojiPackEnds, counters, buddies, buddyRequests, isResident, chatBlockEnd)
 };
 
 class Accounts {

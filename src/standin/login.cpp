@@ -179,8 +179,8 @@ DataObject WalletOf(const Server& server, const Account& account) {
             {"isVip", server.IsVip(account) ? 1 : 0},
             {"startOfSubscription", account.startOfSubscription},
             {"endOfSubscription", account.endOfSubscription},
-            {"xpBoosterType", 0},
-            {"xpBoosterTime", 0.0}};
+            {"xpBoosterType", account.xpBoosterEnd > server.UnixTime() ? account.xpBoosterType : 0},
+            {"xpBoosterTime", account.xpBoosterEnd}};
 }
 
 DataObject UserVariablesOf(const Server& server, const Account& account) {

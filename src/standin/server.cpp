@@ -9,6 +9,7 @@
 #include "standin/login.h"
 #include "standin/match/matches.h"
 #include "standin/match/purchases.h"
+#include "standin/payments.h"
 #include "standin/players.h"
 #include "standin/profiles.h"
 #include "standin/sessions.h"
@@ -68,6 +69,7 @@ Server::Server(platform::Transport& transport, Options options, platform::Transp
     _matches = std::make_unique<Matches>(*this);
     _friends = std::make_unique<Friends>(*this);
     _chat = std::make_unique<Chat>(*this, chatTransport ? *chatTransport : transport);
+    _payments = std::make_unique<Payments>(*this);
 }
 
 Server::~Server() = default;

@@ -31,6 +31,7 @@ namespace korvel::standin {
 class Chat;
 class Friends;
 class Matches;
+class Payments;
 
 using realtime::DataArray;
 using realtime::DataObject;
@@ -85,8 +86,8 @@ public:
     int Port() const;
     int ChatPort() const;
     const Options& GetOptions() const { return _options; }
-    // Answers a GET. Takes a path or a whole address.
-    HttpResponse Http(std::string_view address) const;
+    // Answers a GET, or a POST of a form. Takes a path or a whole address.
+    HttpResponse Http(std::string_view address, std::string_view method = "GET", std::string_view body = {});
     // "http://127.0.0.1:9961"
     std::string WebAddress() const;
 
@@ -118,6 +119,7 @@ public:
     Matches& GetMatches() { return *_matches; }
     Friends& GetFriends() { return *_friends; }
     Chat& GetChat() { return *_chat; }
+    Payments& GetPayments() { return *_payments; }
     Sessions& GetSessions() { return *_sessions; }
     std::mt19937& Random() { return _random; }
 
@@ -158,6 +160,7 @@ private:
     std::unique_ptr<Matches> _matches;
     std::unique_ptr<Friends> _friends;
     std::unique_ptr<Chat> _chat;
+    std::unique_ptr<Payments> _payments;
 };
 
 }  // namespace korvel::standin

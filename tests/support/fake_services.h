@@ -11,6 +11,7 @@
 
 #include "platform/files.h"
 #include "platform/services.h"
+#include "platform/test_store.h"
 #include "platform/text.h"
 
 namespace korvel::platform {
@@ -145,6 +146,34 @@ struct FakeAnalytics : Analytics, FakeCalls {
     void Record(const std::vector<std::string>& fields) override { events.push_back(Join(fields, ":")); }
 };
 
+// The store's own sheet, answered by the test: a choice made in advance, or none to answer by hand with Choose.
+struct FakeStoreSheet : StoreSheet, FakeCalls {
+    std::optional<SheetChoice> choice = SheetChoice::Buy;
+    double latency = 0.5;
+    std::vector<std::string> asked;        // product ids
+    std::unique_ptr<StoreSheet> inWindow;  // answers in place of the choice when set, as the desktop's dialog
+
+    Pending Ask(const std::string& productId, std::function<void(SheetChoice)> done) override {
+        asked.push_back(productId);
+        if (inWindow) return inWindow->Ask(productId, std::move(done));
+        _done = done;
+        if (!choice) return Pending(std::make_shared<int>());
+        return After(latency, [done, answer = *choice] { done(answer); });
+    }
+    void Choose(SheetChoice answer) {
+        if (const auto done = std::exchange(_done, {})) done(answer);
+    }
+
+private:
+    std::function<void(SheetChoice)> _done;
+};
+
+// Delivers the store's answers on virtual time.
+struct FakeStoreCalls : FakeCalls {
+    double latency = 0.1;
+    Pending Later(std::function<void()> answer) { return After(latency, std::move(answer)); }
+};
+
 // The test's view of the fakes in a Services, which owns them.
 struct FakeServices {
     // Preferences lie in the data folder, so they outlive a restart; without a folder they stay in memory.
@@ -160,6 +189,15 @@ struct FakeServices {
         services.preferences = dataFolder.empty()
                                    ? std::make_unique<Preferences>()
                                    : std::make_unique<Preferences>(JoinPath(dataFolder, "preferences.json"));
+        // The store keeps its purchases in the data folder; without one, the device has no store.
+        if (dataFolder.empty()) return;
+        auto sheet = std::make_unique<FakeStoreSheet>();
+        storeSheet = sheet.get();
+        auto testStore = std::make_unique<TestStore>(
+            JoinPath(dataFolder, "store-purchases.json"), std::move(sheet),
+            [this](std::function<void()> answer) { return storeCalls.Later(std::move(answer)); }, 1);
+        store = testStore.get();
+        services.billing = std::move(testStore);
     }
 
     void Advance(double seconds) {
@@ -167,6 +205,8 @@ struct FakeServices {
         pinger.Advance(seconds);
         socialSignIn.Advance(seconds);
         analytics.Advance(seconds);
+        if (storeSheet) storeSheet->Advance(seconds);
+        storeCalls.Advance(seconds);
     }
 
     FakeCredentials& credentials;
@@ -176,6 +216,9 @@ struct FakeServices {
     FakeSocialSignIn& socialSignIn;
     FakeAnalytics& analytics;
     FakeShareTargets& shareTargets;
+    FakeStoreCalls storeCalls;
+    FakeStoreSheet* storeSheet = nullptr;
+    TestStore* store = nullptr;
 
 private:
     template <class Fake, class Service>

@@ -4,6 +4,7 @@
 #include "core/data/others_data_manager.h"
 #include "core/localization/localize.h"
 #include "core/match/leagues_container.h"
+#include "core/purchase/in_app_purchase.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/waiting_panel.h"
 #include "core/sound/base_sound_manager.h"
@@ -19,6 +20,7 @@
 #include "lobby/top_bar/top_menu_controller.h"
 #include "lobby/top_bar/wallet.h"
 #include "net/network_manager.h"
+#include "platform/log.h"
 
 namespace korvel {
 namespace {
@@ -83,8 +85,32 @@ void MainMenuManager::Start() {
     // TODO(lobby): the rate-us rule
     if (CustomSceneManager::GetDialogStackCount() == 0) ShowInviteReward();
     if (CustomSceneManager::GetDialogStackCount() == 0) ShowAnnouncement();
-    // TODO(shop): start the purchase system and follow its events. A bought coin pack asks for the wallet, also when no
-    // catalogue knows its product id.
+    FollowPurchases();
+}
+
+// The server grants what was bought; only a coin pack's total has to be asked for, and its reply shows the gain.
+// The store's start shows no overlay here, so its end hides none: the store answers late, and the overlay may by then
+// be another request's.
+void MainMenuManager::FollowPurchases() {
+    const auto iap = IInAppPurchaseSystem::OfScene();
+    if (!iap) return;
+    iap->ReceiptValidating.Add(*this, [](const ReceiptValidatingEventArgs& args) {
+        const auto type = ShopUtility::TryGetPurchaseType(args.ProductId);
+        if (type && type != PurchaseType::Subscription) WaitingPanel::DisplayWaitingDialog(true);
+    });
+    iap->PurchaseSucceeded.Add(*this, &MainMenuManager::OnPurchaseSuccess);
+    // TODO(shop): the shop's fail dialog on PurchaseFailed
+    iap->Initialize();
+}
+
+void MainMenuManager::OnPurchaseSuccess(const PurchaseSucceededEventArgs& args) {
+    Log::Info("Main Menu Manager OnPurchaseSuccess");
+    const auto type = ShopUtility::TryGetPurchaseType(args.ProductId);
+    if (!type || type == PurchaseType::Subscription) return;
+    // Tickets, boosters and VIP time come back in the server's "updatePlayer", which hides the overlay.
+    WaitingPanel::DisplayWaitingDialog(true);
+    if (type != PurchaseType::Normal) return;
+    if (const auto network = NetworkManager::Instance()) network->SendRequest(CmdGetPlayerCoin);
 }
 
 void MainMenuManager::OnApplicationFocus(bool) {

@@ -7,6 +7,8 @@
 namespace korvel {
 
 class Announcement;
+class IInAppPurchaseSystem;
+struct PurchaseSucceededEventArgs;
 class FirstNameDialog;
 class ReferralDialog;
 class SettingsDialog;
@@ -34,6 +36,8 @@ private:
     void ShowEntries();
     void ShowInviteReward();
     void ShowAnnouncement();
+    void FollowPurchases();
+    void OnPurchaseSuccess(const PurchaseSucceededEventArgs& args);
 
     void OnBackKey();
     void OnShowConformExit();

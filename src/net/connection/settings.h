@@ -6,11 +6,22 @@
 #include <string>
 #include <string_view>
 
+#include "platform/record.h"
+
 namespace korvel {
+
+// The phone store's account of the build: the key that its billing checks, and the payload that comes back with every
+// purchase of this game.
+struct StoreAccount {
+    std::string publicKey;
+    std::string developerPayload;
+    KORVEL_FIELDS(publicKey, developerPayload)
+};
 
 struct StartOptions {
     bool chooseServerAtStart = false;
     std::map<std::string, std::string> assetCatalogue;
+    StoreAccount store;
 };
 
 inline constexpr std::uint64_t kLargestSettingsFile = 256 * 1024;

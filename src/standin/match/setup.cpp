@@ -4,6 +4,7 @@
 #include <numeric>
 #include <utility>
 
+#include "standin/payments.h"
 #include "standin/profiles.h"
 
 namespace korvel::standin {
@@ -98,7 +99,8 @@ void BookResult(Server& server, const League& league, const Occupant& person, bo
     for (int* score : {&account->score, &account->dailyScore, &account->weeklyScore}) {
         *score = std::max(0, *score + change);
     }
-    account->AddXp(won ? league.xpWin : league.xpLose);
+    const int xp = won ? league.xpWin : league.xpLose;
+    account->AddXp(xp * (100 + server.GetPayments().BoosterPercent(*account)) / 100);
     account->stakedCoins = account->stakedTickets = 0;
     if (won) account->coin += league.prize + (server.IsVip(*account) ? league.vipPrize : 0);
     if (won && league.id != kPracticeLeague) ++account->winCount;

@@ -1,8 +1,10 @@
 #include "journeys.h"
 
+#include "core/purchase/in_app_purchase.h"
 #include "core/scene_names.h"
 #include "core/statics.h"
 #include "engine/application.h"
+#include "engine/localization.h"
 #include "net/account/account_manager.h"
 #include "net/network_manager.h"
 #include "standin/match/guest.h"
@@ -109,6 +111,43 @@ void Refusals(Game& game) {
     }
 }
 
+// --- Paying
+
+void Buy(const std::string& productId) {
+    const auto type = ShopUtility::GetPurchaseTypeByProductId(productId);
+    IInAppPurchaseSystem::OfScene()->Purchase({productId, static_cast<int>(type)});
+}
+
+// At the store, through the bank gateway's page with its answer, and a purchase that the next start completes.
+void Purchases(Game& game) {
+    StoreRegular(game);
+    FinishLoading(game);
+    for (const char* product : {"coins_1000", "tickets_5", "sub_vip_week", "xp1"}) {
+        Buy(product);
+        game.RunFor(3s);
+    }
+    Buy("coins_12000");
+    game.RunFor(1s);
+    if (!game.Fakes().links.opened.empty()) {
+        const std::string page = game.Server().Http(game.Fakes().links.opened.back()).body;
+        const auto at = page.find("name=\"token\" value=\"");
+        if (at != std::string::npos) {
+            const std::string token = page.substr(at + 20, 32);
+            game.Server().Http("/store/PaymentRequest.php", "POST", "token=" + token + "&action=pay");
+        }
+    }
+    game.Suspend(3s);
+    game.RunFor(2s);
+    game.Server().GetScript().faults.push_back(
+        {.command = "submitMyketPayment", .direction = standin::Direction::ToServer, .copies = 0});
+    Buy("coins_3300");
+    game.RunFor(3s);
+    game.Server().GetScript().faults.clear();
+    game.Restart();
+    FinishLoading(game);
+    game.RunFor(3s);
+}
+
 // --- The lobby
 
 void Menu(Game& game) {
@@ -146,7 +185,7 @@ void AccountSettings(Game& game) {
     FinishLoading(game);
     LetSignInSucceed(game);
     Choose(game, {"collect", "settings", "connectToGooglePlay", "linkCurrentAccount", "deleteAccount"});
-    game.Type("confirmation", "CONFIRM");
+    game.Type("confirmation", Strings().Get("account", "delete_word"));
     Choose(game, {"confirmDelete"});
 }
 
@@ -265,6 +304,7 @@ constexpr Journey kJourneys[] = {
     {"coming back", ComingBack},
     {"watching from the start", WatchingFromTheStart},
     {"watching mid-hand", WatchingMidHand},
+    {"purchases", Purchases},
 };
 
 }  // namespace
