@@ -52,6 +52,10 @@ struct Account {
     int stakedCoins = 0;
     int stakedTickets = 0;
 
+    // Rewarded for rating the game, and the gift codes redeemed, in capitals.
+    bool isRated = false;
+    std::vector<std::string> giftCodes;
+
     // What was bought; the rents by pack, in Unix seconds.
     std::vector<int> messagePacks;
     std::map<int, double> emojiPackEnds;
@@ -68,7 +72,7 @@ struct Account {
     KORVEL_FIELDS(id, passwordHashes, deviceId, googleId, appleId, name, shouldChangeName, changeNameCount, avatarCode,
                   cardPackCode, coin, ticket, score, dailyScore, weeklyScore, xp, level, matchCount, winCount,
                   startOfSubscription, endOfSubscription, dailyRewardTime, isInvited, inviteReward, inviteRewardVip,
-                  stakedCoins, stakedTickets, messagePacks, emojiPackEnds, buddies, buddyRequests, isResident)
+                  stakedCoins, stakedTickets, isRated, giftCodes, messagePacks, emojiPackEnds, buddies, buddyRequests, isResident)
 };
 
 class Accounts {

@@ -35,6 +35,7 @@ DataObject LoginDataOf(Server& server, const Account& account, const DataObject&
                 {"nextDailyLeaderBoardUpdate", next(kDayMilliseconds)},
                 {"nextWeeklyLeaderBoardUpdate", next(kWeekMilliseconds)},
                 {"nextVipLeaderBoardUpdate", next(kWeekMilliseconds)}});
+    if (account.isRated) data.Put("PlayerIsRated", true);
     const char* language = params.GetString("clientLanguage") == "en" ? "en" : "fa";
     // A client calls itself new until its player has accepted the terms.
     if (params.GetInt("isNewUser") == 1) {

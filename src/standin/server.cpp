@@ -9,6 +9,7 @@
 #include "standin/match/matches.h"
 #include "standin/match/purchases.h"
 #include "standin/players.h"
+#include "standin/rewards.h"
 #include "standin/sessions.h"
 #include "standin/tutorials.h"
 
@@ -60,6 +61,7 @@ Server::Server(platform::Transport& transport, Options options)
     ServeLogin(*this);
     ServeAccounts(*this);
     ServePlayers(*this);
+    ServeRewards(*this);
     ServeTutorials(*this);
     ServePurchases(*this);
     _matches = std::make_unique<Matches>(*this);

@@ -3,6 +3,8 @@ import QtQuick
 import Korvel
 import Kit
 import "../top_bar"
+import "../rating"
+import "../gift_code"
 
 Screen {
     Item {
@@ -148,6 +150,8 @@ Screen {
     FirstNameDialog {}
     ReferralDialog {}
     AnnouncementDialog {}
+    RateUsDialog {}
+    GiftCodeDialog {}
     RewardDialog { objectName: "inviteRewardDialog"; title: qsTrId("main_menu/invite_reward_title") }
     RewardDialog { objectName: "purchaseDialog"; title: qsTrId("main_menu/purchase_success_title") }
     Dialog {

@@ -10,6 +10,7 @@
 #include "core/statics.h"
 #include "core/util/saturating.h"
 #include "engine/application.h"
+#include "lobby/gift_code/gift_code.h"
 #include "lobby/main_menu/announcement.h"
 #include "lobby/main_menu/arrow_tutorial.h"
 #include "lobby/main_menu/menu_common.h"
@@ -36,7 +37,8 @@ MainMenuManager::MainMenuManager()
     : _topMenu(Find("topMenu")->Attach<TopMenuController>()),
       GO_DialogInputName(Find("firstNameDialog")->Attach<FirstNameDialog>()),
       InviteFriendPanel(Find("referralDialog")->Attach<ReferralDialog>()),
-      settingsDialog(Find("settingsDialog")->Attach<SettingsDialog>(Find("renameDialog")->Attach<RenameDialog>())),
+      settingsDialog(Find("settingsDialog")->Attach<SettingsDialog>(Find("renameDialog")->Attach<RenameDialog>(),
+                                                                    Find("giftCodeDialog")->Attach<GiftCode>())),
       _announcement(Find("announcementDialog")->Attach<Announcement>()) {
     Find("coinBurst")->Attach<CoinParticle>();
     // It starts before the menu does, which reads the flag that it may reset.
@@ -61,6 +63,8 @@ void MainMenuManager::Awake() {
     Button(SuccessPaymentDialog->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnCloseSuccessDialog);
     Button(exitConform->Find("yes")).OnClick(*this, &MainMenuManager::OnConformExit);
     Button(exitConform->Find("no")).OnClick(*this, &MainMenuManager::OnCancelExit);
+    Button(PanelRateUs->Find("confirm")).OnClick(*this, &MainMenuManager::OnBtnConfirmOnRateUsPanel_Click);
+    Button(PanelRateUs->Find("cancel")).OnClick(*this, &MainMenuManager::OnBtnCancelOnRateUsPanel_Click);
 }
 
 void MainMenuManager::OnEnable() {
@@ -80,7 +84,7 @@ void MainMenuManager::Start() {
     }
     BaseSoundManager::StopCorvaneMusicSound();
     BaseSoundManager::PlayRandomBGMusic();
-    // TODO(lobby): the rate-us rule
+    CheckRateUs();
     if (CustomSceneManager::GetDialogStackCount() == 0) ShowInviteReward();
     if (CustomSceneManager::GetDialogStackCount() == 0) ShowAnnouncement();
     // TODO(shop): start the purchase system and follow its events. A bought coin pack asks for the wallet, also when no
