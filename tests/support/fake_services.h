@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "platform/url.h"
 
 namespace korvel::platform {
 
@@ -103,6 +104,7 @@ struct FakeCredentials : Credentials {
 struct FakeLinks : Links {
     std::vector<std::string> opened;
     std::map<std::string, std::string> stores;  // by link, for those that went to a store's app
+    bool storeApps = true;                       // false: a desktop's, which opens only the stores' web pages
 
     bool Open(const std::string& url) override {
         if (!IsOpenableLink(url)) return false;
@@ -110,6 +112,7 @@ struct FakeLinks : Links {
         return true;
     }
     bool OpenInStore(const std::string& url, const std::string& storePackage) override {
+        if (!storeApps && !IsWebUrl(url)) return false;
         stores[url] = storePackage;
         return Open(url);
     }
