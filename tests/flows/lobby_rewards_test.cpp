@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/data/player_profile_manager.h"
+#include "core/data/static_data_manager.h"
 #include "core/localization/localize.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/statics.h"
@@ -146,6 +149,35 @@ TEST_F(LobbyRewards, GiftCodesGrantCoinsAndVipOnceAndBackWorksAtOnce) {
     ExpectToast("toast_entered_gift_code_reward_string_value", {500, false});
     game.RunUntil([&] { return Profile().coin == coins + 500; }, 10s);
     EXPECT_EQ(OwnAccount().coin, coins + 500);
+}
+
+// The newcomer's first visit stores the count; the stand-in allows three showings.
+TEST_F(LobbyRewards, ThePromotionShowsAtEverySecondMatchAndOpensItsPage) {
+    SignUpAsRegular(game, [](Account& account) { account.matchCount = 4; });
+    EXPECT_EQ(Prefs().GetInt("korvelStartMatchCount"), 0);
+    game.Tap("korvelPromotion");
+    game.WaitFor("promotionDialog");
+    game.Tap("promotionDialog/download");
+    EXPECT_THAT(game.Fakes().links.opened, ElementsAre(game.Server().WebAddress() + "/promotion"));
+    game.PressBack();
+    EXPECT_FALSE(game.IsShown("promotionDialog"));
+
+    for (const auto& [matches, shown] : {std::pair{5, false}, {6, false}}) {
+        OwnAccount().matchCount = matches;
+        game.Restart();
+        FinishLoading(game);
+        EXPECT_EQ(game.IsShown("korvelPromotion"), shown) << matches;
+    }
+}
+
+// The login writes the file; without it the button stays hidden and the menu starts as ever.
+TEST_F(LobbyRewards, AMissingPromotionFileHidesTheButton) {
+    SignUpAsRegular(game);
+    std::filesystem::remove(kStaticStore.PathOf(StaticDataFileName::Korvel));
+    Scenes().Load(SceneNames::MainMenu);
+    game.RunFor(0.5s);
+    EXPECT_FALSE(game.IsShown("korvelPromotion"));
+    EXPECT_TRUE(game.CanTouch("settings"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "lobby/main_menu/name_dialogs.h"
 #include "lobby/main_menu/referral_dialog.h"
 #include "lobby/main_menu/settings_dialog.h"
+#include "lobby/promotion/korvel.h"
 #include "lobby/top_bar/top_menu_controller.h"
 #include "lobby/top_bar/wallet.h"
 #include "net/network_manager.h"
@@ -41,6 +42,7 @@ MainMenuManager::MainMenuManager()
                                                                     Find("giftCodeDialog")->Attach<GiftCode>())),
       _announcement(Find("announcementDialog")->Attach<Announcement>()) {
     Find("coinBurst")->Attach<CoinParticle>();
+    Find("home")->Attach<MainMenu::Korvel>(Find("korvelPromotion"), Find("promotionDialog"));
     // It starts before the menu does, which reads the flag that it may reset.
     Find("home")->Attach<ArrowTutorial>(OnlineGameButton.node());
 }
