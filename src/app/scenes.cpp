@@ -7,6 +7,7 @@
 #include "entry/developer/server_config_field_edior_scene.h"
 #include "entry/loading/loading_manager.h"
 #include "entry/status/scene_networking.h"
+#include "lobby/leaderboard/leaderboard_manager.h"
 #include "lobby/league_scene/league_manager.h"
 #include "lobby/main_menu/main_menu_manager.h"
 #include "social/friend_list/buddy_list_manager.h"
@@ -35,6 +36,11 @@ void AttachMainMenu(Node& root) {
 
 void AttachLeague(Node& root) {
     root.Attach<LeagueManager>();
+    AttachNetworking(root);
+}
+
+void AttachLeaderboard(Node& root) {
+    root.Attach<LeaderboardManager>();
     AttachNetworking(root);
 }
 
@@ -69,6 +75,7 @@ std::vector<SceneDefinition> GameScenes() {
         {SceneNames::Loading, "entry/loading/Loading.qml", AttachLoading},
         {SceneNames::MainMenu, "lobby/main_menu/MainMenu.qml", AttachMainMenu},
         {SceneNames::League, "lobby/league_scene/League.qml", AttachLeague},
+        {SceneNames::LeaderBoard, "lobby/leaderboard/Leaderboard.qml", AttachLeaderboard},
         {SceneNames::FriendList, "social/friend_list/FriendList.qml", AttachFriendList},
         {SceneNames::FriendGame, "social/friend_tables/FriendGame.qml", AttachFriendGame},
         {SceneNames::GamePlay, "table/Table.qml", AttachLiveTable},

@@ -60,6 +60,10 @@ void MainMenuManager::Awake() {
         CustomSceneManager::OpenScene(SceneNames::FriendGame);
     });
     Button(Find("settings")).OnClick(*this, [this] { settingsDialog->OnBtnSetting_Click(); });
+    Button(Find("leaderboard")).OnClick(*this, [] {
+        BaseSoundManager::PlaySimpleClickSound();
+        CustomSceneManager::OpenScene(SceneNames::LeaderBoard);
+    });
 
     Button(InviteRewardPanel->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnOkInviteReward);
     Button(SuccessPaymentDialog->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnCloseSuccessDialog);
@@ -105,7 +109,8 @@ void MainMenuManager::ShowEntries() {
         ->SetActive(Statics->FriendGameIsActivate && Profile().level >= Statics->minLevelUsingFriendGame);
     // TODO(social): "watch" by its switch and level, with its mark; "invite" and "profile". The friends' medallion is
     // social's (FriendsMenuEntry).
-    // TODO(lobby): "leaderboard", "dailyReward" and "howToPlay"
+    Find("leaderboard")->SetActive(true);
+    // TODO(lobby): "dailyReward" and "howToPlay"
     // TODO(shop): "shop"
 }
 
