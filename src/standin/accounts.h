@@ -1,6 +1,7 @@
 // The players' accounts and wallets, kept in one file.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,6 +14,19 @@ namespace korvel::standin {
 // An account's id, from 1000. It names a player across logins.
 using PlayerId = int;
 inline constexpr PlayerId kFirstAccountId = 1000;
+
+// Points in one ranking: they count only in their period, and ties go to who reached them first.
+struct Standing {
+    int points = 0;
+    std::int64_t period = 0;     // of days or weeks since 1970; the total has one period
+    std::int64_t reachedAt = 0;  // Unix milliseconds of the last change
+    KORVEL_FIELDS(points, period, reachedAt)
+};
+
+struct Standings {
+    Standing daily, weekly, total, vip;
+    KORVEL_FIELDS(daily, weekly, total, vip)
+};
 
 struct Account {
     PlayerId id = 0;
@@ -30,8 +44,10 @@ struct Account {
     int coin = 0;
     int ticket = 0;
     int score = 0;
+    // As of the last booking or login; the leaderboards go by `standings`.
     int dailyScore = 0;
     int weeklyScore = 0;
+    Standings standings;
     int xp = 0;  // Gained in this level.
     int level = 1;
     int matchCount = 0;
@@ -70,7 +86,7 @@ struct Account {
     void AddXp(int amount);
 
     KORVEL_FIELDS(id, passwordHashes, deviceId, googleId, appleId, name, shouldChangeName, changeNameCount, avatarCode,
-                  cardPackCode, coin, ticket, score, dailyScore, weeklyScore, xp, level, matchCount, winCount,
+                  cardPackCode, coin, ticket, score, dailyScore, weeklyScore, standings, xp, level, matchCount, winCount,
                   startOfSubscription, endOfSubscription, dailyRewardTime, isInvited, inviteReward, inviteRewardVip,
                   stakedCoins, stakedTickets, isRated, giftCodes, messagePacks, emojiPackEnds, buddies, buddyRequests, isResident)
 };

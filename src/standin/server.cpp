@@ -9,6 +9,7 @@
 #include "standin/match/matches.h"
 #include "standin/match/purchases.h"
 #include "standin/players.h"
+#include "standin/rankings.h"
 #include "standin/rewards.h"
 #include "standin/sessions.h"
 #include "standin/tutorials.h"
@@ -62,6 +63,8 @@ Server::Server(platform::Transport& transport, Options options)
     ServeAccounts(*this);
     ServePlayers(*this);
     ServeRewards(*this);
+    ServeRankings(*this);
+    _rankings = std::make_unique<Rankings>(*this, _options.dataFolder);
     ServeTutorials(*this);
     ServePurchases(*this);
     _matches = std::make_unique<Matches>(*this);

@@ -30,6 +30,7 @@ namespace korvel::standin {
 
 class Friends;
 class Matches;
+class Rankings;
 
 using realtime::DataArray;
 using realtime::DataObject;
@@ -112,6 +113,7 @@ public:
     // Scripts and shows the tables: see match/matches.h.
     Matches& GetMatches() { return *_matches; }
     Friends& GetFriends() { return *_friends; }
+    Rankings& GetRankings() { return *_rankings; }
     Sessions& GetSessions() { return *_sessions; }
     std::mt19937& Random() { return _random; }
 
@@ -151,6 +153,7 @@ private:
     std::unique_ptr<Sessions> _sessions;
     std::unique_ptr<Matches> _matches;
     std::unique_ptr<Friends> _friends;
+    std::unique_ptr<Rankings> _rankings;
 };
 
 }  // namespace korvel::standin
