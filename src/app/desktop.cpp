@@ -3,11 +3,12 @@
 #include <random>
 
 #include "app/stand_in_sign_in.h"
+#include "net/connection/settings.h"
 
 namespace korvel {
 
 EngineSetup DesktopEngine(const std::string& dataFolder, Display display) {
-    auto services = platform::DesktopServices(dataFolder);
+    auto services = platform::DesktopServices(dataFolder, [] { return *notificationPermission; });
     services.socialSignIn = std::make_unique<StandInSignIn>();
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     return {.services = std::move(services),

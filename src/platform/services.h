@@ -9,6 +9,7 @@
 #include "platform/device.h"
 #include "platform/http.h"
 #include "platform/links.h"
+#include "platform/notifications.h"
 #include "platform/pinger.h"
 #include "platform/preferences.h"
 #include "platform/social_sign_in.h"
@@ -24,10 +25,15 @@ struct Services {
     std::unique_ptr<Links> links;
     std::unique_ptr<SocialSignIn> socialSignIn;
     std::unique_ptr<Analytics> analytics;
+    std::unique_ptr<Notifications> notifications;
 };
 
-// Leaves `socialSignIn` empty: its desktop form is a dialog, which the application hands in.
+// Leaves `socialSignIn` empty: its desktop form is a dialog, which the application hands in. The reminders ask
+// `notificationPermission` how the player answers their request.
 // Throws when the data folder cannot be written.
-Services DesktopServices(const std::string& dataFolder);
+Services DesktopServices(const std::string& dataFolder,
+                         std::function<NotificationPermission()> notificationPermission = [] {
+                             return NotificationPermission::granted;
+                         });
 
 }  // namespace korvel::platform

@@ -131,6 +131,28 @@ struct FakeAnalytics : Analytics, FakeCalls {
     void Record(const std::vector<std::string>& fields) override { events.push_back(Join(fields, ":")); }
 };
 
+// Keeps the schedule as the phone's service would, and shows nothing.
+struct FakeNotifications : Notifications {
+    std::vector<NotificationChannel> channels;
+    std::vector<LocalNotification> pending;
+    NotificationPermission permission = NotificationPermission::granted;
+    int permissionRequests = 0, clears = 0;
+
+    void Initialize(const NotificationChannel& channel) override {
+        ClearAll();
+        channels.push_back(channel);
+    }
+    void ClearAll() override {
+        ++clears;
+        pending.clear();
+    }
+    void Send(const LocalNotification& notification) override { pending.push_back(notification); }
+    void AskPermission(std::function<void(NotificationPermission)> answer) override {
+        ++permissionRequests;
+        answer(permission);
+    }
+};
+
 // The test's view of the fakes in a Services, which owns them.
 struct FakeServices {
     // Preferences lie in the data folder, so they outlive a restart; without a folder they stay in memory.
@@ -140,7 +162,8 @@ struct FakeServices {
           pinger(Install<FakePinger>(services.pinger)),
           links(Install<FakeLinks>(services.links)),
           socialSignIn(Install<FakeSocialSignIn>(services.socialSignIn)),
-          analytics(Install<FakeAnalytics>(services.analytics)) {
+          analytics(Install<FakeAnalytics>(services.analytics)),
+          notifications(Install<FakeNotifications>(services.notifications)) {
         services.device = {.id = "test-device", .dataFolder = dataFolder};
         services.preferences = dataFolder.empty()
                                    ? std::make_unique<Preferences>()
@@ -160,6 +183,7 @@ struct FakeServices {
     FakeLinks& links;
     FakeSocialSignIn& socialSignIn;
     FakeAnalytics& analytics;
+    FakeNotifications& notifications;
 
 private:
     template <class Fake, class Service>

@@ -6,7 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/per_run.h"
+#include "platform/notifications.h"
+
 namespace korvel {
+
+// How the desktop answers the game's request to show notifications, in the phone's place: "granted", "denied" or
+// "deniedForever". Read with the settings.
+inline PerRun<platform::NotificationPermission> notificationPermission;
 
 struct StartOptions {
     bool chooseServerAtStart = false;
