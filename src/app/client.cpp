@@ -14,6 +14,7 @@
 #include "net/connection/settings.h"
 #include "net/ping/ping_monitor.h"
 #include "social/buddies/buddy_list_api.h"
+#include "social/buddies/friend_game_invite_notification.h"
 
 namespace korvel {
 
@@ -22,6 +23,7 @@ Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     RealtimeConnection::instance->UseTransport(setup.transport);
     *Routes::joined = GameRoutes();
     *LoginKeys::joined = GameLoginKeys();
+    *FriendLinks::joined = GameFriendLinks();
 
     const auto services = Scenes().SpawnKept();
     services->Attach<EmojiAssetLoader>(options.assetCatalogue);
@@ -35,6 +37,7 @@ Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     // For the whole run, so that leaving from any scene schedules the reminders.
     NotificationController::Instance();
     Scenes().SpawnKept("net/ping/PingMonitor.qml")->Attach<PingMonitor>();
+    Scenes().SpawnKept("social/buddies/InvitationNotice.qml")->Attach<FriendGameInviteNotification>();
 
     auto scenes = GameScenes();
     if (!options.chooseServerAtStart) {
