@@ -72,8 +72,8 @@ Screen {
             objectName: "normalHeader"
             anchors.fill: parent
 
-            HeaderLabel { x: 0; width: 136; height: parent.height; text: qsTrId("leaderboard/rank") }
-            HeaderLabel { x: 264; width: 400; height: parent.height; horizontalAlignment: Text.AlignLeft; text: qsTrId("leaderboard/player") }
+            HeaderLabel { anchors.left: parent.left; anchors.leftMargin: 12; width: 112; height: parent.height; text: qsTrId("leaderboard/rank") }
+            HeaderLabel { anchors.left: parent.left; anchors.leftMargin: 264; width: 400; height: parent.height; horizontalAlignment: Text.AlignLeft; text: qsTrId("leaderboard/player") }
             HeaderLabel { anchors.right: parent.right; anchors.rightMargin: 24; width: 260; height: parent.height; horizontalAlignment: Text.AlignRight; text: qsTrId("leaderboard/score") }
         }
         Item {
@@ -81,8 +81,8 @@ Screen {
             anchors.fill: parent
             visible: false
 
-            HeaderLabel { x: 0; width: 136; height: parent.height; text: qsTrId("leaderboard/rank") }
-            HeaderLabel { x: 264; width: 400; height: parent.height; horizontalAlignment: Text.AlignLeft; text: qsTrId("leaderboard/player") }
+            HeaderLabel { anchors.left: parent.left; anchors.leftMargin: 12; width: 112; height: parent.height; text: qsTrId("leaderboard/rank") }
+            HeaderLabel { anchors.left: parent.left; anchors.leftMargin: 264; width: 400; height: parent.height; horizontalAlignment: Text.AlignLeft; text: qsTrId("leaderboard/player") }
             HeaderLabel { anchors.right: parent.right; anchors.rightMargin: 24; width: 300; height: parent.height; horizontalAlignment: Text.AlignRight; text: qsTrId("leaderboard/score_reward") }
         }
     }
