@@ -22,7 +22,7 @@ struct Device {
     std::string id{};
     TimeZone timeZone{};
     std::string dataFolder{};
-    float topInset = 0;  // the units of layout that a status bar covers
+    float topInset = 0;        // the units of layout that a status bar covers
     int androidApiLevel = 33;  // the system's version of the phone's API; a desktop answers as a recent phone
 };
 

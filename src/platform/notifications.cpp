@@ -175,7 +175,8 @@ private:
         QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [this, time](QDBusPendingCallWatcher* done) {
             const QDBusPendingReply<uint> reply = *done;
             done->deleteLater();
-            if (reply.isError()) return Log::Warning("A reminder could not be shown: {}", reply.error().message().toStdString());
+            if (reply.isError())
+                return Log::Warning("A reminder could not be shown: {}", reply.error().message().toStdString());
             for (Scheduled& entry : _schedule.notifications) {
                 if (entry.time == time && entry.raised && entry.shownId == 0) {
                     entry.shownId = reply.value();

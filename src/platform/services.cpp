@@ -4,7 +4,8 @@
 
 namespace korvel::platform {
 
-Services DesktopServices(const std::string& dataFolder, std::function<NotificationPermission()> notificationPermission) {
+Services DesktopServices(const std::string& dataFolder,
+                         std::function<NotificationPermission()> notificationPermission) {
     const Device device = DesktopDevice(dataFolder);
     return {.device = device,
             .preferences = std::make_unique<Preferences>(JoinPath(device.dataFolder, "preferences.json")),

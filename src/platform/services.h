@@ -31,9 +31,8 @@ struct Services {
 // Leaves `socialSignIn` empty: its desktop form is a dialog, which the application hands in. The reminders ask
 // `notificationPermission` how the player answers their request.
 // Throws when the data folder cannot be written.
-Services DesktopServices(const std::string& dataFolder,
-                         std::function<NotificationPermission()> notificationPermission = [] {
-                             return NotificationPermission::granted;
-                         });
+Services DesktopServices(
+    const std::string& dataFolder,
+    std::function<NotificationPermission()> notificationPermission = [] { return NotificationPermission::granted; });
 
 }  // namespace korvel::platform

@@ -86,9 +86,10 @@ struct Account {
     void AddXp(int amount);
 
     KORVEL_FIELDS(id, passwordHashes, deviceId, googleId, appleId, name, shouldChangeName, changeNameCount, avatarCode,
-                  cardPackCode, coin, ticket, score, dailyScore, weeklyScore, standings, xp, level, matchCount, winCount,
-                  startOfSubscription, endOfSubscription, dailyRewardTime, isInvited, inviteReward, inviteRewardVip,
-                  stakedCoins, stakedTickets, isRated, giftCodes, messagePacks, emojiPackEnds, buddies, buddyRequests, isResident)
+                  cardPackCode, coin, ticket, score, dailyScore, weeklyScore, standings, xp, level, matchCount,
+                  winCount, startOfSubscription, endOfSubscription, dailyRewardTime, isInvited, inviteReward,
+                  inviteRewardVip, stakedCoins, stakedTickets, isRated, giftCodes, messagePacks, emojiPackEnds, buddies,
+                  buddyRequests, isResident)
 };
 
 class Accounts {

@@ -15,7 +15,6 @@ constexpr std::int16_t kWrongNameOrPassword = 2;
 constexpr std::int16_t kBanned = 200;
 constexpr int kAccountBan = 2;
 
-
 std::string BanText(PlayerId player, const Ban& ban) {
     const DataObject messages{{"Messages", DataArray{DataObject{{"Language", "fa"}, {"Message", ban.reasonFa}},
                                                      DataObject{{"Language", "en"}, {"Message", ban.reasonEn}}}}};

@@ -26,20 +26,29 @@ struct RosterFile {
 
 const char* ScoreKey(Board board) {
     switch (board) {
-        case Board::Daily: return "dailyScore";
-        case Board::Weekly: return "weeklyScore";
-        case Board::Total: return "score";
-        case Board::Vip: return "vipScore";
-        default: return "tournamentScore";
+        case Board::Daily:
+            return "dailyScore";
+        case Board::Weekly:
+            return "weeklyScore";
+        case Board::Total:
+            return "score";
+        case Board::Vip:
+            return "vipScore";
+        default:
+            return "tournamentScore";
     }
 }
 
 Standing& Of(Standings& standings, Board board) {
     switch (board) {
-        case Board::Daily: return standings.daily;
-        case Board::Weekly: return standings.weekly;
-        case Board::Vip: return standings.vip;
-        default: return standings.total;
+        case Board::Daily:
+            return standings.daily;
+        case Board::Weekly:
+            return standings.weekly;
+        case Board::Vip:
+            return standings.vip;
+        default:
+            return standings.total;
     }
 }
 
@@ -83,10 +92,13 @@ std::int64_t Rankings::NextWeeklyReset(std::int64_t now) {
 std::int64_t Rankings::PeriodOf(Board board) const {
     const std::int64_t now = _server.UnixMilliseconds();
     switch (board) {
-        case Board::Daily: return FloorDiv(now, kDay);
+        case Board::Daily:
+            return FloorDiv(now, kDay);
         case Board::Weekly:
-        case Board::Vip: return FloorDiv(now - kFirstSaturday, kWeek);
-        default: return 0;
+        case Board::Vip:
+            return FloorDiv(now - kFirstSaturday, kWeek);
+        default:
+            return 0;
     }
 }
 
@@ -147,8 +159,8 @@ realtime::DataObject Rankings::TopPlayers(int player, Board board) const {
     for (const Bot& bot : _roster) {
         if (vipOnly && !bot.isVip) continue;
         const Standing& standing = Of(_bots.at(bot.id), board);
-        entries.push_back({bot.id, bot.name, bot.level, bot.avatarCode, bot.isVip, PointsIn(standing, board),
-                           standing.reachedAt});
+        entries.push_back(
+            {bot.id, bot.name, bot.level, bot.avatarCode, bot.isVip, PointsIn(standing, board), standing.reachedAt});
     }
     std::erase_if(entries, [](const Entry& entry) { return entry.points <= 0; });
     std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
@@ -182,7 +194,8 @@ void ServeRankings(Server& server) {
         const int tab = request.params.GetInt("whichTab");
         if (tab < 0 || tab > static_cast<int>(Board::Vip)) {
             // TODO(lobby): the tournament's standings
-            return request.Reply({{"whichTab", tab}, {"topPlayers", realtime::DataArray{}}, {"rank", std::int64_t{0}}, {"score", 0}});
+            return request.Reply(
+                {{"whichTab", tab}, {"topPlayers", realtime::DataArray{}}, {"rank", std::int64_t{0}}, {"score", 0}});
         }
         Account& account = server.GetAccounts().At(request.player);
         server.GetRankings().Refresh(account);

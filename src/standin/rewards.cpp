@@ -55,9 +55,8 @@ void ServeRewards(Server& server) {
     const auto sender = [&server](const Request& request) -> Account& {
         return server.GetAccounts().At(request.player);
     };
-    server.On("PlayerRateUsReward", [&server, sender](const Request& request) {
-        request.Reply(PayRating(server, sender(request)));
-    });
+    server.On("PlayerRateUsReward",
+              [&server, sender](const Request& request) { request.Reply(PayRating(server, sender(request))); });
     server.On("giftCode", [&server, sender](const Request& request) {
         server.Send(request.player, "giftCodeReward", Redeem(server, sender(request), request.params));
     });

@@ -46,9 +46,8 @@ HttpResponse Server::Http(std::string_view address) const {
                 .body = DataObject{{"ip", "127.0.0.1"}, {"port", Port()}}.ToJson()};
     }
     if (path == "/store" || path == "/promotion") {
-        return {.status = 200,
-                .contentType = "text/html; charset=utf-8",
-                .body = ReadDataFile("pages" + path + ".html")};
+        return {
+            .status = 200, .contentType = "text/html; charset=utf-8", .body = ReadDataFile("pages" + path + ".html")};
     }
     if (path == "/support" || path == "/community") {
         return {.status = 200, .body = "Korvel's stand-in server. A real service has its own page here.\n"};

@@ -140,8 +140,8 @@ TEST_F(Leaderboard, RowsShowMedalsAlternateAndTheVipTabItsRewards) {
         const bool rewarded = index < std::ssize(Statics->VipLeaderBoardReward);
         EXPECT_EQ(row->Find("reward")->IsActive(), rewarded) << index;
         if (rewarded) {
-            EXPECT_EQ(Text(row->Find("reward")).GetText(),
-                      GetLocalizedString("amount", LocalizeTableName::main_menu, {Statics->VipLeaderBoardReward[index]}));
+            EXPECT_EQ(Text(row->Find("reward")).GetText(), GetLocalizedString("amount", LocalizeTableName::main_menu,
+                                                                              {Statics->VipLeaderBoardReward[index]}));
         }
     }
     EXPECT_EQ(Text(list.BoundRow(0)->Find("medal/number")).GetText(), "1");

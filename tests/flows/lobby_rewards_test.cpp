@@ -1,7 +1,7 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 #include "core/data/player_profile_manager.h"
 #include "core/data/static_data_manager.h"
@@ -68,7 +68,8 @@ TEST_F(LobbyRewards, TwoYesesOpenTheStorePageAndTheReturnPaysOnce) {
     game.RunUntil([&] { return Profile().coin == before + 200; }, 10s);
     ASSERT_EQ(requests["PlayerRateUsReward"].size(), 1u);
     EXPECT_EQ(requests["PlayerRateUsReward"][0].GetString("deviceId"), Platform().device.id);
-    EXPECT_EQ(game.TextOf("coinBar/amount"), GetLocalizedString("amount", LocalizeTableName::main_menu, {before + 200}));
+    EXPECT_EQ(game.TextOf("coinBar/amount"),
+              GetLocalizedString("amount", LocalizeTableName::main_menu, {before + 200}));
 
     // A second return claims nothing; the next login says the player has rated, which retires the question.
     game.Suspend(5s);

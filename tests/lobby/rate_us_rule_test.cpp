@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "lobby/rating/rate_us_rule.h"
+
+#include <gtest/gtest.h>
 
 namespace korvel::RateUs {
 namespace {
@@ -43,7 +43,8 @@ TEST(RateUsRule, RepeatsEveryStepUpToItsCountThenRetires) {
 TEST(RateUsRule, AsksOnceWithoutRepeatsAndNeverWithoutAFirstCount) {
     Walk({.matchCountForOpenRateUsDialog = 3, .repeatRateDialogCount = 3, .repeatRateDialogByMatchCount = 5},
          {{3, true, 1, 3}, {5, false, 1, 3}, {40, false, 1, 3}});
-    Walk({.matchCountForOpenRateUsDialog = 0, .repeatRateDialogIsActivate = true}, {{0, false, 0, -1}, {50, false, 0, -1}});
+    Walk({.matchCountForOpenRateUsDialog = 0, .repeatRateDialogIsActivate = true},
+         {{0, false, 0, -1}, {50, false, 0, -1}});
 }
 
 // A step of 0 would divide by zero; it schedules nothing after the first question.

@@ -22,11 +22,8 @@ TEST(Reminders, EarlyLeaversHearInTheEvening) {
         LocalTime leaving, first;
     };
     const Case cases[] = {
-        {At(10, 3, 10), At(11, 21, 10)},
-        {At(10, 7, 59), At(11, 21, 59)},
-        {At(10, 8, 0), At(11, 8, 0)},
-        {At(10, 0, 0), At(11, 21, 0)},
-        {At(10, 23, 59), At(11, 23, 59)},
+        {At(10, 3, 10), At(11, 21, 10)}, {At(10, 7, 59), At(11, 21, 59)},  {At(10, 8, 0), At(11, 8, 0)},
+        {At(10, 0, 0), At(11, 21, 0)},   {At(10, 23, 59), At(11, 23, 59)},
     };
     for (const Case& c : cases) {
         const auto times = ReminderTimes(c.leaving);
@@ -57,10 +54,10 @@ TEST(Reminders, EveryPauseReschedulesFromTheLocalTime) {
         EXPECT_EQ(service.pending[i].channel, "korvel");
         EXPECT_EQ(service.pending[i].smallIcon, "app_icon_s");
     }
-    EXPECT_EQ(service.pending[0].title, GetLocalizedString("android_notification_title_1",
-                                                           LocalizeTableName::android_notification));
-    EXPECT_EQ(service.pending[4].text, GetLocalizedString("android_notification_text_5",
-                                                          LocalizeTableName::android_notification));
+    EXPECT_EQ(service.pending[0].title,
+              GetLocalizedString("android_notification_title_1", LocalizeTableName::android_notification));
+    EXPECT_EQ(service.pending[4].text,
+              GetLocalizedString("android_notification_text_5", LocalizeTableName::android_notification));
 
     const int clears = service.clears;
     game.RunFor(1s);

@@ -1,8 +1,9 @@
+#include "standin/rankings.h"
+
 #include <QTemporaryDir>
 
 #include "standin/match/setup.h"
 #include "standin/peer.h"
-#include "standin/rankings.h"
 
 namespace korvel::standin {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
-constexpr std::int64_t kFridayNight = 1798239600;     // 2026-12-25 23:00 UTC
+constexpr std::int64_t kFridayNight = 1798239600;      // 2026-12-25 23:00 UTC
 constexpr std::int64_t kSaturdayMorning = 1798245000;  // 2026-12-26 00:30 UTC
 constexpr std::int64_t kSaturday = 1798243200;         // 2026-12-26 00:00 UTC
 
@@ -19,7 +20,8 @@ protected:
     void StartAt(std::int64_t time) {
         peers.clear();
         server.reset();
-        server.emplace(network, Options{.dataFolder = folder.path().toStdString(), .passwordRounds = 1, .startTime = time});
+        server.emplace(network,
+                       Options{.dataFolder = folder.path().toStdString(), .passwordRounds = 1, .startTime = time});
     }
 
     void Win(PlayerId player, int matches = 1) {
@@ -34,7 +36,9 @@ protected:
         return ids;
     }
 
-    DataObject Top(Peer& peer, Board board) { return peer.Ask("getTopPlayers", {{"whichTab", static_cast<int>(board)}}); }
+    DataObject Top(Peer& peer, Board board) {
+        return peer.Ask("getTopPlayers", {{"whichTab", static_cast<int>(board)}});
+    }
 
     QTemporaryDir folder;
 };

@@ -104,7 +104,7 @@ struct FakeCredentials : Credentials {
 struct FakeLinks : Links {
     std::vector<std::string> opened;
     std::map<std::string, std::string> stores;  // by link, for those that went to a store's app
-    bool storeApps = true;                       // false: a desktop's, which opens only the stores' web pages
+    bool storeApps = true;                      // false: a desktop's, which opens only the stores' web pages
 
     bool Open(const std::string& url) override {
         if (!IsOpenableLink(url)) return false;

@@ -16,7 +16,8 @@ void GiftCode::Start() {
     networkManager = NetworkManager::Instance();
     menu::BindClose(&node());
     menu::OnSubmit(InputField, Find("send"), *this, [this] { OnClickGiftCodeValidate(); });
-    networkManager->giftCodeHasBeenActived.Add(*this, [this](int coin, int start, int end) { Apply(coin, start, end); });
+    networkManager->giftCodeHasBeenActived.Add(*this,
+                                               [this](int coin, int start, int end) { Apply(coin, start, end); });
     networkManager->giftCodeWarning.Add(*this, [this] { ShowWarning(); });
 }
 

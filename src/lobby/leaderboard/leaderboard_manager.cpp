@@ -34,10 +34,14 @@ const DataObject& RowAt(const DataArray& players, int index) {
 
 RankFields RankFieldsOf(int tab) {
     switch (tab) {
-        case 0: return {&PlayerProfile::dailyRank, &PlayerProfile::dailyScore};
-        case 1: return {&PlayerProfile::weeklyRank, &PlayerProfile::weeklyScore};
-        case 2: return {&PlayerProfile::totalRank, &PlayerProfile::score};
-        default: return {&PlayerProfile::vipRank, &PlayerProfile::vipScore};
+        case 0:
+            return {&PlayerProfile::dailyRank, &PlayerProfile::dailyScore};
+        case 1:
+            return {&PlayerProfile::weeklyRank, &PlayerProfile::weeklyScore};
+        case 2:
+            return {&PlayerProfile::totalRank, &PlayerProfile::score};
+        default:
+            return {&PlayerProfile::vipRank, &PlayerProfile::vipScore};
     }
 }
 
@@ -170,19 +174,27 @@ void LeaderboardManager::BtnCloseDialog() {
 
 std::optional<DataArray>& LeaderboardManager::PlayersOf(int tab) {
     switch (tab) {
-        case 0: return dailyPlayers;
-        case 1: return weeklyPlayers;
-        case 2: return totalPlayers;
-        default: return vipPlayers;
+        case 0:
+            return dailyPlayers;
+        case 1:
+            return weeklyPlayers;
+        case 2:
+            return totalPlayers;
+        default:
+            return vipPlayers;
     }
 }
 
 const VirtualList& LeaderboardManager::ListOf(int tab) const {
     switch (tab) {
-        case 0: return dailyList;
-        case 1: return weeklyList;
-        case 2: return totalList;
-        default: return vipList;
+        case 0:
+            return dailyList;
+        case 1:
+            return weeklyList;
+        case 2:
+            return totalList;
+        default:
+            return vipList;
     }
 }
 

@@ -38,8 +38,9 @@ MainMenuManager::MainMenuManager()
     : _topMenu(Find("topMenu")->Attach<TopMenuController>()),
       GO_DialogInputName(Find("firstNameDialog")->Attach<FirstNameDialog>()),
       InviteFriendPanel(Find("referralDialog")->Attach<ReferralDialog>()),
-      settingsDialog(Find("settingsDialog")->Attach<SettingsDialog>(Find("renameDialog")->Attach<RenameDialog>(),
-                                                                    Find("giftCodeDialog")->Attach<GiftCode>())),
+      settingsDialog(Find("settingsDialog")
+                         ->Attach<SettingsDialog>(Find("renameDialog")->Attach<RenameDialog>(),
+                                                  Find("giftCodeDialog")->Attach<GiftCode>())),
       _announcement(Find("announcementDialog")->Attach<Announcement>()) {
     Find("coinBurst")->Attach<CoinParticle>();
     Find("home")->Attach<MainMenu::Korvel>(Find("korvelPromotion"), Find("promotionDialog"));

@@ -30,7 +30,8 @@ void Korvel::Awake() {
 
 void Korvel::Start() {
     const PlayerProfile& profile = menu::Profile();
-    if (!korvelData || korvelData->isCrossPromotionActive != 1 || profile.level < korvelData->levelToShowCrossPromotion) {
+    if (!korvelData || korvelData->isCrossPromotionActive != 1 ||
+        profile.level < korvelData->levelToShowCrossPromotion) {
         return;
     }
     if (!Prefs().HasKey(kKorvelStartMatchCount)) {

@@ -41,10 +41,15 @@ void MyketRateHandler::Rate() {
 
 std::unique_ptr<AppRateHandler> AppRateFactory::Create(Market market) {
     switch (market) {
-        case Market::GooglePlay: return std::make_unique<GooglePlayRateHandler>();
-        case Market::CafeBazaar: return std::make_unique<BazaarRateHandler>();
-        case Market::Myket: return std::make_unique<MyketRateHandler>();
-        default: Log::Error("App rate has not been implemented for this market"); return nullptr;
+        case Market::GooglePlay:
+            return std::make_unique<GooglePlayRateHandler>();
+        case Market::CafeBazaar:
+            return std::make_unique<BazaarRateHandler>();
+        case Market::Myket:
+            return std::make_unique<MyketRateHandler>();
+        default:
+            Log::Error("App rate has not been implemented for this market");
+            return nullptr;
     }
 }
 

@@ -16,7 +16,8 @@ public:
     virtual ~AppRateHandler() = default;
     virtual void Rate() = 0;
     // False when nothing opened the page.
-    virtual bool OpenLink(const std::string& url, const std::string& package, const std::string& activityActionName) = 0;
+    virtual bool OpenLink(const std::string& url, const std::string& package,
+                          const std::string& activityActionName) = 0;
 };
 
 // Hands the store's address to its app. Where there is no such app, as on a desktop, the game's page at that market

@@ -40,7 +40,8 @@ void MainMenuManager::ShowRateUsPanel(int state) {
     const bool offer = state == 1;
     animatedRateUs->SetActive(offer);
     TxtTitlePanelRateUs.SetLocalized(LocalizeTableName::main_menu, "rate_us_title", {offer});
-    TxtDescPanelRateUs.SetLocalized(LocalizeTableName::main_menu, "rate_us_description", {offer, Statics->rateUsReward});
+    TxtDescPanelRateUs.SetLocalized(LocalizeTableName::main_menu, "rate_us_description",
+                                    {offer, Statics->rateUsReward});
     TxtBtnConfirmPanelRateUs.SetLocalized(LocalizeTableName::main_menu, "rate_us_confirm", {offer});
     TxtBtnCancelPanelRateUs.SetLocalized(LocalizeTableName::main_menu, "rate_us_cancel", {offer});
     CustomSceneManager::OpenDialog(PanelRateUs);

@@ -106,7 +106,8 @@ void NotificationController::ReSubscribeNotifications() {
         {&_data->seventhDayTitle, &_data->seventhDayText},
     }};
     for (std::size_t i = 0; i < words.size(); ++i) {
-        _notification->Send({.title = *words[i].first, .text = *words[i].second, .time = times[i], .channel = kChannelId});
+        _notification->Send(
+            {.title = *words[i].first, .text = *words[i].second, .time = times[i], .channel = kChannelId});
         Log::Info("Notification with title '{}' scheduled to be shown at {}", *words[i].first, Written(times[i]));
     }
 }
