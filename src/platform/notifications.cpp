@@ -70,17 +70,17 @@ public:
 
     void Initialize(const NotificationChannel& channel) override {
         _channel = channel;
-        ClearAll();
+        ClearSchedulingTable();
         WriteIcons();
     }
 
-    void ClearAll() override {
+    void ClearSchedulingTable() override {
         for (const Scheduled& entry : _schedule.notifications) Close(entry.shownId);
         _schedule.notifications.clear();
         Save();
     }
 
-    void Send(const LocalNotification& notification) override {
+    void SendNotification(const LocalNotification& notification) override {
         _schedule.notifications.push_back({.title = notification.title,
                                            .text = notification.text,
                                            .time = LocalText(notification.time),
@@ -90,7 +90,7 @@ public:
         Save();
     }
 
-    void AskPermission(std::function<void(NotificationPermission)> answer) override {
+    void AskNotificationPermission(std::function<void(NotificationPermission)> answer) override {
         _granted = _permission() == NotificationPermission::granted;
         answer(_permission());
     }

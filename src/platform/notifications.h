@@ -39,10 +39,10 @@ public:
     // Cancels what the application had scheduled, and registers the channel anew.
     virtual void Initialize(const NotificationChannel& channel) = 0;
     // Every scheduled and every shown notification of the application.
-    virtual void ClearAll() = 0;
-    virtual void Send(const LocalNotification& notification) = 0;
+    virtual void ClearSchedulingTable() = 0;
+    virtual void SendNotification(const LocalNotification& notification) = 0;
     // Asks the player; a refusal leaves the schedule as it is, and nothing of it shows.
-    virtual void AskPermission(std::function<void(NotificationPermission)> answer) = 0;
+    virtual void AskNotificationPermission(std::function<void(NotificationPermission)> answer) = 0;
 };
 
 // The schedule in "notifications.json" of the data folder, raised by a wall-clock timer through the user's

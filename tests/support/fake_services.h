@@ -139,15 +139,15 @@ struct FakeNotifications : Notifications {
     int permissionRequests = 0, clears = 0;
 
     void Initialize(const NotificationChannel& channel) override {
-        ClearAll();
+        ClearSchedulingTable();
         channels.push_back(channel);
     }
-    void ClearAll() override {
+    void ClearSchedulingTable() override {
         ++clears;
         pending.clear();
     }
-    void Send(const LocalNotification& notification) override { pending.push_back(notification); }
-    void AskPermission(std::function<void(NotificationPermission)> answer) override {
+    void SendNotification(const LocalNotification& notification) override { pending.push_back(notification); }
+    void AskNotificationPermission(std::function<void(NotificationPermission)> answer) override {
         ++permissionRequests;
         answer(permission);
     }

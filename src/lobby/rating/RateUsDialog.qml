@@ -18,19 +18,22 @@ Dialog {
             model: 5
 
             Icon {
+                id: star
+
                 required property int index
 
                 name: "star"
                 size: 88
                 color: Theme.goldLight
-                scale: 0.4
-                Component.onCompleted: pop.start()
+                onVisibleChanged: if (visible && Theme.animated) pop.restart()
 
-                NumberAnimation on scale {
+                NumberAnimation {
                     id: pop
-                    running: false
+                    target: star
+                    property: "scale"
+                    from: 0.4
                     to: 1
-                    duration: 240 + 80 * parent.index
+                    duration: 240 + 80 * star.index
                     easing.type: Easing.OutBack
                 }
             }

@@ -81,7 +81,7 @@ void NotificationController::InitializeAnalytics() {
 
 void NotificationController::AskNotificationPermission() {
     if (Platform().device.androidApiLevel <= kPermissionApiLevel) return;
-    _notification->AskPermission([](platform::NotificationPermission answer) {
+    _notification->AskNotificationPermission([](platform::NotificationPermission answer) {
         switch (answer) {
             case platform::NotificationPermission::granted:
                 return Log::Info("{} PermissionCallbacks_PermissionGranted", kPermission);
@@ -96,7 +96,7 @@ void NotificationController::AskNotificationPermission() {
 void NotificationController::ReSubscribeNotifications() {
     if (!_notification || !_data) return;
     const auto times = ReminderTimes(LocalNow());
-    _notification->ClearAll();
+    _notification->ClearSchedulingTable();
     Log::Info("Schedule Regular Notifications");
     const std::array<std::pair<const std::string*, const std::string*>, 5> words = {{
         {&_data->firstDayTitle, &_data->firstDayText},
@@ -106,7 +106,7 @@ void NotificationController::ReSubscribeNotifications() {
         {&_data->seventhDayTitle, &_data->seventhDayText},
     }};
     for (std::size_t i = 0; i < words.size(); ++i) {
-        _notification->Send(
+        _notification->SendNotification(
             {.title = *words[i].first, .text = *words[i].second, .time = times[i], .channel = kChannelId});
         Log::Info("Notification with title '{}' scheduled to be shown at {}", *words[i].first, Written(times[i]));
     }
