@@ -1,3 +1,5 @@
+#include "platform/notifications.h"
+
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
@@ -5,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
-#include "platform/notifications.h"
 
 namespace korvel::platform {
 namespace {

@@ -4,6 +4,7 @@
 #include "core/shell/toast_helper.h"
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
+#include "core/util/saturating.h"
 #include "lobby/main_menu/menu_common.h"
 #include "lobby/top_bar/coin_particle.h"
 #include "lobby/top_bar/top_menu_controller.h"
@@ -46,7 +47,7 @@ void GiftCode::Apply(int coin, int startOfSubscription, int endOfSubscription) {
     PlayerProfile& profile = menu::Profile();
     const auto amount =
         coin >= minAmountCoinBecomingMedium ? CoinParticle::ParticleAmount::Medium : CoinParticle::ParticleAmount::Low;
-    CoinParticle::Instance()->CoinParticleManager(node().WorldPosition(), amount, coin + profile.coin);
+    CoinParticle::Instance()->CoinParticleManager(node().WorldPosition(), amount, AddSat(coin, profile.coin));
 
     const bool vip =
         Statics->ServerTimeMilliSec / 1000 < endOfSubscription && endOfSubscription != profile.endOfSubscription;

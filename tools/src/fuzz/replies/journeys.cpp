@@ -149,7 +149,7 @@ void AccountSettings(Game& game) {
     FinishLoading(game);
     LetSignInSucceed(game);
     Choose(game, {"collect", "settings", "connectToGooglePlay", "linkCurrentAccount", "deleteAccount"});
-    game.Type("confirmation", "CONFIRM");
+    game.Type("confirmation", Strings().Get("account", "delete_word"));  // the word of the language shown
     Choose(game, {"confirmDelete"});
 }
 
