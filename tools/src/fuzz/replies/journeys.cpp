@@ -3,6 +3,7 @@
 #include "core/scene_names.h"
 #include "core/statics.h"
 #include "engine/application.h"
+#include "engine/localization.h"
 #include "net/account/account_manager.h"
 #include "net/network_manager.h"
 #include "standin/match/guest.h"
