@@ -10,8 +10,10 @@
 #include "shop/login_keys.h"
 #include "social/buddies/buddy_list_api.h"
 #include "social/buddies/buddy_replies.h"
+#include "social/chat/chat_replies.h"
 #include "social/friend_tables/friend_game.h"
 #include "social/login_keys.h"
+#include "social/profile/profile_replies.h"
 #include "table/login_keys.h"
 #include "table/messages/table_chat.h"
 #include "table/table_replies.h"
@@ -32,6 +34,8 @@ Routes GameRoutes() {
     routes.Join(TableReplyRoutes());
     routes.Join(TutorialReplyRoutes());
     routes.Join(BuddyReplyRoutes());
+    routes.Join(ProfileReplyRoutes());
+    routes.Join(ChatReplyRoutes());
     routes.Join(TableChatReplyRoutes());
     routes.Join(TableChatMessageRoutes());
     return routes;

@@ -13,6 +13,7 @@ Services DesktopServices(const std::string& dataFolder,
             .http = DesktopHttp(),
             .pinger = DesktopPinger(),
             .links = DesktopLinks(),
+            .shareTargets = DesktopShareTargets(),
             .analytics = DesktopAnalytics(device.dataFolder),
             .notifications = DesktopNotifications(device.dataFolder, std::move(notificationPermission))};
 }

@@ -28,7 +28,10 @@ std::string BanText(PlayerId player, const Ban& ban) {
 DataObject LoginDataOf(Server& server, const Account& account, const DataObject& params) {
     const std::int64_t now = server.UnixMilliseconds();
     DataObject data = server.GetCatalogue().loginData;
-    data.Merge({{"serverTimeMilSec", now},
+    data.Merge({{"chatPlatform", server.GetOptions().chatOverSocket ? "node" : "game"},
+                {"chatSocketIp", "127.0.0.1"},
+                {"chatSocketPort", server.ChatPort()},
+                {"serverTimeMilSec", now},
                 {"nextDailyLeaderBoardUpdate", Rankings::NextDailyReset(now)},
                 {"nextWeeklyLeaderBoardUpdate", Rankings::NextWeeklyReset(now)},
                 {"nextVipLeaderBoardUpdate", Rankings::NextWeeklyReset(now)}});
@@ -64,11 +67,22 @@ DataArray MessagePacksOf(Server& server, const Account& account) {
     return owned;
 }
 
+DataArray AvatarsOf(Server& server, const Account& account) {
+    DataArray owned = FreeItems(server, "avatarsData", "enumId", "avatarId");
+    for (int code : account.avatars) owned.push_back(DataObject{{"avatarId", code}});
+    return owned;
+}
+
 DataArray EmojiPacksOf(const Account& account) {
     DataArray owned;
     for (const auto& [id, end] : account.emojiPackEnds)
         owned.push_back(DataObject{{"emojiPackId", id}, {"endOfTime", end}});
     return owned;
+}
+
+// The end of a chat block that still runs, or 0.
+double ChatBlockOf(const Server& server, const Account& account) {
+    return account.chatBlockEnd > static_cast<double>(server.UnixTime()) ? account.chatBlockEnd : 0;
 }
 
 DataObject ServerChoice(Server& server, const DataObject& settings, const std::string& language) {
@@ -146,11 +160,11 @@ DataObject PlayerDataOf(Server& server, const Account& account) {
                     {"changeNameCount", account.changeNameCount},
                     {"matchCount", account.matchCount},
                     {"winRate", account.matchCount > 0 ? 100 * account.winCount / account.matchCount : 0},
-                    {"blockTime", 0.0},
+                    {"blockTime", ChatBlockOf(server, account)},
                     {"invitePrefix", InvitePrefixOf(account)},
                     {"isInvited", account.isInvited ? 1 : 0},
                     {"dailyRewardStartTime", account.dailyRewardTime},
-                    {"playerAvatars", FreeItems(server, "avatarsData", "enumId", "avatarId")},
+                    {"playerAvatars", AvatarsOf(server, account)},
                     {"playerCardPacks", FreeItems(server, "cardPacksData", "enumId", "cardPackId")},
                     {"playerEmojiePacks", EmojiPacksOf(account)},
                     {"playerMessagePacks", MessagePacksOf(server, account)}};

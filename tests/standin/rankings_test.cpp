@@ -26,7 +26,8 @@ protected:
 
     void Win(PlayerId player, int matches = 1) {
         const League& league = *server->GetCatalogue().FindLeague(1);
-        for (int i = 0; i < matches; ++i) BookResult(*server, league, {.player = player}, true);
+        const Match match({}, 1);
+        for (int i = 0; i < matches; ++i) BookResult(*server, league, {.player = player}, true, match, 0);
         Run(1s);  // so that the next points are reached later
     }
 

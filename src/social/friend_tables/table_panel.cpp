@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "social/buddies/buddy_list_api.h"
 #include "social/friend_tables/friend_game.h"
+#include "social/profile/profile_manager.h"
 
 namespace korvel {
 namespace {
@@ -98,6 +99,16 @@ void FriendGame::LoadTable(const FriendMatchDTO& table, bool joining) {
         Ref<Node> panel = _tablePanel->Find(platform::EnumName(seat));
         Button(panel->Find("swap")).OnClick(*this, [this, seat] { SwapOrKick(seat, false); });
         Button(panel->Find("kick")).OnClick(*this, [this, seat] { SwapOrKick(seat, true); });
+        Button(panel->Find("openProfile")).OnClick(*this, [this, seat] {
+            const auto& shown = _seatsShown.at(static_cast<int>(seat));
+            // The own profile would take the player away from the table.
+            if (!shown || !shown->IsRealPlayer() || shown->ID == LocalPlayerId()) return;
+            ProfileManager::ShowProfile(PublicProfileLocation::FriendGames_Lobby, {.id = shown->ID,
+                                                                                   .name = shown->Name,
+                                                                                   .level = shown->Level,
+                                                                                   .avatar = shown->AvatarCode,
+                                                                                   .vip = shown->IsVip});
+        });
         Button(panel->Find("invite")).OnClick(*this, [this] {
             BaseSoundManager::PlaySimpleClickSound();
             CustomSceneManager::OpenDialog(_inviteDialog);

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <utility>
 
+#include "standin/profiles.h"
 #include "standin/rankings.h"
 
 namespace korvel::standin {
@@ -91,7 +92,7 @@ TableSetup SetUpTable(Server& server, int number, const League& league, const st
     return setup;
 }
 
-void BookResult(Server& server, const League& league, const Occupant& person, bool won) {
+void BookResult(Server& server, const League& league, const Occupant& person, bool won, const Match& match, Seat seat) {
     const int change = won ? league.scoreWin * (person.doubleScore ? 2 : 1) : -league.scoreLose;
     if (person.bot != 0) return server.GetRankings().BookBot(person.bot, change);
     Account* account = server.GetAccounts().Find(person.player);
@@ -103,6 +104,7 @@ void BookResult(Server& server, const League& league, const Occupant& person, bo
     account->stakedCoins = account->stakedTickets = 0;
     if (won) account->coin += league.prize + (server.IsVip(*account) ? league.vipPrize : 0);
     if (won && league.id != kPracticeLeague) ++account->winCount;
+    if (league.id != kPracticeLeague) BookMatchCounters(*account, league.id, match, seat, won);
     server.GetAccounts().Save();
 }
 
