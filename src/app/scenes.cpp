@@ -8,6 +8,7 @@
 #include "entry/loading/loading_manager.h"
 #include "entry/status/scene_networking.h"
 #include "lobby/leaderboard/leaderboard_manager.h"
+#include "lobby/leaderboard/leaderboard_row_item.h"
 #include "lobby/league_scene/league_manager.h"
 #include "lobby/main_menu/main_menu_manager.h"
 #include "social/avatar/avatar_list_manager.h"
@@ -48,7 +49,16 @@ void AttachLeague(Node& root) {
 }
 
 void AttachLeaderboard(Node& root) {
-    root.Attach<LeaderboardManager>();
+    const Ref<LeaderboardManager> leaderboard = root.Attach<LeaderboardManager>();
+    LeaderboardRowItem::PlayerPressed->Add(*leaderboard, [](const LeaderboardPlayer& player) {
+        ProfileManager::ShowProfile(PublicProfileLocation::Leaderboard, {.id = player.id,
+                                                                         .name = player.name,
+                                                                         .level = player.level,
+                                                                         .avatar = player.avatarCode,
+                                                                         .coin = -1,
+                                                                         .ticket = -1,
+                                                                         .vip = player.isVip});
+    });
     AttachNetworking(root);
 }
 

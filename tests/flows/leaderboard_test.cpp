@@ -7,6 +7,7 @@
 #include "core/statics.h"
 #include "engine/application.h"
 #include "engine/virtual_list.h"
+#include "social/profile/profile_manager.h"
 #include "support/journeys.h"
 
 namespace korvel {
@@ -148,6 +149,20 @@ TEST_F(Leaderboard, RowsShowMedalsAlternateAndTheVipTabItsRewards) {
     EXPECT_EQ(Text(list.BoundRow(3)->Find("rank")).GetText(),
               GetLocalizedString("amount", LocalizeTableName::main_menu, {4}));
     EXPECT_FALSE(game.IsShown("vipPanel"));
+}
+
+// The profile shows the player's header at once, and the wallet as unknown until the server tells.
+TEST_F(Leaderboard, PressingARowOpensThatPlayersProfile) {
+    Open();
+    Send(Reply(0, 3));
+    game.Tap(List("dailyList").BoundRow(1));
+    game.RunUntil([] { return Scenes().IsLoaded(SceneNames::Profile); }, 5s);
+    const UserProfileGeneralData& shown = ProfileManager::Target();
+    EXPECT_EQ(shown.id, 102);
+    EXPECT_EQ(shown.name, "P2");
+    EXPECT_EQ(shown.coin, -1);
+    EXPECT_EQ(shown.ticket, -1);
+    EXPECT_FALSE(shown.vip);
 }
 
 TEST_F(Leaderboard, TheTotalHasNoCountdownAndAPassedResetHidesIt) {

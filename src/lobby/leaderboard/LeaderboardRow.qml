@@ -3,7 +3,7 @@ import QtQuick
 import Korvel
 import Kit
 
-Item {
+Tappable {
     id: row
 
     property bool odd: true  // the controller alternates the rows
@@ -16,7 +16,7 @@ Item {
         anchors.fill: parent
         radius: 28
         shadow: 0
-        color: row.odd ? Theme.rowTop : Theme.panelBottom
+        color: row.pressed ? Theme.rowShade : row.odd ? Theme.rowTop : Theme.panelBottom
         endColor: row.odd ? Theme.rowShade : Theme.frameBottom
     }
     Item {

@@ -12,10 +12,16 @@ constexpr int kMedals = 3;
 
 }  // namespace
 
+void LeaderboardRowItem::Awake() {
+    Button(&node()).OnClick(*this, [this] {
+        if (_player.id != 0) (*PlayerPressed)(_player);
+    });
+}
+
 void LeaderboardRowItem::InitializeItem(int rank, int level, const std::string& name, int score, int avatarCode,
                                         int playerId, bool isVip, WhichTab tab) {
-    // TODO(social): a press opens the player's public profile from the leaderboard (ProfileManager::ShowProfile
-    // with coin and ticket -1); until then the rows take no press
+    _player = {.id = playerId, .name = name, .level = level, .avatarCode = avatarCode, .isVip = isVip};
+    node().Set("enabled", PlayerPressed->HasListeners());
     node().Set("odd", rank % 2 == 1);
     const bool medalled = rank >= 1 && rank <= kMedals;
     txtRank->SetActive(!medalled);

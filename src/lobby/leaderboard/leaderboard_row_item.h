@@ -3,14 +3,28 @@
 
 #include <string>
 
+#include "engine/event.h"
+#include "engine/per_run.h"
 #include "engine/widgets.h"
 
 namespace korvel {
 
 enum class WhichTab;
 
+// The player of a row, as the public profile takes them.
+struct LeaderboardPlayer {
+    int id = 0;
+    std::string name;
+    int level = 0;
+    int avatarCode = 0;
+    bool isVip = false;
+};
+
 class LeaderboardRowItem final : public Component {
 public:
+    // A press on a row. The profiles lie above the lobby and open the player's; without a listener rows take no press.
+    static inline PerRun<Event<const LeaderboardPlayer&>> PlayerPressed;
+
     // `tab` is the ranking of the row's list, where the player's own row writes the player's rank.
     void InitializeItem(int rank, int level, const std::string& name, int score, int avatarCode, int playerId,
                         bool isVip, WhichTab tab);
@@ -19,6 +33,9 @@ public:
                            bool isVip);
 
 private:
+    void Awake() override;
+
+    LeaderboardPlayer _player;
     Ref<Node> background = Find("background");
     Text txtRank = Find("rank");
     Ref<Node> rankImage = Find("medal");
