@@ -4,14 +4,17 @@
 
 #include "platform/log.h"
 #include "standin/account_service.h"
+#include "standin/ads.h"
 #include "standin/chat/chat.h"
 #include "standin/friends/friends.h"
 #include "standin/login.h"
 #include "standin/match/matches.h"
 #include "standin/match/purchases.h"
-#include "standin/ads.h"
+#include "standin/payments.h"
 #include "standin/players.h"
 #include "standin/profiles.h"
+#include "standin/rankings.h"
+#include "standin/rewards.h"
 #include "standin/sessions.h"
 #include "standin/tutorials.h"
 
@@ -63,6 +66,9 @@ Server::Server(platform::Transport& transport, Options options, platform::Transp
     ServeLogin(*this);
     ServeAccounts(*this);
     ServePlayers(*this);
+    ServeRewards(*this);
+    ServeRankings(*this);
+    _rankings = std::make_unique<Rankings>(*this, _options.dataFolder);
     ServeTutorials(*this);
     ServePurchases(*this);
     ServeAds(*this);
@@ -70,6 +76,7 @@ Server::Server(platform::Transport& transport, Options options, platform::Transp
     _matches = std::make_unique<Matches>(*this);
     _friends = std::make_unique<Friends>(*this);
     _chat = std::make_unique<Chat>(*this, chatTransport ? *chatTransport : transport);
+    _payments = std::make_unique<Payments>(*this);
 }
 
 Server::~Server() = default;

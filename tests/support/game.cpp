@@ -79,7 +79,7 @@ void Game::AdvanceWorld(Seconds time) {
 
 platform::HttpResponse Game::AnswerHttp(const platform::HttpRequest& request) {
     if (!_server || !_network.IsOnline()) return {.error = "Connection refused"};
-    auto answer = _server->Http(request.url);
+    auto answer = _server->Http(request.url, request.method, request.body);
     return {.status = answer.status, .body = std::move(answer.body)};
 }
 
