@@ -40,13 +40,10 @@ Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     services->Attach<AnalyticsManager>();
     services->Attach<PlayerAuthentication>();
     services->Attach<BuddyListAPI>();
-<<<<<<< HEAD
     static platform::TestAdNetworks threadNetworks(platform::TestAdNetworks::ThreadExecutor(), std::chrono::seconds(1));
     InstallAdvertisement(*services, setup.adNetworks ? *setup.adNetworks : threadNetworks);
-=======
     // For the whole run, so that leaving from any scene schedules the reminders.
     NotificationController::Instance();
->>>>>>> main
     Scenes().SpawnKept("net/ping/PingMonitor.qml")->Attach<PingMonitor>();
     Scenes().SceneLoaded.Add(*services, [](const std::string& scene) {
         if (scene == SceneNames::Loading) GameFeatureInstaller::InstallBindings();

@@ -6,6 +6,7 @@ import "../top_bar"
 import "../rating"
 import "../gift_code"
 import "../promotion"
+import "../daily_reward"
 
 Screen {
     Item {
@@ -173,6 +174,7 @@ Screen {
     RateUsDialog {}
     GiftCodeDialog {}
     PromotionDialog {}
+    DailyRewardDialog {}
     RewardDialog { objectName: "inviteRewardDialog"; title: qsTrId("main_menu/invite_reward_title") }
     RewardDialog { objectName: "purchaseDialog"; title: qsTrId("main_menu/purchase_success_title") }
     Dialog {

@@ -11,6 +11,7 @@
 #include "core/statics.h"
 #include "core/util/saturating.h"
 #include "engine/application.h"
+#include "lobby/daily_reward/daily_reward.h"
 #include "lobby/gift_code/gift_code.h"
 #include "lobby/main_menu/announcement.h"
 #include "lobby/main_menu/arrow_tutorial.h"
@@ -45,6 +46,9 @@ MainMenuManager::MainMenuManager()
                                                   Find("giftCodeDialog")->Attach<GiftCode>())),
       _announcement(Find("announcementDialog")->Attach<Announcement>()) {
     Find("coinBurst")->Attach<CoinParticle>();
+    const auto claimDialog = Find("dailyRewardDialog");
+    const auto dailyReward = Find("home/dailyReward")->Attach<DailyReward>(claimDialog);
+    node().Attach<AdDailyVideoHandler>(dailyReward, claimDialog->Find("double"));
     Find("home")->Attach<MainMenu::Korvel>(Find("korvelPromotion"), Find("promotionDialog"));
     // It starts before the menu does, which reads the flag that it may reset.
     Find("home")->Attach<ArrowTutorial>(OnlineGameButton.node());
@@ -137,7 +141,8 @@ void MainMenuManager::ShowEntries() {
     // The friends', watch, invite and profile medallions are social's (FriendsMenuEntry, WatchMenuEntry,
     // ProfileMenuEntries).
     Find("leaderboard")->SetActive(true);
-    // TODO(lobby): "dailyReward" and "howToPlay"
+    // The daily gift shows itself (DailyReward).
+    // TODO(lobby): "howToPlay"
     // TODO(shop): "shop"
 }
 
