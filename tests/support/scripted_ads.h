@@ -40,6 +40,7 @@ public:
     }
 
     platform::TestAdNetworks networks;
+    bool runsOnItsOwn = true;  // for the game driver
     // How the player ends each ad; none: the ad stays on screen.
     std::optional<platform::TestAdOutcome> outcome = platform::TestAdOutcome::Watched;
     std::vector<std::string> shown;

@@ -42,7 +42,7 @@ void DailyReward::Start() {
     network->serverRewardedUserForDailyReward.Add(*this, &DailyReward::ResponseToServerDailyReward);
     network->serverActiveDailyRewardTimer.Add(*this, &DailyReward::PopUpDailyRewardTimer);
     Button(_claimDialog->Find("claim")).OnClick(*this, [this] { WatchDoubleCoinVideo(false); });
-    Button(&node()).OnClick(*this, &DailyReward::SetActiveDialog);
+    Button(_medallion).OnClick(*this, &DailyReward::SetActiveDialog);
     // Nothing sets the "time over" flag, so a gift due now is claimable.
     if (std::abs(PlayerProfileManager::playerProfile->timeNextDaily) < 0.5) {
         RunAfter(Seconds(popUpDelayTime), [this] { DailyAprearing(); });
@@ -54,14 +54,14 @@ void DailyReward::Start() {
 
 void DailyReward::DailyAprearing() {
     _getReward = false;
-    node().SetActive(true);
+    _medallion->SetActive(true);
     dailyText.SetLocalized("main_menu", "daily_reward");
 }
 
 // One countdown at a time: a new claim starts it afresh.
 void DailyReward::DailyTimeAprearing() {
     _getReward = true;
-    node().SetActive(true);
+    _medallion->SetActive(true);
     _countdown.Stop();
     _countdown = Run(CountDown());
 }
@@ -113,7 +113,7 @@ void DailyReward::ResponseToServerDailyReward(bool isAdWatched, int coin) {
     WaitingPanel::DisplayWaitingDialog(false);
     if (const auto burst = CoinParticle::Instance()) {
         burst->CoinParticleManager(
-            node().WorldPosition(),
+            _medallion->WorldPosition(),
             isAdWatched ? CoinParticle::ParticleAmount::Medium : CoinParticle::ParticleAmount::Low, coin);
     }
     DailyTimeAprearing();

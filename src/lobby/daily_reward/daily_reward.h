@@ -12,7 +12,9 @@ class NetworkManager;
 
 class DailyReward final : public Controller<DailyReward> {
 public:
-    explicit DailyReward(Ref<Node> claimDialog) : _claimDialog(std::move(claimDialog)) {}
+    // The medallion stays hidden until it knows what to show.
+    DailyReward(Ref<Node> medallion, Ref<Node> claimDialog)
+        : _medallion(std::move(medallion)), _claimDialog(std::move(claimDialog)) {}
 
     // The medallion's tap.
     void SetActiveDialog();
@@ -35,8 +37,9 @@ private:
     void DailyTimeEnded();
     Task<> CountDown();
 
+    Ref<Node> _medallion;
     Ref<Node> _claimDialog;
-    Text dailyText = Text(&node());
+    Text dailyText = Text(_medallion);
     bool _getReward = false;
     TaskHandle _countdown;
 };

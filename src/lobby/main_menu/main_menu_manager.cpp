@@ -47,7 +47,7 @@ MainMenuManager::MainMenuManager()
       _announcement(Find("announcementDialog")->Attach<Announcement>()) {
     Find("coinBurst")->Attach<CoinParticle>();
     const auto claimDialog = Find("dailyRewardDialog");
-    const auto dailyReward = Find("home/dailyReward")->Attach<DailyReward>(claimDialog);
+    const auto dailyReward = node().Attach<DailyReward>(Find("home/dailyReward"), claimDialog);
     node().Attach<AdDailyVideoHandler>(dailyReward, claimDialog->Find("double"));
     Find("home")->Attach<MainMenu::Korvel>(Find("korvelPromotion"), Find("promotionDialog"));
     // It starts before the menu does, which reads the flag that it may reset.
