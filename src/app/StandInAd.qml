@@ -13,7 +13,7 @@ Rectangle {
     property bool asking: false
 
     anchors.fill: parent
-    color: "#e6000000"
+    color: "#f2000000"
 
     TapHandler {}
     Column {

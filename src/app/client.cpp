@@ -27,7 +27,8 @@ namespace {
 // In a window the networks answer from threads of their own, fill within a second or two and show the test overlay;
 // the settings' "testAds" sets each to fail to load or to show.
 platform::TestAdNetworks& WindowAdNetworks(const StartOptions& options) {
-    static platform::TestAdNetworks networks(platform::TestAdNetworks::ThreadExecutor(), std::chrono::milliseconds(1500));
+    static platform::TestAdNetworks networks(platform::TestAdNetworks::ThreadExecutor(),
+                                             std::chrono::milliseconds(1500));
     static StandInAd screen;
     networks.Configure(options.testAds);
     networks.SetPresenter([](platform::TestAdShow show) { screen.Present(std::move(show)); });

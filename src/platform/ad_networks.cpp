@@ -74,15 +74,23 @@ class TestAdivery final : public AdiverySdk {
 public:
     explicit TestAdivery(TestAdNetworks::Network network) : _network(std::move(network)) {}
 
-    void Configure(const std::string&) override {}
+    // A new start of the application: nothing is loaded yet.
+    void Configure(const std::string&) override {
+        const std::scoped_lock lock(_lock);
+        _loaded.clear();
+    }
     void PrepareRewardedAd(const std::string& placementId) override {
         const bool fills = _network.Behaviour() != TestAdBehaviour::FailToLoad;
         _network.Later(_network.owner.FillDelay(), [this, placementId, fills] {
-            if (!fills) return Tell([](const AdiveryListener& listener) { listener.onError("No fill"); });
             {
                 const std::scoped_lock lock(_lock);
-                _loaded.insert(placementId);
+                if (fills) {
+                    _loaded.insert(placementId);
+                } else {
+                    _loaded.erase(placementId);
+                }
             }
+            if (!fills) return Tell([](const AdiveryListener& listener) { listener.onError("No fill"); });
             Tell([&](const AdiveryListener& listener) { listener.onRewardedAdLoaded(placementId); });
         });
     }
@@ -239,8 +247,14 @@ void TestAdNetworks::Present(TestAdShow show) const {
     presenter(std::move(show));
 }
 
-AdmobSdk& TestAdNetworks::Admob() { return *_admob; }
-AdiverySdk& TestAdNetworks::Adivery() { return *_adivery; }
-DeemaSdk& TestAdNetworks::Deema() { return *_deema; }
+AdmobSdk& TestAdNetworks::Admob() {
+    return *_admob;
+}
+AdiverySdk& TestAdNetworks::Adivery() {
+    return *_adivery;
+}
+DeemaSdk& TestAdNetworks::Deema() {
+    return *_deema;
+}
 
 }  // namespace korvel::platform

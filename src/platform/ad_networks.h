@@ -22,8 +22,8 @@ public:
     virtual bool CanShowAd() const = 0;
     virtual void Show(std::function<void()> onUserEarnedReward) = 0;
 
-    std::function<void()> OnAdFullScreenContentOpened, OnAdFullScreenContentClosed, OnAdImpressionRecorded,
-        OnAdClicked, OnAdPaid;
+    std::function<void()> OnAdFullScreenContentOpened, OnAdFullScreenContentClosed, OnAdImpressionRecorded, OnAdClicked,
+        OnAdPaid;
     std::function<void(const std::string& error)> OnAdFullScreenContentFailed;
 };
 

@@ -126,6 +126,7 @@ TEST_F(RewardedVideo, AFailedOrSkippedDailyVideoLeavesNoOverlayAndClaimsAsThePla
         EXPECT_EQ(DailyClaims(), test.claims);
         EXPECT_EQ(Profile().coin, before + test.coins);
         EXPECT_EQ(game.IsShown("dailyRewardDialog"), test.dialogStays);
+        EXPECT_FALSE(game.IsShown("exitDialog"));
         EXPECT_FALSE(WaitingPanel::IsDisplayed());
     }
 }

@@ -12,10 +12,12 @@ namespace korvel {
 class ScriptedAdNetworks {
 public:
     ScriptedAdNetworks()
-        : networks([this](std::chrono::milliseconds, std::function<void()> callback) {
-              const std::scoped_lock lock(_lock);
-              _pending.push_back(std::move(callback));
-          }, std::chrono::milliseconds(1000)) {
+        : networks(
+              [this](std::chrono::milliseconds, std::function<void()> callback) {
+                  const std::scoped_lock lock(_lock);
+                  _pending.push_back(std::move(callback));
+              },
+              std::chrono::milliseconds(1000)) {
         networks.SetPresenter([this](platform::TestAdShow show) {
             shown.push_back(show.network + ":" + show.unitId);
             lastShow = show;

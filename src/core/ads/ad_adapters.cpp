@@ -77,25 +77,28 @@ bool AdmobAdvertisement::IsLoaded(AdUnitType adUnitType) {
 }
 
 void AdmobAdvertisement::RequestToLoadAd(AdUnitType adUnitType) {
-    _sdk.LoadRewardedAd(UnitId(adUnitType), [target = Ref<AdmobAdvertisement>(this), adUnitType](
-                                                std::shared_ptr<platform::AdmobRewardedAd> ad, const std::string& error) {
-        OnMainThread<AdmobAdvertisement>(target, [ad, error, adUnitType](AdmobAdvertisement& self) {
-            if (!ad) return self.FailedToLoad(self, {error, adUnitType});
-            const auto later = [target = Ref<AdmobAdvertisement>(&self)](auto action) {
-                return [target, action] { OnMainThread<AdmobAdvertisement>(target, action); };
-            };
-            ad->OnAdFullScreenContentClosed = later([=](AdmobAdvertisement& a) { a.Closed(a, adUnitType); });
-            ad->OnAdFullScreenContentOpened = later([=](AdmobAdvertisement& a) { a.Showing(a, adUnitType); });
-            ad->OnAdImpressionRecorded = later([=](AdmobAdvertisement& a) { a.Showing(a, adUnitType); });
-            ad->OnAdFullScreenContentFailed = [target = Ref<AdmobAdvertisement>(&self), adUnitType](const std::string& e) {
-                OnMainThread<AdmobAdvertisement>(target, [=](AdmobAdvertisement& a) { a.FailedToShow(a, {e, adUnitType}); });
-            };
-            ad->OnAdClicked = [] { Log::Info("AdmobAdvertisement On Ad Clicked"); };
-            ad->OnAdPaid = [] { Log::Info("AdmobAdvertisement On Ad Paid"); };
-            self._rewardedAdDictionary[adUnitType.Value] = ad;
-            self.Loaded(self, adUnitType);
+    _sdk.LoadRewardedAd(
+        UnitId(adUnitType), [target = Ref<AdmobAdvertisement>(this), adUnitType](
+                                std::shared_ptr<platform::AdmobRewardedAd> ad, const std::string& error) {
+            OnMainThread<AdmobAdvertisement>(target, [ad, error, adUnitType](AdmobAdvertisement& self) {
+                if (!ad) return self.FailedToLoad(self, {error, adUnitType});
+                const auto later = [target = Ref<AdmobAdvertisement>(&self)](auto action) {
+                    return [target, action] { OnMainThread<AdmobAdvertisement>(target, action); };
+                };
+                ad->OnAdFullScreenContentClosed = later([=](AdmobAdvertisement& a) { a.Closed(a, adUnitType); });
+                ad->OnAdFullScreenContentOpened = later([=](AdmobAdvertisement& a) { a.Showing(a, adUnitType); });
+                ad->OnAdImpressionRecorded = later([=](AdmobAdvertisement& a) { a.Showing(a, adUnitType); });
+                ad->OnAdFullScreenContentFailed = [target = Ref<AdmobAdvertisement>(&self),
+                                                   adUnitType](const std::string& e) {
+                    OnMainThread<AdmobAdvertisement>(
+                        target, [=](AdmobAdvertisement& a) { a.FailedToShow(a, {e, adUnitType}); });
+                };
+                ad->OnAdClicked = [] { Log::Info("AdmobAdvertisement On Ad Clicked"); };
+                ad->OnAdPaid = [] { Log::Info("AdmobAdvertisement On Ad Paid"); };
+                self._rewardedAdDictionary[adUnitType.Value] = ad;
+                self.Loaded(self, adUnitType);
+            });
         });
-    });
     _sdk.SetMediationConsentNonBehavioral();
 }
 
@@ -213,7 +216,8 @@ private:
 }  // namespace
 
 std::shared_ptr<AdInitializer> AdInitializerFactory::Create(int platformType) {
-    if (platformType == VideoAdPlatform::Deema.Value && _sdks.deema) return std::make_shared<DeemaInitializer>(*_sdks.deema);
+    if (platformType == VideoAdPlatform::Deema.Value && _sdks.deema)
+        return std::make_shared<DeemaInitializer>(*_sdks.deema);
     if (platformType == VideoAdPlatform::Admob.Value && _sdks.admob) return std::make_shared<AdmobInitializer>(_sdks);
     if (platformType == VideoAdPlatform::Adivery.Value && _sdks.adivery) {
         return std::make_shared<AdiveryInitializer>(*_sdks.adivery);

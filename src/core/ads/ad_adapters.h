@@ -54,7 +54,8 @@ public:
     void RequestToLoadAd(AdUnitType adUnitType) override;
     void Show(AdUnitType adUnitType) override;
 
-    static constexpr auto kLeaveTitle = "انصراف", kLeaveDescription = "از دیدن تبلیغ انصراف می‌دهید؟";
+    static constexpr auto kLeaveTitle = "انصراف",
+                          kLeaveDescription = "از دیدن تبلیغ انصراف می‌دهید؟";
 
 private:
     platform::DeemaSdk& _sdk;

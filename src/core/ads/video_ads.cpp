@@ -17,14 +17,19 @@ std::vector<VideoAdPlatform> VideoAdPlatform::GetAll() {
     return {Tapsell, Deema, Admob, Adivery, TapsellPlus, Dummy, AdmobeIOS};
 }
 
-const TarvoAdUnitType TarvoAdUnitType::FreeCoin{{0, "free coin"}}, TarvoAdUnitType::SpecialGameplay{{1, "special gameplay"}},
-    TarvoAdUnitType::DailyReward{{3, "daily reward"}}, TarvoAdUnitType::GamePlayFreeCoin{{4, "gameplay free coin"}};
+const TarvoAdUnitType TarvoAdUnitType::FreeCoin{{0, "free coin"}},
+    TarvoAdUnitType::SpecialGameplay{{1, "special gameplay"}}, TarvoAdUnitType::DailyReward{{3, "daily reward"}},
+    TarvoAdUnitType::GamePlayFreeCoin{{4, "gameplay free coin"}};
 
-std::vector<TarvoAdUnitType> TarvoAdUnitType::GetAll() { return {FreeCoin, SpecialGameplay, DailyReward, GamePlayFreeCoin}; }
+std::vector<TarvoAdUnitType> TarvoAdUnitType::GetAll() {
+    return {FreeCoin, SpecialGameplay, DailyReward, GamePlayFreeCoin};
+}
 
 const AdLogType AdLogType::Info{{0, "INFO"}, "43ee8b"}, AdLogType::Error{{1, "ERROR"}, "ee2266"};
 
-std::vector<AdLogType> AdLogType::GetAll() { return {Info, Error}; }
+std::vector<AdLogType> AdLogType::GetAll() {
+    return {Info, Error};
+}
 
 std::string AdLog::Format(const AdLogType& logType, std::string_view title, std::string_view message) {
     constexpr auto kCategoryColor = "00b4d8", kTitleColor = "ffb703";
@@ -87,7 +92,9 @@ const std::string& VideoAdvertisement::UnitId(AdUnitType adUnitType) const {
     return found->second;
 }
 
-VideoAdRetryLoadingStrategy::~VideoAdRetryLoadingStrategy() { _cts.Cancel(); }
+VideoAdRetryLoadingStrategy::~VideoAdRetryLoadingStrategy() {
+    _cts.Cancel();
+}
 
 void VideoAdRetryLoadingStrategy::Load(VideoAdvertisement& adapter, AdUnitType adUnitType,
                                        const AdPlatformSetting& setting) {
@@ -108,14 +115,20 @@ void VideoAdRetryLoadingStrategy::Load(VideoAdvertisement& adapter, AdUnitType a
         [target, adUnitType] { return target && !target->IsLoaded(adUnitType); }, std::move(schedule), _cts));
 }
 
-void VideoAdRetryLoadingStrategy::Cancel() { CancellationTokenGenerator::CancelAndCreateNew(_cts); }
+void VideoAdRetryLoadingStrategy::Cancel() {
+    CancellationTokenGenerator::CancelAndCreateNew(_cts);
+}
 
 namespace {
 IVideoAdSystem* videoAdSystem = nullptr;
 }
 
-IVideoAdSystem* IVideoAdSystem::Instance() { return videoAdSystem; }
-void IVideoAdSystem::SetInstance(IVideoAdSystem* system) { videoAdSystem = system; }
+IVideoAdSystem* IVideoAdSystem::Instance() {
+    return videoAdSystem;
+}
+void IVideoAdSystem::SetInstance(IVideoAdSystem* system) {
+    videoAdSystem = system;
+}
 
 PreLoadBasedVideoAdSystem::PreLoadBasedVideoAdSystem(IVideoAdFactory& adFactory,
                                                      IVideoAdLoadingStrategy& loadingStrategy)
@@ -144,9 +157,8 @@ std::string PreLoadBasedVideoAdSystem::Describe(const VideoAdvertisement& adapte
 
 // An adapter without a platform raises nothing, so each handler may name the one it hears.
 void PreLoadBasedVideoAdSystem::Subscribe(VideoAdvertisement& adapter) {
-    adapter.Loaded.Add(*this, [this](VideoAdvertisement& ad, AdUnitType unit) {
-        _logType.LogInfo("OnLoaded", Describe(ad, unit));
-    });
+    adapter.Loaded.Add(
+        *this, [this](VideoAdvertisement& ad, AdUnitType unit) { _logType.LogInfo("OnLoaded", Describe(ad, unit)); });
     adapter.PlayerEarnedReward.Add(*this, [this](VideoAdvertisement& ad, AdUnitType unit) {
         _logType.LogInfo("OnPlayerEarnedReward", Describe(ad, unit));
         _videoAdLoadingStrategy.Load(ad, unit, _adPlatformSetting);
@@ -233,7 +245,9 @@ void PreLoadBasedVideoAdSystem::Show(AdUnitType adUnitType) {
     _logType.LogInfo("Show", fmt::format("Failed to Load,  AdUnitType: {}", adUnitType.Name));
 }
 
-void PreLoadBasedVideoAdSystem::Cancel() { _videoAdLoadingStrategy.Cancel(); }
+void PreLoadBasedVideoAdSystem::Cancel() {
+    _videoAdLoadingStrategy.Cancel();
+}
 
 void VideoAdLoadingHandler::Start() {
     if (auto* system = IVideoAdSystem::Instance()) system->Cancel();

@@ -27,7 +27,9 @@ struct GetVideoRewardResponse {
     KORVEL_FIELDS(adRewardType, playerCoin, addedCoin, databaseError, genericError)
 };
 
-std::int64_t DeviceUnixSeconds() { return Time::Unix().count() / 1000; }
+std::int64_t DeviceUnixSeconds() {
+    return Time::Unix().count() / 1000;
+}
 
 }  // namespace
 
@@ -61,9 +63,8 @@ void AdVideoHandler::Start() {
     if (!_videoAdSystem) return;
     _videoAdSystem->PlayerEarnedReward.Add(*this, &AdVideoHandler::OnReward);
     _videoAdSystem->FailedToLoad.Add(*this, &AdVideoHandler::OnFailedToLoad);
-    _videoAdSystem->FailedToShow.Add(*this, [this](VideoAdPlatform, const AdErrorEventArgs& args) {
-        EndWithout(args.AdUnitType);
-    });
+    _videoAdSystem->FailedToShow.Add(
+        *this, [this](VideoAdPlatform, const AdErrorEventArgs& args) { EndWithout(args.AdUnitType); });
     _videoAdSystem->Closed.Add(*this, [this](VideoAdPlatform, AdUnitType placement) { EndWithout(placement); });
     if (const auto network = NetworkManager::Instance()) {
         network->AddListener(CmdAdReward, *this, [this](const ResponseData& reply) { OnRewardReply(reply.JsonData); });

@@ -95,7 +95,9 @@ void DailyReward::WatchDoubleCoinVideo(bool isDoubleButton) {
     NetworkManager::Instance()->SendRequest(AdDailyVideoHandler::CmdDailyAdReward, {{"isAdWatched", false}});
 }
 
-void DailyReward::PopUpDailyRewardTimer() { DailyTimeAprearing(); }
+void DailyReward::PopUpDailyRewardTimer() {
+    DailyTimeAprearing();
+}
 
 // Only the claim dialog: going back from the menu itself would ask to leave the game.
 void DailyReward::CloseAdDailyVideoPanel() {

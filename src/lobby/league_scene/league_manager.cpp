@@ -50,7 +50,8 @@ void LeagueManager::Awake() {
     Button(_specialDialog->Find("payTicket")).OnClick(*this, &LeagueManager::OnClickPayTicketForSpecialGameplay);
     Button(_specialDialog->Find("plainMatch")).OnClick(*this, &LeagueManager::OnBtnNoVideoOnDialogSpecialSuggest_Click);
     Button(_specialDialog->Find("close")).OnClick(*this, &LeagueManager::OnBtnCancellVideoOnDialogSpecialSuggest_Click);
-    Button(_specialDialog->Find("watchVideo")).OnClick(*this, &LeagueManager::OnBtnWatchVideoOnDialogSpecialSuggest_Click);
+    Button(_specialDialog->Find("watchVideo"))
+        .OnClick(*this, &LeagueManager::OnBtnWatchVideoOnDialogSpecialSuggest_Click);
     // TODO(social): the public chat box with its VIP lock; leaving the scene or opening the panel leaves its room
 }
 
@@ -99,8 +100,8 @@ void LeagueManager::OnClickLeague(LeaguePtr league) {
 // A rewarded video buys it too, so without tickets only the video is offered.
 void LeagueManager::OfferSpecialGameplay() {
     _leagueButtons->node().SetInteractable(false);
-    _specialDialog->Find("payTicket")->SetActive(Statics->TicketCurrencyIsActive &&
-                                                 selectedLeague->config.SpecialGamePlayTicketCost > 0);
+    _specialDialog->Find("payTicket")
+        ->SetActive(Statics->TicketCurrencyIsActive && selectedLeague->config.SpecialGamePlayTicketCost > 0);
     Text(_specialDialog->Find("payTicket"))
         .SetLocalized("league", "special_pay", {selectedLeague->config.SpecialGamePlayTicketCost});
     CustomSceneManager::OpenDialog(_specialDialog);

@@ -12,7 +12,9 @@ void AdInitializerBehaviour::Init(IVideoAdSystem& videoAdSystem, AdInitializatio
     adInitializationSystem.Initialized.Set(*this, [this] { OnInitialized(); });
 }
 
-void AdInitializerBehaviour::Awake() { NetworkManager::JoiningZone->Add(*this, [this] { OnJoiningZone(); }); }
+void AdInitializerBehaviour::Awake() {
+    NetworkManager::JoiningZone->Add(*this, [this] { OnJoiningZone(); });
+}
 
 AdPlatformInitializationType AdInitializerBehaviour::LoadingTypeOf(const AdPlatformListResponse& reply) {
     return reply.AdLoadingType == "eager" ? AdPlatformInitializationType::Eager : AdPlatformInitializationType::Lazy;

@@ -96,7 +96,8 @@ void Matches::OnJoinFindMatch(const Request& request) {
     }
     // Only a video watched since the last search buys the double score.
     Account& account = _server.GetAccounts().At(request.player);
-    const bool doubleScore = request.params.GetBool("doubleScore") && std::exchange(account.specialGameplayGranted, false);
+    const bool doubleScore =
+        request.params.GetBool("doubleScore") && std::exchange(account.specialGameplayGranted, false);
     _matchmaker->Search(leagueId, {.player = request.player,
                                    .doubleScore = doubleScore,
                                    .withTicket = request.params.GetBool("EnableSpecialGamePlayWithTicket")});

@@ -29,8 +29,9 @@ void AdEndGameFreeCoinVideoHandler::Start() {
             if (placement != AdUnitType::GamePlayFreeCoin) return;
             WaitingPanel::DisplayWaitingDialog(true);
             NetworkManager::Instance()->SendRequest(
-                CmdEndGameFreeCoinAdReward, {{"gameLogId", GamePlayPlayerDataController::GetInstance().GetTableNumber()},
-                                             {"rewardCoin", selectedRewardCoin}});
+                CmdEndGameFreeCoinAdReward,
+                {{"gameLogId", GamePlayPlayerDataController::GetInstance().GetTableNumber()},
+                 {"rewardCoin", selectedRewardCoin}});
             selectedRewardCoin = 0;
             Platform().analytics->SendAd(
                 {platform::AdAction::Show, platform::AdType::RewardedVideo, platform.ToString(), placement.ToString()});
@@ -49,7 +50,8 @@ void AdEndGameFreeCoinVideoHandler::Start() {
 }
 
 void AdEndGameFreeCoinVideoHandler::OnDestroy() {
-    if (const auto network = NetworkManager::Instance()) network->RemoveListener(CmdReceiveEndGameFreeCoinReward, *this);
+    if (const auto network = NetworkManager::Instance())
+        network->RemoveListener(CmdReceiveEndGameFreeCoinReward, *this);
 }
 
 bool AdEndGameFreeCoinVideoHandler::AdIsReady() const {

@@ -1,7 +1,8 @@
+#include "core/ads/video_ads.h"
+
 #include <gmock/gmock.h>
 
 #include "core/ads/ad_adapters.h"
-#include "core/ads/video_ads.h"
 #include "core/util/job_queue.h"
 #include "support/bare_engine.h"
 #include "support/scripted_ads.h"
@@ -9,10 +10,10 @@
 namespace korvel {
 namespace {
 
-using testing::ElementsAre;
-using testing::IsEmpty;
 using platform::TestAdBehaviour;
 using platform::TestAdOutcome;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 AdNetworkSdks Sdks(ScriptedAdNetworks& scripted) {
     return {&scripted.networks.Admob(), &scripted.networks.Adivery(), &scripted.networks.Deema(), {}};
@@ -236,12 +237,10 @@ TEST(AdAdapters, EachNetworksCallbacksBecomeTheSystemsEventsOnTheMainThread) {
             events.push_back("reward");
         });
         system.Closed.Add(*engine.Root(), [&](VideoAdPlatform, AdUnitType) { events.push_back("closed"); });
-        system.FailedToShow.Add(*engine.Root(), [&](VideoAdPlatform, const AdErrorEventArgs&) {
-            events.push_back("failed to show");
-        });
-        system.FailedToLoad.Add(*engine.Root(), [&](const AdErrorEventArgs& args) {
-            events.push_back("failed to load " + args.Message);
-        });
+        system.FailedToShow.Add(*engine.Root(),
+                                [&](VideoAdPlatform, const AdErrorEventArgs&) { events.push_back("failed to show"); });
+        system.FailedToLoad.Add(
+            *engine.Root(), [&](const AdErrorEventArgs& args) { events.push_back("failed to load " + args.Message); });
         // The load failure only shows in the log; the show then finds nothing ready.
         scripted.networks.SetBehaviour(PlatformName(test.platform), test.behaviour);
         system.Initialize({{test.platform, {{3, "daily-unit"}}}}, {}, AdPlatformInitializationType::Eager);

@@ -8,8 +8,8 @@
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
 #include "core/util/extension.h"
-#include "table/ads/end_game_free_coin_video.h"
 #include "engine/particles.h"
+#include "table/ads/end_game_free_coin_video.h"
 #include "table/screen/player_panel.h"
 
 namespace korvel {
