@@ -10,6 +10,8 @@
 #include "core/statics.h"
 #include "core/util/saturating.h"
 #include "engine/application.h"
+#include "lobby/help/game_tutorial_manager.h"
+#include "lobby/help/rules_help.h"
 #include "lobby/main_menu/announcement.h"
 #include "lobby/main_menu/arrow_tutorial.h"
 #include "lobby/main_menu/menu_common.h"
@@ -39,6 +41,11 @@ MainMenuManager::MainMenuManager()
       settingsDialog(Find("settingsDialog")->Attach<SettingsDialog>(Find("renameDialog")->Attach<RenameDialog>())),
       _announcement(Find("announcementDialog")->Attach<Announcement>()) {
     Find("coinBurst")->Attach<CoinParticle>();
+    Find("home")->Attach<GameTutorialManager>(Find("tutorialDialog"), Find("howToPlay"), Find("howToPlayGlow"));
+    using Help = KorvelGameTutorialHandler::TutorialType;
+    Find("rulesHelpDialog")->Attach<KorvelGameTutorialHandler>(Help::KorvelTutorial, Find("settingsDialog/rulesHelp"));
+    Find("scoringHelpDialog")
+        ->Attach<KorvelGameTutorialHandler>(Help::ScoreTutorial, Find("settingsDialog/scoringHelp"));
     // It starts before the menu does, which reads the flag that it may reset.
     Find("home")->Attach<ArrowTutorial>(OnlineGameButton.node());
 }
@@ -56,6 +63,15 @@ void MainMenuManager::Awake() {
         CustomSceneManager::OpenScene(SceneNames::FriendGame);
     });
     Button(Find("settings")).OnClick(*this, [this] { settingsDialog->OnBtnSetting_Click(); });
+    for (const auto& [button, dialog] :
+         {std::pair{"rulesHelp", "rulesHelpDialog"}, {"scoringHelp", "scoringHelpDialog"}}) {
+        // Added, as the help's handler listens to the same button.
+        Button(Find(std::string("settingsDialog/") + button)).Clicked().Add(*this, [this, dialog] {
+            BaseSoundManager::PlaySimpleClickSound();
+            CustomSceneManager::OpenDialog(Find(dialog));
+        });
+        menu::BindClose(Find(dialog));
+    }
 
     Button(InviteRewardPanel->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnOkInviteReward);
     Button(SuccessPaymentDialog->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnCloseSuccessDialog);
@@ -99,7 +115,7 @@ void MainMenuManager::ShowEntries() {
         ->SetActive(Statics->FriendGameIsActivate && Profile().level >= Statics->minLevelUsingFriendGame);
     // TODO(social): "watch" by its switch and level, with its mark; "invite" and "profile". The friends' medallion is
     // social's (FriendsMenuEntry).
-    // TODO(lobby): "leaderboard", "dailyReward" and "howToPlay"
+    // TODO(lobby): "leaderboard" and "dailyReward"
     // TODO(shop): "shop"
 }
 
