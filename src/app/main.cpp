@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/folder_lock.h"
 #include "platform/log.h"
+#include "platform/web_view.h"
 #include "platform/web_socket_transport.h"
 
 namespace {
@@ -20,6 +21,7 @@ void Play(const platform::CommandLine& options, int argc, char** argv) {
     const auto settingsFile = options.Value("settings");
     const std::string settings = settingsFile ? ReadSettingsFile(*settingsFile) : "";
 
+    platform::PrepareWebViews();
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Korvel");
     platform::WebSocketTransport transport;

@@ -4,6 +4,7 @@
 #include "lobby/league_scene/league_manager.h"
 #include "lobby/login_keys.h"
 #include "lobby/main_menu/menu_requests.h"
+#include "lobby/support/simple_web_view.h"
 #include "lobby/tutorials/tutorial_requests.h"
 #include "net/network_manager.h"
 #include "shop/login_keys.h"
@@ -28,6 +29,7 @@ Routes GameRoutes() {
     routes.Join(WatchedTableReplyRoutes());
     routes.Join(TableReplyRoutes());
     routes.Join(TutorialReplyRoutes());
+    routes.Join(SupportReplyRoutes());
     routes.Join(BuddyReplyRoutes());
     routes.Join(TableChatReplyRoutes());
     routes.Join(TableChatMessageRoutes());

@@ -9,6 +9,7 @@
 #include "entry/status/scene_networking.h"
 #include "lobby/league_scene/league_manager.h"
 #include "lobby/main_menu/main_menu_manager.h"
+#include "lobby/support/simple_web_view.h"
 #include "social/friend_list/buddy_list_manager.h"
 #include "social/friend_list/friends_menu_entry.h"
 #include "social/friend_tables/friend_game.h"
@@ -35,6 +36,11 @@ void AttachMainMenu(Node& root) {
 
 void AttachLeague(Node& root) {
     root.Attach<LeagueManager>();
+    AttachNetworking(root);
+}
+
+void AttachCustomerSupport(Node& root) {
+    root.Attach<SimpleWebView>();
     AttachNetworking(root);
 }
 
@@ -69,6 +75,7 @@ std::vector<SceneDefinition> GameScenes() {
         {SceneNames::Loading, "entry/loading/Loading.qml", AttachLoading},
         {SceneNames::MainMenu, "lobby/main_menu/MainMenu.qml", AttachMainMenu},
         {SceneNames::League, "lobby/league_scene/League.qml", AttachLeague},
+        {SceneNames::CustomerSupport, "lobby/support/CustomerSupport.qml", AttachCustomerSupport},
         {SceneNames::FriendList, "social/friend_list/FriendList.qml", AttachFriendList},
         {SceneNames::FriendGame, "social/friend_tables/FriendGame.qml", AttachFriendGame},
         {SceneNames::GamePlay, "table/Table.qml", AttachLiveTable},

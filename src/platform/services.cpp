@@ -12,7 +12,8 @@ Services DesktopServices(const std::string& dataFolder) {
             .http = DesktopHttp(),
             .pinger = DesktopPinger(),
             .links = DesktopLinks(),
-            .analytics = DesktopAnalytics(device.dataFolder)};
+            .analytics = DesktopAnalytics(device.dataFolder),
+            .webViews = DesktopWebViews()};
 }
 
 }  // namespace korvel::platform

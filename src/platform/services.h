@@ -12,6 +12,7 @@
 #include "platform/pinger.h"
 #include "platform/preferences.h"
 #include "platform/social_sign_in.h"
+#include "platform/web_view.h"
 
 namespace korvel::platform {
 
@@ -24,6 +25,7 @@ struct Services {
     std::unique_ptr<Links> links;
     std::unique_ptr<SocialSignIn> socialSignIn;
     std::unique_ptr<Analytics> analytics;
+    std::unique_ptr<WebViews> webViews;
 };
 
 // Leaves `socialSignIn` empty: its desktop form is a dialog, which the application hands in.

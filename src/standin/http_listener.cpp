@@ -13,6 +13,14 @@ namespace {
 constexpr qint64 kMaxRequestBytes = 8192;
 constexpr auto kConnectionLife = 10s;
 
+const char* Reason(int status) {
+    switch (status) {
+        case 200: return "OK";
+        case 204: return "No Content";
+        default: return "Error";
+    }
+}
+
 void Serve(QTcpSocket& socket, const HttpListener::Answer& answer) {
     const QByteArray head = socket.peek(kMaxRequestBytes);
     const bool isWhole = head.contains("\r\n\r\n");
@@ -23,7 +31,7 @@ void Serve(QTcpSocket& socket, const HttpListener::Answer& answer) {
     const HttpResponse response = isGet ? answer(words[1].toStdString()) : HttpResponse{.status = 400};
     socket.write(QByteArray::fromStdString(fmt::format(
         "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", response.status,
-        response.status == 200 ? "OK" : "Error", response.contentType, response.body.size(), response.body)));
+        Reason(response.status), response.contentType, response.body.size(), response.body)));
     socket.disconnectFromHost();
 }
 

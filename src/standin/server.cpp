@@ -10,6 +10,7 @@
 #include "standin/match/purchases.h"
 #include "standin/players.h"
 #include "standin/sessions.h"
+#include "standin/support.h"
 #include "standin/tutorials.h"
 
 namespace korvel::standin {
@@ -61,6 +62,7 @@ Server::Server(platform::Transport& transport, Options options)
     ServeAccounts(*this);
     ServePlayers(*this);
     ServeTutorials(*this);
+    ServeSupport(*this);
     ServePurchases(*this);
     _matches = std::make_unique<Matches>(*this);
     _friends = std::make_unique<Friends>(*this);

@@ -128,6 +128,41 @@ struct FakeAnalytics : Analytics, FakeCalls {
     void Record(const std::vector<std::string>& fields) override { events.push_back(Join(fields, ":")); }
 };
 
+// Records what the game asks of its page, and lets the test play the page's part.
+struct RecordingWebView : WebView {
+    std::vector<std::string> loads, scripts;
+    WebViewCallbacks callbacks;
+    bool visible = false, scrollbars = true;
+    RecordingWebView** current = nullptr;
+
+    ~RecordingWebView() override {
+        if (current && *current == this) *current = nullptr;
+    }
+    void Load(const std::string& url) override { loads.push_back(url); }
+    void EvaluateJS(const std::string& script) override { scripts.push_back(script); }
+    void SetVisible(bool shown) override { visible = shown; }
+    void SetScrollbarsVisible(bool shown) override { scrollbars = shown; }
+    void SetMargins(int, int, int, int) override {}
+    void SetTextZoom(int) override {}
+
+    void Post(const std::string& message) const { callbacks.message(message); }
+    void FinishLoading() const { callbacks.loaded(loads.empty() ? "" : loads.back()); }
+};
+
+struct FakeWebViews : WebViews {
+    RecordingWebView* current = nullptr;  // the view that lives, if one does
+    int created = 0;
+
+    std::unique_ptr<WebView> Create(QQuickItem&, const WebViewSettings&, WebViewCallbacks callbacks) override {
+        auto view = std::make_unique<RecordingWebView>();
+        view->callbacks = std::move(callbacks);
+        view->current = &current;
+        current = view.get();
+        ++created;
+        return view;
+    }
+};
+
 // The test's view of the fakes in a Services, which owns them.
 struct FakeServices {
     // Preferences lie in the data folder, so they outlive a restart; without a folder they stay in memory.
@@ -137,7 +172,8 @@ struct FakeServices {
           pinger(Install<FakePinger>(services.pinger)),
           links(Install<FakeLinks>(services.links)),
           socialSignIn(Install<FakeSocialSignIn>(services.socialSignIn)),
-          analytics(Install<FakeAnalytics>(services.analytics)) {
+          analytics(Install<FakeAnalytics>(services.analytics)),
+          webViews(Install<FakeWebViews>(services.webViews)) {
         services.device = {.id = "test-device", .dataFolder = dataFolder};
         services.preferences = dataFolder.empty()
                                    ? std::make_unique<Preferences>()
@@ -157,6 +193,7 @@ struct FakeServices {
     FakeLinks& links;
     FakeSocialSignIn& socialSignIn;
     FakeAnalytics& analytics;
+    FakeWebViews& webViews;
 
 private:
     template <class Fake, class Service>

@@ -182,8 +182,9 @@ void MainMenuManager::OnBtnTelegram_Click() {
 }
 
 void MainMenuManager::OnBtnSupport_Click() {
-    // TODO(lobby): with Statics->webViewSupportIsActive, open the scene "CustomerSupport" instead
-    Platform().links->Open(Statics->GameSupportLink);
+    if (!Statics->webViewSupportIsActive) return static_cast<void>(Platform().links->Open(Statics->GameSupportLink));
+    BaseSoundManager::PlaySimpleClickSound();
+    CustomSceneManager::OpenScene(SceneNames::CustomerSupport);
 }
 
 void MainMenuManager::OnBtnOkInviteReward() {
