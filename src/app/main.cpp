@@ -9,8 +9,8 @@
 #include "platform/files.h"
 #include "platform/folder_lock.h"
 #include "platform/log.h"
-#include "platform/web_view.h"
 #include "platform/web_socket_transport.h"
+#include "platform/web_view.h"
 
 namespace {
 

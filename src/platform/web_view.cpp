@@ -1,7 +1,5 @@
 #include "platform/web_view.h"
 
-#include <unistd.h>
-
 #include <QColor>
 #include <QFile>
 #include <QPointer>
@@ -9,7 +7,9 @@
 #include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
+
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <unistd.h>
 
 #include "platform/log.h"
 
@@ -79,10 +79,14 @@ public:
         enum { Started = 0, Succeeded = 2, Failed = 3 };
         constexpr int kHttpStatusDomain = 4;
         switch (status) {
-            case Started: return Call(_callbacks.started, url);
-            case Succeeded: return Call(_callbacks.loaded, url);
-            case Failed: return Call(domain == kHttpStatusDomain ? _callbacks.httpError : _callbacks.error, error);
-            default: return;
+            case Started:
+                return Call(_callbacks.started, url);
+            case Succeeded:
+                return Call(_callbacks.loaded, url);
+            case Failed:
+                return Call(domain == kHttpStatusDomain ? _callbacks.httpError : _callbacks.error, error);
+            default:
+                return;
         }
     }
 
@@ -107,12 +111,15 @@ public:
         QQmlEngine* engine = qmlEngine(&area);
         if (!engine) throw std::runtime_error("a web view needs an item of a QML scene");
         QQmlComponent component(engine);
-        component.setData(kView, QUrl("korvel:/WebView.qml"));
-        QObject* made = component.createWithInitialProperties(
-            {{"bridge", QVariant::fromValue(static_cast<QObject*>(&_bridge))},
-             {"bootScript", BootScript()},
-             {"agent", QString::fromStdString(settings.userAgent)}},
-            qmlContext(&area));
+        component.setData(kView, QUrl("qrc:/platform/WebView.qml"));
+        if (!component.isReady()) {
+            throw std::runtime_error("the web view cannot be made: " + component.errorString().toStdString());
+        }
+        QObject* made =
+            component.createWithInitialProperties({{"bridge", QVariant::fromValue(static_cast<QObject*>(&_bridge))},
+                                                   {"bootScript", BootScript()},
+                                                   {"agent", QString::fromStdString(settings.userAgent)}},
+                                                  qmlContext(&area));
         _view = qobject_cast<QQuickItem*>(made);
         if (!_view) throw std::runtime_error("Qt WebEngine is missing: " + component.errorString().toStdString());
         _view->setParentItem(&area);
@@ -131,9 +138,7 @@ public:
 
     void SetVisible(bool visible) override { _view->setVisible(visible); }
 
-    void SetScrollbarsVisible(bool visible) override {
-        QQmlProperty::write(_view, "settings.showScrollBars", visible);
-    }
+    void SetScrollbarsVisible(bool visible) override { QQmlProperty::write(_view, "settings.showScrollBars", visible); }
 
     void SetMargins(int left, int top, int right, int bottom) override {
         QQmlProperty::write(_view, "anchors.leftMargin", left);

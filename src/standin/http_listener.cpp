@@ -15,9 +15,12 @@ constexpr auto kConnectionLife = 10s;
 
 const char* Reason(int status) {
     switch (status) {
-        case 200: return "OK";
-        case 204: return "No Content";
-        default: return "Error";
+        case 200:
+            return "OK";
+        case 204:
+            return "No Content";
+        default:
+            return "Error";
     }
 }
 

@@ -49,9 +49,8 @@ public:
         requests.push_back({.time = _server.UnixTime(), .type = type, .text = text});
         const std::size_t index = requests.size() - 1;
         const std::string answer = _answers.GetString(IsPersian(text) ? "answerFa" : "answerEn");
-        _timers.push_back(_server.After(kAnswerDelay, [this, player, index, answer] {
-            _requests[player].at(index).answer = answer;
-        }));
+        _timers.push_back(_server.After(
+            kAnswerDelay, [this, player, index, answer] { _requests[player].at(index).answer = answer; }));
         return {{"addResult", 1}, {"type", type}};
     }
 
@@ -61,8 +60,8 @@ public:
         if (found != _requests.end()) {
             const auto& requests = found->second;
             for (auto it = requests.rbegin(); it != requests.rend() && std::ssize(rows) < count; ++it) {
-                rows.emplace_back(DataObject{
-                    {"time", it->time}, {"type", it->type}, {"text", it->text}, {"answer", it->answer}});
+                rows.emplace_back(
+                    DataObject{{"time", it->time}, {"type", it->type}, {"text", it->text}, {"answer", it->answer}});
             }
         }
         return {{"selectResponse", realtime::Value(std::move(rows)).ToJson()}};

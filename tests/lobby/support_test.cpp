@@ -48,7 +48,9 @@ protected:
         return fmt::format(R"({{"key":"{}","data":"{}"}})", key, data);
     }
 
-    void DropNextAnswer() { Server().GetScript().faults.push_back({.command = "customerSupportResponse", .copies = 0}); }
+    void DropNextAnswer() {
+        Server().GetScript().faults.push_back({.command = "customerSupportResponse", .copies = 0});
+    }
 
     std::vector<DataObject> sent;
     int id = 0;

@@ -7,7 +7,8 @@
 #include "platform/web_view.h"
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The web engine needs a display: its tests run under xvfb-run, and say so.
+    if (!qEnvironmentVariableIsSet("KORVEL_TEST_DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("ALSOFT_DRIVERS", "null");
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");

@@ -31,7 +31,7 @@ std::optional<WebviewRequest> ReadRequest(const std::string& message) {
 }
 
 template <class Catalogue, class Rows>
-std::string PackageRows(std::string_view file, Rows Catalogue::*rows) {
+std::string PackageRows(std::string_view file, Rows Catalogue::* rows) {
     platform::Json::Array packages;
     for (const auto& row : StaticDataManager::LoadOrEmpty<Catalogue>(file).*rows) {
         packages.push_back(platform::Json::Object{{"shopItem", std::string(row.shopItem)}, {"cost", row.cost}});
@@ -42,11 +42,16 @@ std::string PackageRows(std::string_view file, Rows Catalogue::*rows) {
 std::optional<std::string> Packages(int catalogue) {
     namespace File = StaticDataFileName;
     switch (catalogue) {
-        case 1: return PackageRows(File::CoinShop, &CoinShopData::coinShopItems);
-        case 2: return PackageRows(File::SubscriptionShopItem, &SubscriptionShopData::subscriptionShopItems);
-        case 3: return PackageRows(File::XpPack, &XpPackData::xpShopItems);
-        case 4: return PackageRows(File::TicketShop, &TicketShopData::ticketShopItems);
-        default: return std::nullopt;
+        case 1:
+            return PackageRows(File::CoinShop, &CoinShopData::coinShopItems);
+        case 2:
+            return PackageRows(File::SubscriptionShopItem, &SubscriptionShopData::subscriptionShopItems);
+        case 3:
+            return PackageRows(File::XpPack, &XpPackData::xpShopItems);
+        case 4:
+            return PackageRows(File::TicketShop, &TicketShopData::ticketShopItems);
+        default:
+            return std::nullopt;
     }
 }
 
@@ -71,11 +76,20 @@ std::string ScriptString(std::string_view text) {
     std::string quoted = "'";
     for (const char c : text) {
         switch (c) {
-            case '\'': quoted += "\\'"; break;
-            case '\\': quoted += "\\\\"; break;
-            case '\n': quoted += "\\n"; break;
-            case '\r': quoted += "\\r"; break;
-            default: quoted += c;
+            case '\'':
+                quoted += "\\'";
+                break;
+            case '\\':
+                quoted += "\\\\";
+                break;
+            case '\n':
+                quoted += "\\n";
+                break;
+            case '\r':
+                quoted += "\\r";
+                break;
+            default:
+                quoted += c;
         }
     }
     // A script string cannot hold the two line separators of Unicode either, before ES2019.
@@ -131,11 +145,12 @@ void SimpleWebView::OnLoaded(const std::string& message) {
     LogIfAny("CallOnLoaded", message);
     Evaluate("window.korvel.post('ua=' + navigator.userAgent);");
     const std::string id = std::to_string(PlayerProfileManager::playerProfile->playerId);
-    Evaluate(fmt::format("window.addEventListener('load', () => {{ document.getElementById('useridText').innerHTML += "
-                         "ConvertToPersian('{0} ');}}); document.getElementById('KorvelUserId').value = "
-                         "'{0}';document.getElementById('KorvelData').value = "
-                         "'0';document.getElementById('Korvel').submit();",
-                         id));
+    Evaluate(
+        fmt::format("window.addEventListener('load', () => {{ document.getElementById('useridText').innerHTML += "
+                    "ConvertToPersian('{0} ');}}); document.getElementById('KorvelUserId').value = "
+                    "'{0}';document.getElementById('KorvelData').value = "
+                    "'0';document.getElementById('Korvel').submit();",
+                    id));
     const std::string& locale = Strings().Locale();
     if (locale == kPersian) Evaluate(fmt::format("ReplaceLanguage('fa', ConvertToPersian('{}'));", id));
     if (locale == kEnglish) Evaluate(fmt::format("ReplaceLanguage('en', {});", id));

@@ -31,12 +31,13 @@ public:
 
     bool IsLoaded() const { return isLoaded; }
     bool IsWaiting() const { return lastRequest; }
+    // Runs a script in the page, if there is one.
+    void Evaluate(const std::string& script);
 
 private:
     void Start() override;
     void Update() override;
     void OnLoaded(const std::string& message);
-    void Evaluate(const std::string& script);
     void Send(const DataObject& request);
     void SendPackages(const std::string& data);
 
