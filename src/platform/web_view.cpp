@@ -42,8 +42,11 @@ WebEngineView {
     required property QtObject bridge
     required property string bootScript
     required property string agent
+    property real textZoom: 1
 
     anchors.fill: parent
+    // The page lays itself out for a phone's width, whatever the size of the game's stage.
+    zoomFactor: textZoom * Math.max(0.25, width / 400)
     profile: WebEngineProfile { offTheRecord: true; httpUserAgent: agent !== "" ? agent : httpUserAgent }
     webChannel: WebChannel { id: channel }
     onLoadingChanged: (info) => bridge.loading(info.status, info.url.toString(), info.errorString, info.errorDomain)
@@ -147,7 +150,7 @@ public:
         QQmlProperty::write(_view, "anchors.bottomMargin", bottom);
     }
 
-    void SetTextZoom(int percent) override { _view->setProperty("zoomFactor", percent / 100.0); }
+    void SetTextZoom(int percent) override { _view->setProperty("textZoom", percent / 100.0); }
 
 private:
     WebBridge _bridge;
@@ -166,6 +169,9 @@ public:
 
 void PrepareWebViews() {
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The window draws in software, and can show only the frames that the engine draws so too.
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("--disable-gpu")) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags + " --disable-gpu");
     QtWebEngineQuick::initialize();
 }
 
