@@ -1,5 +1,7 @@
 #include "journeys.h"
 
+#include <fmt/format.h>
+
 #include "core/scene_names.h"
 #include "core/statics.h"
 #include "engine/application.h"
@@ -140,6 +142,26 @@ void Menu(Game& game) {
     Choose(game, {"notEnoughDialog/ok", "playOnline"});
 }
 
+// The page's part is played through the recording web view.
+void Support(Game& game) {
+    StoreRegular(game);
+    FinishLoading(game);
+    Choose(game, {"support"});
+    game.WaitForScene(SceneNames::CustomerSupport);
+    game.Step();
+    const auto page = [&game](std::string_view key, std::string_view data) {
+        if (auto* view = game.Fakes().webViews.current)
+            view->Post(fmt::format(R"({{"key":"{}","data":"{}"}})", key, data));
+        game.RunFor(7s);
+    };
+    page("OnLoad", "");
+    page("CustomerSupport", R"({\"type\":1,\"text\":\"Hello\"})");
+    page("GetLastRequests", "5");
+    page("OtherData", "en");
+    game.PressBack();
+    game.RunFor(1s);
+}
+
 void AccountSettings(Game& game) {
     CreateRegular(game).googleId = kSocialId;
     StoreRegular(game).inviteReward = 50;
@@ -258,6 +280,7 @@ constexpr Journey kJourneys[] = {
     {"Apple account", SocialAccount<platform::Os::IOS>},
     {"refusals", Refusals},
     {"menu", Menu},
+    {"support", Support},
     {"account settings", AccountSettings},
     {"search", Search},
     {"practice as hakem", PracticeAsHakem},
