@@ -1,6 +1,7 @@
 #include "app/routes.h"
 
 #include "entry/login_keys.h"
+#include "lobby/competition/competition_manager.h"
 #include "lobby/league_scene/league_manager.h"
 #include "lobby/login_keys.h"
 #include "lobby/main_menu/menu_requests.h"
@@ -30,6 +31,7 @@ Routes GameRoutes() {
     routes.Join(TableReplyRoutes());
     routes.Join(TutorialReplyRoutes());
     routes.Join(SupportReplyRoutes());
+    routes.Join(CompetitionReplyRoutes());
     routes.Join(BuddyReplyRoutes());
     routes.Join(TableChatReplyRoutes());
     routes.Join(TableChatMessageRoutes());

@@ -5,6 +5,7 @@
 #include "platform/log.h"
 #include "standin/players.h"
 #include "standin/secrets.h"
+#include "standin/tournaments.h"
 
 namespace korvel::standin {
 namespace {
@@ -34,7 +35,8 @@ DataObject LoginDataOf(Server& server, const Account& account, const DataObject&
     data.Merge({{"serverTimeMilSec", now},
                 {"nextDailyLeaderBoardUpdate", next(kDayMilliseconds)},
                 {"nextWeeklyLeaderBoardUpdate", next(kWeekMilliseconds)},
-                {"nextVipLeaderBoardUpdate", next(kWeekMilliseconds)}});
+                {"nextVipLeaderBoardUpdate", next(kWeekMilliseconds)},
+                {"lastTournamentData", server.GetTournaments().LoginData()}});
     const char* language = params.GetString("clientLanguage") == "en" ? "en" : "fa";
     // A client calls itself new until its player has accepted the terms.
     if (params.GetInt("isNewUser") == 1) {

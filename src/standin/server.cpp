@@ -11,6 +11,7 @@
 #include "standin/players.h"
 #include "standin/sessions.h"
 #include "standin/support.h"
+#include "standin/tournaments.h"
 #include "standin/tutorials.h"
 
 namespace korvel::standin {
@@ -66,6 +67,7 @@ Server::Server(platform::Transport& transport, Options options)
     ServePurchases(*this);
     _matches = std::make_unique<Matches>(*this);
     _friends = std::make_unique<Friends>(*this);
+    _tournaments = std::make_unique<Tournaments>(*this);
 }
 
 Server::~Server() = default;

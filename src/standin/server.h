@@ -29,6 +29,7 @@
 namespace korvel::standin {
 
 class Friends;
+class Tournaments;
 class Matches;
 
 using realtime::DataArray;
@@ -112,6 +113,7 @@ public:
     // Scripts and shows the tables: see match/matches.h.
     Matches& GetMatches() { return *_matches; }
     Friends& GetFriends() { return *_friends; }
+    Tournaments& GetTournaments() { return *_tournaments; }
     Sessions& GetSessions() { return *_sessions; }
     std::mt19937& Random() { return _random; }
 
@@ -151,6 +153,7 @@ private:
     std::unique_ptr<Sessions> _sessions;
     std::unique_ptr<Matches> _matches;
     std::unique_ptr<Friends> _friends;
+    std::unique_ptr<Tournaments> _tournaments;
 };
 
 }  // namespace korvel::standin
