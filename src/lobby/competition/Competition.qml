@@ -78,6 +78,7 @@ Screen {
                     Label { objectName: "name"; width: 360; horizontalAlignment: Text.AlignLeft; bold: true }
                 }
                 Row {
+                    width: 414
                     spacing: 8
                     Icon { anchors.verticalCenter: parent.verticalCenter; name: "star"; size: 30; color: Theme.turquoise }
                     Label { objectName: "level"; size: Theme.fontSmall; color: Theme.muted }

@@ -1,16 +1,20 @@
-// The tutorial carousel, the two helps and the support page.
+// The tutorial carousel, the two helps, the support page and the competition.
 #include <QCoreApplication>
 #include <chrono>
 
 #include <fmt/format.h>
 
+#include "core/data/competition_profile.h"
+#include "core/data/others_data_manager.h"
 #include "core/scene_names.h"
+#include "core/shell/custom_scene_manager.h"
 #include "core/statics.h"
 #include "engine/application.h"
 #include "engine/quick/stage.h"
 #include "lobby/support/simple_web_view.h"
 #include "screens/tour.h"
 #include "standin/http_listener.h"
+#include "standin/tournaments.h"
 
 namespace korvel {
 namespace {
@@ -58,6 +62,38 @@ TEST_F(Tour, Support) {
         runs(Clock::now() + std::chrono::seconds(2), [] { return false; });
     }
     Picture(SceneNames::CustomerSupport);
+}
+
+// The record is written here, as nothing in the client writes it.
+TEST_F(Tour, Competition) {
+    ArriveAsRegular();
+    standin::Tournaments& tournaments = Server().GetTournaments();
+    tournaments.StartAt(Server().UnixMilliseconds() - 3'600'000);
+    const standin::Tournament tournament = tournaments.Current();
+    CompetitionProfile record;
+    record.competitionId = tournament.id;
+    record.competitionName = InLanguage(tournament.nameFa, tournament.nameEn);
+    record.rewards = platform::Int32Array(tournament.rewards);
+    record.startTime = tournament.startTime;
+    record.endTime = tournament.endTime;
+    record.picRulesUrl = InLanguage(tournament.rulesFa, tournament.rulesEn);
+    record.ruleVersion = tournament.rulesVersion;
+    record.updateInterval = 10;
+    OthersDataManager::SaveAsBinaryFormat(record, OthersDataFileName::Competition);
+    for (const auto& [name, score] : {std::pair{"Nima", 60}, {"Sara", 45}, {"Reza", 30}, {"Mina", 25}, {"Ali", 20}}) {
+        standin::Account& player = Server().GetAccounts().Create();
+        player.name = name;
+        player.avatarCode = score % 7 + 1;
+        player.level = score / 5;
+        tournaments.ScoreOf(player);
+        player.score += score;
+    }
+    tournaments.ScoreOf(OwnAccount());
+    OwnAccount().score += 35;
+    CustomSceneManager::OpenScene(SceneNames::Competition);
+    Picture(SceneNames::Competition);
+    Tap("toggle");
+    Picture(SceneNames::Competition, "rules");
 }
 
 }  // namespace
