@@ -13,6 +13,7 @@
 #include "net/connection/settings.h"
 #include "net/ping/ping_monitor.h"
 #include "social/buddies/buddy_list_api.h"
+#include "social/buddies/friend_game_invite_notification.h"
 
 namespace korvel {
 
@@ -21,6 +22,7 @@ Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     RealtimeConnection::instance->UseTransport(setup.transport);
     *Routes::joined = GameRoutes();
     *LoginKeys::joined = GameLoginKeys();
+    *FriendLinks::joined = GameFriendLinks();
 
     const auto services = Scenes().SpawnKept();
     services->Attach<EmojiAssetLoader>(options.assetCatalogue);
@@ -32,6 +34,7 @@ Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     services->Attach<PlayerAuthentication>();
     services->Attach<BuddyListAPI>();
     Scenes().SpawnKept("net/ping/PingMonitor.qml")->Attach<PingMonitor>();
+    Scenes().SpawnKept("social/buddies/InvitationNotice.qml")->Attach<FriendGameInviteNotification>();
 
     auto scenes = GameScenes();
     if (!options.chooseServerAtStart) {

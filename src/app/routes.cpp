@@ -9,6 +9,7 @@
 #include "lobby/tutorials/tutorial_requests.h"
 #include "net/network_manager.h"
 #include "shop/login_keys.h"
+#include "social/buddies/buddy_list_api.h"
 #include "social/buddies/buddy_replies.h"
 #include "social/friend_tables/friend_game.h"
 #include "social/login_keys.h"
@@ -44,6 +45,17 @@ LoginKeys GameLoginKeys() {
          {CoreLoginKeys(), TableLoginKeys(), LobbyLoginKeys(), EntryLoginKeys(), SocialLoginKeys(), ShopLoginKeys()})
         keys.Join(more);
     return keys;
+}
+
+FriendLinks GameFriendLinks() {
+    return {
+        .isBuddy =
+            [](int playerId) {
+                const auto buddies = BuddyListAPI::Instance();
+                return buddies && buddies->PlayerContainsInBuddies(playerId);
+            },
+        .addBuddyRequest = &BuddyListAPI::AddBuddyRequest,
+    };
 }
 
 }  // namespace korvel

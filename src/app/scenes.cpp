@@ -14,6 +14,7 @@
 #include "social/friend_list/buddy_list_manager.h"
 #include "social/friend_list/friends_menu_entry.h"
 #include "social/friend_tables/friend_game.h"
+#include "social/friend_tables/watch_menu_entry.h"
 #include "table/live/game_manager.h"
 #include "table/screen/ui_manager.h"
 #include "table/watched/spectator_game_manager.h"
@@ -32,6 +33,7 @@ void AttachMainMenu(Node& root) {
     root.Attach<MainMenuManager>();
     root.Find("accountSlot")->Spawn("entry/account/AccountLinkPanel.qml")->Attach<SocialAccountLinkPresenter>();
     root.Attach<FriendsMenuEntry>();
+    root.Attach<WatchMenuEntry>();
     AttachNetworking(root);
 }
 

@@ -89,7 +89,7 @@ std::vector<realtime::RoomPtr> NetworkManager::GetAllCurrentRooms() {
 
 void NetworkManager::SetIsGameStarting(bool isStarting) {
     _isGameStarting = isStarting;
-    // TODO(social): raise a GameStartingChanged event, on which the friend tables close their pending invitations
+    (*GameStartingChanged)(isStarting);
 }
 
 }  // namespace korvel

@@ -12,6 +12,7 @@
 
 #include "core/util/request_object.h"
 #include "engine/component.h"
+#include "engine/per_run.h"
 #include "engine/task.h"
 #include "net/connection/realtime_connection.h"
 #include "net/reply_routes.h"
@@ -47,7 +48,11 @@ public:
     static std::vector<realtime::RoomPtr> GetAllCurrentRooms();
 
     bool IsGameStarting() const { return _isGameStarting; }
+    // Raises GameStartingChanged each time, also with the same value.
     void SetIsGameStarting(bool isStarting);
+    // For the friend tables, whose pending invitations close when a match starts. Of the run, not of the scene, as
+    // the invitations outlive the scenes.
+    static inline PerRun<Event<bool /*isStarting*/>> GameStartingChanged;
 
     // --- The table (table/live/table_requests.cpp). A `playerId` is a server seat.
 

@@ -153,6 +153,37 @@ TEST_F(FriendTableRoad, AGuestInTheMenuFollowsAHostWhoLeft) {
     EXPECT_EQ(Server().GetRooms().Find(roomId), nullptr);
 }
 
+// A table that names its seats by variables still has its host on Player1: another guest who leaves is no host.
+TEST_F(FriendTableRoad, AGuestInTheMenuStaysWhenAnotherGuestLeaves) {
+    const int number = SitAsGuest();
+    const int roomId = Statics->FriendRoom->id;
+    standin::Peer* heard = nullptr;
+    standin::Peer third(Network(), Server().Port(), [&] {
+        Step();
+        other->client.ProcessEvents();
+        if (heard) heard->client.ProcessEvents();
+    });
+    heard = &third;
+    third.Connected().SignUpAndPlay("third device");
+    third.client.SendExtension("friendMatch", {{"command", "joinRoom"}, {"roomId", number}});
+    third.Await(EventType::RoomJoin);
+    CustomSceneManager::OpenScene(SceneNames::MainMenu);
+    WaitForScene(SceneNames::MainMenu);
+    Server().GetRooms().SetVariables(
+        roomId,
+        {{"joined_players", realtime::Value()}, {"player1", Other().id}, {"player2", id}, {"player3", third.id}});
+    RunFor(1s);
+
+    third.client.LeaveRoom(roomId);
+    RunFor(2s);
+    EXPECT_TRUE(Statics->FriendRoom);
+    EXPECT_THAT(Server().GetRooms().Find(roomId)->members, Contains(id));
+
+    Server().GetRooms().SetVariables(roomId, {{"joined_players", realtime::Value()}});
+    Other().client.LeaveRoom(roomId);
+    RunUntil([] { return !Statics->FriendRoom; });
+}
+
 // Seated at a match, the player is no longer waiting in a lobby room.
 TEST_F(FriendTableRoad, ASeatingLeavesTheLobbyRoom) {
     SignIn();

@@ -1,4 +1,6 @@
 // The player's own controls at the live table, and what they tell the server.
+#include "core/localization/localize.h"
+#include "core/match/leagues_container.h"
 #include "core/scene_names.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/ui/user_xp_bar.h"
@@ -16,6 +18,39 @@ protected:
                                   [](const realtime::DataObject& request) { return request.GetString("cmd"); });
     }
 };
+
+// Decided once, at the first tarvo: away from friends every seat offers friendship, a bot's only pretends to send.
+TEST_F(TableControls, AddFriendButtonsAskForPeopleAndPretendForBots) {
+    std::vector<int> asked;
+    Server().On("BuddyServerRequest", [&](const standin::Request& request) {
+        if (request.params.GetString("cmd") == "addBuddyRequest")
+            asked.push_back(request.params.GetInt("targetBuddyPlayerID"));
+    });
+    // A person on seat 1, whose realtime id is no number.
+    Wire().tamper = [](realtime::DataObject& frame) {
+        if (frame.GetString("cmd") != "findMatch" || frame.GetObject("params").GetString("cmd") != "joinRoom")
+            return true;
+        realtime::DataObject params = frame.GetObject("params");
+        params.Put("playerId2", "guest").Put("playerIsNpc2", false).Put("playerDbId2", 777);
+        frame.Put("params", std::move(params));
+        return true;
+    };
+    SitDownInLeague(*this, LeagueItem::BEGINNER);
+    Statics->minLevelUsingFriendList = 0;
+    EXPECT_FALSE(IsShown("seat1/addFriend"));
+    PlayUntil([this] { return IsShown("seat2/addFriend"); });
+    EXPECT_FALSE(IsShown("seat0/addFriend"));
+    for (const char* seat : {"seat1/addFriend", "seat2/addFriend", "seat3/addFriend"}) EXPECT_TRUE(CanTouch(seat));
+
+    Tap("seat2/addFriend");
+    const std::string sent =
+        GetLocalizedString("toast_friend_request_sent_string_value", LocalizeTableName::toast_message);
+    RunUntil([&] { return ShowsText(sent); }, 5s);
+    Tap("seat1/addFriend");
+    RunFor(1s);
+    EXPECT_THAT(asked, testing::ElementsAre(777));
+    FinishMatch();
+}
 
 TEST_F(TableControls, BiddingHidesNeitherTheHandNorASeatsBid) {
     script.mode = standin::CardMode::Joker;

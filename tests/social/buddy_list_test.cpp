@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/localization/localize.h"
+#include "core/scene_names.h"
 #include "core/statics.h"
 #include "engine/application.h"
 #include "social/buddies/buddy_list_api.h"
@@ -219,6 +220,7 @@ TEST_F(BuddyList, TellsHowEachFriendCommandEnded) {
 }
 
 TEST_F(BuddyList, MarksTheMenuForUnseenFriendsAndFriendsAtWatchableTables) {
+    Server().GetCatalogue().loginData.Put("minLevelUsingFriendGame", 1);
     Restart();
     FinishLoading(*this);
     ASSERT_TRUE(CanTouch("friends"));
@@ -227,9 +229,36 @@ TEST_F(BuddyList, MarksTheMenuForUnseenFriendsAndFriendsAtWatchableTables) {
     Add(Pending("12"));
     EXPECT_TRUE(IsShown("friends/newBuddiesBadge"));
     EXPECT_FALSE(IsShown("friends/liveFriend"));
+    EXPECT_FALSE(IsShown("watch/liveFriend"));
     Wire().Forge({{"t", "buddyVariables"}, {"name", "11"}, {"variables", DataObject{{"spectator_room_code", 5}}}});
     RunFor(0.2s);
     EXPECT_TRUE(IsShown("friends/liveFriend"));
+    EXPECT_TRUE(IsShown("watch/liveFriend"));
+
+    Tap("watch");
+    WaitForScene(SceneNames::FriendGame);
+    EXPECT_THAT(Fakes().analytics.events, testing::Contains(testing::HasSubstr("click_spectator_btn_mainmenu")));
+}
+
+TEST_F(BuddyList, TheWatchButtonNeedsItsSwitchesAndTheLevel) {
+    struct Case {
+        bool shortcut, watching;
+        int minLevel;
+        bool shown;
+    };
+    for (const auto& [shortcut, watching, minLevel, shown] :
+         {Case{true, true, 1, true}, Case{false, true, 1, false}, Case{true, false, 1, false},
+          Case{true, true, 99, false}}) {
+        Server()
+            .GetCatalogue()
+            .loginData.Put("SpectatorLobbyShortcutButtonIsActive", shortcut)
+            .Put("SpectatorGamePlayIsActive", watching)
+            .Put("minLevelUsingFriendGame", minLevel);
+        Restart();
+        FinishLoading(*this);
+        RunFor(0.5s);
+        EXPECT_EQ(IsShown("watch"), shown) << shortcut << watching << minLevel;
+    }
 }
 
 }  // namespace

@@ -27,7 +27,25 @@ Screen {
             anchors { right: parent.right; rightMargin: 8; top: parent.top; topMargin: 560 }
             spacing: Theme.gap
 
-            Medallion { objectName: "watch"; visible: false; icon: "eye"; text: qsTrId("main_menu/watch") }
+            Medallion {
+                objectName: "watch"
+                visible: false
+                icon: "eye"
+                text: qsTrId("main_menu/watch")
+
+                // A friend plays at a table that can be watched.
+                Plate {
+                    objectName: "liveFriend"
+                    anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 50 }
+                    width: 36
+                    height: 36
+                    radius: 18
+                    color: Theme.turquoise
+                    borderColor: Theme.ivory
+                    borderWidth: 3
+                    visible: false
+                }
+            }
             Medallion { objectName: "howToPlay"; visible: false; icon: "book"; text: qsTrId("main_menu/tutorial") }
             // The same entry for newer players, until they have opened it once.
             Medallion {

@@ -113,8 +113,8 @@ void MainMenuManager::ShowEntries() {
     TelegramGroupChatButton->SetActive(Profile().level >= Statics->minLevelJoiningTelegramChatGroup);
     Find("friendTables")
         ->SetActive(Statics->FriendGameIsActivate && Profile().level >= Statics->minLevelUsingFriendGame);
-    // TODO(social): "watch" by its switch and level, with its mark; "invite" and "profile". The friends' medallion is
-    // social's (FriendsMenuEntry).
+    // TODO(social): "invite" and "profile". The friends' and the watch medallions are social's (FriendsMenuEntry,
+    // WatchMenuEntry).
     // TODO(lobby): "leaderboard" and "dailyReward"
     // TODO(shop): "shop"
 }

@@ -21,13 +21,19 @@ bool IsFriendRoom(const realtime::Room& room) {
     return room.name.starts_with("Friend");
 }
 
-// The host sits on Player1, which may be written by its number; a seat that names nobody is no host.
-bool IsHostOf(const realtime::Room& room, const realtime::User& user) {
-    const DataObject seats = DataObject::FromJson(
-        room.variables.GetString("joined_players").empty() ? "{}" : room.variables.GetString("joined_players"));
+// The host sits on Player1, which the seats may write by name or by number, or the seat variable "player1" names. A
+// seat that names nobody is nobody's: a guest who leaves such a table is no host.
+int HostIdOf(const realtime::Room& room) {
+    if (!room.variables.Contains("joined_players")) return room.variables.GetInt("player1");
+    const std::string& seatsJson = room.variables.GetString("joined_players");
+    const DataObject seats = DataObject::FromJson(seatsJson.empty() ? "{}" : seatsJson);
     const DataObject& host = seats.Contains("Player1") ? seats.GetObject("Player1") : seats.GetObject("0");
-    const int hostId = host.Contains("i") ? host.GetInt("i") : host.GetInt("I");
-    return hostId <= 0 || user.name == std::to_string(hostId);
+    return host.Contains("i") ? host.GetInt("i") : host.GetInt("I");
+}
+
+bool IsHostOf(const realtime::Room& room, const realtime::User& user) {
+    const int hostId = HostIdOf(room);
+    return hostId > 0 && user.name == std::to_string(hostId);
 }
 
 }  // namespace

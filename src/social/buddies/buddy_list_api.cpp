@@ -10,8 +10,11 @@
 #include "engine/application.h"
 #include "net/commands.h"
 #include "net/connection/realtime_connection.h"
+#include "net/connection/server_config.h"
+#include "net/network_manager.h"
 #include "platform/log.h"
 #include "platform/text.h"
+#include "social/friend_tables/friend_game.h"
 #include "table/model/game_play_player_data_controller.h"
 
 namespace korvel {
@@ -77,6 +80,10 @@ int SpectatorRoomCode(const realtime::Buddy& buddy) {
 void BuddyListAPI::Awake() {
     RealtimeConnection::instance->RealtimeEvent.Add(*this, &BuddyListAPI::OnRealtimeEvent);
     GamePlayPlayerDataController::Seated->Add(*this, &BuddyListAPI::SuggestTablePlayers);
+    // Also when it was already set: each start closes them.
+    NetworkManager::GameStartingChanged->Add(*this, [this](bool isStarting) {
+        if (isStarting) ResetInvitationToFriendGameInvitation();
+    });
 }
 
 // The people met at a table, who are neither bots nor buddies yet.
@@ -143,6 +150,24 @@ void BuddyListAPI::DeclineBuddyRequest(int userID) {
 
 void BuddyListAPI::RemoveBuddy(int userID) {
     Send(BuddyServerRequest::removeBuddy, userID);
+}
+
+void BuddyListAPI::AcceptInvitationToFriendGame(int roomId, int managerId, int playerIndex) {
+    const auto network = NetworkManager::Instance();
+    if (const auto screen = FriendGame::Instance(); screen && Statics->FriendRoom) {
+        screen->LeaveRoom();
+    } else if (network && Statics->FriendRoom) {
+        // Away from the screen too: a player sits at one table at a time.
+        network->LeaveFriendRoomRequest();
+    }
+    if (network) {
+        network->SendFriendMatchRequest({{"command", "joinRoom"},
+                                         {"roomId", roomId},
+                                         {"friendList", true},
+                                         {"playerIndex", playerIndex},
+                                         {"clientVersion", ServerConfig::ClientVersion()}});
+    }
+    Send(BuddyServerRequest::AcceptFriendGameInvite, DataObject{{"roomId", roomId}, {"managerId", managerId}});
 }
 
 void BuddyListAPI::DeclineInvitationToFriendGame(int managerId) {

@@ -113,7 +113,9 @@ public:
     // "isInviteSended" and "isInviteAccepted" of an invited friend; an empty object for any other.
     const DataObject& InviteState(int userId) const;
 
-    // The invited player's answer, to the host.
+    // The invited player's answer, to the host. Accepting first leaves the table that the player holds, if any, and
+    // goes to the table by its number.
+    static void AcceptInvitationToFriendGame(int roomId, int managerId, int playerIndex);
     static void DeclineInvitationToFriendGame(int managerId);
     void ShowNotification(const InvitationData& invitationData) { invitationHasBeenArrived(invitationData); }
     // A match is starting: pending invitation pop-ups close.

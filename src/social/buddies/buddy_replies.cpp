@@ -5,10 +5,16 @@
 #include <array>
 #include <utility>
 
+#include "core/scene_names.h"
+#include "core/shell/custom_scene_manager.h"
 #include "core/shell/toast_helper.h"
 #include "core/util/extension.h"
+#include "net/active_scene.h"
+#include "net/network_manager.h"
+#include "platform/log.h"
 #include "social/buddies/buddy_list_api.h"
 #include "social/friend_list/buddy_list_manager.h"
+#include "social/friend_tables/friend_match_dto.h"
 
 namespace korvel {
 namespace {
@@ -50,7 +56,42 @@ void ShowFriendCommandToast(BuddyServerRequest cmd, int errorCode) {
     }
 }
 
+// Dropped while a match is starting, which would close the pop-up at once.
+void ReceiveInvitation(const DataObject& reply) {
+    const auto network = NetworkManager::Instance();
+    const auto buddies = BuddyListAPI::Instance();
+    if (!buddies || (network && network->IsGameStarting())) return;
+    const auto invitation = ReadInvitation(reply);
+    if (!invitation) return Log::Warning("An invitation to a table without its host is ignored");
+    buddies->ShowNotification(*invitation);
+}
+
+// Only the invitation's accept leads here. At a live table the player has a match to play; a watcher leaves the
+// watched table first.
+void OpenFriendGame() {
+    if (IsActiveScene(SceneNames::GamePlay)) return;
+    if (IsActiveScene(SceneNames::SpectatorGamePlay)) {
+        if (const auto network = NetworkManager::Instance()) network->SendLeaveSpectatorRoomRequest();
+    }
+    CustomSceneManager::OpenScene(SceneNames::FriendGame);
+}
+
 }  // namespace
+
+std::optional<InvitationData> ReadInvitation(const DataObject& reply) {
+    const FriendMatchDTO table = FriendMatchDTO::FromDataObject(
+        reply.Contains("friend_match_dto") ? reply.GetObject("friend_match_dto") : DataObject{});
+    const PlayerDTO& host = table.PlayerAt(PlayerType::Player1);
+    if (!host.IsRealPlayer()) return std::nullopt;
+    return InvitationData{.MinLevelEntry = table.MinLevel,
+                          .EntranceFee = table.Entrance,
+                          .TicketEntrance = table.TicketEntrance,
+                          .AvatarCode = host.AvatarCode,
+                          .RoomId = table.TableID,
+                          .ManagerName = host.Name,
+                          .ManagerId = host.ID,
+                          .PlayerIndex = reply.GetInt("playerIndex")};
+}
 
 void HandleBuddyServerRequestResponse(const DataObject& reply) {
     const auto cmd = Extension::ToEnum(Extension::GetValueOrDefault<std::string>(reply, "cmd"), none);
@@ -79,9 +120,11 @@ void HandleBuddyServerRequestResponse(const DataObject& reply) {
             if (buddies)
                 buddies->UpdateFriendGameInviteState(reply.GetInt("userId"), reply.GetBool("isInviteAccepted"));
             return;
+        case InviteFriendToFriendGame:
+            return ReceiveInvitation(reply);
+        case OpenFriendGameScene:
+            return OpenFriendGame();
         default:
-            // TODO(social): an invitation to a friend table becomes the pop-up, and "OpenFriendGameScene" opens the
-            // friend-game screen
             return;
     }
 }

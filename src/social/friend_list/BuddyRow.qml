@@ -7,7 +7,7 @@ import Kit
 ListRow {
     id: row
 
-    // "request", "friend", "suggested" or "searched"
+    // "request", "friend", "suggested", "searched" or "invite"
     property string kind
 
     implicitHeight: 168
@@ -84,6 +84,14 @@ ListRow {
             IconButton { objectName: "remove"; visible: row.kind === "friend"; kind: "night"; icon: "trash" }
             IconButton { objectName: "decline"; visible: row.kind === "request"; kind: "red"; icon: "close" }
             IconButton { objectName: "accept"; visible: row.kind === "request"; kind: "turquoise"; icon: "check" }
+            Label {
+                objectName: "message"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: false
+                size: Theme.fontSmall
+                color: Theme.gold
+            }
+            IconButton { objectName: "invite"; visible: row.kind === "invite"; kind: "turquoise"; icon: "send" }
             IconButton {
                 objectName: "add"
                 visible: row.kind === "searched" || row.kind === "suggested"

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kit
 import "../../lobby/top_bar"
+import "../friend_list"
 
 Screen {
     id: scene
@@ -33,6 +34,30 @@ Screen {
         ButtonRow {
             Button { objectName: "leave"; kind: "red"; icon: "exit"; text: qsTrId("friend_game/leave") }
             Button { objectName: "stay"; kind: "lapis"; text: qsTrId("friend_game/stay") }
+        }
+    }
+    Dialog {
+        objectName: "inviteDialog"
+        title: qsTrId("friend_game/invite_title")
+        closable: true
+        spacing: Theme.gap
+        Label { width: parent.width; size: Theme.fontSmall; color: Theme.muted; text: qsTrId("friend_game/invite_hint") }
+        Item {
+            width: parent.width
+            height: Math.min(scene.height * 0.5, 880)
+            VirtualList {
+                objectName: "inviteBuddyList"
+                anchors.fill: parent
+                row: Component { BuddyRow { kind: "invite" } }
+            }
+            Label {
+                objectName: "noFriends"
+                anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 120 }
+                wrap: true
+                color: Theme.muted
+                visible: false
+                text: qsTrId("friend_game/no_friends_to_invite")
+            }
         }
     }
     Dialog {

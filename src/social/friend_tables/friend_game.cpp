@@ -9,6 +9,7 @@
 #include "core/util/extension.h"
 #include "lobby/league_scene/league_manager.h"
 #include "net/network_manager.h"
+#include "social/buddies/invite_buddy_to_friend_game_list_view.h"
 #include "social/friend_tables/friend_games_lobby_manager.h"
 
 namespace korvel {
@@ -31,6 +32,7 @@ void FriendGame::Awake() {
     _joinTab.OnToggle(*this, [this](bool on) {
         if (on) SelectTab(Tab::Join);
     });
+    _inviteDialog->Attach<InviteBuddyToFriendGameListView>();
     Button(_alarmDialog->Find("ok")).OnClick(*this, [this] { CustomSceneManager::CloseDialog(_alarmDialog); });
     Button(_alreadyJoinDialog->Find("stay")).OnClick(*this, [this] {
         BaseSoundManager::PlaySimpleBackSound();
@@ -104,7 +106,8 @@ Task<std::optional<FriendMatchDTO>> FriendGame::ReadTable(realtime::RoomPtr room
 
 Task<> FriendGame::CreatedRoomId(realtime::RoomPtr room) {
     ForgetInvitedFriends();
-    // TODO(social): hide the invitation list, and open the table chat
+    CloseInvitationList();
+    // TODO(social): open the table chat
     const auto table = co_await ReadTable(room);
     if (!table || !Statics->FriendRoom || Statics->FriendRoom->id != room->id) co_return;
     LoadTable(*table, true);

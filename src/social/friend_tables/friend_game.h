@@ -86,10 +86,12 @@ private:
     void DeleteOrLeave();
     void ForgetTable();
     static void ForgetInvitedFriends();
+    void CloseInvitationList();
 
     Ref<TopMenuController> _topMenu = Find("topMenu")->Attach<TopMenuController>();
     Ref<Node> _createPanel = Find("createPanel"), _joinPanel = Find("joinPanel"), _tablePanel = Find("tablePanel");
     Ref<Node> _alreadyJoinDialog = Find("alreadyJoinDialog"), _alarmDialog = Find("alarmDialog");
+    Ref<Node> _inviteDialog = Find("inviteDialog");
     Ref<Node> _countdown = Find("countdown");
     Toggle _createTab = Find("createTab"), _joinTab = Find("joinTab");
 

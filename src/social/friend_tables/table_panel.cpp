@@ -39,6 +39,10 @@ void FriendGame::ForgetInvitedFriends() {
     if (const auto buddies = BuddyListAPI::Instance()) buddies->ReNewInvtedBuddyToFriendGamesStatus();
 }
 
+void FriendGame::CloseInvitationList() {
+    if (_inviteDialog->IsActive()) CustomSceneManager::CloseDialog(_inviteDialog);
+}
+
 void FriendGame::ForgetTable() {
     ++_tableReads;
     _table.reset();
@@ -94,6 +98,10 @@ void FriendGame::LoadTable(const FriendMatchDTO& table, bool joining) {
         Ref<Node> panel = _tablePanel->Find(platform::EnumName(seat));
         Button(panel->Find("swap")).OnClick(*this, [this, seat] { SwapOrKick(seat, false); });
         Button(panel->Find("kick")).OnClick(*this, [this, seat] { SwapOrKick(seat, true); });
+        Button(panel->Find("invite")).OnClick(*this, [this] {
+            BaseSoundManager::PlaySimpleClickSound();
+            CustomSceneManager::OpenDialog(_inviteDialog);
+        });
     }
     UpdateSeats(table, joining);
     SelectTab(isHost ? Tab::Create : Tab::Join);
@@ -120,8 +128,8 @@ void FriendGame::UpdateSeats(const FriendMatchDTO& table, bool joining) {
             (seat == PlayerType::Player2 || seat == PlayerType::Player4 || seat == PlayerType::Player3));
         panel->Find("swap")->SetInteractable(swapAllowed);
         panel->Find("kick")->SetActive(isHost && isReal && !isMine);
-        // TODO(social): the invitation from an empty seat opens the list of buddies
-        panel->Find("invite")->SetActive(false);
+        // Friends are invited from the friends list, which may be switched off.
+        panel->Find("invite")->SetActive(isHost && !isReal && Statics->IsFriendListActive);
     }
     BaseSoundManager::PlayFoundPlayerSound();
 }
@@ -208,6 +216,7 @@ void FriendGame::OnTableLeft(const realtime::User&, realtime::RoomPtr) {
     if (_table && _table->IsHost(LocalPlayerId())) OnLoadDefaultTab->tab = Tab::Create;
     Statics->FriendRoom = nullptr;
     ForgetTable();
+    CloseInvitationList();
     WaitingPanel::DisplayWaitingDialog(false);
     if (reason == LeavingReason::TableRemoved) OpenAlarmDialog("admin_exit", "table_removed_by_admin");
     if (reason == LeavingReason::RemovedByAdmin) OpenAlarmDialog("leave_table", "removed_from_table_by_admin");

@@ -135,6 +135,19 @@ Item {
         iconSize: gift ? 88 : 42
     }
 
+    IconButton {
+        objectName: "addFriend"
+        x: panel.mid + panel.inward * 150 - width / 2
+        y: 92
+        width: 76
+        height: 76
+        radius: 38
+        visible: false
+        kind: "turquoise"
+        icon: "add_user"
+        iconSize: 42
+    }
+
     Bubble {
         id: bubble
         objectName: "bidBubble"

@@ -50,6 +50,8 @@ public:
     // Its property `gift` names the sprite of the last gift received.
     const Button& GiftButton() const { return _btnGift; }
     void SetGiftButtonActive(bool active) { _btnGift->SetActive(active); }
+    const Button& AddFriendButton() const { return _btnAddFriend; }
+    void SetAddFriendButtonActive(bool active) { _btnAddFriend->SetActive(active); }
 
 private:
     void setPlayerPanelSetting(bool idPanelIsActive, bool coinPanelIsActive);
@@ -62,7 +64,7 @@ private:
     Image _avatarImage = Find("avatar"), _imgTurnImage = Find("turnRing"), _imgEmojiMessage = Find("emoji");
     Ref<Node> _kingCrown = Find("crown"), _vipBadge = Find("vip"), _scorePanel = Find("bidBubble");
     Text _txtPlayerScore = Find("bid"), _txtChatMesaage = Find("message");
-    Button _btnGift = Find("gift");
+    Button _btnGift = Find("gift"), _btnAddFriend = Find("addFriend");
 
     TaskHandle _timer, _closing, _messageRoutine, _emojiRoutine;
     Tween _turnFiller, _secondsMove, _scorePanelMove;

@@ -11,6 +11,7 @@
 #include "table/model/game_play_player_data_controller.h"
 #include "table/screen/bidding/discard_controls.h"
 #include "table/screen/end/end_game_dialog.h"
+#include "table/screen/friend_links.h"
 #include "table/tutorial/onboarding_tutorial.h"
 
 namespace korvel {
@@ -47,6 +48,9 @@ void UiManager::Awake() {
     SetSpectatorsShown(Statics->spectatorGamePlayIsActive && Match().isFriendMatch());
     _discard->FinishHakemCardBackingButton().OnClick(*this, &UiManager::_finishHakemCardBacking);
     AttachChat();
+    for (int seat = 1; seat < kSeatCount; ++seat) {
+        _playerPanels[seat]->AddFriendButton().OnClick(*this, [seat] { RequestFriendShip(Table().allPlayers[seat]); });
+    }
     OnboardingTutorial::AttachTo(node());
 }
 
@@ -149,7 +153,24 @@ void UiManager::SetTarvoImage(Suit suit) {
 void UiManager::SetExtraFeaturesStatus() {
     ActiveMessegingButtons();
     for (const auto& panel : _playerPanels) panel->SetGiftButtonActive(OffersExtras());
-    // TODO(social): decide once, at the first tarvo, which seats show an add-friend button
+    ActivateAddFriendButtons();
+}
+
+// Once per table: a player who becomes a friend during the match keeps the button. Away from friends, a bot gets one
+// too, and is not told apart by it.
+void UiManager::ActivateAddFriendButtons() {
+    if (IsPractice() || _isInviteButtonHasBeenActive || !Statics->IsFriendListActive ||
+        Table().localData().level < Statics->minLevelUsingFriendList) {
+        return;
+    }
+    for (int seat = 1; seat < kSeatCount; ++seat) {
+        const PlayerDataInGamePlay& player = Table().allPlayers[seat];
+        const realtime::UserPtr user = FindSeatUser(player);
+        const bool isStranger = !IsBuddy(AccountOf(user));
+        _playerPanels[seat]->SetAddFriendButtonActive(Match().isFriendMatch() ? user && isStranger && !player.isNpc
+                                                                              : isStranger || player.isNpc);
+    }
+    _isInviteButtonHasBeenActive = true;
 }
 
 void UiManager::SetTurnImage(PlayerType seat) {

@@ -45,6 +45,7 @@ private:
 
     void AttachChat();
     void SetExtraFeaturesStatus();
+    void ActivateAddFriendButtons();
     void _finishHakemCardBacking();
 
     void OnBtnLeaveGame_Click() override;
@@ -54,6 +55,7 @@ private:
     Ref<Node> _go_BtnMessageTop = Find("messageButton");
     Ref<Node> _go_BtnMessageTopEmo = Find("emojiButton");
     Suit _tarvo = Suit::NONE;
+    bool _isInviteButtonHasBeenActive = false;
 };
 
 }  // namespace korvel

@@ -10,6 +10,7 @@
 #include "net/network_manager.h"
 #include "platform/text.h"
 #include "table/screen/end/end_game_dialog.h"
+#include "table/screen/friend_links.h"
 #include "table/watched/spectator_game_manager.h"
 
 namespace korvel {
@@ -38,6 +39,9 @@ void SpectatorUiManager::Awake() {
     TableScreen::Awake();
     SetSpectatorsShown(true);
     _messages->GiftLanded.Add(*this, [this](PlayerType seat) { PanelOf(seat)->SetGiftButtonActive(true); });
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        _playerPanels[seat]->AddFriendButton().OnClick(*this, [seat] { RequestFriendShip(Table().allPlayers[seat]); });
+    }
     // TODO(social): show the watchers' chat from the level Statics->minLevelUsingPublicChat
 }
 
@@ -94,10 +98,21 @@ void SpectatorUiManager::OnReceiveScore(int score, PlayerType seat) {
 void SpectatorUiManager::SetTarvoImage(Suit suit) {
     TableScreen::SetTarvoImage(suit);
     if (suit == Suit::NONE) return;
-    RunAfter(3s, [this] {
-        for (const auto& panel : _playerPanels) panel->SetGiftButtonActive(false);
-        // TODO(social): decide once which seats show an add-friend button
-    });
+    Run(ActivateAddFriendButtons());
+}
+
+// Once per screen, for the people at the table who are no friends yet.
+Task<> SpectatorUiManager::ActivateAddFriendButtons() {
+    co_await Wait(3s);
+    co_await WaitUntil([] { return Statics->SpectatorGameManager->SpectatorDataIsLoaded(); });
+    for (const auto& panel : _playerPanels) panel->SetGiftButtonActive(false);
+    if (_isInviteButtonHasBeenActive || !Statics->IsFriendListActive || !Statics->FriendGameIsActivate) co_return;
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        const PlayerDataInGamePlay& player = Table().allPlayers[seat];
+        const realtime::UserPtr user = FindSeatUser(player);
+        _playerPanels[seat]->SetAddFriendButtonActive(user && !IsBuddy(AccountOf(user)) && !player.isNpc);
+    }
+    _isInviteButtonHasBeenActive = true;
 }
 
 void SpectatorUiManager::EndGame(const MatchResult& result) {

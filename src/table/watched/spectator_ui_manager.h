@@ -28,11 +28,13 @@ private:
     void Awake() override;
     void Start() override;
     void UpdateSpectatorsCount();
+    Task<> ActivateAddFriendButtons();
 
     void OnBackKey() override { OnBtnConfirmLeaveGame_Click(); }
     void OnBtnLeaveGame_Click() override { OpenLeaveDialog("leave_watching"); }
 
     Ref<MessageReceiver> _messages = Find("chat")->Attach<MessageReceiver>(_playerPanels);
+    bool _isInviteButtonHasBeenActive = false;
 };
 
 }  // namespace korvel

@@ -18,15 +18,47 @@ constexpr char kConfig[] = R"({"FeatureConfigs": {
               "Korvel": {"MinEntrance": 1000, "MaxEntrance": 80000, "TicketCurrency": 2, "TargetScores": [330]}}},
     "IsSpeedModeActive": true, "IsSilentModeActive": true, "IsShuffleModeActive": true, "IsGameModeActive": true})";
 
+realtime::DataObject Friend(std::string id, std::string name, int avatar, std::string state) {
+    return {
+        {"name", std::move(id)},
+        {"isOnline", state != "offline"},
+        {"isTemp", false},
+        {"isBlocked", false},
+        {"state", std::move(state)},
+        {"variables",
+         realtime::DataObject{
+             {"$Name", std::move(name)}, {"$AvatarCode", avatar}, {"$Level", 4 + avatar}, {"$Score", 640 * avatar}}}};
+}
+
 std::string Seat(int id, std::string_view name, int avatar, bool vip) {
     return fmt::format(R"({{"i": {}, "n": "{}", "l": 7, "a": {}, "v": {}}})", id, name, avatar, vip);
 }
 
 // The server's side of a table is played by hand, as a table of the picture's own.
 TEST_F(Tour, FriendTables) {
+    Server().GetCatalogue().loginData.Put("isFriendListActive", 1).Put("timeOutInviteToFriendGame", 30);
     ArriveAsRegular([this](standin::Account& account) {
         account.endOfSubscription = static_cast<int>(Server().UnixTime()) + 7 * 86400;
     });
+    const std::string longName =
+        InLanguage("شهرزاد قصه‌گوی شب‌های دراز", "Scheherazade of the Thousand Nights");
+    Wire().Forge({{"t", "buddyList"},
+                  {"buddies", realtime::DataArray{Friend("5101", InLanguage("نیما", "Nima"), 2, "available"),
+                                                  Friend("5102", longName, 9, "available"),
+                                                  Friend("5103", InLanguage("رضا", "Reza"), 7, "inGame"),
+                                                  Friend("5104", InLanguage("مینا", "Mina"), 4, "offline")}},
+                  {"variables", realtime::DataObject{}}});
+    // A friend's invitation over the menu.
+    Server().Send(
+        OwnAccount().id, "BuddyServerRequest",
+        {{"cmd", "InviteFriendToFriendGame"},
+         {"playerIndex", 2},
+         {"friend_match_dto", realtime::DataObject{{"room_id", 73105},
+                                                   {"entranceFee", 12500},
+                                                   {"joined_players", fmt::format(R"({{"Player1": {}}})",
+                                                                                  Seat(5101, longName, 9, true))}}}});
+    Picture(SceneNames::MainMenu, "invitation", 3s);
+    Tap("invitation/decline");
     FriendsGameConfig::Load(kConfig);
     Statics->RoundEntranceValue = 500;
     const int self = PlayerProfileManager::playerProfile->playerId;
@@ -72,6 +104,11 @@ TEST_F(Tour, FriendTables) {
     Tap("create");
     WaitFor("tablePanel");
     Picture(SceneNames::FriendGame, "host");
+    Tap("Player3/invite");
+    Server().On("BuddyServerRequest", [](const standin::Request&) {});  // the invited friend thinks it over
+    Tap(Find("inviteBuddyList")->Find("origin")->Children().front()->Find("invite"));
+    Picture("inviteDialog");
+    PressBack();
     Tap("start");
     Picture("alarmDialog");
     Tap("alarmDialog/ok");
