@@ -10,6 +10,7 @@
 #include "lobby/competition/competition_manager.h"
 #include "lobby/league_scene/league_manager.h"
 #include "lobby/main_menu/main_menu_manager.h"
+#include "lobby/solitaire/ss_game_script.h"
 #include "lobby/support/simple_web_view.h"
 #include "social/friend_list/buddy_list_manager.h"
 #include "social/friend_list/friends_menu_entry.h"
@@ -84,6 +85,8 @@ std::vector<SceneDefinition> GameScenes() {
         {SceneNames::MainMenu, "lobby/main_menu/MainMenu.qml", AttachMainMenu},
         {SceneNames::League, "lobby/league_scene/League.qml", AttachLeague},
         {SceneNames::Competition, "lobby/competition/Competition.qml", AttachCompetition},
+        {SceneNames::SpiderSolitaireMode, "lobby/solitaire/Solitaire.qml",
+         [](Node& root) { root.Attach<SSGameScript>(); }},
         {SceneNames::CustomerSupport, "lobby/support/CustomerSupport.qml", AttachCustomerSupport},
         {SceneNames::FriendList, "social/friend_list/FriendList.qml", AttachFriendList},
         {SceneNames::FriendGame, "social/friend_tables/FriendGame.qml", AttachFriendGame},

@@ -1,4 +1,4 @@
-// The tutorial carousel, the two helps, the support page and the competition.
+// The tutorial carousel, the two helps, the support page, the competition and the solitaire.
 #include <QCoreApplication>
 #include <chrono>
 
@@ -11,6 +11,7 @@
 #include "core/statics.h"
 #include "engine/application.h"
 #include "engine/quick/stage.h"
+#include "engine/scenes.h"
 #include "lobby/support/simple_web_view.h"
 #include "screens/tour.h"
 #include "standin/http_listener.h"
@@ -94,6 +95,20 @@ TEST_F(Tour, Competition) {
     Picture(SceneNames::Competition);
     Tap("toggle");
     Picture(SceneNames::Competition, "rules");
+}
+
+// Nothing in the client opens it: the tour does.
+TEST_F(Tour, Solitaire) {
+    ArriveAsRegular();
+    Scenes().Load(SceneNames::SpiderSolitaireMode);
+    WaitForScene(SceneNames::SpiderSolitaireMode);
+    RunFor(0.5s);
+    Picture(SceneNames::SpiderSolitaireMode);
+    Tap("close");
+    Picture("closeDialog");
+    Tap("closeDialog/cancel");
+    Scenes().ActiveRoot()->On("quickWin")();
+    Picture("wonPanel");
 }
 
 }  // namespace
