@@ -35,6 +35,14 @@ std::string FaceOf(const SSCard& card) {
 
 constexpr const char* kSuitNames[] = {"diamonds", "hearts", "spades", "clubs"};
 
+std::string PileName(int pile) {
+    constexpr const char* kSuitPiles[] = {"PileDiamond", "PileHeart", "PileSpade", "PileClub"};
+    if (pile == Klondike::kDeck) return "PileDraw";
+    if (pile == Klondike::kWaste) return "PileWaste";
+    if (pile < Klondike::kFirstSuit) return fmt::format("PileTable{}", pile - Klondike::kFirstTable + 1);
+    return kSuitPiles[pile - Klondike::kFirstSuit];
+}
+
 float Column(int column) {
     return kMargin + static_cast<float>(column) * (kCardWidth + kGap);
 }
@@ -77,6 +85,7 @@ void SSGameScript::Start() {
             const int suit = pile - Klondike::kFirstSuit;
             frame->Set("suit", suit >= 0 ? std::string(kSuitNames[suit]) : std::string());
             frame->Set("deck", pile == Klondike::kDeck);
+            frame->SetName(PileName(pile));
             _frames.push_back(frame);
         }
         for (const SSCard& card : _game.cardList) {
