@@ -216,7 +216,7 @@ Task<> CompetitionManager::LoadRulesImage() {
 
 void CompetitionManager::ShowRulesImage(const Sprite& picture) {
     rulesImage.SetSprite(picture);
-    rulesImage.SetTint(picture ? Color{1, 1, 1, 1} : Color{1, 1, 1, 0});
+    rulesImage->SetAlpha(picture ? 1 : 0);
 }
 
 void CompetitionManager::InitializeCompetitionItem(const Ref<Node>& row, int index) {

@@ -1,6 +1,5 @@
 // The offline solitaire: its board under a bar with the way out and a new deal.
 import QtQuick
-import Korvel
 import Kit
 
 Screen {
