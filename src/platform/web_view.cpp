@@ -150,7 +150,9 @@ public:
         QQmlProperty::write(_view, "anchors.bottomMargin", bottom);
     }
 
-    void SetTextZoom(int percent) override { _view->setProperty("textZoom", percent / 100.0); }
+    void SetTextZoom(int percent) override {
+        if (_view) _view->setProperty("textZoom", percent / 100.0);
+    }
 
 private:
     WebBridge _bridge;

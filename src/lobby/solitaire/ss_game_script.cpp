@@ -243,7 +243,7 @@ Task<> SSGameScript::Fireworks() {
     constexpr const char* kTextures[] = {"suits/clubs", "suits/diamonds", "suits/spades", "suits/hearts"};
     while (gameState == GameState::gamewon) {
         for (int i = 0; i < 4; ++i) {
-            Burst({540 + (-300 + 150 * static_cast<float>(i)) + 75, 1500}, kTextures[i], kFireworkLife, 30);
+            Burst({615 - 300 + 150 * static_cast<float>(i), 1000}, kTextures[i], kFireworkLife, 30);
         }
         co_await Wait(kFireworkEvery);
     }

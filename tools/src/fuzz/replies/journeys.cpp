@@ -2,13 +2,17 @@
 
 #include <fmt/format.h>
 
+#include "core/data/competition_profile.h"
+#include "core/data/others_data_manager.h"
 #include "core/scene_names.h"
+#include "core/shell/custom_scene_manager.h"
 #include "core/statics.h"
 #include "engine/application.h"
 #include "net/account/account_manager.h"
 #include "net/network_manager.h"
 #include "standin/match/guest.h"
 #include "standin/players.h"
+#include "standin/tournaments.h"
 #include "support/journeys.h"
 #include "support/table_player.h"
 #include "table/live/game_manager.h"
@@ -142,7 +146,7 @@ void Menu(Game& game) {
     Choose(game, {"notEnoughDialog/ok", "playOnline"});
 }
 
-// The page's part is played through the recording web view.
+// The page's part is played through the recording web view; then the tournament, which no button opens.
 void Support(Game& game) {
     StoreRegular(game);
     FinishLoading(game);
@@ -160,6 +164,18 @@ void Support(Game& game) {
     page("OtherData", "en");
     game.PressBack();
     game.RunFor(1s);
+
+    // Nothing in the client opens the competition: the journey writes its record and opens it.
+    const standin::Tournament tournament = game.Server().GetTournaments().Current();
+    CompetitionProfile record;
+    record.competitionId = tournament.id;
+    record.startTime = game.Server().UnixMilliseconds() - 60'000;
+    record.endTime = tournament.endTime + 3'600'000;
+    record.picRulesUrl = tournament.rulesEn;
+    OthersDataManager::SaveAsBinaryFormat(record, OthersDataFileName::Competition);
+    CustomSceneManager::OpenScene(SceneNames::Competition);
+    game.RunFor(4s);
+    Choose(game, {"back"});
 }
 
 void AccountSettings(Game& game) {
@@ -280,7 +296,7 @@ constexpr Journey kJourneys[] = {
     {"Apple account", SocialAccount<platform::Os::IOS>},
     {"refusals", Refusals},
     {"menu", Menu},
-    {"support", Support},
+    {"support and competition", Support},
     {"account settings", AccountSettings},
     {"search", Search},
     {"practice as hakem", PracticeAsHakem},
