@@ -14,12 +14,14 @@
 #include "net/ping/ping_monitor.h"
 #include "social/buddies/buddy_list_api.h"
 #include "social/buddies/friend_game_invite_notification.h"
+#include "social/friend_tables/friend_joined_notif.h"
 
 namespace korvel {
 
 Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     const StartOptions options = LoadSettings(setup.settingsJson);
     RealtimeConnection::instance->UseTransport(setup.transport);
+    if (setup.chatTransport) RealtimeConnection::instance->UseChatTransport(*setup.chatTransport);
     *Routes::joined = GameRoutes();
     *LoginKeys::joined = GameLoginKeys();
     *FriendLinks::joined = GameFriendLinks();
@@ -34,6 +36,7 @@ Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     services->Attach<PlayerAuthentication>();
     services->Attach<BuddyListAPI>();
     Scenes().SpawnKept("net/ping/PingMonitor.qml")->Attach<PingMonitor>();
+    Scenes().SpawnKept("social/friend_tables/FriendJoinedNotif.qml")->Attach<FriendJoinedNotif>();
     Scenes().SpawnKept("social/buddies/InvitationNotice.qml")->Attach<FriendGameInviteNotification>();
 
     auto scenes = GameScenes();

@@ -11,6 +11,7 @@
 #include "shop/login_keys.h"
 #include "social/buddies/buddy_list_api.h"
 #include "social/buddies/buddy_replies.h"
+#include "social/chat/chat_replies.h"
 #include "social/friend_tables/friend_game.h"
 #include "social/login_keys.h"
 #include "table/login_keys.h"
@@ -34,6 +35,7 @@ Routes GameRoutes() {
     routes.Join(SupportReplyRoutes());
     routes.Join(CompetitionReplyRoutes());
     routes.Join(BuddyReplyRoutes());
+    routes.Join(ChatReplyRoutes());
     routes.Join(TableChatReplyRoutes());
     routes.Join(TableChatMessageRoutes());
     return routes;

@@ -112,6 +112,22 @@ public:
     void SubscribeInFriendGamesLobbyGroup();
     void UnSubscribeInFriendGamesLobbyGroup();
 
+    // --- Chat over the game server (social/chat/chat_requests.cpp)
+
+    // "chatController": the public room's, or a table's by its room id.
+    void SendChat(const std::string& message);
+    void SendChat(const std::string& message, int roomId);
+    void JoinChatRoom();
+    void JoinChatRoom(int roomId);
+    void GetRecentChat(int roomId);
+    void LeaveChatRoom();
+    void SendReportPlayer(int playerId, const std::string& message);
+    // Leaves Statics->ChatRoom, the public room, while it is held.
+    void LeaveChatRoomRequest();
+
+    // A lost connection outside the tables and the friend-table screen: the chat rooms forget their rooms.
+    Event<> ConnectionLostInMenus;
+
     // --- The tutorials (lobby/tutorials/tutorial_requests.cpp)
 
     void GetTutorialVersion(const std::string& language);

@@ -61,6 +61,8 @@ struct Account {
     std::vector<PlayerId> buddyRequests;
     // One of the server's own players, who never logs in and is always there to befriend.
     bool isResident = false;
+    // Unix seconds at which a block from chatting ends.
+    double chatBlockEnd = 0;
 
     // Also books the level that the experience reaches.
     void AddXp(int amount);
@@ -68,7 +70,8 @@ struct Account {
     KORVEL_FIELDS(id, passwordHashes, deviceId, googleId, appleId, name, shouldChangeName, changeNameCount, avatarCode,
                   cardPackCode, coin, ticket, score, dailyScore, weeklyScore, xp, level, matchCount, winCount,
                   startOfSubscription, endOfSubscription, dailyRewardTime, isInvited, inviteReward, inviteRewardVip,
-                  stakedCoins, stakedTickets, messagePacks, emojiPackEnds, buddies, buddyRequests, isResident)
+                  stakedCoins, stakedTickets, messagePacks, emojiPackEnds, buddies, buddyRequests, isResident,
+                  chatBlockEnd)
 };
 
 class Accounts {

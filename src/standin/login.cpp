@@ -32,7 +32,10 @@ DataObject LoginDataOf(Server& server, const Account& account, const DataObject&
     const std::int64_t now = server.UnixMilliseconds();
     const auto next = [now](std::int64_t period) { return (now / period + 1) * period; };
     DataObject data = server.GetCatalogue().loginData;
-    data.Merge({{"serverTimeMilSec", now},
+    data.Merge({{"chatPlatform", server.GetOptions().chatOverSocket ? "node" : "game"},
+                {"chatSocketIp", "127.0.0.1"},
+                {"chatSocketPort", server.ChatPort()},
+                {"serverTimeMilSec", now},
                 {"nextDailyLeaderBoardUpdate", next(kDayMilliseconds)},
                 {"nextWeeklyLeaderBoardUpdate", next(kWeekMilliseconds)},
                 {"nextVipLeaderBoardUpdate", next(kWeekMilliseconds)},
@@ -73,6 +76,11 @@ DataArray EmojiPacksOf(const Account& account) {
     for (const auto& [id, end] : account.emojiPackEnds)
         owned.push_back(DataObject{{"emojiPackId", id}, {"endOfTime", end}});
     return owned;
+}
+
+// The end of a chat block that still runs, or 0.
+double ChatBlockOf(const Server& server, const Account& account) {
+    return account.chatBlockEnd > static_cast<double>(server.UnixTime()) ? account.chatBlockEnd : 0;
 }
 
 DataObject ServerChoice(Server& server, const DataObject& settings, const std::string& language) {
@@ -149,7 +157,7 @@ DataObject PlayerDataOf(Server& server, const Account& account) {
                     {"changeNameCount", account.changeNameCount},
                     {"matchCount", account.matchCount},
                     {"winRate", account.matchCount > 0 ? 100 * account.winCount / account.matchCount : 0},
-                    {"blockTime", 0.0},
+                    {"blockTime", ChatBlockOf(server, account)},
                     {"invitePrefix", InvitePrefixOf(account)},
                     {"isInvited", account.isInvited ? 1 : 0},
                     {"dailyRewardStartTime", account.dailyRewardTime},

@@ -4,6 +4,7 @@
 
 #include "platform/log.h"
 #include "standin/account_service.h"
+#include "standin/chat/chat.h"
 #include "standin/friends/friends.h"
 #include "standin/login.h"
 #include "standin/match/matches.h"
@@ -42,7 +43,7 @@ void Tell(const std::vector<Server::PlayerHandler>& handlers, std::string_view w
 
 }  // namespace
 
-Server::Server(platform::Transport& transport, Options options)
+Server::Server(platform::Transport& transport, Options options, platform::Transport* chatTransport)
     : _transport(transport),
       _options(std::move(options)),
       _clockOffsetMilliseconds(StartMilliseconds(_options) - Milliseconds(transport.Now())),
@@ -67,6 +68,7 @@ Server::Server(platform::Transport& transport, Options options)
     ServePurchases(*this);
     _matches = std::make_unique<Matches>(*this);
     _friends = std::make_unique<Friends>(*this);
+    _chat = std::make_unique<Chat>(*this, chatTransport ? *chatTransport : transport);
     _tournaments = std::make_unique<Tournaments>(*this);
 }
 
@@ -74,6 +76,9 @@ Server::~Server() = default;
 
 int Server::Port() const {
     return _listener->Port();
+}
+int Server::ChatPort() const {
+    return _chat->Port();
 }
 std::string Server::WebAddress() const {
     return fmt::format("http://127.0.0.1:{}", _options.httpPort);

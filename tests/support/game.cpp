@@ -43,7 +43,8 @@ void Game::Launch(const std::string& device) {
     engine.services.device.platform = _options.platform;
     _fakes->credentials.entries = _credentialsByDevice[device];
     _fakes->http.responder = [this](const platform::HttpRequest& request) { return AnswerHttp(request); };
-    _client.emplace(ClientSetup{std::move(engine), _wire, _options.settingsJson});
+    // The chat socket speaks another protocol, which the wiretap does not read.
+    _client.emplace(ClientSetup{std::move(engine), _wire, _options.settingsJson, &_network});
 }
 
 void Game::Close() {
@@ -60,7 +61,8 @@ void Game::StartServer() {
     _server.emplace(_network,
                     standin::Options{.seed = _options.seed,
                                      .passwordRounds = 1,
-                                     .startTime = std::chrono::floor<std::chrono::seconds>(UnixTime()).count()});
+                                     .startTime = std::chrono::floor<std::chrono::seconds>(UnixTime()).count(),
+                                     .chatOverSocket = _options.chatOverSocket});
 }
 
 std::string Game::DataFolder() const {

@@ -23,6 +23,7 @@ struct GameOptions {
     bool launch = true;
     // A window that shows, under a display, in place of pictures drawn offscreen: the web engine draws only into one.
     bool window = false;
+    bool chatOverSocket = true;  // the stand-in's choice
 };
 
 class Game : public Driver {

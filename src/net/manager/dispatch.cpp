@@ -29,10 +29,9 @@ void ShowToastMessage(const DataObject& reply) {
     ToastHelper::ShowToast(Extension::GetLocalizedToastMessage(reply), reply.GetBool("isLong"));
 }
 
-// A player who is blocked after a report may not stay where others can be met.
+// A player who is blocked after a report may not stay where others can be met. The chat boxes take the reply by a
+// route of their own, where a blocked player also leaves the friend table.
 void OnChatCommand(const DataObject& reply) {
-    // TODO(social): the chat rooms take the reply by a route of social's table (app/routes.cpp joins both), and a
-    // blocked player leaves the friend room there
     if (reply.GetString("command") != "report" || reply.GetString("status") != "blocked") return;
     using namespace SceneNames;
     if (!IsActiveScene(League) && !IsActiveScene(FriendGame) && !IsActiveScene(SpectatorGamePlay)) return;
