@@ -8,6 +8,7 @@
 #include "core/shell/custom_scene_manager.h"
 #include "core/statics.h"
 #include "engine/application.h"
+#include "engine/localization.h"
 #include "net/account/account_manager.h"
 #include "net/network_manager.h"
 #include "standin/match/guest.h"
@@ -184,7 +185,7 @@ void AccountSettings(Game& game) {
     FinishLoading(game);
     LetSignInSucceed(game);
     Choose(game, {"collect", "settings", "connectToGooglePlay", "linkCurrentAccount", "deleteAccount"});
-    game.Type("confirmation", "CONFIRM");
+    game.Type("confirmation", Strings().Get("account", "delete_word"));
     Choose(game, {"confirmDelete"});
 }
 
