@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "app/stand_in_share_sheet.h"
 #include "app/stand_in_sign_in.h"
 
 namespace korvel {
@@ -9,6 +10,7 @@ namespace korvel {
 EngineSetup DesktopEngine(const std::string& dataFolder, Display display) {
     auto services = platform::DesktopServices(dataFolder);
     services.socialSignIn = std::make_unique<StandInSignIn>();
+    services.shareSheet = std::make_unique<StandInShareSheet>();
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     return {.services = std::move(services),
             .display = std::move(display),

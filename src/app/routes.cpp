@@ -14,6 +14,7 @@
 #include "social/chat/chat_replies.h"
 #include "social/friend_tables/friend_game.h"
 #include "social/login_keys.h"
+#include "social/profile/profile_replies.h"
 #include "table/login_keys.h"
 #include "table/messages/table_chat.h"
 #include "table/table_replies.h"
@@ -35,6 +36,7 @@ Routes GameRoutes() {
     routes.Join(SupportReplyRoutes());
     routes.Join(CompetitionReplyRoutes());
     routes.Join(BuddyReplyRoutes());
+    routes.Join(ProfileReplyRoutes());
     routes.Join(ChatReplyRoutes());
     routes.Join(TableChatReplyRoutes());
     routes.Join(TableChatMessageRoutes());

@@ -12,10 +12,15 @@
 #include "lobby/main_menu/main_menu_manager.h"
 #include "lobby/solitaire/ss_game_script.h"
 #include "lobby/support/simple_web_view.h"
+#include "social/avatar/avatar_list_manager.h"
 #include "social/friend_list/buddy_list_manager.h"
 #include "social/friend_list/friends_menu_entry.h"
 #include "social/friend_tables/friend_game.h"
 #include "social/friend_tables/watch_menu_entry.h"
+#include "social/invite/invite.h"
+#include "social/profile/profile_dialogs.h"
+#include "social/profile/profile_entries.h"
+#include "social/profile/profile_manager.h"
 #include "table/live/game_manager.h"
 #include "table/screen/ui_manager.h"
 #include "table/watched/spectator_game_manager.h"
@@ -34,6 +39,7 @@ void AttachMainMenu(Node& root) {
     root.Attach<MainMenuManager>();
     root.Find("accountSlot")->Spawn("entry/account/AccountLinkPanel.qml")->Attach<SocialAccountLinkPresenter>();
     root.Attach<FriendsMenuEntry>();
+    root.Attach<ProfileMenuEntries>();
     root.Attach<WatchMenuEntry>();
     AttachNetworking(root);
 }
@@ -60,6 +66,23 @@ void AttachFriendGame(Node& root) {
 
 void AttachFriendList(Node& root) {
     root.Attach<BuddyListManager>();
+    AttachNetworking(root);
+}
+
+// Laid over another scene it leans on that scene's networking.
+void AttachProfile(Node& root) {
+    root.Attach<ProfileSceneDialogManager>();
+    root.Attach<ProfileManager>();
+    if (Scenes().LoadedCount() == 1) AttachNetworking(root);
+}
+
+void AttachAvatar(Node& root) {
+    root.Attach<Avatar::AvatarListManager>();
+    AttachNetworking(root);
+}
+
+void AttachInvite(Node& root) {
+    root.Attach<Invite::Invite>();
     AttachNetworking(root);
 }
 
@@ -90,6 +113,9 @@ std::vector<SceneDefinition> GameScenes() {
         {SceneNames::CustomerSupport, "lobby/support/CustomerSupport.qml", AttachCustomerSupport},
         {SceneNames::FriendList, "social/friend_list/FriendList.qml", AttachFriendList},
         {SceneNames::FriendGame, "social/friend_tables/FriendGame.qml", AttachFriendGame},
+        {SceneNames::Profile, "social/profile/Profile.qml", AttachProfile},
+        {SceneNames::Avatar, "social/avatar/AvatarPicker.qml", AttachAvatar},
+        {SceneNames::Invite, "social/invite/Invite.qml", AttachInvite},
         {SceneNames::GamePlay, "table/Table.qml", AttachLiveTable},
         {SceneNames::SpectatorGamePlay, "table/watched/WatchedTable.qml", AttachWatchedTable},
     };

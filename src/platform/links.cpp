@@ -22,7 +22,7 @@ public:
 }  // namespace
 
 bool IsOpenableLink(const std::string& url) {
-    static const QStringList kAppSchemes{"market", "bazaar", "myket", "itms-apps", "sms"};
+    static const QStringList kAppSchemes{"market", "bazaar", "myket", "itms-apps", "sms", "mailto"};
     const QUrl parsed(QString::fromStdString(url));
     return IsWebUrl(url) || (parsed.isValid() && kAppSchemes.contains(parsed.scheme()));
 }

@@ -15,7 +15,8 @@ public:
     virtual bool OpenInStore(const std::string& url, const std::string& /*storePackage*/) { return Open(url); }
 };
 
-// Links come from servers, so only web, store and text-message addresses pass: no file, no script, no other handler.
+// Links come from servers, so only web, store, text-message and mail addresses pass: no file, no script, no other
+// handler.
 bool IsOpenableLink(const std::string& url);
 
 std::unique_ptr<Links> DesktopLinks();

@@ -12,6 +12,7 @@ Services DesktopServices(const std::string& dataFolder) {
             .http = DesktopHttp(),
             .pinger = DesktopPinger(),
             .links = DesktopLinks(),
+            .shareTargets = DesktopShareTargets(),
             .analytics = DesktopAnalytics(device.dataFolder),
             .webViews = DesktopWebViews()};
 }

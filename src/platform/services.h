@@ -11,6 +11,7 @@
 #include "platform/links.h"
 #include "platform/pinger.h"
 #include "platform/preferences.h"
+#include "platform/share_sheet.h"
 #include "platform/social_sign_in.h"
 #include "platform/web_view.h"
 
@@ -24,11 +25,13 @@ struct Services {
     std::unique_ptr<Pinger> pinger;
     std::unique_ptr<Links> links;
     std::unique_ptr<SocialSignIn> socialSignIn;
+    std::unique_ptr<ShareSheet> shareSheet;
+    std::unique_ptr<ShareTargets> shareTargets;
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<WebViews> webViews;
 };
 
-// Leaves `socialSignIn` empty: its desktop form is a dialog, which the application hands in.
+// Leaves `socialSignIn` and `shareSheet` empty: their desktop forms are dialogs, which the application hands in.
 // Throws when the data folder cannot be written.
 Services DesktopServices(const std::string& dataFolder);
 

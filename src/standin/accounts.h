@@ -10,6 +10,26 @@
 
 namespace korvel::standin {
 
+// What a profile shows of the matches a player has finished.
+struct GameCounts {
+    int games = 0;
+    int wins = 0;
+    int losses = 0;
+
+    KORVEL_FIELDS(games, wins, losses)
+};
+
+struct MatchCounters {
+    GameCounts total;
+    std::map<int, GameCounts> byLeague;
+    int korvelsMade = 0;      // hands that the player's team won at the korvel bid
+    int korvelsSuffered = 0;  // and that the other team won so
+    int trumpCuts = 0;        // tricks into which the player cut with a trump
+    int handsAsHakem = 0;
+
+    KORVEL_FIELDS(total, byLeague, korvelsMade, korvelsSuffered, trumpCuts, handsAsHakem)
+};
+
 // An account's id, from 1000. It names a player across logins.
 using PlayerId = int;
 inline constexpr PlayerId kFirstAccountId = 1000;
@@ -54,7 +74,10 @@ struct Account {
 
     // What was bought; the rents by pack, in Unix seconds.
     std::vector<int> messagePacks;
+    std::vector<int> avatars;  // the priced ones; the free ones are everybody's
     std::map<int, double> emojiPackEnds;
+
+    MatchCounters counters;
 
     // Friends, and the players who have asked to become one, oldest first. Each friendship is on both lists.
     std::vector<PlayerId> buddies;
@@ -70,8 +93,8 @@ struct Account {
     KORVEL_FIELDS(id, passwordHashes, deviceId, googleId, appleId, name, shouldChangeName, changeNameCount, avatarCode,
                   cardPackCode, coin, ticket, score, dailyScore, weeklyScore, xp, level, matchCount, winCount,
                   startOfSubscription, endOfSubscription, dailyRewardTime, isInvited, inviteReward, inviteRewardVip,
-                  stakedCoins, stakedTickets, messagePacks, emojiPackEnds, buddies, buddyRequests, isResident,
-                  chatBlockEnd)
+                  stakedCoins, stakedTickets, messagePacks, avatars, emojiPackEnds, counters, buddies, buddyRequests,
+                  isResident, chatBlockEnd)
 };
 
 class Accounts {

@@ -71,6 +71,12 @@ DataArray MessagePacksOf(Server& server, const Account& account) {
     return owned;
 }
 
+DataArray AvatarsOf(Server& server, const Account& account) {
+    DataArray owned = FreeItems(server, "avatarsData", "enumId", "avatarId");
+    for (int code : account.avatars) owned.push_back(DataObject{{"avatarId", code}});
+    return owned;
+}
+
 DataArray EmojiPacksOf(const Account& account) {
     DataArray owned;
     for (const auto& [id, end] : account.emojiPackEnds)
@@ -161,7 +167,7 @@ DataObject PlayerDataOf(Server& server, const Account& account) {
                     {"invitePrefix", InvitePrefixOf(account)},
                     {"isInvited", account.isInvited ? 1 : 0},
                     {"dailyRewardStartTime", account.dailyRewardTime},
-                    {"playerAvatars", FreeItems(server, "avatarsData", "enumId", "avatarId")},
+                    {"playerAvatars", AvatarsOf(server, account)},
                     {"playerCardPacks", FreeItems(server, "cardPacksData", "enumId", "cardPackId")},
                     {"playerEmojiePacks", EmojiPacksOf(account)},
                     {"playerMessagePacks", MessagePacksOf(server, account)}};

@@ -10,6 +10,7 @@
 #include "standin/match/matches.h"
 #include "standin/match/purchases.h"
 #include "standin/players.h"
+#include "standin/profiles.h"
 #include "standin/sessions.h"
 #include "standin/support.h"
 #include "standin/tournaments.h"
@@ -66,6 +67,7 @@ Server::Server(platform::Transport& transport, Options options, platform::Transp
     ServeTutorials(*this);
     ServeSupport(*this);
     ServePurchases(*this);
+    ServeProfiles(*this);
     _matches = std::make_unique<Matches>(*this);
     _friends = std::make_unique<Friends>(*this);
     _chat = std::make_unique<Chat>(*this, chatTransport ? *chatTransport : transport);

@@ -115,6 +115,23 @@ struct FakeLinks : Links {
     }
 };
 
+// Copies nothing to the system: what was copied is kept here, and pictures go to a folder of the test's.
+struct FakeShareTargets : ShareTargets {
+    std::vector<std::string> copied;
+    std::string picturesFolder;  // none refuses to save
+    std::vector<std::string> saved;
+
+    void CopyText(const std::string& text) override { copied.push_back(text); }
+    std::string SavePicture(const std::string& file) override {
+        if (picturesFolder.empty()) return {};
+        CreateFolder(picturesFolder);
+        const std::string target = JoinPath(picturesFolder, "picture-" + std::to_string(saved.size() + 1) + ".png");
+        WriteFile(target, ReadFile(file));
+        saved.push_back(target);
+        return target;
+    }
+};
+
 struct FakeAnalytics : Analytics, FakeCalls {
     std::vector<std::string> events;  // fields joined by ':', as in "design:show_scores_btn"
     TrackingConsent consent = TrackingConsent::Authorized;
@@ -173,6 +190,7 @@ struct FakeServices {
           links(Install<FakeLinks>(services.links)),
           socialSignIn(Install<FakeSocialSignIn>(services.socialSignIn)),
           analytics(Install<FakeAnalytics>(services.analytics)),
+          shareTargets(Install<FakeShareTargets>(services.shareTargets)),
           webViews(Install<FakeWebViews>(services.webViews)) {
         services.device = {.id = "test-device", .dataFolder = dataFolder};
         services.preferences = dataFolder.empty()
@@ -193,6 +211,7 @@ struct FakeServices {
     FakeLinks& links;
     FakeSocialSignIn& socialSignIn;
     FakeAnalytics& analytics;
+    FakeShareTargets& shareTargets;
     FakeWebViews& webViews;
 
 private:

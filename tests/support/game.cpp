@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 
+#include "app/stand_in_share_sheet.h"
 #include "platform/files.h"
 
 namespace korvel {
@@ -39,6 +40,8 @@ void Game::Launch(const std::string& device) {
                        .seed = _options.seed,
                        .unixTime = UnixTime()};
     _fakes.emplace(engine.services, DataFolder());
+    engine.services.shareSheet = std::make_unique<StandInShareSheet>();
+    _fakes->shareTargets.picturesFolder = platform::JoinPath(DataFolder(), "Pictures");
     engine.services.device.id = device;
     engine.services.device.platform = _options.platform;
     _fakes->credentials.entries = _credentialsByDevice[device];

@@ -2,6 +2,7 @@
 
 #include "core/data/player_profile_manager.h"
 #include "core/scene_names.h"
+#include "core/shell/custom_scene_manager.h"
 #include "core/statics.h"
 #include "engine/application.h"
 #include "net/network_manager.h"
@@ -64,6 +65,15 @@ void WatchTable(Game& game, int roomId) {
     NetworkManager::Instance()->JoinSpectatorRoom(roomId);
     game.WaitForScene(SceneNames::SpectatorGamePlay);
     game.RunUntil([] { return Statics->SpectatorGameManager->SpectatorDataIsLoaded(); });
+}
+
+void CreateFriendTable(Driver& game) {
+    CustomSceneManager::OpenScene(SceneNames::FriendGame);
+    game.WaitForScene(SceneNames::FriendGame);
+    game.RunFor(1s);
+    game.Tap("createTab");
+    game.Tap("create");
+    game.WaitFor("tablePanel");
 }
 
 }  // namespace korvel

@@ -23,6 +23,10 @@ void ReturnToMenu(Driver& game);
 void SitDownToPractise(Driver& game);
 void SitDownInLeague(Driver& game, int leagueId);
 
+// From any scene after the login to a friend table of the stand-in's with the default rules, at which the player sits
+// as its host alone. Creating one needs VIP and the fee.
+void CreateFriendTable(Driver& game);
+
 // From any scene after the login to the watched table of this room, such as `Server().GetMatches().OpenBotsTable()`.
 // It ends when the table's data has come; the cards lie in their places about two seconds later.
 void WatchTable(Game& game, int roomId);

@@ -113,8 +113,8 @@ void MainMenuManager::ShowEntries() {
     TelegramGroupChatButton->SetActive(Profile().level >= Statics->minLevelJoiningTelegramChatGroup);
     Find("friendTables")
         ->SetActive(Statics->FriendGameIsActivate && Profile().level >= Statics->minLevelUsingFriendGame);
-    // TODO(social): "invite" and "profile". The friends' and the watch medallions are social's (FriendsMenuEntry,
-    // WatchMenuEntry).
+    // The friends', watch, invite and profile medallions are social's (FriendsMenuEntry, WatchMenuEntry,
+    // ProfileMenuEntries).
     // TODO(lobby): "leaderboard" and "dailyReward"
     // TODO(shop): "shop"
 }

@@ -32,7 +32,7 @@ void OnNameAndAvatarChanged(const DataObject& reply) {
 void OnNameChangedAgain(const DataObject& reply) {
     const std::string& status = reply.GetString("status");
     if (status == "done") {
-        // TODO(social): the scene "Profile" takes it itself
+        // The scene "Profile" has no top bar, and takes it by a route of its own.
         if (const auto topMenu = TopMenuController::Instance()) topMenu->ChangeNameAgain(reply);
         if (reply.Contains("changeNameCount")) menu::Profile().changeNameCount = reply.GetInt("changeNameCount");
     } else if (const auto mainMenu = MainMenuManager::Instance(); mainMenu && status != "error") {
@@ -41,7 +41,7 @@ void OnNameChangedAgain(const DataObject& reply) {
 }
 
 void OnInviteFriend(const DataObject& reply) {
-    // TODO(social): without the main menu, the invite screen takes it
+    // Without the main menu, the invite screen takes it by a route of its own.
     if (const auto mainMenu = MainMenuManager::Instance()) mainMenu->HandleInviteFriendResponse(reply);
 }
 

@@ -26,6 +26,10 @@ int LocalPlayerId() {
 
 void FriendGame::Awake() {
     _topMenu->BackPressed.Add(*this, &FriendGame::OnBtnBack_Click);
+    _topMenu->LeaveFriendRoomFirst.Add(*this, [this](const std::function<void()>& entry) {
+        OpenAlreadyJoinDialog("currently_joined_table_number", {Statics->FriendRoom->id},
+                              [this, entry] { _topMenu->AfterLeavingFriendRoom(entry); });
+    });
     Button(Find("topMenu/back")).OnClick(*this, [this] { OnBtnBack_Click(); });
     _createTab.OnToggle(*this, [this](bool on) {
         if (on) SelectTab(Tab::Create);

@@ -4,6 +4,8 @@
 #include <numeric>
 #include <utility>
 
+#include "standin/profiles.h"
+
 namespace korvel::standin {
 namespace {
 
@@ -88,7 +90,7 @@ TableSetup SetUpTable(Server& server, int number, const League& league, const st
     return setup;
 }
 
-void BookResult(Server& server, const League& league, const Occupant& person, bool won) {
+void BookResult(Server& server, const League& league, const Occupant& person, bool won, const Match& match, Seat seat) {
     Account* account = server.GetAccounts().Find(person.player);
     if (!account) return;  // deleted during the match
 
@@ -100,6 +102,7 @@ void BookResult(Server& server, const League& league, const Occupant& person, bo
     account->stakedCoins = account->stakedTickets = 0;
     if (won) account->coin += league.prize + (server.IsVip(*account) ? league.vipPrize : 0);
     if (won && league.id != kPracticeLeague) ++account->winCount;
+    if (league.id != kPracticeLeague) BookMatchCounters(*account, league.id, match, seat, won);
     server.GetAccounts().Save();
 }
 

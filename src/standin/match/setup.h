@@ -41,7 +41,7 @@ struct TableSetup {
 TableSetup SetUpTable(Server& server, int number, const League& league, const std::vector<Entrant>& entrants,
                       const MatchScript& script);
 
-void BookResult(Server& server, const League& league, const Occupant& person, bool won);
+void BookResult(Server& server, const League& league, const Occupant& person, bool won, const Match& match, Seat seat);
 // For a match that ends without a result.
 void GiveStakeBack(Server& server, PlayerId player);
 
