@@ -10,6 +10,10 @@
 #include "lobby/league_scene/league_manager.h"
 #include "lobby/main_menu/main_menu_manager.h"
 #include "shop/purchase/in_app_purchase_system.h"
+#include "shop/screen/card_pack_manager.h"
+#include "shop/screen/shop_list_manager.h"
+#include "shop/screen/ticket_list.h"
+#include "shop/screen/xp_list.h"
 #include "social/friend_list/buddy_list_manager.h"
 #include "social/friend_list/friends_menu_entry.h"
 #include "social/friend_tables/friend_game.h"
@@ -43,6 +47,17 @@ void AttachLeague(Node& root) {
     AttachPurchases(root);
 }
 
+// The purchase system first: the screens find it as they are made.
+void AttachShop(Node& root) {
+    AttachPurchases(root);
+    root.Attach<ShopPackProvider>();
+    root.Attach<ShopListManager>();
+    root.Attach<ShopTicketListManager>();
+    root.Attach<XpManager>();
+    root.Attach<CardPackManager>();
+    AttachNetworking(root);
+}
+
 void AttachFriendGame(Node& root) {
     root.Attach<FriendGame>();
     AttachNetworking(root);
@@ -74,6 +89,7 @@ std::vector<SceneDefinition> GameScenes() {
         {SceneNames::Loading, "entry/loading/Loading.qml", AttachLoading},
         {SceneNames::MainMenu, "lobby/main_menu/MainMenu.qml", AttachMainMenu},
         {SceneNames::League, "lobby/league_scene/League.qml", AttachLeague},
+        {SceneNames::Shop, "shop/screen/Shop.qml", AttachShop},
         {SceneNames::FriendList, "social/friend_list/FriendList.qml", AttachFriendList},
         {SceneNames::FriendGame, "social/friend_tables/FriendGame.qml", AttachFriendGame},
         {SceneNames::GamePlay, "table/Table.qml", AttachLiveTable},

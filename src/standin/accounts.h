@@ -62,6 +62,7 @@ struct Account {
     // What was bought; the rents by pack, in Unix seconds.
     std::vector<int> messagePacks;
     std::map<int, double> emojiPackEnds;
+    std::vector<int> cardPacks;
 
     // Friends, and the players who have asked to become one, oldest first. Each friendship is on both lists.
     std::vector<PlayerId> buddies;
@@ -76,7 +77,7 @@ struct Account {
                   cardPackCode, coin, ticket, score, dailyScore, weeklyScore, xp, level, matchCount, winCount,
                   startOfSubscription, endOfSubscription, dailyRewardTime, isInvited, inviteReward, inviteRewardVip,
                   stakedCoins, stakedTickets, xpBoosterType, xpBoosterEnd, storeTokens, grantedTokens, messagePacks,
-                  emojiPackEnds, buddies, buddyRequests, isResident)
+                  emojiPackEnds, buddies, buddyRequests, isResident, cardPacks)
 };
 
 class Accounts {

@@ -66,6 +66,12 @@ DataArray MessagePacksOf(Server& server, const Account& account) {
     return owned;
 }
 
+DataArray CardPacksOf(Server& server, const Account& account) {
+    DataArray owned = FreeItems(server, "cardPacksData", "enumId", "cardPackId");
+    for (int id : account.cardPacks) owned.push_back(DataObject{{"cardPackId", id}});
+    return owned;
+}
+
 DataArray EmojiPacksOf(const Account& account) {
     DataArray owned;
     for (const auto& [id, end] : account.emojiPackEnds)
@@ -152,7 +158,7 @@ DataObject PlayerDataOf(Server& server, const Account& account) {
                     {"isInvited", account.isInvited ? 1 : 0},
                     {"dailyRewardStartTime", account.dailyRewardTime},
                     {"playerAvatars", FreeItems(server, "avatarsData", "enumId", "avatarId")},
-                    {"playerCardPacks", FreeItems(server, "cardPacksData", "enumId", "cardPackId")},
+                    {"playerCardPacks", CardPacksOf(server, account)},
                     {"playerEmojiePacks", EmojiPacksOf(account)},
                     {"playerMessagePacks", MessagePacksOf(server, account)}};
     data.Merge(WalletOf(server, account));

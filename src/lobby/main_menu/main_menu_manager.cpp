@@ -5,6 +5,7 @@
 #include "core/localization/localize.h"
 #include "core/match/leagues_container.h"
 #include "core/purchase/in_app_purchase.h"
+#include "core/purchase/shop_tab.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/waiting_panel.h"
 #include "core/sound/base_sound_manager.h"
@@ -58,6 +59,10 @@ void MainMenuManager::Awake() {
         CustomSceneManager::OpenScene(SceneNames::FriendGame);
     });
     Button(Find("settings")).OnClick(*this, [this] { settingsDialog->OnBtnSetting_Click(); });
+    Button(Find("shop")).OnClick(*this, [] {
+        BaseSoundManager::PlaySimpleClickSound();
+        OpenShop(ShopTab::Coin);
+    });
 
     Button(InviteRewardPanel->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnOkInviteReward);
     Button(SuccessPaymentDialog->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnCloseSuccessDialog);
@@ -126,7 +131,7 @@ void MainMenuManager::ShowEntries() {
     // TODO(social): "invite" and "profile". The friends' and the watch medallions are social's (FriendsMenuEntry,
     // WatchMenuEntry).
     // TODO(lobby): "leaderboard", "dailyReward" and "howToPlay"
-    // TODO(shop): "shop"
+    Find("shop")->SetActive(true);
 }
 
 void MainMenuManager::ShowInviteReward() {

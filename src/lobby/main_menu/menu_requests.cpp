@@ -12,11 +12,6 @@
 namespace korvel {
 namespace {
 
-void OnPlayerCoin(const DataObject& reply) {
-    // TODO(shop): an open coin or ticket tab takes it instead
-    if (const auto mainMenu = MainMenuManager::Instance()) mainMenu->UpdatePlayerCoin(reply);
-}
-
 void OnNotEnoughCoin(const DataObject& reply) {
     const auto topMenu = TopMenuController::Instance();
     if (!topMenu) return;
@@ -49,7 +44,6 @@ void OnInviteFriend(const DataObject& reply) {
 
 ReplyRoutes MainMenuReplyRoutes() {
     return {
-        {CmdGetPlayerCoin, OnPlayerCoin, Overlay::HideFirst},
         {CmdNotEnoughCoin, OnNotEnoughCoin, Overlay::HideFirst},
         {CmdNameAndAvatarChanged, OnNameAndAvatarChanged, Overlay::HideFirst},
         {CmdChangeNameAgain, OnNameChangedAgain, Overlay::HideFirst},

@@ -2,6 +2,7 @@
 
 #include "core/data/player_profile_manager.h"
 #include "core/localization/localize.h"
+#include "core/purchase/shop_tab.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
@@ -37,7 +38,15 @@ void TopMenuController::Awake() {
         ChangeCoin(wallet.coin);
         ChangeTicket(wallet.ticket);
     });
-    // TODO(shop): the counters open the shop's tabs, and the badge the VIP dialog
+    Button(Find("coinBar/open")).OnClick(*this, [] {
+        BaseSoundManager::PlaySimpleClickSound();
+        OpenShop(ShopTab::Coin);
+    });
+    Button(Find("ticketBar/open")).OnClick(*this, [] {
+        BaseSoundManager::PlaySimpleClickSound();
+        OpenShop(ShopTab::Ticket);
+    });
+    // TODO(shop): the badge opens the VIP dialog
     // TODO(social): the avatar opens the avatar picker; all three first ask a player at a friend table to leave it
 }
 
@@ -125,8 +134,14 @@ void TopMenuController::OpenNotEnoughDialog(std::string_view currency) {
             Button(_notEnoughDialog->Find(name))
                 .OnClick(*this, &TopMenuController::OnBtnCloseInNotEnoughCoinDialog_Click);
         }
-        // TODO(shop): its shop button opens the currency's tab
+        Button shop = _notEnoughDialog->Find("shop");
+        shop->SetActive(true);
+        shop.OnClick(*this, [this] {
+            BaseSoundManager::PlaySimpleClickSound();
+            OpenShop(_notEnoughCurrency == "ticket" ? ShopTab::Ticket : ShopTab::Coin);
+        });
     }
+    _notEnoughCurrency = std::string(currency);
     _notEnoughDialog->Set("currency", std::string(currency));
     if (!_notEnoughDialog->IsActive()) CustomSceneManager::OpenDialog(_notEnoughDialog);
 }

@@ -57,6 +57,7 @@ private:
     Ref<Node> TicketBar = Find("ticketBar");
     Ref<UserXPBar> userXPBar = Find("xpBar")->Attach<UserXPBar>();
     Ref<Node> _notEnoughDialog;  // Made when first needed; it serves both currencies.
+    std::string _notEnoughCurrency;
 };
 
 }  // namespace korvel

@@ -48,8 +48,10 @@ void Transmit(const TableMessage& message) {
     if (match->isFriendMatch()) network->SendMainGamePlayMessageToSpactator(record.Put("message", message.KindName()));
 }
 
+// A card back is the card-back shop's, which lists a route of its own.
 void PurchaseItemResponseHandler(const DataObject& reply) {
-    // TODO(shop): hand item type 0 to the avatar picker, and 1 to the card-back shop
+    if (reply.GetInt("itemType") == static_cast<int>(PurchasableItemType::cardPack)) return;
+    // TODO(social): hand item type 0 to the avatar picker
     if (const auto chat = TableChat::Instance()) chat->PurchaseResponse(reply);
 }
 

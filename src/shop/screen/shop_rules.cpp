@@ -1,0 +1,37 @@
+#include "shop/screen/shop_rules.h"
+
+#include <fmt/core.h>
+
+#include "core/localization/localize.h"
+
+namespace korvel {
+
+std::string DollarPrice(float gpCost) {
+    return fmt::format("${}", gpCost);
+}
+
+PriceData UnitPrice(const IInAppPurchaseSystem* iap, Region region, const ShopRow& row) {
+    const std::string productId(row.shopItem);
+    std::string text = iap ? iap->GetLocalizedPriceString(productId, std::string(Strings().Locale())) : "";
+    if (text.empty()) text = DollarPrice(row.gpCost);
+    if (row.gpCost == 0 || row.cost == 0) {
+        text = GetLocalizedString("shop_free_discount_string_value", LocalizeTableName::shop);
+    }
+    const bool native = region == Region::Native;
+    const float price = iap && iap->IsInitialized() ? iap->GetLocalizedPrice(productId)
+                        : native                    ? static_cast<float>(row.cost)
+                                                    : row.gpCost;
+    return {.Price = price,
+            .PriceString =
+                GetLocalizedString("shop_unit_price_string_value", LocalizeTableName::shop, {native, row.cost, text})};
+}
+
+const CoinShopItem* PackOfGain(const CoinShopData& data, int gain, bool isVip) {
+    const CoinShopItem* found = nullptr;
+    for (const CoinShopItem& row : data.coinShopItems) {
+        if (row.coin + (isVip ? row.vipCoin : 0) == gain) found = &row;
+    }
+    return found;
+}
+
+}  // namespace korvel
