@@ -10,6 +10,7 @@
 #include "core/statics.h"
 #include "engine/application.h"
 #include "shop/screen/shop_list_manager.h"
+#include "shop/vip/vip_manager.h"
 #include "standin/accounts.h"
 #include "support/journeys.h"
 
@@ -145,6 +146,72 @@ TEST_F(ShopScreen, AnUntypedProductIsNobodysAndLeavesNoOverlay) {
     EXPECT_EQ(heard, 1);
     EXPECT_FALSE(WaitingPanel::IsDisplayed());
     EXPECT_FALSE(game.IsShown("successDialog"));
+}
+
+}  // namespace
+}  // namespace korvel
+
+namespace korvel {
+namespace {
+
+class VipDialog : public testing::Test {
+protected:
+    VipDialog() {
+        SignUpAsRegular(game);
+        game.RunUntil([] { return IInAppPurchaseSystem::OfScene()->IsInitialized(); });
+    }
+
+    static PlayerProfile& Profile() { return *PlayerProfileManager::playerProfile; }
+    standin::Account& OwnAccount() { return game.Server().GetAccounts().At(Profile().playerId); }
+    std::string FailToast() {
+        return GetLocalizedString("toast_payment_process_error_string_value", LocalizeTableName::toast_message);
+    }
+
+    Game game;
+};
+
+TEST_F(VipDialog, VipTimeBoughtFromTheBadgeShowsItsCountdown) {
+    EXPECT_FALSE(Profile().CheckPlayerIsVip());
+    game.Tap("vipButton");
+    game.WaitFor("vipDialog");
+    EXPECT_FALSE(game.IsShown("vipDialog/remaining"));
+    game.Tap("vipDialog/sub0");
+    game.RunFor(1s);
+    ASSERT_EQ(game.Fakes().storeSheet->asked.size(), 1U);
+    game.RunUntil([&] { return Profile().CheckPlayerIsVip(); }, 20s);
+    game.RunFor(2s);
+    EXPECT_TRUE(game.IsShown("vipDialog"));
+    EXPECT_EQ(Profile().endOfSubscription, OwnAccount().endOfSubscription);
+    EXPECT_TRUE(game.IsShown("vipDialog/remaining"));
+    EXPECT_FALSE(game.TextOf("vipDialog/remaining").empty());
+    EXPECT_FALSE(WaitingPanel::IsDisplayed());
+}
+
+// Closed by the back key, the dialog no longer hears the purchase system; it did when open.
+TEST_F(VipDialog, HowEverItClosesItStopsListening) {
+    game.Tap("vipButton");
+    game.WaitFor("vipDialog");
+    game.PressBack();
+    game.WaitUntilGone("vipDialog");
+    IInAppPurchaseSystem::OfScene()->PurchaseFailed({"sub_vip_week"});
+    game.RunFor(1s);
+    EXPECT_FALSE(game.ShowsText(FailToast()));
+
+    game.Tap("vipButton");
+    game.WaitFor("vipDialog");
+    IInAppPurchaseSystem::OfScene()->PurchaseFailed({"sub_vip_week"});
+    game.RunFor(0.5s);
+    EXPECT_TRUE(game.ShowsText(FailToast()));
+}
+
+TEST_F(VipDialog, IsVipMayComeAsANumberOrABool) {
+    const auto end = static_cast<int>(Statics->CurrentUnixTimeSeconds()) + 3600;
+    for (const realtime::Value& isVip : {realtime::Value(1), realtime::Value(true)}) {
+        Profile().isVip = false;
+        VipManager::GetInstance()->SetVipDataAfterPurchase(
+            {{"startOfSubscription", end - 7200}, {"endOfSubscription", end}, {"isVip", isVip}});
+        EXPECT_TRUE(Profile().CheckPlayerIsVip());
+    }
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ Bar {
             height: 60
             visible: false
             source: "items/vip"
+
+            Tappable { objectName: "vipButton"; anchors.fill: parent }
         }
     }
     Item {

@@ -46,7 +46,10 @@ void TopMenuController::Awake() {
         BaseSoundManager::PlaySimpleClickSound();
         OpenShop(ShopTab::Ticket);
     });
-    // TODO(shop): the badge opens the VIP dialog
+    Button(Find("vipButton")).OnClick(*this, [] {
+        BaseSoundManager::PlaySimpleClickSound();
+        (*VipDialogRequested)();
+    });
     // TODO(social): the avatar opens the avatar picker; all three first ask a player at a friend table to leave it
 }
 
@@ -115,8 +118,9 @@ void TopMenuController::ShowAnimTicketLose(int ticket) {
 }
 
 void TopMenuController::CheckPlayerIsVip() {
-    // TODO(shop): everyone else sees a grey badge with a shine, which invites them to the VIP dialog
-    imgButtonVip->SetActive(Profile().CheckPlayerIsVip());
+    // Everyone else sees it greyed, as an invitation to the VIP dialog.
+    imgButtonVip->SetActive(true);
+    imgButtonVip->Set("dim", Profile().CheckPlayerIsVip() ? 0.0F : 0.55F);
 }
 
 void TopMenuController::OpenNotEnoughCoinDialog() {

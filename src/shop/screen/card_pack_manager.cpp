@@ -210,7 +210,7 @@ Task<> CardPackManager::DownloadCardPacks() {
     const Widget bar = row->node->Find("progress");
     const auto show = [&] {
         bar->Set("fill", _fill);
-        bar->Set("text", fmt::format("{}%", std::nearbyint(_fill * 100)));
+        bar->Set("text", fmt::format("{}%", static_cast<int>(std::nearbyint(_fill * 100))));
     };
     while (_fill < 0.3f) {
         co_await NextFrame();

@@ -19,6 +19,7 @@
 #include "platform/log.h"
 #include "platform/services.h"
 #include "shop/screen/shop_rules.h"
+#include "shop/vip/vip_manager.h"
 
 namespace korvel {
 namespace {
@@ -198,7 +199,7 @@ void ShopListManager::ClickedOnItem(const CoinShopItem& pack, const Button& tile
     _selectedShopItemVector3 = tile->WorldPosition();
     Prefs().SetString("lastShopItemSelected", "");
     if (pack.shopItem == "free_coin") return OpenShopDialog(FreeCoinPanel);
-    // TODO(shop): VipManager::SetSelectedShopCost(0), that no VIP pack is being bought
+    if (const auto vip = VipManager::GetInstance()) vip->SetSelectedShopCost(0);
     if (!_iapSystem) return;
     _iapSystem->Purchase({std::string(pack.shopItem), static_cast<int>(PurchaseType::Normal)});
     Prefs().SetString("lastShopItemSelected", std::string(pack.shopItem));

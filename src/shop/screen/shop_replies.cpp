@@ -7,6 +7,7 @@
 #include "shop/screen/card_pack_manager.h"
 #include "shop/screen/shop_list_manager.h"
 #include "shop/screen/ticket_list.h"
+#include "shop/vip/vip_manager.h"
 
 namespace korvel {
 namespace {
@@ -23,7 +24,7 @@ void OnPlayerCoin(const DataObject& reply) {
         mainMenu->UpdatePlayerCoin(reply);
     }
     PlayerProfileManager::playerProfile->UpdatePlayerWallet(reply);
-    // TODO(shop): VipManager::SetVipDataAfterPurchase(reply)
+    if (const auto vip = VipManager::GetInstance()) vip->SetVipDataAfterPurchase(reply);
 }
 
 void OnCardPackPurchased(const DataObject& reply) {
