@@ -12,6 +12,8 @@ struct ClientSetup {
     EngineSetup engine;
     platform::Transport& transport;
     std::string settingsJson;  // laid over the shipped settings; may be empty
+    // The chat socket's, when it differs (socket_io::kResource in text frames).
+    platform::Transport* chatTransport = nullptr;
 };
 
 class Client {

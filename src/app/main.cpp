@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/folder_lock.h"
 #include "platform/log.h"
+#include "platform/socket_io_codec.h"
 #include "platform/web_socket_transport.h"
 
 namespace {
@@ -23,10 +24,12 @@ void Play(const platform::CommandLine& options, int argc, char** argv) {
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Korvel");
     platform::WebSocketTransport transport;
+    platform::WebSocketTransport chatTransport(
+        {.isText = true, .resource = std::string(platform::socket_io::kResource)});
     const std::string dataFolder = options.Value("data-dir").value_or(platform::DefaultDataFolder());
     const platform::FolderLock lock(dataFolder);
     Log::KeepFile(platform::JoinPath(dataFolder, "korvel.log"));
-    Client client({DesktopEngine(dataFolder, {.title = "Korvel"}), transport, settings});
+    Client client({DesktopEngine(dataFolder, {.title = "Korvel"}), transport, settings, &chatTransport});
     Audio().SetOutput(OpenSpeakers());
     client.GetEngine().RunInWindow();
 }

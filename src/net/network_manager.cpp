@@ -59,8 +59,8 @@ void NetworkManager::OnRealtimeEvent(const realtime::Event& event) {
             return OnPrivateMessage(event);
         case PublicMessage:
             return OnPublicMessage(*event.room);
-        // TODO(social): the chat rooms hear a failed room join and the buddy list the buddy events, each through
-        // RealtimeConnection::RealtimeEvent, as the friend tables' screen and lobby group already do
+        // The chat boxes hear a failed room join, and the buddy list the buddy events, each through
+        // RealtimeConnection::RealtimeEvent, as the friend tables' screen and lobby group do.
         default:
             return;
     }

@@ -101,6 +101,12 @@ public:
     // Both show the waiting overlay.
     void SendChangeAvatarAndNameRequest(const std::string& playerName, int avatarCode);
     void SendChangeNameRequest(const std::string& playerName);
+    // "PlayerRateUsReward" (lobby/rating/rate_us_panel.cpp).
+    void SendRateActionToServer();
+    // "giftCode", from alternating keys and values (lobby/gift_code/gift_code.cpp).
+    void SendGiftCode(DataObject param);
+    // "getTopPlayers", with the waiting overlay (lobby/leaderboard/leaderboard_requests.cpp).
+    void SendGetTopPlayerRequest(int whichTab);
 
     // --- Rooms that several features leave (net/manager/room_events.cpp). Each sends only while its room is held.
 
@@ -116,6 +122,22 @@ public:
     void LeaveMainFriendGameRoom();
     void SubscribeInFriendGamesLobbyGroup();
     void UnSubscribeInFriendGamesLobbyGroup();
+
+    // --- Chat over the game server (social/chat/chat_requests.cpp)
+
+    // "chatController": the public room's, or a table's by its room id.
+    void SendChat(const std::string& message);
+    void SendChat(const std::string& message, int roomId);
+    void JoinChatRoom();
+    void JoinChatRoom(int roomId);
+    void GetRecentChat(int roomId);
+    void LeaveChatRoom();
+    void SendReportPlayer(int playerId, const std::string& message);
+    // Leaves Statics->ChatRoom, the public room, while it is held.
+    void LeaveChatRoomRequest();
+
+    // A lost connection outside the tables and the friend-table screen: the chat rooms forget their rooms.
+    Event<> ConnectionLostInMenus;
 
     // --- The tutorials (lobby/tutorials/tutorial_requests.cpp)
 

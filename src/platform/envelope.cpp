@@ -1,6 +1,7 @@
 #include "platform/envelope.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <memory>
 #include <vector>
@@ -52,13 +53,16 @@ std::optional<Bytes> Run(bool isSealing, const unsigned char* key, const unsigne
 
 }  // namespace
 
-std::optional<Envelope> Envelope::FromKey(std::string_view key) {
+bool IsChatKey(std::string_view key, std::string_view what) {
     const bool isPrintable = std::ranges::all_of(key, [](char c) { return c >= ' ' && c <= '~'; });
-    if (key.size() != kKeyLength || !isPrintable) {
-        Log::Error("[Chat] the envelope key must be {} printable ASCII characters; this one has {} bytes{}", kKeyLength,
-                   key.size(), isPrintable ? "" : ", not all printable");
-        return std::nullopt;
-    }
+    if (key.size() == Envelope::kKeyLength && isPrintable) return true;
+    Log::Error("[Chat] the {} key must be {} printable ASCII characters; this one has {} bytes{}", what,
+               Envelope::kKeyLength, key.size(), isPrintable ? "" : ", not all printable");
+    return false;
+}
+
+std::optional<Envelope> Envelope::FromKey(std::string_view key) {
+    if (!IsChatKey(key, "envelope")) return std::nullopt;
     return Envelope(key);
 }
 
@@ -83,6 +87,38 @@ std::optional<std::string> Envelope::Open(std::string_view envelope) const {
     const auto text = Run(false, _key.data(), iv->data(), *sealed);
     if (!text) return std::nullopt;
     return std::string(text->begin(), text->end());
+}
+
+std::optional<Scrambler> Scrambler::FromKey(std::string_view key) {
+    if (!IsChatKey(key, "scramble")) return std::nullopt;
+    return Scrambler(key);
+}
+
+Scrambler::Scrambler(std::string_view key) {
+    std::ranges::copy(key, _key.begin());
+}
+
+std::string Scrambler::Scramble(std::string_view text) const {
+    Bytes bytes(text.begin(), text.end());
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] ^= _key[i % kKeyLength];
+    std::string base64(4 * ((bytes.size() + 2) / 3), '\0');
+    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(base64.data()), bytes.data(), static_cast<int>(bytes.size()));
+    return base64;
+}
+
+std::string Scrambler::Unscramble(std::string_view text) const {
+    // OpenSSL's decoder passes white space and reads a lone trailing group, so the shape is checked here first.
+    const auto isBase64 = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/'; };
+    const std::size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
+    if (text.empty() || text.size() % 4 != 0 || !std::all_of(text.begin(), text.end() - padding, isBase64)) return {};
+    Bytes bytes(text.size() / 4 * 3);
+    const int written = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
+                                        static_cast<int>(text.size()));
+    if (written < 0) return {};
+    bytes.resize(static_cast<std::size_t>(written) - padding);
+    std::string plain(bytes.size(), '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) plain[i] = static_cast<char>(bytes[i] ^ _key[i % kKeyLength]);
+    return plain;
 }
 
 }  // namespace korvel::platform

@@ -1,5 +1,6 @@
 // The chat's envelope: each message sealed with AES-256-CBC, PKCS7 padding and a fresh random IV, and written as the
-// IV in hexadecimal, ":", and the cipher text in hexadecimal. The key is shared with the chat server.
+// IV in hexadecimal, ":", and the cipher text in hexadecimal. The key is shared with the chat server. Inside it, names
+// and texts travel a second time scrambled, under a key of their own.
 #pragma once
 
 #include <array>
@@ -28,5 +29,26 @@ private:
 
     std::array<unsigned char, kKeyLength> _key{};
 };
+
+// The peers' second form of a name or a text: its UTF-8 bytes XORed with the key's, repeated, in padded Base64.
+class Scrambler {
+public:
+    static constexpr std::size_t kKeyLength = 32;
+
+    // As the envelope's: 32 printable ASCII characters, any other refused, logged without its value.
+    static std::optional<Scrambler> FromKey(std::string_view key);
+
+    std::string Scramble(std::string_view text) const;
+    // Empty for empty text and for text that is not padded Base64. Bytes that are no UTF-8 come back as they are.
+    std::string Unscramble(std::string_view text) const;
+
+private:
+    explicit Scrambler(std::string_view key);
+
+    std::array<unsigned char, kKeyLength> _key{};
+};
+
+// Whether a key is fit for either, logged as `what` when it is not.
+bool IsChatKey(std::string_view key, std::string_view what);
 
 }  // namespace korvel::platform

@@ -74,7 +74,8 @@ Catalogue::Catalogue(std::string_view webAddress) {
         _speedModes.push_back(SpeedModeOf(mode.AsObject()));
     }
 
-    for (const auto* key : {"pingMonitorSettingsJson", "MarketsLinkJsonData", "FriendsGameConfig"}) {
+    for (const auto* key : {"pingMonitorSettingsJson", "MarketsLinkJsonData", "FriendsGameConfig", "ChatSettings",
+                            "PublicProfileKillSwitchJsonConfig"}) {
         TurnIntoText(loginData, key);
     }
     // JSON has neither of these kinds.

@@ -69,8 +69,9 @@ void AddVipTime(const Server& server, Account& account, int seconds) {
 }  // namespace
 
 Payments::Payments(Server& server) : gatewayProducts{"coins_12000", "tickets_20"}, _server(server) {
-    server.On("ShopV2.IsFeatureEnabled",
-              [](const Request& request) { request.Reply({{"success", true}, {"message", ""}, {"result", true}}); });
+    server.On("ShopV2.IsFeatureEnabled", [this](const Request& request) {
+        request.Reply({{"success", true}, {"message", ""}, {"result", isFeatureEnabled}});
+    });
     server.On("ShopV2.RequestFeatureData", [this](const Request& request) { request.Reply(featureData); });
     server.On("ShopV2.RequestPaymentModule", [this](const Request& request) {
         request.Reply({{"usePgw", gatewayProducts.contains(request.params.GetString("productId"))}});

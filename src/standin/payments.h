@@ -24,7 +24,8 @@ public:
 
     // Products that the shop feature sends through the gateway: by default the largest coin pack and a ticket pack.
     std::set<std::string> gatewayProducts;
-    // The answer of "ShopV2.RequestFeatureData".
+    // The "result" of "ShopV2.IsFeatureEnabled", and the answer of "ShopV2.RequestFeatureData".
+    bool isFeatureEnabled = true;
     DataObject featureData{{"Enable", true}, {"UseFallback", true}, {"ClientConfig", DataObject{{"timeout", 5.0}}}};
 
 private:

@@ -104,6 +104,14 @@ void Rooms::SendPublicMessage(int roomId, PlayerId sender, std::string_view mess
     for (const PlayerId member : room->members) _sessions.Send(member, frame);
 }
 
+const Room* Rooms::FindByVariable(std::string_view key, std::string_view value) const {
+    for (const auto& [id, room] : _rooms) {
+        const realtime::Value& held = room.variables.Get(key);
+        if (held.GetKind() == realtime::Kind::String && held.AsString() == value) return &room;
+    }
+    return nullptr;
+}
+
 bool Rooms::Handle(PlayerId player, const DataObject& frame) {
     const std::string& type = frame.GetString("t");
     if (type == "joinRoom") {

@@ -41,6 +41,8 @@ public:
     void Remove(int roomId);
     const Room* Find(int roomId) const;
     const Room* Find(std::string_view name) const;
+    // The first room whose text variable `key` holds `value`.
+    const Room* FindByVariable(std::string_view key, std::string_view value) const;
     bool HasSubscribers(const std::string& groupId) const { return !_subscribers.at(groupId).empty(); }
     const std::set<PlayerId>& Subscribers(const std::string& groupId) const { return _subscribers.at(groupId); }
     // Called after the other members have been told. It must not remove the room.

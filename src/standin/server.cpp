@@ -4,12 +4,16 @@
 
 #include "platform/log.h"
 #include "standin/account_service.h"
+#include "standin/chat/chat.h"
 #include "standin/friends/friends.h"
 #include "standin/login.h"
 #include "standin/match/matches.h"
 #include "standin/match/purchases.h"
 #include "standin/payments.h"
 #include "standin/players.h"
+#include "standin/profiles.h"
+#include "standin/rankings.h"
+#include "standin/rewards.h"
 #include "standin/sessions.h"
 #include "standin/tutorials.h"
 
@@ -41,7 +45,7 @@ void Tell(const std::vector<Server::PlayerHandler>& handlers, std::string_view w
 
 }  // namespace
 
-Server::Server(platform::Transport& transport, Options options)
+Server::Server(platform::Transport& transport, Options options, platform::Transport* chatTransport)
     : _transport(transport),
       _options(std::move(options)),
       _clockOffsetMilliseconds(StartMilliseconds(_options) - Milliseconds(transport.Now())),
@@ -61,10 +65,15 @@ Server::Server(platform::Transport& transport, Options options)
     ServeLogin(*this);
     ServeAccounts(*this);
     ServePlayers(*this);
+    ServeRewards(*this);
+    ServeRankings(*this);
+    _rankings = std::make_unique<Rankings>(*this, _options.dataFolder);
     ServeTutorials(*this);
     ServePurchases(*this);
+    ServeProfiles(*this);
     _matches = std::make_unique<Matches>(*this);
     _friends = std::make_unique<Friends>(*this);
+    _chat = std::make_unique<Chat>(*this, chatTransport ? *chatTransport : transport);
     _payments = std::make_unique<Payments>(*this);
 }
 
@@ -72,6 +81,9 @@ Server::~Server() = default;
 
 int Server::Port() const {
     return _listener->Port();
+}
+int Server::ChatPort() const {
+    return _chat->Port();
 }
 std::string Server::WebAddress() const {
     return fmt::format("http://127.0.0.1:{}", _options.httpPort);

@@ -28,9 +28,11 @@
 
 namespace korvel::standin {
 
+class Chat;
 class Friends;
 class Matches;
 class Payments;
+class Rankings;
 
 using realtime::DataArray;
 using realtime::DataObject;
@@ -52,6 +54,8 @@ struct Options {
     int passwordRounds = 100'000;
     // The Unix time at which the server starts. With none, the machine's.
     std::optional<std::int64_t> startTime;
+    // Chat goes over the chat socket, on the game port + 2, or else over the game server.
+    bool chatOverSocket = true;
 };
 
 struct Request {
@@ -76,10 +80,12 @@ public:
     using PlayerHandler = std::function<void(PlayerId)>;
     enum class Zones { Game, Both };
 
-    Server(platform::Transport& transport, Options options);
+    // The chat socket listens on `chatTransport` (text frames on socket_io::kResource), or else on `transport`.
+    Server(platform::Transport& transport, Options options, platform::Transport* chatTransport = nullptr);
     ~Server();
 
     int Port() const;
+    int ChatPort() const;
     const Options& GetOptions() const { return _options; }
     // Answers a GET, or a POST of a form. Takes a path or a whole address.
     HttpResponse Http(std::string_view address, std::string_view method = "GET", std::string_view body = {});
@@ -113,7 +119,9 @@ public:
     // Scripts and shows the tables: see match/matches.h.
     Matches& GetMatches() { return *_matches; }
     Friends& GetFriends() { return *_friends; }
+    Chat& GetChat() { return *_chat; }
     Payments& GetPayments() { return *_payments; }
+    Rankings& GetRankings() { return *_rankings; }
     Sessions& GetSessions() { return *_sessions; }
     std::mt19937& Random() { return _random; }
 
@@ -153,7 +161,9 @@ private:
     std::unique_ptr<Sessions> _sessions;
     std::unique_ptr<Matches> _matches;
     std::unique_ptr<Friends> _friends;
+    std::unique_ptr<Chat> _chat;
     std::unique_ptr<Payments> _payments;
+    std::unique_ptr<Rankings> _rankings;
 };
 
 }  // namespace korvel::standin

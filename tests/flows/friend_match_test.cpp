@@ -59,18 +59,7 @@ protected:
     }
 
     // The other player makes a table; its number.
-    int HostElsewhere() {
-        Other().client.SendExtension("friendMatch", {{"command", "createRoom"},
-                                                     {"game_mode", "Standard"},
-                                                     {"shuffleMode", "Normal"},
-                                                     {"targetScore", 330},
-                                                     {"entranceFee", 100},
-                                                     {"minLevelEntry", 1},
-                                                     {"speedMode", "Normal"},
-                                                     {"isTableSilent", false},
-                                                     {"isTablePrivate", false}});
-        return Other().Await(EventType::RoomJoin).room->variables.GetInt("room_id");
-    }
+    int HostElsewhere() { return Other().HostFriendTable()->variables.GetInt("room_id"); }
 
     // Seated in the client at the other player's table; its number.
     int SitAsGuest() {

@@ -77,3 +77,42 @@ TEST(EnvelopeTest, AKeyOfAnotherShapeIsRefusedAndLoggedWithoutItsValue) {
 
 }  // namespace
 }  // namespace korvel::platform
+
+namespace korvel::platform {
+namespace {
+
+constexpr std::string_view kScrambleKey = "k0rvel-scramble-test-key-32chars";
+// Scrambled by another implementation; the text is longer than the key, so it wraps.
+constexpr std::string_view kScrambledText = "علی 🌹 and a name longer than 32 bytes";
+constexpr std::string_view kScrambled = "s4mr8r7gDYP8/thNAwIBDRVFHRVADkUVQl1VBhpBBhsKXlJFV0xPChcXEg==";
+
+TEST(ScramblerTest, MatchesThePeersByteForByte) {
+    const auto scrambler = Scrambler::FromKey(kScrambleKey);
+    ASSERT_TRUE(scrambler);
+    EXPECT_EQ(scrambler->Scramble(kScrambledText), kScrambled);
+    EXPECT_EQ(scrambler->Unscramble(kScrambled), kScrambledText);
+    for (const std::string_view text : {"", "a", "ab", "abc", "سلام", "👋🏽"}) {
+        EXPECT_EQ(scrambler->Unscramble(scrambler->Scramble(text)), text);
+    }
+}
+
+TEST(ScramblerTest, WhatIsNoPaddedBase64UnscramblesToNothing) {
+    const auto scrambler = Scrambler::FromKey(kScrambleKey);
+    for (const std::string_view text : {"", "abc", "ab=c", "a b=", "====", "s4mr8r7g DYP", "s4m!", "AAAAA==="}) {
+        EXPECT_EQ(scrambler->Unscramble(text), "") << text;
+    }
+}
+
+TEST(ScramblerTest, RefusesAKeyOfAnotherLength) {
+    std::vector<std::string> logged;
+    Log::SetSink([&](Log::Level, std::string_view message) { logged.emplace_back(message); });
+    EXPECT_FALSE(Scrambler::FromKey("short"));
+    EXPECT_FALSE(Scrambler::FromKey(std::string(kScrambleKey) + "x"));
+    Log::SetSink({});
+    ASSERT_EQ(logged.size(), 2U);
+    EXPECT_THAT(logged[1], HasSubstr("33 bytes"));
+    EXPECT_THAT(logged[1], Not(HasSubstr("k0rvel")));
+}
+
+}  // namespace
+}  // namespace korvel::platform

@@ -393,6 +393,18 @@ TEST_F(Purchases, VipTimeAndBoostersRunOnFromTheLaterOfNowAndTheirEnd) {
     EXPECT_NEAR(Profile().xpBoosterTime, OwnAccount().xpBoosterEnd, 0);
 }
 
+TEST_F(GatewayPurchases, WithTheFeatureOffTheStoreSellsAndTheServerIsNotAsked) {
+    game.Server().GetPayments().isFeatureEnabled = false;
+    game.Server().GetPayments().featureData.Put("Enable", false);
+    Restart();
+    EXPECT_FALSE(ShopV2Main::Instance()->IsFallbackAvailable());
+    Buy("coins_12000");
+    game.RunFor(3s);
+    EXPECT_THAT(heard, ElementsAre("validating:coins_12000", "succeeded:coins_12000"));
+    EXPECT_THAT(Sent("ShopV2.RequestPaymentModule"), IsEmpty());
+    EXPECT_FALSE(static_cast<InAppPurchaseSystem&>(*IInAppPurchaseSystem::OfScene()).HasGatewayModule());
+}
+
 // Some hundred purchases at the store and the gateway, with random answers and quits at random points: each token is
 // granted once, the wallet ends as the server's account, and no overlay stays.
 TEST_F(GatewayPurchases, ASoakOfPurchasesGrantsEachOnceAndLeavesNoOverlay) {

@@ -75,6 +75,20 @@ public:
         return *this;
     }
 
+    // Hosts the cheapest friend table of the standard cards; its room.
+    realtime::RoomPtr HostFriendTable() {
+        client.SendExtension("friendMatch", {{"command", "createRoom"},
+                                             {"game_mode", "Standard"},
+                                             {"shuffleMode", "Normal"},
+                                             {"targetScore", 330},
+                                             {"entranceFee", 100},
+                                             {"minLevelEntry", 1},
+                                             {"speedMode", "Normal"},
+                                             {"isTableSilent", false},
+                                             {"isTablePrivate", false}});
+        return Await(EventType::RoomJoin).room;
+    }
+
     realtime::Client client;
     std::list<Event> events;
     PlayerId id = 0;

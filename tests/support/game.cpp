@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 
+#include "app/stand_in_share_sheet.h"
 #include "platform/files.h"
 
 namespace korvel {
@@ -39,11 +40,14 @@ void Game::Launch(const std::string& device) {
                        .seed = _options.seed,
                        .unixTime = UnixTime()};
     _fakes.emplace(engine.services, DataFolder());
+    engine.services.shareSheet = std::make_unique<StandInShareSheet>();
+    _fakes->shareTargets.picturesFolder = platform::JoinPath(DataFolder(), "Pictures");
     engine.services.device.id = device;
     engine.services.device.platform = _options.platform;
     _fakes->credentials.entries = _credentialsByDevice[device];
     _fakes->http.responder = [this](const platform::HttpRequest& request) { return AnswerHttp(request); };
-    _client.emplace(ClientSetup{std::move(engine), _wire, _options.settingsJson});
+    // The chat socket speaks another protocol, which the wiretap does not read.
+    _client.emplace(ClientSetup{std::move(engine), _wire, _options.settingsJson, &_network});
 }
 
 void Game::Close() {
@@ -60,7 +64,8 @@ void Game::StartServer() {
     _server.emplace(_network,
                     standin::Options{.seed = _options.seed,
                                      .passwordRounds = 1,
-                                     .startTime = std::chrono::floor<std::chrono::seconds>(UnixTime()).count()});
+                                     .startTime = std::chrono::floor<std::chrono::seconds>(UnixTime()).count(),
+                                     .chatOverSocket = _options.chatOverSocket});
 }
 
 std::string Game::DataFolder() const {

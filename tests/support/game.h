@@ -21,6 +21,7 @@ struct GameOptions {
     platform::Os platform = platform::Os::Android;
     std::string folder;  // for the devices' data; without one, a temporary folder
     bool launch = true;
+    bool chatOverSocket = true;  // the stand-in's choice
 };
 
 class Game : public Driver {

@@ -38,19 +38,44 @@ void TopMenuController::Awake() {
         ChangeCoin(wallet.coin);
         ChangeTicket(wallet.ticket);
     });
-    Button(Find("coinBar/open")).OnClick(*this, [] {
-        BaseSoundManager::PlaySimpleClickSound();
-        OpenShop(ShopTab::Coin);
-    });
-    Button(Find("ticketBar/open")).OnClick(*this, [] {
-        BaseSoundManager::PlaySimpleClickSound();
-        OpenShop(ShopTab::Ticket);
-    });
+    // A player at a friend table leaves it first, as for the avatar.
+    const auto shopEntry = [this](ShopTab tab) {
+        return [this, tab] {
+            OpenEntry([tab] {
+                BaseSoundManager::PlaySimpleClickSound();
+                OpenShop(tab);
+            });
+        };
+    };
+    Button(Find("coinBar/open")).OnClick(*this, shopEntry(ShopTab::Coin));
+    Button(Find("ticketBar/open")).OnClick(*this, shopEntry(ShopTab::Ticket));
     Button(Find("vipButton")).OnClick(*this, [] {
         BaseSoundManager::PlaySimpleClickSound();
         (*VipDialogRequested)();
     });
-    // TODO(social): the avatar opens the avatar picker; all three first ask a player at a friend table to leave it
+    // TODO(social): in the league scene, the avatar and the shop's entries first leave its chat room
+    Button(Find("avatarButton")).OnClick(*this, [this] {
+        if (CustomSceneManager::GetActiveScene() == SceneNames::Avatar) return;
+        OpenEntry([] {
+            BaseSoundManager::PlaySimpleClickSound();
+            CustomSceneManager::OpenScene(SceneNames::Avatar);
+        });
+    });
+}
+
+void TopMenuController::OpenEntry(std::function<void()> entry) {
+    if (Statics->FriendRoom && LeaveFriendRoomFirst.HasListeners()) return LeaveFriendRoomFirst(entry);
+    entry();
+}
+
+// The server takes a moment to let the player out of the room.
+void TopMenuController::AfterLeavingFriendRoom(std::function<void()> entry) {
+    Run(EnterWhenOutOfFriendRoom(std::move(entry)));
+}
+
+Task<> TopMenuController::EnterWhenOutOfFriendRoom(std::function<void()> entry) {
+    co_await WaitUntil([] { return !Statics->FriendRoom; });
+    entry();
 }
 
 void TopMenuController::Start() {
@@ -165,7 +190,7 @@ void TopMenuController::ChangePlayerNameAndAvatar(const realtime::DataObject& da
     ChangeName(data.GetString("name"));
     ChangeAvatar(data.GetInt("avatarCode"));
     Prefs().SetInt("shouldChangeName", 0);
-    // TODO(social): an open avatar picker refreshes its fitted avatar instead
+    if (AvatarFitted.HasListeners()) return AvatarFitted();
     if (CustomSceneManager::GetDialogStackCount() > 0) CustomSceneManager::Back();
 }
 

@@ -16,6 +16,9 @@ public:
     // The transport must outlive the run.
     void UseTransport(platform::Transport& transport) { _transport = &transport; }
     platform::Transport& GetTransport() const;
+    // The chat socket's: text frames on the socket.io resource. The realtime one unless another is given.
+    void UseChatTransport(platform::Transport& transport) { _chatTransport = &transport; }
+    platform::Transport& GetChatTransport() const { return _chatTransport ? *_chatTransport : GetTransport(); }
 
     // Null while there is no client. Never keep it: every fresh connection has a new one.
     realtime::Client* ClientInstance() const { return _client.get(); }
@@ -34,6 +37,7 @@ public:
 
 private:
     platform::Transport* _transport = nullptr;
+    platform::Transport* _chatTransport = nullptr;
     std::unique_ptr<realtime::Client> _client;
 };
 

@@ -20,6 +20,9 @@ struct ServerConfig {
     std::string coordinatorIp;
     int coordinatorPort = 0;
     std::string coordinatorPass;
+    // Shared with the chat server: the envelope's key and the key that scrambles names and texts, 32 printable ASCII
+    // characters each.
+    std::string chatEnvelopeKey, chatScrambleKey;
 
     std::string coordinatorZone, gameZone;
     std::string testServerIp;
@@ -30,9 +33,9 @@ struct ServerConfig {
     static inline PerRun<ServerConfig> instance;
     static int ClientVersion() { return instance->clientVersion; }
 
-    KORVEL_FIELDS(clientVersion, serverIp, serverPort, coordinatorIp, coordinatorPort, coordinatorPass, coordinatorZone,
-                  gameZone, testServerIp, testPort, testCoordinatorZone, testGameZone, localCoordinatorZone,
-                  localGameZone)
+    KORVEL_FIELDS(clientVersion, serverIp, serverPort, coordinatorIp, coordinatorPort, coordinatorPass, chatEnvelopeKey,
+                  chatScrambleKey, coordinatorZone, gameZone, testServerIp, testPort, testCoordinatorZone, testGameZone,
+                  localCoordinatorZone, localGameZone)
 };
 
 // "Version: 1.0.0 - 100": the application's version and the number that the server knows it by.

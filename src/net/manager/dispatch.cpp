@@ -29,10 +29,9 @@ void ShowToastMessage(const DataObject& reply) {
     ToastHelper::ShowToast(Extension::GetLocalizedToastMessage(reply), reply.GetBool("isLong"));
 }
 
-// A player who is blocked after a report may not stay where others can be met.
+// A player who is blocked after a report may not stay where others can be met. The chat boxes take the reply by a
+// route of their own, where a blocked player also leaves the friend table.
 void OnChatCommand(const DataObject& reply) {
-    // TODO(social): the chat rooms take the reply by a route of social's table (app/routes.cpp joins both), and a
-    // blocked player leaves the friend room there
     if (reply.GetString("command") != "report" || reply.GetString("status") != "blocked") return;
     using namespace SceneNames;
     if (!IsActiveScene(League) && !IsActiveScene(FriendGame) && !IsActiveScene(SpectatorGamePlay)) return;
@@ -44,7 +43,7 @@ void OnChatCommand(const DataObject& reply) {
 
 ReplyRoutes NetworkManager::OwnReplyRoutes() {
     // These go into the features' own tables of reply routes, which app/routes.cpp joins:
-    // TODO(lobby): "getTopPlayers", "PlayerRateUsReward" and "customerSupportResponse" in lobby's
+    // TODO(lobby): "customerSupportResponse" in lobby's
     // TODO(shop): "getSpecialOffer" in shop's
     // "getPlayerCoin" has one ordered route in shop's table: the screen that sold, then the wallet, then the VIP view.
     return {

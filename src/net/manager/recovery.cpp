@@ -123,8 +123,8 @@ void NetworkManager::DecideWhatShouldHappen(DisconnectReason reason) {
     if (_wasInOnPause) return ReturnToLoading();
     if (IsActiveScene(SceneNames::FriendGame)) return OpenLostDialog();
 
-    // TODO(social): raise a ConnectionLostInMenus event here, on which the scene's chat rooms say that the user has
-    // left and forget Statics->ChatRoom
+    Statics->ChatRoom = nullptr;
+    ConnectionLostInMenus();
     OpenRetryDialog();
     ForceToConnectAndLogin();
 }

@@ -39,10 +39,10 @@ bool IsHostOf(const realtime::Room& room, const realtime::User& user) {
 }  // namespace
 
 void NetworkManager::OnRoomJoin(const realtime::RoomPtr& room) {
-    // TODO(social): the chat rooms hear the join through RealtimeConnection::RealtimeEvent and load the room's
-    // "messages"; a scene's public chat sets Statics->ChatRoom when it hears its room joined. The friend-table screen
-    // hears the join itself.
+    // The chat boxes hear the join through RealtimeConnection::RealtimeEvent and load the room's "messages"; the
+    // friend-table screen hears it itself.
     if (IsFriendRoom(*room)) Statics->FriendRoom = room;
+    if (room->name == kPublicRoom) Statics->ChatRoom = room;
 
     if (room->name.find("Lobby") != std::string::npos) {
         Statics->LobbyRoom = room;
@@ -53,8 +53,7 @@ void NetworkManager::OnRoomJoin(const realtime::RoomPtr& room) {
 }
 
 void NetworkManager::OnRoomEnter(const realtime::RoomPtr& room) {
-    // TODO(social): outside the friend-game screen, the notice that a friend has joined follows
-    // RealtimeConnection::RealtimeEvent
+    // Outside the friend-table screen, the notice that a friend has sat down hears the entry itself.
     if (IsFriendRoom(*room) && room->isJoined) Statics->FriendRoom = room;
 }
 
@@ -63,7 +62,7 @@ void NetworkManager::OnRoomExit(const realtime::RoomPtr& room, const realtime::U
     if (room->name == kPublicRoom && isLocalPlayer) Statics->ChatRoom = nullptr;
     if (!IsFriendRoom(*room)) return;
 
-    // TODO(social): the table chat hears the exit through RealtimeConnection::RealtimeEvent
+    // The table's chat box hears the exit through RealtimeConnection::RealtimeEvent.
     if (isLocalPlayer) Statics->NumberNewMessagesInTableChat = 0;
     // A table whose host has gone is over. The friend-table screen decides that itself, as it tells the player why.
     if (!isLocalPlayer && room->isJoined && !IsActiveScene(SceneNames::FriendGame) && IsHostOf(*room, user)) {
@@ -87,8 +86,8 @@ void NetworkManager::OnPrivateMessage(const realtime::Event& event) {
 }
 
 void NetworkManager::OnPublicMessage(const realtime::Room& room) {
-    // TODO(social): the scene's public or table chat takes the message from RealtimeConnection::RealtimeEvent; only
-    // without a table chat is it counted here
+    // The scene's public or table chat box takes the message from RealtimeConnection::RealtimeEvent.
+    // TODO(social): only without a table chat box on screen is it counted here
     const bool isWatchedTable = room.id == Statics->_spectatorRoomId && room.groupId == kSpectatorGroup;
     if (!IsFriendRoom(room) && !isWatchedTable) return;
     Statics->NumberNewMessagesInTableChat = std::min(Statics->NumberNewMessagesInTableChat + 1, kMostUnreadMessages);

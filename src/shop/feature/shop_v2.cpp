@@ -52,8 +52,9 @@ Task<OperationResult<bool>> ShopV2Api::GetStatus(std::string command) {
     constexpr Seconds kStatusTimeout = 10s;
     const auto outer = co_await SendRequest<OperationResult<bool>>(
         std::move(command), AccountRequestData{.id = Platform().device.id}, kStatusTimeout);
+    // A lost or late reply is the network's doing, not a fault of the program, and it switches the feature off.
     if (!outer.Success) {
-        Log::Error("The shop's status request failed: {}", outer.Message);
+        Log::Warning("The shop's status request failed: {}", outer.Message);
         co_return OperationResult<bool>{.Message = outer.Message};
     }
     // The server's own "success" and "message" are not looked at.

@@ -11,7 +11,8 @@ Watchers::Watchers(Server& server, const TableSetup& setup) : _server(server) {
               .variables = {{"room_id", setup.number},
                             {"GameLogID", setup.number},
                             {"tableInfo", Wire::TableInfo(setup)},
-                            {"spectatorsCount", 0}}};
+                            {"spectatorsCount", 0},
+                            {"chatRoomName", setup.RoomName() + "-watchers"}}};
     _roomId = server.GetRooms().Create(std::move(room)).id;
 }
 

@@ -50,8 +50,8 @@ void Transmit(const TableMessage& message) {
 
 // A card back is the card-back shop's, which lists a route of its own.
 void PurchaseItemResponseHandler(const DataObject& reply) {
+    // The avatar picker takes item type 0 by its own route, the card-back shop type 1.
     if (reply.GetInt("itemType") == static_cast<int>(PurchasableItemType::cardPack)) return;
-    // TODO(social): hand item type 0 to the avatar picker
     if (const auto chat = TableChat::Instance()) chat->PurchaseResponse(reply);
 }
 

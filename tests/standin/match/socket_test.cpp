@@ -12,7 +12,7 @@ public:
     void Advance(Seconds time) {
         _now += time;
         QCoreApplication::processEvents();
-        _step();
+        for (const auto& step : _steps) step();
         QCoreApplication::processEvents();
     }
 
@@ -23,14 +23,15 @@ public:
     }
 
     std::unique_ptr<platform::Listener> Listen(int port, std::function<void()> step) override {
-        _step = std::move(step);
+        _steps.push_back(std::move(step));
         return _sockets.Listen(port, [] {});
     }
 
 private:
     platform::WebSocketTransport _sockets;
     Seconds _now{};
-    std::function<void()> _step;
+    // The game's, and the chat socket's.
+    std::vector<std::function<void()>> _steps;
 };
 
 using TablesOverSockets = MatchFixture<HurriedSockets>;

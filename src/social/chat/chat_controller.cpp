@@ -1,0 +1,485 @@
+#include "social/chat/chat_controller.h"
+
+#include <algorithm>
+
+#include "core/data/player_profile_manager.h"
+#include "core/filter/swear_word_manager.h"
+#include "core/sound/base_sound_manager.h"
+#include "core/statics.h"
+#include "net/active_scene.h"
+#include "net/connection/realtime_connection.h"
+#include "net/network_manager.h"
+#include "platform/text.h"
+
+namespace korvel {
+
+using platform::Json;
+
+namespace {
+
+constexpr std::string_view kPublicRoom = "MainRoom";
+constexpr std::string_view kSpectatorGroup = "spectator_room";
+
+const PlayerProfile& Profile() {
+    return *PlayerProfileManager::playerProfile;
+}
+
+bool IsFriendRoom(const realtime::Room& room) {
+    return room.name.starts_with("Friend");
+}
+
+bool IsWatchedTableRoom(const realtime::Room& room) {
+    return room.groupId == kSpectatorGroup && room.id == Statics->_spectatorRoomId;
+}
+
+const realtime::DataArray& RoomMessages(const realtime::Room& room) {
+    static const realtime::DataArray none;
+    const realtime::Value& messages = room.variables.Get("messages");
+    return messages.GetKind() == realtime::Kind::Array ? messages.AsArray() : none;
+}
+
+// The peers write line breaks into the echo's text as the letters they escape to, between blanks.
+std::string EscapedLineBreaks(std::string_view text) {
+    return platform::ReplaceAll(platform::ReplaceAll(text, "\r", " \\r "), "\n", " \\n ");
+}
+
+}  // namespace
+
+ChatController::ChatController(ChatType chatType, bool isPublicChat, Ref<DataSocketController> dataSocketController)
+    : chatType(chatType), isPublicChat(isPublicChat), dataSocketController(std::move(dataSocketController)) {
+    auto& rooms = *ChatRoom::scene;
+    (IsTableBox() ? rooms.privateChatRoom : rooms.publicChatRoom) = this;
+}
+
+void ChatController::Awake() {
+    _messages.Changed.Add(*this, [this] { Changed(); });
+    RealtimeConnection::instance->RealtimeEvent.Add(*this, &ChatController::OnRealtimeEvent);
+    if (const auto network = NetworkManager::Instance()) {
+        network->ConnectionLostInMenus.Add(*this, [this] { UserLeavedRoom(false); });
+    }
+}
+
+void ChatController::OnDestroy() {
+    pendingMessages.clear();
+    if (!dataSocketController) return;
+    dataSocketController->onSimpleDataSocketGetData.Remove(*this);
+    if (dataSocketController->IsSocketInitialized()) dataSocketController->DisconnectSocket();
+}
+
+bool ChatController::IsEnabled() const {
+    return Statics->chatSettings.IsChatEnabled(chatType);
+}
+
+bool ChatController::IsSocketTransport() const {
+    return Statics->chatPlatform == ChatPlatform::NodeJS;
+}
+
+// The steps that both kinds of Init share; false when the box stays shut.
+bool ChatController::Starts() {
+    node().SetActive(IsEnabled());
+    if (!IsEnabled() || Profile().level < Statics->minLevelUsingPublicChat) return false;
+    if (IsSocketTransport() && dataSocketController) {
+        if (dataSocketController->IsConnected() || dataSocketController->IsConnecting()) {
+            dataSocketController->HasNodeConnectFailed = false;
+        }
+        SubscribeToSocket();
+    }
+    BlockCheck();
+    return true;
+}
+
+void ChatController::SubscribeToSocket() {
+    dataSocketController->onSimpleDataSocketGetData.Remove(*this);
+    dataSocketController->onSimpleDataSocketGetData.Add(*this, &ChatController::OnSimpleDataSocketGetData);
+}
+
+void ChatController::Init() {
+    if (isInitialized || !Starts()) return;
+    if (isPublicChat && !_isAlreadyJoined) {
+        _isWaitingForHistory = true;
+        // Over the socket the public history comes by itself, after the player's details.
+        if (!IsSocketTransport()) {
+            if (const auto network = NetworkManager::Instance()) network->JoinChatRoom();
+        }
+    }
+    isInitialized = true;
+    Changed();
+}
+
+void ChatController::Init(const std::string& roomId) {
+    pendingMessages.clear();
+    if (!Starts() || _isAlreadyJoined) return Changed();
+    _isWaitingForHistory = true;
+    _roomId = roomId;
+    if (!IsSocketTransport()) {
+        const auto network = NetworkManager::Instance();
+        const auto id = platform::ParseInt(roomId);
+        if (!id) return UserJoinedToRoom(false);
+        if (network) network->JoinChatRoom(*id);
+    } else if (dataSocketController && dataSocketController->IsConnected()) {
+        // Otherwise "connected" joins it.
+        dataSocketController->JoinChatRoom(roomId);
+    }
+    Changed();
+}
+
+void ChatController::OnSimpleDataSocketGetData(const Json& notice) {
+    const Json& type = notice["type"];
+    if (!type.IsString()) return;
+    const std::string& kind = type.AsString();
+    if (kind == "connected") {
+        dataSocketController->HasNodeConnectFailed = false;
+        if (!_roomId.empty()) dataSocketController->JoinChatRoom(_roomId);
+        // After a cut, what may have been lost goes again first, once the history has shown what arrived.
+        if (_unconfirmed.empty()) FlushPending(false);
+    } else if (kind == "get_privious_public_chats" || kind == "get_privious_private_chats") {
+        const bool isPublic = kind == "get_privious_public_chats";
+        const Json* history = notice.Find(isPublic ? "public_chats" : "private_chats");
+        if (isPublic != _roomId.empty() || !history) return;
+        _messages.Reset();
+        UserJoinedToRoom(true);
+        LoadMessages(*history, true);
+        SendAgainWhatTheHistoryLacks(*history);
+        FlushPending(false);
+    } else if (kind == "get_other_user_chat") {
+        OnSocketMessage(notice);
+    } else if (kind == "connect_failed") {
+        OnConnectFailed();
+    } else if (kind == "error" || kind == "server_not_respond") {
+        UserJoinedToRoom(false);
+    }
+}
+
+void ChatController::OnSocketMessage(const Json& notice) {
+    const Json& object = notice["chat_message_object"];
+    const Json& room = notice["room_name"];
+    if (!object.IsObject() || !room.IsString() || room.AsString().empty()) return;
+    std::string text =
+        object["msg_content"].IsString() ? dataSocketController->Unscramble(object["msg_content"].AsString()) : "";
+    if (text.empty() && object["message"].IsString()) text = object["message"].AsString();
+    if (text.empty()) return;
+    const std::string& ownRoom = _roomId.empty() ? Statics->chatPublicRoomName : _roomId;
+    if (room.AsString() != ownRoom) return;
+    const auto unscramble = [this](std::string_view scrambled) { return dataSocketController->Unscramble(scrambled); };
+    Store(ChatMessages::FromSocket(object, std::move(text), Profile().playerId, unscramble), true);
+}
+
+void ChatController::OnConnectFailed() {
+    dataSocketController->HasNodeConnectFailed = true;
+    const auto network = NetworkManager::Instance();
+    if (_roomId.empty()) {
+        if (network) network->JoinChatRoom();
+    } else if (const auto id = FallbackRoomId()) {
+        if (network) network->JoinChatRoom(*id);
+    } else {
+        return UserJoinedToRoom(false);
+    }
+    FlushPending(true);
+}
+
+void ChatController::FlushPending(bool overGameServer) {
+    while (!pendingMessages.empty()) {
+        if (!overGameServer && !dataSocketController->IsConnected()) break;
+        const PendingChatMessage& oldest = pendingMessages.front();
+        const bool sent = overGameServer ? SendFallbackChatMessage(oldest.Message)
+                                         : SendSimpleChatMessage(oldest.RoomId, oldest.Message);
+        if (!sent) break;
+        pendingMessages.pop_front();
+    }
+    Changed();
+}
+
+// The history holds the player's own messages as the server took them, cleaned; each unconfirmed one is looked for
+// after the last one found, so that a text said twice counts twice.
+void ChatController::SendAgainWhatTheHistoryLacks(const Json& history) {
+    const std::string ownId = std::to_string(Profile().playerId);
+    std::vector<std::string> arrived;
+    for (const Json& message : history.IsArray() ? history.AsArray() : Json::Array{}) {
+        if (!message.IsObject() || message["sender_details"]["user_id"] != Json(ownId)) continue;
+        const Json& scrambled = message["msg_content"];
+        arrived.push_back(scrambled.IsString()            ? dataSocketController->Unscramble(scrambled.AsString())
+                          : message["message"].IsString() ? message["message"].AsString()
+                                                          : "");
+    }
+    auto next = arrived.begin();
+    std::vector<PendingChatMessage> lost;
+    for (PendingChatMessage& sent : std::exchange(_unconfirmed, {})) {
+        const auto found = std::find(next, arrived.end(), ChatDataObject::RemoveEscapChars(sent.Message));
+        if (found == arrived.end()) {
+            lost.push_back(std::move(sent));
+        } else {
+            next = found + 1;
+        }
+    }
+    for (const PendingChatMessage& message : lost) SendSimpleChatMessage(message.RoomId, message.Message);
+}
+
+std::optional<int> ChatController::FallbackRoomId() const {
+    if (chatType == ChatType::SpectatorChat && Statics->_spectatorRoomId > 0) return Statics->_spectatorRoomId;
+    if (Statics->FriendRoom) return Statics->FriendRoom->id;
+    return platform::ParseInt(_roomId);
+}
+
+void ChatController::LoadMessages(const realtime::DataArray& messages, bool canBroadcastNewMessageNumber) {
+    if (!IsEnabled()) return;
+    for (const realtime::Value& element : messages) {
+        if (element.GetKind() != realtime::Kind::Object) continue;
+        const realtime::DataObject& data = element.AsObject();
+        const realtime::Value& text = data.Get("message");
+        const std::string message = text.GetKind() == realtime::Kind::String ? text.AsString() : "";
+        Store(ChatMessages::FromGameServer(data, message, Profile().playerId), canBroadcastNewMessageNumber);
+    }
+    _isWaitingForHistory = false;
+    Changed();
+}
+
+void ChatController::LoadMessages(const Json& messages, bool canBroadcastNewMessageNumber) {
+    if (!IsEnabled() || !messages.IsArray()) return;
+    const auto unscramble = [this](std::string_view scrambled) {
+        return dataSocketController ? dataSocketController->Unscramble(scrambled) : std::string();
+    };
+    for (const Json& object : messages.AsArray()) {
+        if (!object.IsObject()) continue;
+        const Json& scrambled = object["msg_content"];
+        std::string text = scrambled.IsString()           ? unscramble(scrambled.AsString())
+                           : object["message"].IsString() ? object["message"].AsString()
+                                                          : "";
+        Store(ChatMessages::FromSocket(object, std::move(text), Profile().playerId, unscramble),
+              canBroadcastNewMessageNumber);
+    }
+    _isWaitingForHistory = false;
+    Changed();
+}
+
+void ChatController::Store(ChatMessage message, bool canBroadcastNewMessageNumber) {
+    _messages.Store(std::move(message), canBroadcastNewMessageNumber && !_isOpen);
+}
+
+void ChatController::MessageReceived(const realtime::DataObject& messageData, const std::string& message) {
+    Store(ChatMessages::FromGameServer(messageData, message, Profile().playerId), true);
+}
+
+void ChatController::UserJoinedToRoom(bool status) {
+    if (status) {
+        _isAlreadyJoined = true;
+    } else {
+        _isWaitingForHistory = true;
+    }
+    Changed();
+}
+
+void ChatController::UserLeavedRoom(bool canReset) {
+    _isAlreadyJoined = false;
+    if (canReset) {
+        pendingMessages.clear();
+        _messages.Reset();
+    }
+    if (IsSocketTransport() && dataSocketController) {
+        dataSocketController->onSimpleDataSocketGetData.Remove(*this);
+        if (dataSocketController->IsConnected() && !_roomId.empty()) dataSocketController->LeaveChatRoom(_roomId);
+    }
+    Changed();
+}
+
+void ChatController::LeaveChatRoom() {
+    if (!IsSocketTransport()) {
+        if (const auto network = NetworkManager::Instance()) network->LeaveChatRoomRequest();
+    } else if (dataSocketController && dataSocketController->IsConnected() && !_roomId.empty()) {
+        dataSocketController->LeaveChatRoom(_roomId);
+    }
+}
+
+void ChatController::ExecuteCommand(const realtime::DataObject& reply) {
+    const std::string command =
+        reply.Get("command").GetKind() == realtime::Kind::String ? reply.GetString("command") : "";
+    if (command == "getRecentChat") {
+        const realtime::Value& list = reply.Get("messageList");
+        LoadMessages(list.GetKind() == realtime::Kind::Array ? list.AsArray() : realtime::DataArray{}, false);
+    } else if (command == "report" && reply.Get("status").GetKind() == realtime::Kind::String &&
+               reply.GetString("status") == "blocked") {
+        PlayerProfileManager::playerProfile->blockTime = reply.GetDouble("blockTime");
+        BlockCheck();
+    }
+}
+
+void ChatController::GetRecentChat(int roomId) {
+    if (const auto network = NetworkManager::Instance()) network->GetRecentChat(roomId);
+}
+
+void ChatController::Open(bool canShowAllMessages) {
+    _isOpen = true;
+    if (canShowAllMessages || !_messages.empty()) _messages.MarkAllSeen();
+    Changed();
+}
+
+void ChatController::Close() {
+    _isOpen = false;
+    Changed();
+}
+
+bool ChatController::SendSimpleChatMessage(const std::string& roomID, const std::string& message) {
+    if (!dataSocketController || !dataSocketController->IsConnected() || platform::IsBlank(message)) return false;
+    dataSocketController->SendChatMessage(_roomId.empty() ? Statics->chatPublicRoomName : roomID, message);
+    if (_unconfirmed.size() >= MaxPendingMessageCount) _unconfirmed.pop_front();
+    _unconfirmed.push_back({roomID, message});
+    // The socket does not echo the sender's own message, so the box keeps it itself.
+    const PlayerProfile& profile = Profile();
+    const Json echo = Json::Object{
+        {"sender_details", Json::Object{{"user_id", std::to_string(profile.playerId)},
+                                        {"user_name", std::string(profile.playerName)},
+                                        {"user_avatar_id", profile.avatarCode},
+                                        {"user_level", profile.level}}},
+        {"message", EscapedLineBreaks(message)},
+        {"message_time", Statics->CurrentUnixTimeMilliSeconds()},
+    };
+    Store(ChatMessages::FromSocket(echo, message, profile.playerId, [](std::string_view) { return std::string(); }),
+          true);
+    return true;
+}
+
+bool ChatController::ConnectAndSendLastMessage(const std::string& roomID, const std::string& message) {
+    if (!dataSocketController || platform::IsBlank(message)) return false;
+    if (pendingMessages.size() >= MaxPendingMessageCount) pendingMessages.pop_front();
+    pendingMessages.push_back({roomID, message});
+    Changed();
+    if (dataSocketController->IsConnecting()) return true;
+    if (dataSocketController->IsSocketInitialized()) dataSocketController->DisconnectSocket();
+    if (dataSocketController->ReconnectSocket()) return true;
+    pendingMessages.clear();
+    Changed();
+    return false;
+}
+
+bool ChatController::SendFallbackChatMessage(const std::string& message) {
+    const auto network = NetworkManager::Instance();
+    if (!network || platform::IsBlank(message)) return false;
+    if (_roomId.empty()) {
+        network->SendChat(message);
+        return true;
+    }
+    const auto id = FallbackRoomId();
+    if (!id) return false;
+    network->SendChat(message, *id);
+    return true;
+}
+
+bool ChatController::MayWriteWithoutVip() const {
+    return Profile().CheckPlayerIsVip() || (IsTableBox() && Statics->beingAbleToChatInTableWithoutVip);
+}
+
+bool ChatController::IsBlocked() const {
+    return BlockTimeLeft() > Seconds(0);
+}
+
+Seconds ChatController::BlockTimeLeft() const {
+    const double left = Profile().blockTime - static_cast<double>(Statics->CurrentUnixTimeMilliSeconds()) / 1000;
+    return Seconds(std::max(left, 0.0));
+}
+
+Seconds ChatController::CoolDownLeft() const {
+    return std::max(_coolDownEnd - Time::Now(), Seconds(0));
+}
+
+float ChatController::CoolDownFill() const {
+    const Seconds coolDown = Statics->ChatCoolDownTimer;
+    if (coolDown <= Seconds(0)) return 0;
+    return std::clamp(static_cast<float>(CoolDownLeft() / coolDown), 0.0F, 1.0F);
+}
+
+// The screen shows the countdown; the end of the block is one more change for it.
+void ChatController::BlockCheck() {
+    if (IsBlocked()) RunAfter(BlockTimeLeft(), [this] { Changed(); });
+    Changed();
+}
+
+bool ChatController::Send(const std::string& input) {
+    if (!IsEnabled() || IsBlocked() || !MayWriteWithoutVip() || platform::IsBlank(input) ||
+        CoolDownLeft() > Seconds(0)) {
+        return false;
+    }
+    std::string text = input;
+    if (Statics->phoneNumberFilterIsActive) text = SwearWordManager::FilterPhoneNumbers(text, "****");
+    if (Statics->chatBadWordFilterIsActive) {
+        text = SwearWordManager::FilterBadWords(text, SwearWordManager::Location::Chat, "****");
+    }
+    bool sent = false;
+    if (IsSocketTransport()) {
+        if (!dataSocketController) return false;
+        if (dataSocketController->HasNodeConnectFailed) {
+            sent = SendFallbackChatMessage(text);
+        } else if (!dataSocketController->IsConnected()) {
+            sent = ConnectAndSendLastMessage(_roomId, text);
+        } else {
+            sent = SendSimpleChatMessage(_roomId, text);
+        }
+    } else if (const auto network = NetworkManager::Instance()) {
+        if (_roomId.empty()) {
+            network->SendChat(text);
+            sent = true;
+        } else if (const auto id = platform::ParseInt(_roomId)) {
+            network->SendChat(text, *id);
+            sent = true;
+        }
+    }
+    if (!sent) return false;
+    BaseSoundManager::PlaySimpleClickSound();
+    _coolDownEnd = Time::Now() + Statics->ChatCoolDownTimer;
+    if (Statics->ChatCoolDownTimer > Seconds(0)) RunAfter(Statics->ChatCoolDownTimer, [this] { Changed(); });
+    Changed();
+    return true;
+}
+
+void ChatController::OnRealtimeEvent(const realtime::Event& event) {
+    using enum realtime::EventType;
+    const auto& rooms = *ChatRoom::scene;
+    const bool isPublic = rooms.publicChatRoom.Get() == this;
+    const bool isPrivate = rooms.privateChatRoom.Get() == this;
+    if (!isPublic && !isPrivate) return;
+    if (!event.room && event.type != RoomJoinError) return;
+    switch (event.type) {
+        case RoomJoin: {
+            const realtime::Room& room = *event.room;
+            const bool isOwnPublic = isPublic && room.name == kPublicRoom;
+            const bool isOwnTable = isPrivate && IsFriendRoom(room) && IsActiveScene(SceneNames::FriendGame) &&
+                                    Profile().level >= Statics->minLevelUsingPublicChat;
+            if (!isOwnPublic && !isOwnTable) return;
+            UserJoinedToRoom(true);
+            return LoadMessages(RoomMessages(room), true);
+        }
+        case RoomJoinError:
+            return UserJoinedToRoom(false);
+        case PublicMessage: {
+            const bool isTableMessage = IsFriendRoom(*event.room) || IsWatchedTableRoom(*event.room);
+            if (isTableMessage == isPrivate) MessageReceived(event.data, event.message);
+            return;
+        }
+        case UserExitRoom:
+            if (isPrivate && event.user && event.user->isItMe && IsFriendRoom(*event.room)) UserLeavedRoom(true);
+            return;
+        default:
+            return;
+    }
+}
+
+void StartChatSocket(Object& screen, DataSocketController& socket) {
+    if (Statics->chatPlatform != ChatPlatform::NodeJS) return;
+    const Ref<DataSocketController> owned = &socket;
+    socket.onSimpleDataSocketGetData.Remove(screen);
+    socket.onSimpleDataSocketGetData.Add(screen, [owned](const Json& notice) {
+        const Json& type = notice["type"];
+        if (!owned || !type.IsString()) return;
+        const PlayerProfile& profile = Profile();
+        const std::string id = std::to_string(profile.playerId);
+        if (type.AsString() == "connected") {
+            owned->GetUserDetails(id, profile.playerName, profile.avatarCode, profile.level);
+        } else if (type.AsString() == "request_user_details") {
+            owned->RecoverUserDetails(id, profile.playerName, profile.avatarCode, profile.level);
+        }
+    });
+    if (!socket.IsSocketInitialized()) {
+        socket.InitializeSocket(Statics->chatSocketIp, std::to_string(Statics->chatSocketPort));
+    }
+    if (!socket.IsConnected() && !socket.IsConnecting()) socket.ConnectSocket();
+}
+
+}  // namespace korvel

@@ -1,0 +1,124 @@
+// One chat box: it joins its room over the transport that the login chose, loads the room's history, takes in new
+// messages, sends the player's (over the socket it queues them while the socket connects, and goes over the game
+// server once the socket has given up), and keeps the player from writing while blocked. A screen binds its list and
+// input bar to Messages(), Send() and the state below, and hears StateChanged.
+//
+//     auto& socket = *node.Attach<DataSocketController>();
+//     StartChatSocket(*this, socket);
+//     auto box = node.Attach<ChatController>(ChatType::FriendGameChat, false, &socket);
+//     box->Init(roomId);
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "core/chat_settings.h"
+#include "engine/event.h"
+#include "realtime/event.h"
+#include "social/chat/chat_messages.h"
+#include "social/chat/chat_room.h"
+#include "social/chat/data_socket_controller.h"
+
+namespace korvel {
+
+class ChatController final : public ChatRoom {
+public:
+    static constexpr int MaxPendingMessageCount = 10;
+
+    struct PendingChatMessage {
+        std::string RoomId;  // empty for the public room
+        std::string Message;
+    };
+
+    // A public box (`isPublicChat`) joins the public room in Init(); a table box joins its room in Init(roomId). On
+    // the socket transport the box needs the screen's socket.
+    ChatController(ChatType chatType, bool isPublicChat, Ref<DataSocketController> dataSocketController = nullptr);
+
+    void Init() override;
+    void Init(const std::string& roomId) override;
+    void LoadMessages(const realtime::DataArray& messages, bool canBroadcastNewMessageNumber) override;
+    void LoadMessages(const platform::Json& messages, bool canBroadcastNewMessageNumber) override;
+    void MessageReceived(const realtime::DataObject& messageData, const std::string& message) override;
+    void UserJoinedToRoom(bool status) override;
+    void UserLeavedRoom(bool canReset) override;
+    void LeaveChatRoom() override;
+    void ExecuteCommand(const realtime::DataObject& reply) override;
+
+    // "getRecentChat" over the game server.
+    void GetRecentChat(int roomId);
+    // Open marks every message seen while it stays open.
+    void Open(bool canShowAllMessages);
+    void Close();
+
+    // The three ways out; Send() chooses among them.
+    bool SendSimpleChatMessage(const std::string& roomID, const std::string& message);
+    bool ConnectAndSendLastMessage(const std::string& roomID, const std::string& message);
+    bool SendFallbackChatMessage(const std::string& message);
+
+    // --- What a screen binds to
+
+    // Checks the switch, the block, VIP, an empty text and the cool-down; filters phone numbers and bad words;
+    // sends; starts the cool-down. False when nothing was sent, and the input should keep its text.
+    bool Send(const std::string& text);
+    const ChatMessages& Messages() const { return _messages; }
+    bool IsEnabled() const;
+    bool IsOpen() const { return _isOpen; }
+    bool IsJoined() const { return _isAlreadyJoined; }
+    // The connecting indicator: from the join until a history has loaded.
+    bool IsWaitingForHistory() const { return _isWaitingForHistory; }
+    // Until the block's end on the server's clock; a block that has ended blocks nothing.
+    bool IsBlocked() const;
+    Seconds BlockTimeLeft() const;
+    // 0 when sending is allowed. The fill runs from 1 down to 0; with no cool-down it is 0.
+    Seconds CoolDownLeft() const;
+    float CoolDownFill() const;
+    // Whether this player may write here at all: VIP, or a table under beingAbleToChatInTableWithoutVip.
+    bool MayWriteWithoutVip() const;
+    const std::string& RoomId() const { return _roomId; }
+    std::size_t PendingCount() const { return pendingMessages.size(); }
+    DataSocketController* GetDataSocketController() const { return dataSocketController.Get(); }
+
+    // Messages and every other change a screen shows.
+    Event<> StateChanged;
+
+    const ChatType chatType;
+    const bool isPublicChat;
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+
+    bool IsSocketTransport() const;
+    bool IsTableBox() const { return chatType == ChatType::FriendGameChat || chatType == ChatType::SpectatorChat; }
+    bool Starts();
+    void SubscribeToSocket();
+    void OnSimpleDataSocketGetData(const platform::Json& notice);
+    void OnSocketMessage(const platform::Json& notice);
+    void OnConnectFailed();
+    void FlushPending(bool overGameServer);
+    void SendAgainWhatTheHistoryLacks(const platform::Json& history);
+    std::optional<int> FallbackRoomId() const;
+    void BlockCheck();
+    void OnRealtimeEvent(const realtime::Event& event);
+    void Store(ChatMessage message, bool canBroadcastNewMessageNumber);
+    void Changed() { StateChanged(); }
+
+    Ref<DataSocketController> dataSocketController;
+    bool isInitialized = false;
+    bool _isOpen = false;
+    bool _isAlreadyJoined = false;
+    bool _isWaitingForHistory = false;
+    std::string _roomId;
+    std::deque<PendingChatMessage> pendingMessages;
+    // Sent over the socket since the last history, which shows whether they arrived: a message sent as the link
+    // died is lost without a word, and is sent again.
+    std::deque<PendingChatMessage> _unconfirmed;
+    ChatMessages _messages;
+    Seconds _coolDownEnd{};
+};
+
+// The screen's part of its socket, on the socket transport only: it names the player on "connected" and on
+// "request_user_details", then initialises and connects the socket unless it is already.
+void StartChatSocket(Object& screen, DataSocketController& socket);
+
+}  // namespace korvel

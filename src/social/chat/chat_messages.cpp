@@ -1,0 +1,93 @@
+#include "social/chat/chat_messages.h"
+
+#include <algorithm>
+
+#include "core/statics.h"
+#include "platform/text.h"
+
+namespace korvel {
+
+using platform::Json;
+
+namespace {
+
+constexpr int kAvatarCount = 36;
+
+int AvatarOrNone(std::int64_t code) {
+    return code >= 0 && code < kAvatarCount ? static_cast<int>(code) : 0;
+}
+
+// A peer's number of the wrong kind reads as none, as an absent one does.
+template <class Read>
+auto Safely(Read read) -> std::decay_t<decltype(read())> {
+    try {
+        return read();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+std::int64_t NumberIn(const Json& value) {
+    return value.IsNumber() ? Safely([&] { return value.AsInt64(); }) : 0;
+}
+
+int IntIn(const Json& value) {
+    return value.IsNumber() ? Safely([&] { return value.AsInt(); }) : 0;
+}
+
+}  // namespace
+
+ChatMessage ChatMessages::FromGameServer(const realtime::DataObject& data, std::string text, int ownId) {
+    ChatMessage message{
+        .playerId = Safely([&] { return data.GetInt("playerId"); }),
+        .playerName = Safely([&] { return data.GetString("playerName"); }),
+        .avatarCode = AvatarOrNone(Safely([&] { return data.GetLong("avatarCode"); })),
+        .level = Safely([&] { return data.GetInt("level"); }),
+        .messageTime = Safely([&] { return data.GetLong("messageTime"); }),
+        .text = std::move(text),
+    };
+    message.isOwn = message.playerId != 0 && message.playerId == ownId;
+    return message;
+}
+
+ChatMessage ChatMessages::FromSocketDetails(const Json& object, std::string text, std::string name, int ownId) {
+    const Json& sender = object["sender_details"];
+    const Json& id = sender["user_id"];
+    const Json& time = object["message_time"];
+    ChatMessage message{
+        .playerId = id.IsString() ? platform::ParseInt(id.AsString()).value_or(0) : IntIn(id),
+        .playerName = std::move(name),
+        .avatarCode = AvatarOrNone(NumberIn(sender["user_avatar_id"])),
+        .level = IntIn(sender["user_level"]),
+        .messageTime = time.IsNumber() ? NumberIn(time) : Statics->CurrentUnixTimeMilliSeconds(),
+        .text = std::move(text),
+    };
+    message.isOwn = message.playerId != 0 && message.playerId == ownId;
+    return message;
+}
+
+bool ChatMessages::Store(ChatMessage message, bool countsAsUnseen) {
+    const auto same = [&](const ChatMessage& held) {
+        return held.playerId == message.playerId && held.messageTime == message.messageTime &&
+               held.text == message.text;
+    };
+    if (std::ranges::any_of(_messages, same)) return false;
+    _messages.push_back(std::move(message));
+    if (std::ssize(_messages) >= kMostMessages) _messages.erase(_messages.begin(), _messages.begin() + kTrimmed);
+    _unseen = countsAsUnseen ? std::min(_unseen + 1, static_cast<int>(_messages.size())) : 0;
+    Changed();
+    return true;
+}
+
+void ChatMessages::Reset() {
+    _messages.clear();
+    _unseen = 0;
+    Changed();
+}
+
+void ChatMessages::MarkAllSeen() {
+    _unseen = 0;
+    Changed();
+}
+
+}  // namespace korvel

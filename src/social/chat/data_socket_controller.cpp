@@ -1,0 +1,93 @@
+#include "social/chat/data_socket_controller.h"
+
+#include "platform/log.h"
+
+namespace korvel {
+
+using platform::Json;
+using Type = ChatDataObject::ServerResponseType;
+
+void DataSocketController::Emit(const std::string& eventName, const ChatDataObject& data) {
+    if (const auto* scrambler = GetScrambler()) EmitMessage(eventName, data.ToJsonObject(*scrambler));
+}
+
+void DataSocketController::GetUserDetails(const std::string& userID, const std::string& userName, int userAvatarID,
+                                          int userLevel) {
+    Emit("get_user_details",
+         {.UserId = userID, .UserName = userName, .UserAvatarId = userAvatarID, .UserLevel = userLevel});
+}
+
+void DataSocketController::RecoverUserDetails(const std::string& userID, const std::string& userName, int userAvatarID,
+                                              int userLevel) {
+    Emit("recover_user_details",
+         {.UserId = userID, .UserName = userName, .UserAvatarId = userAvatarID, .UserLevel = userLevel});
+}
+
+void DataSocketController::SendChatMessage(const std::string& roomName, const std::string& message) {
+    Emit("send_chat_message", {.RoomName = roomName, .Message = message});
+}
+
+void DataSocketController::JoinChatRoom(const std::string& roomName) {
+    Emit("join_chat_room", {.RoomName = roomName});
+}
+
+void DataSocketController::LeaveChatRoom(const std::string& roomName) {
+    Emit("leave_chat_room", {.RoomName = roomName});
+}
+
+std::string DataSocketController::Unscramble(std::string_view text) const {
+    const auto* scrambler = GetScrambler();
+    return scrambler ? scrambler->Unscramble(text) : std::string();
+}
+
+void DataSocketController::NotifyListeners(const Json& notice) {
+    if (!notice.IsNull()) onSimpleDataSocketGetData(notice);
+}
+
+void DataSocketController::Notify(Type type) {
+    NotifyListeners(Json::Object{{"type", NameOf(type)}});
+}
+
+void DataSocketController::OnConnectedRoutine() {
+    if (!CanProcessConnectedEvent()) return;
+    Notify(Type::Connected);
+    SimpleDataSocketController::OnConnectedRoutine();
+}
+
+void DataSocketController::UserAlreadyConneted() {
+    if (!CanProcessConnectedEvent()) return;
+    Notify(Type::Connected);
+    SimpleDataSocketController::UserAlreadyConneted();
+}
+
+void DataSocketController::OnErrorRoutine() {
+    Notify(Type::Error);
+    SimpleDataSocketController::OnErrorRoutine();
+}
+
+void DataSocketController::OnConnectFailedRoutine() {
+    Notify(Type::Connect_failed);
+    SimpleDataSocketController::OnConnectFailedRoutine();
+}
+
+void DataSocketController::OnGetDataRoutine(const std::string& responseData) {
+    const auto* envelope = GetEnvelope();
+    const auto text = envelope ? envelope->Open(responseData) : std::nullopt;
+    if (!text) return Notify(Type::Error);
+    Json notice;
+    try {
+        notice = Json::Parse(*text);
+    } catch (const platform::JsonError& error) {
+        Log::Warning("[Chat] Ignored malformed server response: {}", error.what());
+        return Notify(Type::Error);
+    }
+    if (!notice.IsObject() || !notice.Contains("type")) {
+        if (shouldShowLog) Log::Warning("[Chat] Ignored server response without a message type.");
+        return;
+    }
+    LogLine("OnGetData: " + notice.Dump());
+    NotifyListeners(notice);
+    SimpleDataSocketController::OnGetDataRoutine(responseData);
+}
+
+}  // namespace korvel
