@@ -28,10 +28,6 @@ PlayerProfile& Profile() {
     return *PlayerProfileManager::playerProfile;
 }
 
-int WholeDays(int seconds) {
-    return static_cast<int>(std::chrono::seconds(seconds) / std::chrono::hours(24));
-}
-
 // Every purchase with money is told alike, whatever was bought.
 void ReportPurchase(const std::string& itemType, const std::string& productId, int cost) {
     Platform().analytics->SendBusiness({"IRR", cost, itemType, productId, "Shop"});
@@ -83,12 +79,7 @@ void ShopListManager::OnEnable() {
 }
 
 void ShopListManager::OnDisable() {
-    if (!_iapSystem) return;
-    _iapSystem->Initialized.Remove(*this);
-    _iapSystem->InitializeFailed.Remove(*this);
-    _iapSystem->PurchaseFailed.Remove(*this);
-    _iapSystem->PurchaseSucceeded.Remove(*this);
-    _iapSystem->ReceiptValidating.Remove(*this);
+    if (_iapSystem) Unfollow(*_iapSystem, *this);
 }
 
 void ShopListManager::Start() {

@@ -1,5 +1,7 @@
 #include "shop/screen/shop_rules.h"
 
+#include <chrono>
+
 #include <fmt/core.h>
 
 #include "core/localization/localize.h"
@@ -24,6 +26,18 @@ PriceData UnitPrice(const IInAppPurchaseSystem* iap, Region region, const ShopRo
     return {.Price = price,
             .PriceString =
                 GetLocalizedString("shop_unit_price_string_value", LocalizeTableName::shop, {native, row.cost, text})};
+}
+
+int WholeDays(int seconds) {
+    return static_cast<int>(std::chrono::seconds(seconds) / std::chrono::hours(24));
+}
+
+void Unfollow(IInAppPurchaseSystem& iap, const Object& owner) {
+    iap.Initialized.Remove(owner);
+    iap.InitializeFailed.Remove(owner);
+    iap.PurchaseFailed.Remove(owner);
+    iap.PurchaseSucceeded.Remove(owner);
+    iap.ReceiptValidating.Remove(owner);
 }
 
 const CoinShopItem* PackOfGain(const CoinShopData& data, int gain, bool isVip) {

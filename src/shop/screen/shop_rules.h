@@ -24,6 +24,12 @@ std::string DollarPrice(float gpCost);
 // The row whose coins (with its VIP bonus for a VIP) make the gain; of several the last. None when no row does.
 const CoinShopItem* PackOfGain(const CoinShopData& data, int gain, bool isVip);
 
+// The whole days in a pack's seconds, as its texts give them.
+int WholeDays(int seconds);
+
+// Ends every subscription of the owner to the purchase system's events.
+void Unfollow(IInAppPurchaseSystem& iap, const Object& owner);
+
 // The visible rows, in the catalogue's order.
 template <class Row>
 std::vector<const Row*> VisibleRows(const std::vector<Row>& rows) {

@@ -46,12 +46,7 @@ void ShopTicketListManager::OnEnable() {
 }
 
 void ShopTicketListManager::OnDisable() {
-    if (!_iapSystem) return;
-    _iapSystem->Initialized.Remove(*this);
-    _iapSystem->InitializeFailed.Remove(*this);
-    _iapSystem->PurchaseFailed.Remove(*this);
-    _iapSystem->PurchaseSucceeded.Remove(*this);
-    _iapSystem->ReceiptValidating.Remove(*this);
+    if (_iapSystem) Unfollow(*_iapSystem, *this);
 }
 
 void ShopTicketListManager::Start() {

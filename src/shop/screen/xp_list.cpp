@@ -57,11 +57,7 @@ void XpManager::OnEnable() {
 }
 
 void XpManager::OnDisable() {
-    if (!_iapSystem) return;
-    _iapSystem->Initialized.Remove(*this);
-    _iapSystem->InitializeFailed.Remove(*this);
-    _iapSystem->PurchaseFailed.Remove(*this);
-    _iapSystem->PurchaseSucceeded.Remove(*this);
+    if (_iapSystem) Unfollow(*_iapSystem, *this);
 }
 
 void XpManager::Start() {

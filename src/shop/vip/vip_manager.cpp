@@ -20,6 +20,7 @@
 #include "net/network_manager.h"
 #include "platform/analytics.h"
 #include "shop/screen/shop_list_manager.h"
+#include "shop/screen/shop_rules.h"
 #include "shop/screen/xp_list.h"
 #include "social/friend_tables/friend_game.h"
 
@@ -28,10 +29,6 @@ namespace {
 
 PlayerProfile& Profile() {
     return *PlayerProfileManager::playerProfile;
-}
-
-int WholeDays(int seconds) {
-    return static_cast<int>(std::chrono::seconds(seconds) / std::chrono::hours(24));
 }
 
 constexpr std::array kSlots{"vipDialog/sub0", "vipDialog/sub1", "vipDialog/sub2"};
@@ -108,12 +105,7 @@ void VipManager::Subscribe() {
 void VipManager::Release() {
     StopCountdown();
     if (!_iapSystem) return;
-    if (_ownsInitialization) {
-        _iapSystem->Initialized.Remove(*this);
-        _iapSystem->InitializeFailed.Remove(*this);
-    }
-    _iapSystem->PurchaseFailed.Remove(*this);
-    _iapSystem->PurchaseSucceeded.Remove(*this);
+    Unfollow(*_iapSystem, *this);
     _iapSystem = {};
 }
 
