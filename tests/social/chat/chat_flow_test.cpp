@@ -208,6 +208,27 @@ TEST_F(ChatFlow, ASocketCutDuringABurstFromBothSidesLosesAndRepeatsNothing) {
     EXPECT_TRUE(socket->IsConnected());
 }
 
+// A message that went out long before a cut is no longer in the short history that follows it, and was not lost.
+TEST_F(ChatFlow, AMessageThatTheHistoryHasLeftBehindIsNotSentAgainAfterACut) {
+    SignIn();
+    Statics->ChatCoolDownTimer = 0s;
+    ChatPeer& nima = OtherOnSocket();
+    OpenPublicBox();
+    Until([&] { return box->IsJoined() && !box->IsWaitingForHistory(); });
+    ASSERT_TRUE(box->Send("hi"));
+    Until([&] { return nima.lists[ChatPeer::kPublic].size() == 1; });
+    constexpr int kMore = static_cast<int>(standin::Chat::kHistory) + 5;
+    for (int i = 0; i < kMore; ++i) nima.Say(ChatPeer::kPublic, "n" + std::to_string(i));
+    Until([&] { return Shown().size() == 1 + kMore; });
+
+    Server().GetChat().CutSockets();
+    Until([&] { return nima.cuts == 1 && nima.IsReady() && socket->IsConnected() && !box->IsWaitingForHistory(); });
+    Pass(3s);
+    EXPECT_THAT(nima.lists[ChatPeer::kPublic], Not(Contains("Sara: hi")));
+    EXPECT_THAT(Shown(), Not(Contains("Sara: hi")));
+    EXPECT_EQ(Shown().size(), standin::Chat::kHistory);
+}
+
 TEST_F(ChatFlow, WithTheSocketRefusedForGoodQueuedMessagesArriveOnceOverTheGameServer) {
     SignIn();
     Statics->ChatCoolDownTimer = 0s;
