@@ -8,6 +8,7 @@
 #include "core/scene_names.h"
 #include "core/shell/emoji_asset_loader.h"
 #include "core/sound/base_sound_manager.h"
+#include "lobby/reminders/notification_controller.h"
 #include "net/account/social_login.h"
 #include "net/connection/realtime_connection.h"
 #include "net/connection/settings.h"
@@ -38,6 +39,8 @@ Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     services->Attach<AnalyticsManager>();
     services->Attach<PlayerAuthentication>();
     services->Attach<BuddyListAPI>();
+    // For the whole run, so that leaving from any scene schedules the reminders.
+    NotificationController::Instance();
     Scenes().SpawnKept("net/ping/PingMonitor.qml")->Attach<PingMonitor>();
     Scenes().SceneLoaded.Add(*services, [](const std::string& scene) {
         if (scene == SceneNames::Loading) GameFeatureInstaller::InstallBindings();

@@ -5,11 +5,12 @@
 #include "app/stand_in_share_sheet.h"
 #include "app/stand_in_sign_in.h"
 #include "app/test_store_sheet.h"
+#include "net/connection/settings.h"
 
 namespace korvel {
 
 EngineSetup DesktopEngine(const std::string& dataFolder, Display display) {
-    auto services = platform::DesktopServices(dataFolder);
+    auto services = platform::DesktopServices(dataFolder, [] { return *notificationPermission; });
     services.socialSignIn = std::make_unique<StandInSignIn>();
     services.shareSheet = std::make_unique<StandInShareSheet>();
     const auto now = std::chrono::system_clock::now().time_since_epoch();

@@ -1,6 +1,7 @@
 #include "app/routes.h"
 
 #include "entry/login_keys.h"
+#include "lobby/leaderboard/leaderboard_requests.h"
 #include "lobby/league_scene/league_manager.h"
 #include "lobby/login_keys.h"
 #include "lobby/main_menu/menu_requests.h"
@@ -25,6 +26,7 @@ Routes GameRoutes() {
     // Those above this line see the wallet as it was before a reply, those below as it is after.
     routes.Join(NetworkManager::OwnReplyRoutes());
     routes.Join(LeagueReplyRoutes());
+    routes.Join(LeaderboardReplyRoutes());
     routes.Join(FindMatchReplyRoutes());
     routes.Join(FriendTableReplyRoutes());
     routes.Join(LiveTableReplyRoutes());

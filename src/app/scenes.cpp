@@ -7,6 +7,8 @@
 #include "entry/developer/server_config_field_edior_scene.h"
 #include "entry/loading/loading_manager.h"
 #include "entry/status/scene_networking.h"
+#include "lobby/leaderboard/leaderboard_manager.h"
+#include "lobby/leaderboard/leaderboard_row_item.h"
 #include "lobby/league_scene/league_manager.h"
 #include "lobby/main_menu/main_menu_manager.h"
 #include "shop/purchase/in_app_purchase_system.h"
@@ -47,6 +49,20 @@ void AttachLeague(Node& root) {
     root.Attach<LeagueManager>();
     AttachNetworking(root);
     AttachPurchases(root);
+}
+
+void AttachLeaderboard(Node& root) {
+    const Ref<LeaderboardManager> leaderboard = root.Attach<LeaderboardManager>();
+    LeaderboardRowItem::PlayerPressed->Add(*leaderboard, [](const LeaderboardPlayer& player) {
+        ProfileManager::ShowProfile(PublicProfileLocation::Leaderboard, {.id = player.id,
+                                                                         .name = player.name,
+                                                                         .level = player.level,
+                                                                         .avatar = player.avatarCode,
+                                                                         .coin = -1,
+                                                                         .ticket = -1,
+                                                                         .vip = player.isVip});
+    });
+    AttachNetworking(root);
 }
 
 void AttachFriendGame(Node& root) {
@@ -97,6 +113,7 @@ std::vector<SceneDefinition> GameScenes() {
         {SceneNames::Loading, "entry/loading/Loading.qml", AttachLoading},
         {SceneNames::MainMenu, "lobby/main_menu/MainMenu.qml", AttachMainMenu},
         {SceneNames::League, "lobby/league_scene/League.qml", AttachLeague},
+        {SceneNames::LeaderBoard, "lobby/leaderboard/Leaderboard.qml", AttachLeaderboard},
         {SceneNames::FriendList, "social/friend_list/FriendList.qml", AttachFriendList},
         {SceneNames::FriendGame, "social/friend_tables/FriendGame.qml", AttachFriendGame},
         {SceneNames::Profile, "social/profile/Profile.qml", AttachProfile},

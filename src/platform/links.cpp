@@ -17,6 +17,10 @@ public:
         if (!opened) Log::Warning("Cannot open the link {}", url.substr(0, url.find('?')));
         return opened;
     }
+    // A desktop has no store app, so only a store's web page opens; the caller falls back for the others.
+    bool OpenInStore(const std::string& url, const std::string& /*storePackage*/) override {
+        return IsWebUrl(url) && Open(url);
+    }
 };
 
 }  // namespace

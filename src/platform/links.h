@@ -11,7 +11,8 @@ public:
     virtual ~Links() = default;
     // False when the link is refused or nothing opens it.
     virtual bool Open(const std::string& url) = 0;
-    // In the store's own app and no other. A desktop has none, and takes the browser.
+    // In the store's own app and no other. A desktop has none: it opens a web address in the browser, and refuses the
+    // store apps' own addresses, so that the caller opens the game's web page at that store instead.
     virtual bool OpenInStore(const std::string& url, const std::string& /*storePackage*/) { return Open(url); }
 };
 

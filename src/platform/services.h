@@ -10,6 +10,7 @@
 #include "platform/device.h"
 #include "platform/http.h"
 #include "platform/links.h"
+#include "platform/notifications.h"
 #include "platform/pinger.h"
 #include "platform/preferences.h"
 #include "platform/share_sheet.h"
@@ -29,11 +30,14 @@ struct Services {
     std::unique_ptr<ShareTargets> shareTargets;
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<Billing> billing;
+    std::unique_ptr<Notifications> notifications;
 };
 
 // Leaves `socialSignIn`, `shareSheet` and `billing` empty: their desktop forms are dialogs, which the application
-// hands in.
+// hands in. The reminders ask `notificationPermission` how the player answers their request.
 // Throws when the data folder cannot be written.
-Services DesktopServices(const std::string& dataFolder);
+Services DesktopServices(
+    const std::string& dataFolder,
+    std::function<NotificationPermission()> notificationPermission = [] { return NotificationPermission::granted; });
 
 }  // namespace korvel::platform

@@ -1,6 +1,7 @@
 // The players' accounts and wallets, kept in one file.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -34,6 +35,19 @@ struct MatchCounters {
 using PlayerId = int;
 inline constexpr PlayerId kFirstAccountId = 1000;
 
+// Points in one ranking: they count only in their period, and ties go to who reached them first.
+struct Standing {
+    int points = 0;
+    std::int64_t period = 0;     // of days or weeks since 1970; the total has one period
+    std::int64_t reachedAt = 0;  // Unix milliseconds of the last change
+    KORVEL_FIELDS(points, period, reachedAt)
+};
+
+struct Standings {
+    Standing daily, weekly, total, vip;
+    KORVEL_FIELDS(daily, weekly, total, vip)
+};
+
 struct Account {
     PlayerId id = 0;
     std::vector<std::string> passwordHashes;  // The newest first.
@@ -50,8 +64,10 @@ struct Account {
     int coin = 0;
     int ticket = 0;
     int score = 0;
+    // As of the last booking or login; the leaderboards go by `standings`.
     int dailyScore = 0;
     int weeklyScore = 0;
+    Standings standings;
     int xp = 0;  // Gained in this level.
     int level = 1;
     int matchCount = 0;
@@ -78,6 +94,9 @@ struct Account {
     // The store's purchase tokens that have been seen, with their products; a granted one is never granted again.
     std::map<std::string, std::string> storeTokens;
     std::vector<std::string> grantedTokens;
+    // Rewarded for rating the game, and the gift codes redeemed, in capitals.
+    bool isRated = false;
+    std::vector<std::string> giftCodes;
 
     // What was bought; the rents by pack, in Unix seconds.
     std::vector<int> messagePacks;
@@ -98,10 +117,11 @@ struct Account {
     void AddXp(int amount);
 
     KORVEL_FIELDS(id, passwordHashes, deviceId, googleId, appleId, name, shouldChangeName, changeNameCount, avatarCode,
-                  cardPackCode, coin, ticket, score, dailyScore, weeklyScore, xp, level, matchCount, winCount,
-                  startOfSubscription, endOfSubscription, dailyRewardTime, isInvited, inviteReward, inviteRewardVip,
-                  stakedCoins, stakedTickets, xpBoosterType, xpBoosterEnd, storeTokens, grantedTokens, messagePacks,
-                  avatars, emojiPackEnds, counters, buddies, buddyRequests, isResident, chatBlockEnd)
+                  cardPackCode, coin, ticket, score, dailyScore, weeklyScore, standings, xp, level, matchCount,
+                  winCount, startOfSubscription, endOfSubscription, dailyRewardTime, isInvited, inviteReward,
+                  inviteRewardVip, stakedCoins, stakedTickets, xpBoosterType, xpBoosterEnd, storeTokens, grantedTokens,
+                  isRated, giftCodes, messagePacks, avatars, emojiPackEnds, counters, buddies, buddyRequests,
+                  isResident, chatBlockEnd)
 };
 
 class Accounts {

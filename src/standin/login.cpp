@@ -4,6 +4,7 @@
 
 #include "platform/log.h"
 #include "standin/players.h"
+#include "standin/rankings.h"
 #include "standin/secrets.h"
 
 namespace korvel::standin {
@@ -13,9 +14,6 @@ constexpr std::int16_t kNoSuchZone = 1;
 constexpr std::int16_t kWrongNameOrPassword = 2;
 constexpr std::int16_t kBanned = 200;
 constexpr int kAccountBan = 2;
-
-constexpr std::int64_t kDayMilliseconds = 24 * 60 * 60 * 1000;
-constexpr std::int64_t kWeekMilliseconds = 7 * kDayMilliseconds;
 
 std::string BanText(PlayerId player, const Ban& ban) {
     const DataObject messages{{"Messages", DataArray{DataObject{{"Language", "fa"}, {"Message", ban.reasonFa}},
@@ -29,15 +27,15 @@ std::string BanText(PlayerId player, const Ban& ban) {
 
 DataObject LoginDataOf(Server& server, const Account& account, const DataObject& params) {
     const std::int64_t now = server.UnixMilliseconds();
-    const auto next = [now](std::int64_t period) { return (now / period + 1) * period; };
     DataObject data = server.GetCatalogue().loginData;
     data.Merge({{"chatPlatform", server.GetOptions().chatOverSocket ? "node" : "game"},
                 {"chatSocketIp", "127.0.0.1"},
                 {"chatSocketPort", server.ChatPort()},
                 {"serverTimeMilSec", now},
-                {"nextDailyLeaderBoardUpdate", next(kDayMilliseconds)},
-                {"nextWeeklyLeaderBoardUpdate", next(kWeekMilliseconds)},
-                {"nextVipLeaderBoardUpdate", next(kWeekMilliseconds)}});
+                {"nextDailyLeaderBoardUpdate", Rankings::NextDailyReset(now)},
+                {"nextWeeklyLeaderBoardUpdate", Rankings::NextWeeklyReset(now)},
+                {"nextVipLeaderBoardUpdate", Rankings::NextWeeklyReset(now)}});
+    if (account.isRated) data.Put("PlayerIsRated", true);
     const char* language = params.GetString("clientLanguage") == "en" ? "en" : "fa";
     // A client calls itself new until its player has accepted the terms.
     if (params.GetInt("isNewUser") == 1) {
@@ -116,6 +114,7 @@ void ServeLogin(Server& server) {
     server.On("noneFunctionalRequest", [](const Request&) {}, Server::Zones::Both);
     server.OnLogin([&server](PlayerId player) {
         Account& account = server.GetAccounts().At(player);
+        server.GetRankings().Refresh(account);
         const DataObject reward = PayInviteReward(server, account);
         server.Send(player, "JoinZoneReceiveData", {{"playerData", PlayerDataOf(server, account).Merge(reward)}});
     });
@@ -153,7 +152,7 @@ DataObject PlayerDataOf(Server& server, const Account& account) {
                     {"score", account.score},
                     {"dailyScore", account.dailyScore},
                     {"weeklyScore", account.weeklyScore},
-                    {"vipScore", 0},
+                    {"vipScore", account.standings.vip.points},
                     {"level", account.level},
                     {"xp", account.xp},
                     {"avatarCode", account.avatarCode},

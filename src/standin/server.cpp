@@ -12,6 +12,8 @@
 #include "standin/payments.h"
 #include "standin/players.h"
 #include "standin/profiles.h"
+#include "standin/rankings.h"
+#include "standin/rewards.h"
 #include "standin/sessions.h"
 #include "standin/tutorials.h"
 
@@ -63,6 +65,9 @@ Server::Server(platform::Transport& transport, Options options, platform::Transp
     ServeLogin(*this);
     ServeAccounts(*this);
     ServePlayers(*this);
+    ServeRewards(*this);
+    ServeRankings(*this);
+    _rankings = std::make_unique<Rankings>(*this, _options.dataFolder);
     ServeTutorials(*this);
     ServePurchases(*this);
     ServeProfiles(*this);

@@ -32,6 +32,7 @@ class Chat;
 class Friends;
 class Matches;
 class Payments;
+class Rankings;
 
 using realtime::DataArray;
 using realtime::DataObject;
@@ -120,6 +121,7 @@ public:
     Friends& GetFriends() { return *_friends; }
     Chat& GetChat() { return *_chat; }
     Payments& GetPayments() { return *_payments; }
+    Rankings& GetRankings() { return *_rankings; }
     Sessions& GetSessions() { return *_sessions; }
     std::mt19937& Random() { return _random; }
 
@@ -161,6 +163,7 @@ private:
     std::unique_ptr<Friends> _friends;
     std::unique_ptr<Chat> _chat;
     std::unique_ptr<Payments> _payments;
+    std::unique_ptr<Rankings> _rankings;
 };
 
 }  // namespace korvel::standin

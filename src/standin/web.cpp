@@ -48,7 +48,11 @@ HttpResponse Server::Http(std::string_view address, std::string_view method, std
                 .contentType = "application/json",
                 .body = DataObject{{"ip", "127.0.0.1"}, {"port", Port()}}.ToJson()};
     }
-    if (path == "/store" || path == "/support" || path == "/community") {
+    if (path == "/store" || path == "/promotion") {
+        return {
+            .status = 200, .contentType = "text/html; charset=utf-8", .body = ReadDataFile("pages" + path + ".html")};
+    }
+    if (path == "/support" || path == "/community") {
         return {.status = 200, .body = "Korvel's stand-in server. A real service has its own page here.\n"};
     }
     if (path.starts_with(kArtPrefix) && path.ends_with(kArtSuffix)) return Picture(path);

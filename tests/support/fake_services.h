@@ -13,6 +13,7 @@
 #include "platform/services.h"
 #include "platform/test_store.h"
 #include "platform/text.h"
+#include "platform/url.h"
 
 namespace korvel::platform {
 
@@ -104,6 +105,7 @@ struct FakeCredentials : Credentials {
 struct FakeLinks : Links {
     std::vector<std::string> opened;
     std::map<std::string, std::string> stores;  // by link, for those that went to a store's app
+    bool storeApps = true;                      // false: a desktop's, which opens only the stores' web pages
 
     bool Open(const std::string& url) override {
         if (!IsOpenableLink(url)) return false;
@@ -111,6 +113,7 @@ struct FakeLinks : Links {
         return true;
     }
     bool OpenInStore(const std::string& url, const std::string& storePackage) override {
+        if (!storeApps && !IsWebUrl(url)) return false;
         stores[url] = storePackage;
         return Open(url);
     }
@@ -174,6 +177,28 @@ struct FakeStoreCalls : FakeCalls {
     Pending Later(std::function<void()> answer) { return After(latency, std::move(answer)); }
 };
 
+// Keeps the schedule as the phone's service would, and shows nothing.
+struct FakeNotifications : Notifications {
+    std::vector<NotificationChannel> channels;
+    std::vector<LocalNotification> pending;
+    NotificationPermission permission = NotificationPermission::granted;
+    int permissionRequests = 0, clears = 0;
+
+    void Initialize(const NotificationChannel& channel) override {
+        ClearSchedulingTable();
+        channels.push_back(channel);
+    }
+    void ClearSchedulingTable() override {
+        ++clears;
+        pending.clear();
+    }
+    void SendNotification(const LocalNotification& notification) override { pending.push_back(notification); }
+    void AskNotificationPermission(std::function<void(NotificationPermission)> answer) override {
+        ++permissionRequests;
+        answer(permission);
+    }
+};
+
 // The test's view of the fakes in a Services, which owns them.
 struct FakeServices {
     // Preferences lie in the data folder, so they outlive a restart; without a folder they stay in memory.
@@ -184,7 +209,8 @@ struct FakeServices {
           links(Install<FakeLinks>(services.links)),
           socialSignIn(Install<FakeSocialSignIn>(services.socialSignIn)),
           analytics(Install<FakeAnalytics>(services.analytics)),
-          shareTargets(Install<FakeShareTargets>(services.shareTargets)) {
+          shareTargets(Install<FakeShareTargets>(services.shareTargets)),
+          notifications(Install<FakeNotifications>(services.notifications)) {
         services.device = {.id = "test-device", .dataFolder = dataFolder};
         services.preferences = dataFolder.empty()
                                    ? std::make_unique<Preferences>()
@@ -216,6 +242,7 @@ struct FakeServices {
     FakeSocialSignIn& socialSignIn;
     FakeAnalytics& analytics;
     FakeShareTargets& shareTargets;
+    FakeNotifications& notifications;
     FakeStoreCalls storeCalls;
     FakeStoreSheet* storeSheet = nullptr;
     TestStore* store = nullptr;

@@ -23,6 +23,7 @@ int SignUpAsRegular(Game& game, const std::function<void(standin::Account&)>& ed
     account.matchCount = 3;
     account.shouldChangeName = false;
     account.endOfSubscription = account.startOfSubscription;
+    account.isRated = true;  // so that the question about the game stays away
     Prefs().SetInt("shouldChangeName", 0);
     if (edit) edit(account);
     game.Restart();

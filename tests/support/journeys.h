@@ -10,7 +10,7 @@ namespace korvel {
 int SignUp(Driver& game);
 
 // The same for a named player with three matches behind them, to whom the whole menu is open, and whose welcome week
-// of VIP is over. `edit` may change the account further before the launch that shows it.
+// of VIP is over, and who has rated the game. `edit` may change the account further before the launch that shows it.
 int SignUpAsRegular(Game& game, const std::function<void(standin::Account&)>& edit = {});
 
 // From the loading scene, with an account stored or just chosen, to the main menu. Accepts the terms if asked.

@@ -11,12 +11,14 @@
 #include "core/statics.h"
 #include "core/util/saturating.h"
 #include "engine/application.h"
+#include "lobby/gift_code/gift_code.h"
 #include "lobby/main_menu/announcement.h"
 #include "lobby/main_menu/arrow_tutorial.h"
 #include "lobby/main_menu/menu_common.h"
 #include "lobby/main_menu/name_dialogs.h"
 #include "lobby/main_menu/referral_dialog.h"
 #include "lobby/main_menu/settings_dialog.h"
+#include "lobby/promotion/korvel.h"
 #include "lobby/top_bar/top_menu_controller.h"
 #include "lobby/top_bar/wallet.h"
 #include "net/network_manager.h"
@@ -38,9 +40,12 @@ MainMenuManager::MainMenuManager()
     : _topMenu(Find("topMenu")->Attach<TopMenuController>()),
       GO_DialogInputName(Find("firstNameDialog")->Attach<FirstNameDialog>()),
       InviteFriendPanel(Find("referralDialog")->Attach<ReferralDialog>()),
-      settingsDialog(Find("settingsDialog")->Attach<SettingsDialog>(Find("renameDialog")->Attach<RenameDialog>())),
+      settingsDialog(Find("settingsDialog")
+                         ->Attach<SettingsDialog>(Find("renameDialog")->Attach<RenameDialog>(),
+                                                  Find("giftCodeDialog")->Attach<GiftCode>())),
       _announcement(Find("announcementDialog")->Attach<Announcement>()) {
     Find("coinBurst")->Attach<CoinParticle>();
+    Find("home")->Attach<MainMenu::Korvel>(Find("korvelPromotion"), Find("promotionDialog"));
     // It starts before the menu does, which reads the flag that it may reset.
     Find("home")->Attach<ArrowTutorial>(OnlineGameButton.node());
 }
@@ -58,11 +63,17 @@ void MainMenuManager::Awake() {
         CustomSceneManager::OpenScene(SceneNames::FriendGame);
     });
     Button(Find("settings")).OnClick(*this, [this] { settingsDialog->OnBtnSetting_Click(); });
+    Button(Find("leaderboard")).OnClick(*this, [] {
+        BaseSoundManager::PlaySimpleClickSound();
+        CustomSceneManager::OpenScene(SceneNames::LeaderBoard);
+    });
 
     Button(InviteRewardPanel->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnOkInviteReward);
     Button(SuccessPaymentDialog->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnCloseSuccessDialog);
     Button(exitConform->Find("yes")).OnClick(*this, &MainMenuManager::OnConformExit);
     Button(exitConform->Find("no")).OnClick(*this, &MainMenuManager::OnCancelExit);
+    Button(PanelRateUs->Find("confirm")).OnClick(*this, &MainMenuManager::OnBtnConfirmOnRateUsPanel_Click);
+    Button(PanelRateUs->Find("cancel")).OnClick(*this, &MainMenuManager::OnBtnCancelOnRateUsPanel_Click);
 }
 
 void MainMenuManager::OnEnable() {
@@ -82,7 +93,7 @@ void MainMenuManager::Start() {
     }
     BaseSoundManager::StopCorvaneMusicSound();
     BaseSoundManager::PlayRandomBGMusic();
-    // TODO(lobby): the rate-us rule
+    CheckRateUs();
     if (CustomSceneManager::GetDialogStackCount() == 0) ShowInviteReward();
     if (CustomSceneManager::GetDialogStackCount() == 0) ShowAnnouncement();
     FollowPurchases();
@@ -125,7 +136,8 @@ void MainMenuManager::ShowEntries() {
         ->SetActive(Statics->FriendGameIsActivate && Profile().level >= Statics->minLevelUsingFriendGame);
     // The friends', watch, invite and profile medallions are social's (FriendsMenuEntry, WatchMenuEntry,
     // ProfileMenuEntries).
-    // TODO(lobby): "leaderboard", "dailyReward" and "howToPlay"
+    Find("leaderboard")->SetActive(true);
+    // TODO(lobby): "dailyReward" and "howToPlay"
     // TODO(shop): "shop"
 }
 

@@ -45,6 +45,12 @@ void OnInviteFriend(const DataObject& reply) {
     if (const auto mainMenu = MainMenuManager::Instance()) mainMenu->HandleInviteFriendResponse(reply);
 }
 
+// A reply without its total would empty the wallet on screen.
+void OnPlayerRateUsReward(const DataObject& reply) {
+    const auto mainMenu = MainMenuManager::Instance();
+    if (mainMenu && reply.Contains("rewardCoin")) mainMenu->GetPlayerRateUsReward(reply.GetInt("rewardCoin"));
+}
+
 }  // namespace
 
 ReplyRoutes MainMenuReplyRoutes() {
@@ -54,6 +60,7 @@ ReplyRoutes MainMenuReplyRoutes() {
         {CmdNameAndAvatarChanged, OnNameAndAvatarChanged, Overlay::HideFirst},
         {CmdChangeNameAgain, OnNameChangedAgain, Overlay::HideFirst},
         {CmdInviteFriend, OnInviteFriend, Overlay::HideFirst},
+        {"PlayerRateUsReward", OnPlayerRateUsReward, Overlay::HideAfter},
     };
 }
 

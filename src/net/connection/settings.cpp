@@ -24,10 +24,11 @@ struct Settings {
     std::vector<ServerConnectionData> testServerConnectionData;
     std::map<std::string, std::string> assetCatalogue;
     StoreAccount store;
+    platform::NotificationPermission notificationPermission = platform::NotificationPermission::granted;
 
     KORVEL_FIELDS(chooseServerAtStart, domainToCheckInternetConnection, serverType, serverConfig,
                   productionServerResolvers, testServerResolvers, localServerResolvers, testServerConnectionData,
-                  assetCatalogue, store)
+                  assetCatalogue, store, notificationPermission)
 };
 
 // The shipped file names every setting, so any other key is a slip that would otherwise pass unnoticed.
@@ -132,6 +133,7 @@ StartOptions LoadSettings(std::string_view overlayJson) try {
         ._testServerConnectionData = settings.testServerConnectionData,
     };
     Statics->DomainToCheckInternetConnection = settings.domainToCheckInternetConnection;
+    *notificationPermission = settings.notificationPermission;
     return {.chooseServerAtStart = settings.chooseServerAtStart,
             .assetCatalogue = settings.assetCatalogue,
             .store = settings.store};

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/per_run.h"
+#include "platform/notifications.h"
 #include "platform/record.h"
 
 namespace korvel {
@@ -17,6 +19,10 @@ struct StoreAccount {
     std::string developerPayload;
     KORVEL_FIELDS(publicKey, developerPayload)
 };
+
+// How the desktop answers the game's request to show notifications, in the phone's place: "granted", "denied" or
+// "deniedForever". Read with the settings.
+inline PerRun<platform::NotificationPermission> notificationPermission;
 
 struct StartOptions {
     bool chooseServerAtStart = false;

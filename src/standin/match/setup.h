@@ -14,6 +14,8 @@ namespace korvel::standin {
 struct Occupant {
     // 0 for a bot.
     PlayerId player = 0;
+    // The bot's id in the roster, 0 for a player.
+    int bot = 0;
     int userId = 0;
     std::string name;
     int level = 0;

@@ -39,6 +39,7 @@ Account& CreateRegular(Game& game) {
     account.matchCount = 4;
     account.coin = 5000;
     account.ticket = 5;
+    account.isRated = true;  // the question about the game has a journey of its own
     return account;
 }
 
@@ -172,6 +173,8 @@ void Menu(Game& game) {
         {"ShowToastMessage", {{"message", "Hello"}, {"message_fa", "سلام"}, {"isLong", true}}},
         {"UpdateDailyReward", {{"dailyRewardTime", 5.0}, {"isAdWatched", false}, {"coin", 40}}},
         {"giftCodeReward", {{"gold", 700}, {"endOfSubscription", 9}}},
+        {"getTopPlayers", {{"whichTab", 1}, {"topPlayers", DataArray{DataObject{{"id", 3}}}}, {"rank", 2}}},
+        {"PlayerRateUsReward", {{"rewardCoin", 900}}},
         {"chatController", {{"command", "report"}, {"status", "blocked"}}},
         {"notEnoughCoin", {{"coin", 10}}},
     };
@@ -185,7 +188,7 @@ void AccountSettings(Game& game) {
     FinishLoading(game);
     LetSignInSucceed(game);
     Choose(game, {"collect", "settings", "connectToGooglePlay", "linkCurrentAccount", "deleteAccount"});
-    game.Type("confirmation", Strings().Get("account", "delete_word"));
+    game.Type("confirmation", Strings().Get("account", "delete_word"));  // the word of the language shown
     Choose(game, {"confirmDelete"});
 }
 
@@ -200,6 +203,33 @@ void Search(Game& game) {
     Choose(game, {"league3", "payTicket"});
     game.WaitForScene(SceneNames::GamePlay);
     game.RunFor(12s);
+}
+
+// The rating, gift codes and the leaderboards, with their replies also where nothing waits for them.
+void RewardsAndRankings(Game& game) {
+    Account& account = StoreRegular(game);
+    account.isRated = false;
+    FinishLoading(game);
+    Choose(game, {"rateUsDialog/confirm", "rateUsDialog/confirm"});
+    game.Suspend(2s);
+    game.RunFor(1s);
+    for (const char* code : {"", "NOPE", "VIPWEEK", "korvel500", "KORVEL500"}) {
+        Choose(game, {"settings", "giftCode"});
+        game.Type("giftCodeDialog/codeInput", code);
+        Choose(game, {"giftCodeDialog/send"});
+        game.RunFor(2s);
+        if (game.IsShown("giftCodeDialog")) game.PressBack();
+    }
+    Choose(game, {"leaderboard", "weeklyTab", "totalTab", "vipTab", "dailyTab"});
+    game.Server().Send(account.id, "giftCodeReward", {{"isInvalidCode", true}});
+    game.Server().Send(account.id, "PlayerRateUsReward", {{"rewardCoin", 10}});
+    game.Server().Send(account.id, "getTopPlayers", {{"whichTab", 4}, {"topPlayers", DataArray{}}});
+    game.RunFor(1s);
+    game.PressBack();
+    game.WaitForScene(SceneNames::MainMenu);
+    SitDownToPractise(game);
+    game.Server().Send(account.id, "getTopPlayers", {{"whichTab", 0}, {"rank", 1}});
+    game.RunFor(2s);
 }
 
 // --- The tables
@@ -299,6 +329,7 @@ constexpr Journey kJourneys[] = {
     {"menu", Menu},
     {"account settings", AccountSettings},
     {"search", Search},
+    {"rewards and rankings", RewardsAndRankings},
     {"practice as hakem", PracticeAsHakem},
     {"league with a neighbour", LeagueWithNeighbour},
     {"coming back", ComingBack},
