@@ -72,6 +72,16 @@ protected:
         RunUntil([&] { return Pumped() && condition(); }, limit);
     }
 
+    // Signed in without a cool-down, with another player on the socket, the public box joined and its history in.
+    ChatPeer& TalkingWithAnotherInThePublicRoom() {
+        SignIn();
+        Statics->ChatCoolDownTimer = 0s;
+        ChatPeer& other = OtherOnSocket();
+        OpenPublicBox();
+        Until([&] { return box->IsJoined() && !box->IsWaitingForHistory(); });
+        return other;
+    }
+
     std::vector<std::string> Shown() const {
         std::vector<std::string> lines;
         for (const ChatMessage& message : box->Messages().All())
@@ -178,11 +188,7 @@ TEST_F(ChatFlow, TheCoolDownAndTheSwitchesHoldBackASend) {
 }
 
 TEST_F(ChatFlow, ASocketCutDuringABurstFromBothSidesLosesAndRepeatsNothing) {
-    SignIn();
-    Statics->ChatCoolDownTimer = 0s;
-    ChatPeer& nima = OtherOnSocket();
-    OpenPublicBox();
-    Until([&] { return box->IsJoined() && !box->IsWaitingForHistory(); });
+    ChatPeer& nima = TalkingWithAnotherInThePublicRoom();
 
     constexpr int kEach = 12;
     for (int i = 0; i < kEach; ++i) {
@@ -210,11 +216,7 @@ TEST_F(ChatFlow, ASocketCutDuringABurstFromBothSidesLosesAndRepeatsNothing) {
 
 // A message that went out long before a cut is no longer in the short history that follows it, and was not lost.
 TEST_F(ChatFlow, AMessageThatTheHistoryHasLeftBehindIsNotSentAgainAfterACut) {
-    SignIn();
-    Statics->ChatCoolDownTimer = 0s;
-    ChatPeer& nima = OtherOnSocket();
-    OpenPublicBox();
-    Until([&] { return box->IsJoined() && !box->IsWaitingForHistory(); });
+    ChatPeer& nima = TalkingWithAnotherInThePublicRoom();
     ASSERT_TRUE(box->Send("hi"));
     Until([&] { return nima.lists[ChatPeer::kPublic].size() == 1; });
     constexpr int kMore = static_cast<int>(standin::Chat::kHistory) + 5;
