@@ -276,6 +276,8 @@ void ChatController::UserLeavedRoom(bool canReset) {
     _isAlreadyJoined = false;
     if (canReset) {
         pendingMessages.clear();
+        // What the room may have lost is no longer wanted in the next.
+        _unconfirmed.clear();
         _messages.Reset();
     }
     if (IsSocketTransport() && dataSocketController) {

@@ -160,6 +160,32 @@ TEST_F(ChatFlow, TwoBoxesOnOneSocketEachKeepTheirOwnRoom) {
     EXPECT_THAT(nima.lists[ChatPeer::kPublic], ElementsAre("Nima: to everyone"));
 }
 
+TEST_F(ChatFlow, WhatWasSaidAtATableThatWasLeftIsNotSaidAgainAtTheNext) {
+    SignIn();
+    OtherOnSocket();
+    const auto sitAt = [this](standin::Peer& host) {
+        const auto table = host.HostFriendTable();
+        NetworkManager::Instance()->SendFriendMatchRequest(
+            {{"command", "joinRoom"}, {"roomId", table->variables.GetInt("room_id")}});
+        Until([&] { return Statics->FriendRoom && Statics->FriendRoom->id == table->id; });
+        return table->variables.GetString("chatRoomName");
+    };
+    const std::string first = sitAt(others.back());
+    const auto tableBox = OpenPublicBox().node().Attach<ChatController>(ChatType::FriendGameChat, false, socket);
+    tableBox->Init(first);
+    Until([&] { return tableBox->IsJoined() && !tableBox->IsWaitingForHistory(); });
+    ASSERT_TRUE(tableBox->Send("at the first table"));
+    Pass(1s);
+
+    NetworkManager::Instance()->LeaveFriendRoomRequest();
+    Until([&] { return !Statics->FriendRoom && !tableBox->IsJoined(); });
+    const std::string second = sitAt(OtherPlayer("Reza"));
+    tableBox->Init(second);
+    Until([&] { return tableBox->IsJoined() && !tableBox->IsWaitingForHistory(); });
+    Pass(2s);
+    EXPECT_TRUE(tableBox->Messages().empty());
+}
+
 TEST_F(ChatFlow, TheCoolDownAndTheSwitchesHoldBackASend) {
     SignIn();
     Statics->ChatCoolDownTimer = 3s;
