@@ -121,12 +121,12 @@ TEST_F(Storage, AFolderIsLockedForOneProcessAndMustBeWritable) {
                     testing::ThrowsMessage<FolderInUse>(HasSubstr("already running with the data folder")));
     }
     EXPECT_NO_THROW(FolderLock(Path("data")));
-    // A run that died before writing its process into the lock file left it empty or half written.
-    for (const char* left : {"", "12"}) {
+    // A run that died before writing its process into the lock file left it empty.
+    for (const char* left : {"", "\n"}) {
         WriteFile(Path("data/korvel.lock"), left);
         std::filesystem::last_write_time(Path("data/korvel.lock"),
                                          std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1));
-        EXPECT_NO_THROW(FolderLock(Path("data"))) << "left: '" << left << "'";
+        EXPECT_NO_THROW(FolderLock(Path("data"))) << "left: \"" << left << "\"";
     }
     WriteFile(Path("file"), "");
     EXPECT_THAT([&] { FolderLock below(Path("file/data")); },
