@@ -9,6 +9,7 @@
 #include "entry/status/scene_networking.h"
 #include "lobby/league_scene/league_manager.h"
 #include "lobby/main_menu/main_menu_manager.h"
+#include "social/chat/chat_drawer.h"
 #include "social/friend_list/buddy_list_manager.h"
 #include "social/friend_list/friends_menu_entry.h"
 #include "social/friend_tables/friend_game.h"
@@ -37,6 +38,7 @@ void AttachMainMenu(Node& root) {
 
 void AttachLeague(Node& root) {
     root.Attach<LeagueManager>();
+    root.Find("chatSlot")->Spawn("social/chat/ChatDrawer.qml")->Attach<LeagueChat>();
     AttachNetworking(root);
 }
 
@@ -58,6 +60,7 @@ void AttachLiveTable(Node& root) {
 
 void AttachWatchedTable(Node& root) {
     root.Attach<SpectatorGameManager>(root.Attach<SpectatorUiManager>());
+    root.Find("watchersChat")->Spawn("social/chat/ChatDrawer.qml")->Attach<SpectatorChat>();
     AttachNetworking(root);
 }
 

@@ -26,6 +26,8 @@ Screen {
         TablePanel { objectName: "tablePanel"; anchors.fill: parent }
     }
 
+    FriendGameChat { objectName: "chat"; anchors { top: bar.bottom; bottom: parent.bottom; left: parent.left; right: parent.right } }
+
     Dialog {
         objectName: "alreadyJoinDialog"
         title: qsTrId("friend_game/attention")

@@ -11,6 +11,7 @@
 #include "engine/widgets.h"
 #include "lobby/top_bar/top_menu_controller.h"
 #include "net/reply_routes.h"
+#include "social/friend_tables/friend_game_chat.h"
 #include "social/friend_tables/friend_match_dto.h"
 #include "social/friend_tables/friend_table_rules.h"
 
@@ -41,6 +42,7 @@ public:
 
     // For tests: the table that the screen shows, if any.
     const std::optional<FriendMatchDTO>& ShownTable() const { return _table; }
+    FriendGameChat& Chat() const { return *_chat; }
 
 private:
     void Awake() override;
@@ -93,6 +95,7 @@ private:
     Ref<Node> _alreadyJoinDialog = Find("alreadyJoinDialog"), _alarmDialog = Find("alarmDialog");
     Ref<Node> _inviteDialog = Find("inviteDialog");
     Ref<Node> _countdown = Find("countdown");
+    Ref<FriendGameChat> _chat = Find("chat")->Attach<FriendGameChat>();
     Toggle _createTab = Find("createTab"), _joinTab = Find("joinTab");
 
     // The create panel's choices.
