@@ -210,8 +210,11 @@ TEST_F(ChatScreens, TheUnseenCountOfATableNeverFallsBelowNothing) {
     EXPECT_EQ(Chat().TableView().list->Models().size(), 3U);
     EXPECT_EQ(Chat().TableView().list->UnseenCount(), 0);
 
-    // Opened on its tab without showing all, the rows are first seen as they bind.
+    // Opened and in view without showing all, the rows are first seen as they bind.
+    Tap("openChat");
+    RunFor(1s);
     Chat().TableBox().Open(false);
+    Chat().TableView().list->node().SetActive(true);
     Chat().TableView().list->List().RefreshRows();
     RunFor(100ms);
     EXPECT_THAT(published, Each(Ge(0)));
