@@ -24,9 +24,10 @@ Item {
         id: panel
         objectName: "chatPanel"
         anchors { left: parent.left; right: parent.right; leftMargin: 16; rightMargin: 16 }
-        height: drawer.openHeight + 32
-        y: drawer.height - drawer.headHeight - drawer.progress * (drawer.openHeight - drawer.headHeight)
+        height: drawer.headHeight + drawer.progress * (drawer.openHeight - drawer.headHeight)
+        y: drawer.height - height
         radius: 40
+        clip: true
 
         Blocker { anchors.fill: parent }
         Tappable {

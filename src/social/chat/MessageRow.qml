@@ -8,7 +8,7 @@ Item {
     id: row
 
     width: parent ? parent.width : 0
-    height: 212
+    height: 240
 
     Plate {
         objectName: "bg"
@@ -76,12 +76,12 @@ Item {
         }
         Label {
             objectName: "message"
-            anchors { left: head.left; right: parent.right; rightMargin: 24; top: head.bottom; topMargin: 6; bottom: parent.bottom; bottomMargin: 10 }
+            anchors { left: head.left; right: parent.right; rightMargin: flag.visible ? 128 : 24; top: head.bottom; topMargin: 6; bottom: parent.bottom; bottomMargin: 10 }
             horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignTop
-            size: Theme.fontSmall
+            size: Theme.fontTiny
             wrap: true
-            maximumLineCount: 3
+            maximumLineCount: 4
         }
         IconButton {
             id: flag

@@ -74,7 +74,8 @@ void ChatList::Awake() {
     const Ref<Node> root = node().SceneRoot();
     _reports = root->GetComponent<UserReportSystem>();
     if (!_reports) _reports = root->Attach<UserReportSystem>();
-    chatRecycleView.OnBindRow<MessageBoxRow>(*this, [this](MessageBoxRow& row, int index) { PopulateItem(row, index); });
+    chatRecycleView.OnBindRow<MessageBoxRow>(*this,
+                                             [this](MessageBoxRow& row, int index) { PopulateItem(row, index); });
     goToEndChatButton.OnClick(*this, &ChatList::GoToEndOfChatList);
     _box->StateChanged.Add(*this, &ChatList::Sync);
     Run(AgeRefresh());
@@ -93,8 +94,10 @@ void ChatList::Sync() {
     for (const ChatMessage& message : _box->Messages().All()) {
         const std::vector<std::string> pieces = ChatPieces(message.text);
         for (int piece = 0; piece < std::ssize(pieces); ++piece) {
-            MessageBoxData model{.message = message, .Message = pieces[static_cast<std::size_t>(piece)], .piece = piece};
-            const auto held = std::ranges::find_if(_messageBoxModels, [&](const auto& old) { return old.SameAs(model); });
+            MessageBoxData model{
+                .message = message, .Message = pieces[static_cast<std::size_t>(piece)], .piece = piece};
+            const auto held =
+                std::ranges::find_if(_messageBoxModels, [&](const auto& old) { return old.SameAs(model); });
             if (held != _messageBoxModels.end()) {
                 model.HasBeenSeenByUser = held->HasBeenSeenByUser;
                 model.HasAplhaSetted = held->HasAplhaSetted;

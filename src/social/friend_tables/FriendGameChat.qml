@@ -39,7 +39,7 @@ Item {
     Panel {
         objectName: "chatPanel"
         anchors { left: parent.left; right: parent.right; leftMargin: 16; rightMargin: 16 }
-        height: drawer.openHeight + 40
+        height: drawer.openHeight
         y: drawer.height - drawer.progress * drawer.openHeight
         visible: drawer.progress > 0
         radius: 40

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "core/data/player_profile_manager.h"
-#include "core/statics.h"
 #include "core/localization/localize.h"
+#include "core/statics.h"
 #include "engine/localization.h"
 #include "social/chat/chat_list.h"
 #include "social/friend_tables/friend_game.h"
@@ -159,8 +159,8 @@ TEST_F(ChatScreens, AReportIsAskedOnceAndOnlyAVipMayReport) {
     Tap(Chat().PublicView().list->List().BoundRow(0)->Find("report"));
     RunFor(1s);
     EXPECT_FALSE(IsShown("reported"));
-    EXPECT_TRUE(ShowsText(GetLocalizedString("toast_need_premium_to_report_string_value",
-                                             LocalizeTableName::toast_message)));
+    EXPECT_TRUE(
+        ShowsText(GetLocalizedString("toast_need_premium_to_report_string_value", LocalizeTableName::toast_message)));
 }
 
 TEST_F(ChatScreens, AnEndedBlockRefusesNothingAndItsPanelGoes) {
@@ -169,9 +169,8 @@ TEST_F(ChatScreens, AnEndedBlockRefusesNothingAndItsPanelGoes) {
     Tap("openChat");
     RunFor(1s);
     PlayerProfileManager::playerProfile->blockTime = static_cast<double>(Statics->CurrentUnixTimeSeconds()) + 5;
-    Chat().PublicBox().ExecuteCommand(DataObject{{"command", "report"},
-                                                 {"status", "blocked"},
-                                                 {"blockTime", PlayerProfileManager::playerProfile->blockTime}});
+    Chat().PublicBox().ExecuteCommand(DataObject{
+        {"command", "report"}, {"status", "blocked"}, {"blockTime", PlayerProfileManager::playerProfile->blockTime}});
     RunFor(100ms);
     EXPECT_TRUE(IsShown("publicChat/blockPanel"));
     EXPECT_FALSE(IsShown("publicChat/input"));
@@ -201,8 +200,11 @@ TEST_F(ChatScreens, TheUnseenCountOfATableNeverFallsBelowNothing) {
     // Fetched twice, the table's history is held once, and uncounted.
     realtime::DataArray history;
     for (int i = 0; i < 3; ++i) {
-        history.push_back(realtime::DataObject{{"playerId", 77}, {"playerName", "Nima"}, {"message", "m" + std::to_string(i)},
-                                               {"messageTime", std::int64_t{1000 + i}}, {"avatarCode", 99}});
+        history.push_back(realtime::DataObject{{"playerId", 77},
+                                               {"playerName", "Nima"},
+                                               {"message", "m" + std::to_string(i)},
+                                               {"messageTime", std::int64_t{1000 + i}},
+                                               {"avatarCode", 99}});
     }
     for (int fetch = 0; fetch < 2; ++fetch) {
         Chat().TableBox().ExecuteCommand(DataObject{{"command", "getRecentChat"}, {"messageList", history}});
