@@ -8,12 +8,16 @@
 #include "core/scene_names.h"
 #include "core/shell/emoji_asset_loader.h"
 #include "core/sound/base_sound_manager.h"
+#include "lobby/reminders/notification_controller.h"
 #include "net/account/social_login.h"
 #include "net/connection/realtime_connection.h"
 #include "net/connection/settings.h"
 #include "net/ping/ping_monitor.h"
+#include "shop/feature/game_features.h"
+#include "shop/purchase/modules.h"
 #include "social/buddies/buddy_list_api.h"
 #include "social/buddies/friend_game_invite_notification.h"
+#include "social/friend_tables/friend_joined_notif.h"
 
 namespace korvel {
 
@@ -23,6 +27,7 @@ Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     if (setup.chatTransport) RealtimeConnection::instance->UseChatTransport(*setup.chatTransport);
     *Routes::joined = GameRoutes();
     *LoginKeys::joined = GameLoginKeys();
+    *MyketSettings::instance = {options.store.publicKey, options.store.developerPayload};
     *FriendLinks::joined = GameFriendLinks();
 
     const auto services = Scenes().SpawnKept();
@@ -34,7 +39,13 @@ Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     services->Attach<AnalyticsManager>();
     services->Attach<PlayerAuthentication>();
     services->Attach<BuddyListAPI>();
+    // For the whole run, so that leaving from any scene schedules the reminders.
+    NotificationController::Instance();
     Scenes().SpawnKept("net/ping/PingMonitor.qml")->Attach<PingMonitor>();
+    Scenes().SceneLoaded.Add(*services, [](const std::string& scene) {
+        if (scene == SceneNames::Loading) GameFeatureInstaller::InstallBindings();
+    });
+    Scenes().SpawnKept("social/friend_tables/FriendJoinedNotif.qml")->Attach<FriendJoinedNotif>();
     Scenes().SpawnKept("social/buddies/InvitationNotice.qml")->Attach<FriendGameInviteNotification>();
 
     auto scenes = GameScenes();

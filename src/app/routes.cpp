@@ -1,6 +1,7 @@
 #include "app/routes.h"
 
 #include "entry/login_keys.h"
+#include "lobby/leaderboard/leaderboard_requests.h"
 #include "lobby/league_scene/league_manager.h"
 #include "lobby/login_keys.h"
 #include "lobby/main_menu/menu_requests.h"
@@ -12,6 +13,7 @@
 #include "social/chat/chat_replies.h"
 #include "social/friend_tables/friend_game.h"
 #include "social/login_keys.h"
+#include "social/profile/profile_replies.h"
 #include "table/login_keys.h"
 #include "table/messages/table_chat.h"
 #include "table/table_replies.h"
@@ -24,6 +26,7 @@ Routes GameRoutes() {
     // Those above this line see the wallet as it was before a reply, those below as it is after.
     routes.Join(NetworkManager::OwnReplyRoutes());
     routes.Join(LeagueReplyRoutes());
+    routes.Join(LeaderboardReplyRoutes());
     routes.Join(FindMatchReplyRoutes());
     routes.Join(FriendTableReplyRoutes());
     routes.Join(LiveTableReplyRoutes());
@@ -31,6 +34,7 @@ Routes GameRoutes() {
     routes.Join(TableReplyRoutes());
     routes.Join(TutorialReplyRoutes());
     routes.Join(BuddyReplyRoutes());
+    routes.Join(ProfileReplyRoutes());
     routes.Join(ChatReplyRoutes());
     routes.Join(TableChatReplyRoutes());
     routes.Join(TableChatMessageRoutes());

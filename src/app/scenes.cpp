@@ -7,13 +7,21 @@
 #include "entry/developer/server_config_field_edior_scene.h"
 #include "entry/loading/loading_manager.h"
 #include "entry/status/scene_networking.h"
+#include "lobby/leaderboard/leaderboard_manager.h"
+#include "lobby/leaderboard/leaderboard_row_item.h"
 #include "lobby/league_scene/league_manager.h"
 #include "lobby/main_menu/main_menu_manager.h"
+#include "shop/purchase/in_app_purchase_system.h"
+#include "social/avatar/avatar_list_manager.h"
 #include "social/chat/chat_drawer.h"
 #include "social/friend_list/buddy_list_manager.h"
 #include "social/friend_list/friends_menu_entry.h"
 #include "social/friend_tables/friend_game.h"
 #include "social/friend_tables/watch_menu_entry.h"
+#include "social/invite/invite.h"
+#include "social/profile/profile_dialogs.h"
+#include "social/profile/profile_entries.h"
+#include "social/profile/profile_manager.h"
 #include "table/live/game_manager.h"
 #include "table/screen/ui_manager.h"
 #include "table/watched/spectator_game_manager.h"
@@ -32,13 +40,30 @@ void AttachMainMenu(Node& root) {
     root.Attach<MainMenuManager>();
     root.Find("accountSlot")->Spawn("entry/account/AccountLinkPanel.qml")->Attach<SocialAccountLinkPresenter>();
     root.Attach<FriendsMenuEntry>();
+    root.Attach<ProfileMenuEntries>();
     root.Attach<WatchMenuEntry>();
     AttachNetworking(root);
+    AttachPurchases(root);
 }
 
 void AttachLeague(Node& root) {
     root.Attach<LeagueManager>();
     root.Find("chatSlot")->Spawn("social/chat/ChatDrawer.qml")->Attach<LeagueChat>();
+    AttachNetworking(root);
+    AttachPurchases(root);
+}
+
+void AttachLeaderboard(Node& root) {
+    const Ref<LeaderboardManager> leaderboard = root.Attach<LeaderboardManager>();
+    LeaderboardRowItem::PlayerPressed->Add(*leaderboard, [](const LeaderboardPlayer& player) {
+        ProfileManager::ShowProfile(PublicProfileLocation::Leaderboard, {.id = player.id,
+                                                                         .name = player.name,
+                                                                         .level = player.level,
+                                                                         .avatar = player.avatarCode,
+                                                                         .coin = -1,
+                                                                         .ticket = -1,
+                                                                         .vip = player.isVip});
+    });
     AttachNetworking(root);
 }
 
@@ -49,6 +74,23 @@ void AttachFriendGame(Node& root) {
 
 void AttachFriendList(Node& root) {
     root.Attach<BuddyListManager>();
+    AttachNetworking(root);
+}
+
+// Laid over another scene it leans on that scene's networking.
+void AttachProfile(Node& root) {
+    root.Attach<ProfileSceneDialogManager>();
+    root.Attach<ProfileManager>();
+    if (Scenes().LoadedCount() == 1) AttachNetworking(root);
+}
+
+void AttachAvatar(Node& root) {
+    root.Attach<Avatar::AvatarListManager>();
+    AttachNetworking(root);
+}
+
+void AttachInvite(Node& root) {
+    root.Attach<Invite::Invite>();
     AttachNetworking(root);
 }
 
@@ -74,8 +116,12 @@ std::vector<SceneDefinition> GameScenes() {
         {SceneNames::Loading, "entry/loading/Loading.qml", AttachLoading},
         {SceneNames::MainMenu, "lobby/main_menu/MainMenu.qml", AttachMainMenu},
         {SceneNames::League, "lobby/league_scene/League.qml", AttachLeague},
+        {SceneNames::LeaderBoard, "lobby/leaderboard/Leaderboard.qml", AttachLeaderboard},
         {SceneNames::FriendList, "social/friend_list/FriendList.qml", AttachFriendList},
         {SceneNames::FriendGame, "social/friend_tables/FriendGame.qml", AttachFriendGame},
+        {SceneNames::Profile, "social/profile/Profile.qml", AttachProfile},
+        {SceneNames::Avatar, "social/avatar/AvatarPicker.qml", AttachAvatar},
+        {SceneNames::Invite, "social/invite/Invite.qml", AttachInvite},
         {SceneNames::GamePlay, "table/Table.qml", AttachLiveTable},
         {SceneNames::SpectatorGamePlay, "table/watched/WatchedTable.qml", AttachWatchedTable},
     };

@@ -1,9 +1,14 @@
 #include "core/feature_configs.h"
 
+#include "platform/log.h"
+
 namespace korvel {
 
+// Without a configuration that can be read, no friend table can be created, which is worth a line in the log.
 void FriendsGameConfig::Load(std::string_view json) {
-    *CONFIG = platform::TryFromJson<FriendsGameConfig>(json).value_or(FriendsGameConfig{});
+    const auto config = platform::TryFromJson<FriendsGameConfig>(json);
+    if (!config) Log::Warning("The friend-table configuration is missing or cannot be read: '{}'", json);
+    *CONFIG = config.value_or(FriendsGameConfig{});
 }
 
 void VipRewards::LoadDataFromDataObject(const realtime::DataObject* config) {

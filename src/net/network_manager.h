@@ -96,6 +96,12 @@ public:
     // Both show the waiting overlay.
     void SendChangeAvatarAndNameRequest(const std::string& playerName, int avatarCode);
     void SendChangeNameRequest(const std::string& playerName);
+    // "PlayerRateUsReward" (lobby/rating/rate_us_panel.cpp).
+    void SendRateActionToServer();
+    // "giftCode", from alternating keys and values (lobby/gift_code/gift_code.cpp).
+    void SendGiftCode(DataObject param);
+    // "getTopPlayers", with the waiting overlay (lobby/leaderboard/leaderboard_requests.cpp).
+    void SendGetTopPlayerRequest(int whichTab);
 
     // --- Rooms that several features leave (net/manager/room_events.cpp). Each sends only while its room is held.
 

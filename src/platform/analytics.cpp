@@ -54,6 +54,26 @@ void Analytics::SetCustomDimension02(const std::string& value) {
     Record({"dimension02", value});
 }
 
+Pending Analytics::CheckDependencies(std::function<void(DependencyStatus)> done) {
+    return Initialize([done = std::move(done)] { done(DependencyStatus::Available); });
+}
+
+void Analytics::SetCollectionEnabled(bool enabled) {
+    Record({"setting", "collection", enabled ? "on" : "off"});
+}
+
+void Analytics::SetUserProperty(const std::string& name, const std::string& value) {
+    Record({"userProperty", name, value});
+}
+
+void Analytics::LogEvent(const std::string& name, const std::string& parameter, const std::string& value) {
+    Record({"event", name, parameter, value});
+}
+
+void Analytics::SetCrashKey(const std::string& key, const std::string& value) {
+    Record({"crashKey", key, value});
+}
+
 void Analytics::SendDesign(const std::string& eventId) {
     Record({"design", eventId});
 }

@@ -15,6 +15,8 @@ enum class TrackingConsent { NotDetermined, Restricted, Denied, Authorized };
 enum class ResourceFlow { Source, Sink };
 enum class AdAction { Show, RewardReceived };
 enum class AdType { Video, RewardedVideo };
+// Of the crash-report side, whose libraries a phone may lack.
+enum class DependencyStatus { Available, UnavailableOther };
 
 struct ResourceEvent {
     ResourceFlow flow;
@@ -59,6 +61,13 @@ public:
     void SendAd(const AdEvent& event);
     // The errors of a run so far, so that faults in players' windows are seen.
     void SendErrorCount(int count);
+
+    // The crash-report side. Its check ends with the service's readiness: the desktop's sink is always there.
+    Pending CheckDependencies(std::function<void(DependencyStatus)> done);
+    void SetCollectionEnabled(bool enabled);
+    void SetUserProperty(const std::string& name, const std::string& value);
+    void LogEvent(const std::string& name, const std::string& parameter, const std::string& value);
+    void SetCrashKey(const std::string& key, const std::string& value);
 
 protected:
     // The kind comes first: {"resource", "sink", "coin", "50", "purchase", "buyAvatar"}.

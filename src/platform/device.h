@@ -22,7 +22,8 @@ struct Device {
     std::string id{};
     TimeZone timeZone{};
     std::string dataFolder{};
-    float topInset = 0;  // the units of layout that a status bar covers
+    float topInset = 0;        // the units of layout that a status bar covers
+    int androidApiLevel = 33;  // the system's version of the phone's API; a desktop answers as a recent phone
 };
 
 // Creates the folder. Each data folder is a device of its own, whose id is made once and kept there.

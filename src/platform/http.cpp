@@ -78,7 +78,14 @@ public:
         QNetworkRequest get(QUrl(QString::fromStdString(request.url)));
         for (const auto& [name, value] : request.headers) get.setRawHeader(name.c_str(), value.c_str());
         if (!_network) _network = std::make_unique<QNetworkAccessManager>();
-        return Pending(std::make_shared<Transfer>(_network->get(get), std::move(request), std::move(done)));
+        QNetworkReply* reply = nullptr;
+        if (request.method == "POST") {
+            get.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+            reply = _network->post(get, QByteArray::fromStdString(request.body));
+        } else {
+            reply = _network->get(get);
+        }
+        return Pending(std::make_shared<Transfer>(reply, std::move(request), std::move(done)));
     }
 
 private:

@@ -14,7 +14,9 @@
 namespace korvel::platform {
 
 struct HttpRequest {
-    std::string url;                          // http or https; anything else fails
+    std::string url;             // http or https; anything else fails
+    std::string method = "GET";  // or "POST", with a form as the body
+    std::string body{};
     std::chrono::duration<double> timeOut{};  // for the whole request; zero waits for ever
     std::vector<std::pair<std::string, std::string>> headers{};
     std::size_t maxBytes = 16 << 20;          // a longer body fails the request

@@ -17,12 +17,16 @@ public:
         if (!opened) Log::Warning("Cannot open the link {}", url.substr(0, url.find('?')));
         return opened;
     }
+    // A desktop has no store app, so only a store's web page opens; the caller falls back for the others.
+    bool OpenInStore(const std::string& url, const std::string& /*storePackage*/) override {
+        return IsWebUrl(url) && Open(url);
+    }
 };
 
 }  // namespace
 
 bool IsOpenableLink(const std::string& url) {
-    static const QStringList kAppSchemes{"market", "bazaar", "myket", "itms-apps", "sms"};
+    static const QStringList kAppSchemes{"market", "bazaar", "myket", "itms-apps", "sms", "mailto"};
     const QUrl parsed(QString::fromStdString(url));
     return IsWebUrl(url) || (parsed.isValid() && kAppSchemes.contains(parsed.scheme()));
 }

@@ -4,7 +4,8 @@
 
 namespace korvel::platform {
 
-Services DesktopServices(const std::string& dataFolder) {
+Services DesktopServices(const std::string& dataFolder,
+                         std::function<NotificationPermission()> notificationPermission) {
     const Device device = DesktopDevice(dataFolder);
     return {.device = device,
             .preferences = std::make_unique<Preferences>(JoinPath(device.dataFolder, "preferences.json")),
@@ -12,7 +13,9 @@ Services DesktopServices(const std::string& dataFolder) {
             .http = DesktopHttp(),
             .pinger = DesktopPinger(),
             .links = DesktopLinks(),
-            .analytics = DesktopAnalytics(device.dataFolder)};
+            .shareTargets = DesktopShareTargets(),
+            .analytics = DesktopAnalytics(device.dataFolder),
+            .notifications = DesktopNotifications(device.dataFolder, std::move(notificationPermission))};
 }
 
 }  // namespace korvel::platform

@@ -1,6 +1,7 @@
 // The players' accounts and wallets, kept in one file.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -10,9 +11,42 @@
 
 namespace korvel::standin {
 
+// What a profile shows of the matches a player has finished.
+struct GameCounts {
+    int games = 0;
+    int wins = 0;
+    int losses = 0;
+
+    KORVEL_FIELDS(games, wins, losses)
+};
+
+struct MatchCounters {
+    GameCounts total;
+    std::map<int, GameCounts> byLeague;
+    int korvelsMade = 0;      // hands that the player's team won at the korvel bid
+    int korvelsSuffered = 0;  // and that the other team won so
+    int trumpCuts = 0;        // tricks into which the player cut with a trump
+    int handsAsHakem = 0;
+
+    KORVEL_FIELDS(total, byLeague, korvelsMade, korvelsSuffered, trumpCuts, handsAsHakem)
+};
+
 // An account's id, from 1000. It names a player across logins.
 using PlayerId = int;
 inline constexpr PlayerId kFirstAccountId = 1000;
+
+// Points in one ranking: they count only in their period, and ties go to who reached them first.
+struct Standing {
+    int points = 0;
+    std::int64_t period = 0;     // of days or weeks since 1970; the total has one period
+    std::int64_t reachedAt = 0;  // Unix milliseconds of the last change
+    KORVEL_FIELDS(points, period, reachedAt)
+};
+
+struct Standings {
+    Standing daily, weekly, total, vip;
+    KORVEL_FIELDS(daily, weekly, total, vip)
+};
 
 struct Account {
     PlayerId id = 0;
@@ -30,8 +64,10 @@ struct Account {
     int coin = 0;
     int ticket = 0;
     int score = 0;
+    // As of the last booking or login; the leaderboards go by `standings`.
     int dailyScore = 0;
     int weeklyScore = 0;
+    Standings standings;
     int xp = 0;  // Gained in this level.
     int level = 1;
     int matchCount = 0;
@@ -52,9 +88,22 @@ struct Account {
     int stakedCoins = 0;
     int stakedTickets = 0;
 
+    // The XP booster: its type and its end in Unix seconds.
+    int xpBoosterType = 0;
+    double xpBoosterEnd = 0;
+    // The store's purchase tokens that have been seen, with their products; a granted one is never granted again.
+    std::map<std::string, std::string> storeTokens;
+    std::vector<std::string> grantedTokens;
+    // Rewarded for rating the game, and the gift codes redeemed, in capitals.
+    bool isRated = false;
+    std::vector<std::string> giftCodes;
+
     // What was bought; the rents by pack, in Unix seconds.
     std::vector<int> messagePacks;
+    std::vector<int> avatars;  // the priced ones; the free ones are everybody's
     std::map<int, double> emojiPackEnds;
+
+    MatchCounters counters;
 
     // Friends, and the players who have asked to become one, oldest first. Each friendship is on both lists.
     std::vector<PlayerId> buddies;
@@ -68,10 +117,11 @@ struct Account {
     void AddXp(int amount);
 
     KORVEL_FIELDS(id, passwordHashes, deviceId, googleId, appleId, name, shouldChangeName, changeNameCount, avatarCode,
-                  cardPackCode, coin, ticket, score, dailyScore, weeklyScore, xp, level, matchCount, winCount,
-                  startOfSubscription, endOfSubscription, dailyRewardTime, isInvited, inviteReward, inviteRewardVip,
-                  stakedCoins, stakedTickets, messagePacks, emojiPackEnds, buddies, buddyRequests, isResident,
-                  chatBlockEnd)
+                  cardPackCode, coin, ticket, score, dailyScore, weeklyScore, standings, xp, level, matchCount,
+                  winCount, startOfSubscription, endOfSubscription, dailyRewardTime, isInvited, inviteReward,
+                  inviteRewardVip, stakedCoins, stakedTickets, xpBoosterType, xpBoosterEnd, storeTokens, grantedTokens,
+                  isRated, giftCodes, messagePacks, avatars, emojiPackEnds, counters, buddies, buddyRequests,
+                  isResident, chatBlockEnd)
 };
 
 class Accounts {

@@ -3,6 +3,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <optional>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -13,14 +14,37 @@ namespace {
 constexpr qint64 kMaxRequestBytes = 8192;
 constexpr auto kConnectionLife = 10s;
 
-void Serve(QTcpSocket& socket, const HttpListener::Answer& answer) {
-    const QByteArray head = socket.peek(kMaxRequestBytes);
-    const bool isWhole = head.contains("\r\n\r\n");
-    if (socket.state() != QAbstractSocket::ConnectedState || (!isWhole && head.size() < kMaxRequestBytes)) return;
+// The body's length, from its header; none when it is missing or not a number. Chunked bodies are not taken.
+std::optional<qsizetype> ContentLength(const QByteArray& head) {
+    for (const QByteArray& line : head.split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon < 0 || line.left(colon).trimmed().toLower() != "content-length") continue;
+        bool isNumber = false;
+        const qsizetype length = line.mid(colon + 1).trimmed().toLongLong(&isNumber);
+        return isNumber && length >= 0 ? std::optional(length) : std::nullopt;
+    }
+    return std::nullopt;
+}
 
-    const QList<QByteArray> words = head.left(head.indexOf('\r')).split(' ');
-    const bool isGet = isWhole && words.size() == 3 && words[0] == "GET";
-    const HttpResponse response = isGet ? answer(words[1].toStdString()) : HttpResponse{.status = 400};
+void Serve(QTcpSocket& socket, const HttpListener::Answer& answer) {
+    const QByteArray request = socket.peek(kMaxRequestBytes);
+    const qsizetype headEnd = request.indexOf("\r\n\r\n");
+    const bool isFull = request.size() >= kMaxRequestBytes;
+    if (socket.state() != QAbstractSocket::ConnectedState || (headEnd < 0 && !isFull)) return;
+
+    const QByteArray head = request.left(headEnd);
+    const qsizetype lineEnd = head.indexOf('\r');
+    const QList<QByteArray> words = (lineEnd < 0 ? head : head.left(lineEnd)).split(' ');
+    const bool isKnown = headEnd >= 0 && words.size() == 3 && (words[0] == "GET" || words[0] == "POST");
+    const std::optional<qsizetype> length = words[0] == "POST" ? ContentLength(head) : std::optional<qsizetype>(0);
+    const qsizetype bodyStart = headEnd + 4;
+    // Wait for the rest of a body that fits.
+    if (isKnown && length && bodyStart + *length <= kMaxRequestBytes && request.size() < bodyStart + *length) return;
+
+    const bool isWhole = isKnown && length && request.size() >= bodyStart + *length;
+    const HttpResponse response =
+        isWhole ? answer(words[0].toStdString(), words[1].toStdString(), request.mid(bodyStart, *length).toStdString())
+                : HttpResponse{.status = 400};
     socket.write(QByteArray::fromStdString(fmt::format(
         "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", response.status,
         response.status == 200 ? "OK" : "Error", response.contentType, response.body.size(), response.body)));

@@ -1,4 +1,5 @@
-// The least HTTP server: GET on the loopback address, one request for each connection. It needs Qt's event loop.
+// The least HTTP server: GET, and POST of a small form, on the loopback address, one request for each connection.
+// It needs Qt's event loop.
 #pragma once
 
 #include <functional>
@@ -13,7 +14,7 @@ namespace korvel::standin {
 
 class HttpListener {
 public:
-    using Answer = std::function<HttpResponse(std::string_view path)>;
+    using Answer = std::function<HttpResponse(std::string_view method, std::string_view path, std::string_view body)>;
 
     // Port 0 takes a free one. Throws when the port is taken.
     HttpListener(int port, Answer answer);

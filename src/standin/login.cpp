@@ -4,6 +4,7 @@
 
 #include "platform/log.h"
 #include "standin/players.h"
+#include "standin/rankings.h"
 #include "standin/secrets.h"
 
 namespace korvel::standin {
@@ -13,9 +14,6 @@ constexpr std::int16_t kNoSuchZone = 1;
 constexpr std::int16_t kWrongNameOrPassword = 2;
 constexpr std::int16_t kBanned = 200;
 constexpr int kAccountBan = 2;
-
-constexpr std::int64_t kDayMilliseconds = 24 * 60 * 60 * 1000;
-constexpr std::int64_t kWeekMilliseconds = 7 * kDayMilliseconds;
 
 std::string BanText(PlayerId player, const Ban& ban) {
     const DataObject messages{{"Messages", DataArray{DataObject{{"Language", "fa"}, {"Message", ban.reasonFa}},
@@ -29,15 +27,15 @@ std::string BanText(PlayerId player, const Ban& ban) {
 
 DataObject LoginDataOf(Server& server, const Account& account, const DataObject& params) {
     const std::int64_t now = server.UnixMilliseconds();
-    const auto next = [now](std::int64_t period) { return (now / period + 1) * period; };
     DataObject data = server.GetCatalogue().loginData;
     data.Merge({{"chatPlatform", server.GetOptions().chatOverSocket ? "node" : "game"},
                 {"chatSocketIp", "127.0.0.1"},
                 {"chatSocketPort", server.ChatPort()},
                 {"serverTimeMilSec", now},
-                {"nextDailyLeaderBoardUpdate", next(kDayMilliseconds)},
-                {"nextWeeklyLeaderBoardUpdate", next(kWeekMilliseconds)},
-                {"nextVipLeaderBoardUpdate", next(kWeekMilliseconds)}});
+                {"nextDailyLeaderBoardUpdate", Rankings::NextDailyReset(now)},
+                {"nextWeeklyLeaderBoardUpdate", Rankings::NextWeeklyReset(now)},
+                {"nextVipLeaderBoardUpdate", Rankings::NextWeeklyReset(now)}});
+    if (account.isRated) data.Put("PlayerIsRated", true);
     const char* language = params.GetString("clientLanguage") == "en" ? "en" : "fa";
     // A client calls itself new until its player has accepted the terms.
     if (params.GetInt("isNewUser") == 1) {
@@ -69,11 +67,22 @@ DataArray MessagePacksOf(Server& server, const Account& account) {
     return owned;
 }
 
+DataArray AvatarsOf(Server& server, const Account& account) {
+    DataArray owned = FreeItems(server, "avatarsData", "enumId", "avatarId");
+    for (int code : account.avatars) owned.push_back(DataObject{{"avatarId", code}});
+    return owned;
+}
+
 DataArray EmojiPacksOf(const Account& account) {
     DataArray owned;
     for (const auto& [id, end] : account.emojiPackEnds)
         owned.push_back(DataObject{{"emojiPackId", id}, {"endOfTime", end}});
     return owned;
+}
+
+// The end of a chat block that still runs, or 0.
+double ChatBlockOf(const Server& server, const Account& account) {
+    return account.chatBlockEnd > static_cast<double>(server.UnixTime()) ? account.chatBlockEnd : 0;
 }
 
 DataObject ServerChoice(Server& server, const DataObject& settings, const std::string& language) {
@@ -105,6 +114,7 @@ void ServeLogin(Server& server) {
     server.On("noneFunctionalRequest", [](const Request&) {}, Server::Zones::Both);
     server.OnLogin([&server](PlayerId player) {
         Account& account = server.GetAccounts().At(player);
+        server.GetRankings().Refresh(account);
         const DataObject reward = PayInviteReward(server, account);
         server.Send(player, "JoinZoneReceiveData", {{"playerData", PlayerDataOf(server, account).Merge(reward)}});
     });
@@ -137,28 +147,27 @@ LoginVerdict JudgeLogin(Server& server, const DataObject& frame) {
 }
 
 DataObject PlayerDataOf(Server& server, const Account& account) {
-    DataObject data{
-        {"id", account.id},
-        {"name", account.name},
-        {"score", account.score},
-        {"dailyScore", account.dailyScore},
-        {"weeklyScore", account.weeklyScore},
-        {"vipScore", 0},
-        {"level", account.level},
-        {"xp", account.xp},
-        {"avatarCode", account.avatarCode},
-        {"cardPackCode", account.cardPackCode},
-        {"changeNameCount", account.changeNameCount},
-        {"matchCount", account.matchCount},
-        {"winRate", account.matchCount > 0 ? 100 * account.winCount / account.matchCount : 0},
-        {"blockTime", account.chatBlockEnd > static_cast<double>(server.UnixTime()) ? account.chatBlockEnd : 0.0},
-        {"invitePrefix", InvitePrefixOf(account)},
-        {"isInvited", account.isInvited ? 1 : 0},
-        {"dailyRewardStartTime", account.dailyRewardTime},
-        {"playerAvatars", FreeItems(server, "avatarsData", "enumId", "avatarId")},
-        {"playerCardPacks", FreeItems(server, "cardPacksData", "enumId", "cardPackId")},
-        {"playerEmojiePacks", EmojiPacksOf(account)},
-        {"playerMessagePacks", MessagePacksOf(server, account)}};
+    DataObject data{{"id", account.id},
+                    {"name", account.name},
+                    {"score", account.score},
+                    {"dailyScore", account.dailyScore},
+                    {"weeklyScore", account.weeklyScore},
+                    {"vipScore", account.standings.vip.points},
+                    {"level", account.level},
+                    {"xp", account.xp},
+                    {"avatarCode", account.avatarCode},
+                    {"cardPackCode", account.cardPackCode},
+                    {"changeNameCount", account.changeNameCount},
+                    {"matchCount", account.matchCount},
+                    {"winRate", account.matchCount > 0 ? 100 * account.winCount / account.matchCount : 0},
+                    {"blockTime", ChatBlockOf(server, account)},
+                    {"invitePrefix", InvitePrefixOf(account)},
+                    {"isInvited", account.isInvited ? 1 : 0},
+                    {"dailyRewardStartTime", account.dailyRewardTime},
+                    {"playerAvatars", AvatarsOf(server, account)},
+                    {"playerCardPacks", FreeItems(server, "cardPacksData", "enumId", "cardPackId")},
+                    {"playerEmojiePacks", EmojiPacksOf(account)},
+                    {"playerMessagePacks", MessagePacksOf(server, account)}};
     data.Merge(WalletOf(server, account));
     return data;
 }
@@ -169,8 +178,8 @@ DataObject WalletOf(const Server& server, const Account& account) {
             {"isVip", server.IsVip(account) ? 1 : 0},
             {"startOfSubscription", account.startOfSubscription},
             {"endOfSubscription", account.endOfSubscription},
-            {"xpBoosterType", 0},
-            {"xpBoosterTime", 0.0}};
+            {"xpBoosterType", account.xpBoosterEnd > server.UnixTime() ? account.xpBoosterType : 0},
+            {"xpBoosterTime", account.xpBoosterEnd}};
 }
 
 DataObject UserVariablesOf(const Server& server, const Account& account) {

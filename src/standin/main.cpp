@@ -57,7 +57,10 @@ int Run(int argc, char** argv) {
     standin::Server server(transport, options, &chatTransport);
     // The region decides a new player's language, and every player of this server sits at this machine.
     if (QLocale::system().language() != QLocale::Persian) server.GetScript().region = "NonNative";
-    const standin::HttpListener web(options.httpPort, [&](std::string_view path) { return server.Http(path); });
+    const standin::HttpListener web(options.httpPort,
+                                    [&](std::string_view method, std::string_view path, std::string_view body) {
+                                        return server.Http(path, method, body);
+                                    });
     fmt::print("korvel-standin: listening on 127.0.0.1:{} (HTTP on {}, chat on {}), seed {}\n", server.Port(),
                web.Port(), server.ChatPort(), seed);
     std::fflush(stdout);

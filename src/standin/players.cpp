@@ -19,7 +19,8 @@ bool IsUsableName(const std::string& name) {
     return !name.empty() && platform::Length(name) <= kLongestName;
 }
 
-bool IsFreeAvatar(Server& server, int code) {
+bool MayWear(Server& server, const Account& account, int code) {
+    if (std::ranges::count(account.avatars, code) > 0) return true;
     return std::ranges::any_of(server.GetCatalogue().loginData.GetArray("avatarsData"), [code](const auto& avatar) {
         return avatar.AsObject().GetInt("enumId") == code && avatar.AsObject().GetInt("price") == 0;
     });
@@ -29,7 +30,7 @@ bool IsFreeAvatar(Server& server, int code) {
 void ChangeNameAndAvatar(Server& server, Account& account, const DataObject& params) {
     const std::string name = platform::Trim(params.GetString("name"));
     if (std::exchange(account.shouldChangeName, false) && IsUsableName(name)) account.name = name;
-    if (const int code = params.GetInt("avatarCode"); IsFreeAvatar(server, code)) account.avatarCode = code;
+    if (const int code = params.GetInt("avatarCode"); MayWear(server, account, code)) account.avatarCode = code;
     server.GetAccounts().Save();
     server.Send(account.id, "nameAndAvatarChanged", {{"name", account.name}, {"avatarCode", account.avatarCode}});
 }

@@ -9,7 +9,11 @@
 #include "standin/login.h"
 #include "standin/match/matches.h"
 #include "standin/match/purchases.h"
+#include "standin/payments.h"
 #include "standin/players.h"
+#include "standin/profiles.h"
+#include "standin/rankings.h"
+#include "standin/rewards.h"
 #include "standin/sessions.h"
 #include "standin/tutorials.h"
 
@@ -61,11 +65,16 @@ Server::Server(platform::Transport& transport, Options options, platform::Transp
     ServeLogin(*this);
     ServeAccounts(*this);
     ServePlayers(*this);
+    ServeRewards(*this);
+    ServeRankings(*this);
+    _rankings = std::make_unique<Rankings>(*this, _options.dataFolder);
     ServeTutorials(*this);
     ServePurchases(*this);
+    ServeProfiles(*this);
     _matches = std::make_unique<Matches>(*this);
     _friends = std::make_unique<Friends>(*this);
     _chat = std::make_unique<Chat>(*this, chatTransport ? *chatTransport : transport);
+    _payments = std::make_unique<Payments>(*this);
 }
 
 Server::~Server() = default;

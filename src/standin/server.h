@@ -31,6 +31,8 @@ namespace korvel::standin {
 class Chat;
 class Friends;
 class Matches;
+class Payments;
+class Rankings;
 
 using realtime::DataArray;
 using realtime::DataObject;
@@ -85,8 +87,8 @@ public:
     int Port() const;
     int ChatPort() const;
     const Options& GetOptions() const { return _options; }
-    // Answers a GET. Takes a path or a whole address.
-    HttpResponse Http(std::string_view address) const;
+    // Answers a GET, or a POST of a form. Takes a path or a whole address.
+    HttpResponse Http(std::string_view address, std::string_view method = "GET", std::string_view body = {});
     // "http://127.0.0.1:9961"
     std::string WebAddress() const;
 
@@ -118,6 +120,8 @@ public:
     Matches& GetMatches() { return *_matches; }
     Friends& GetFriends() { return *_friends; }
     Chat& GetChat() { return *_chat; }
+    Payments& GetPayments() { return *_payments; }
+    Rankings& GetRankings() { return *_rankings; }
     Sessions& GetSessions() { return *_sessions; }
     std::mt19937& Random() { return _random; }
 
@@ -158,6 +162,8 @@ private:
     std::unique_ptr<Matches> _matches;
     std::unique_ptr<Friends> _friends;
     std::unique_ptr<Chat> _chat;
+    std::unique_ptr<Payments> _payments;
+    std::unique_ptr<Rankings> _rankings;
 };
 
 }  // namespace korvel::standin

@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "platform/assets.h"
+#include "standin/payments.h"
 #include "standin/server.h"
 
 namespace korvel::standin {
@@ -37,15 +38,21 @@ HttpResponse Picture(std::string_view path) {
 
 }  // namespace
 
-HttpResponse Server::Http(std::string_view address) const {
+HttpResponse Server::Http(std::string_view address, std::string_view method, std::string_view body) {
     const std::string path = QUrl(QString::fromUtf8(address.data(), std::ssize(address))).path().toStdString();
+    if (_payments->IsPagePath(path)) return _payments->Page(method, address, body);
+    if (method != "GET") return {.status = 405, .body = "GET only\n"};
     if (path == "/ping") return {.status = 200, .body = "ok\n"};
     if (path == "/coordinator") {
         return {.status = 200,
                 .contentType = "application/json",
                 .body = DataObject{{"ip", "127.0.0.1"}, {"port", Port()}}.ToJson()};
     }
-    if (path == "/store" || path == "/support" || path == "/community") {
+    if (path == "/store" || path == "/promotion") {
+        return {
+            .status = 200, .contentType = "text/html; charset=utf-8", .body = ReadDataFile("pages" + path + ".html")};
+    }
+    if (path == "/support" || path == "/community") {
         return {.status = 200, .body = "Korvel's stand-in server. A real service has its own page here.\n"};
     }
     if (path.starts_with(kArtPrefix) && path.ends_with(kArtSuffix)) return Picture(path);

@@ -94,7 +94,11 @@ TEST_F(FriendTables, HostCreatesSwapsIsRefusedAStartAndDeletes) {
     OpenScreen();
     EXPECT_EQ(LastCommand(), "joinMainFriendGameRoom");
     Tap("createTab");
+    // The plain cards cost no ticket, though the joker cards do.
+    EXPECT_TRUE(IsShown("createPanel/ticket"));
+    EXPECT_EQ(TextOf("createPanel/ticket"), "0");
     Tap("joker");
+    EXPECT_EQ(TextOf("createPanel/ticket"), "1");
     // A fee as large as an int is held at the pair's top, not overflowed.
     Type("fee", "2147483647");
     PressEnter();
@@ -113,6 +117,8 @@ TEST_F(FriendTables, HostCreatesSwapsIsRefusedAStartAndDeletes) {
     WaitFor("tablePanel");
     EXPECT_EQ(TextOf("tablePanel/tableId"), "#501");
     EXPECT_EQ(TextOf("Player1/name"), "Sara");
+    // The seats that the table leaves out are empty.
+    EXPECT_EQ(TextOf("Player4/name"), "--------");
     EXPECT_EQ(TextOf("speedMode"), "Fast");
     EXPECT_FALSE(IsShown("Player2/kick"));
 
@@ -130,6 +136,7 @@ TEST_F(FriendTables, HostCreatesSwapsIsRefusedAStartAndDeletes) {
     RunFor(0.5s);
     EXPECT_EQ(LastCommand(), "startGame");
     EXPECT_TRUE(NetworkManager::Instance()->IsGameStarting());
+    EXPECT_THAT(Fakes().analytics.events, Contains("resource:sink:coin:700:continuity:startFriendGame"));
     Server().Send(id, "friendMatch",
                   {{"status", "NotReachMinPopulationToStart"}, {"minNumberPlayerToStartFriendGame", 2}});
     WaitFor("alarmDialog");
@@ -237,6 +244,20 @@ TEST_F(FriendTables, GuestFindsByNumberJoinsAndIsRemoved) {
     WaitFor("alarmDialog");
     EXPECT_TRUE(ShowsText("The host removed you from the table."));
     EXPECT_TRUE(IsShown("joinPanel"));
+    EXPECT_FALSE(Statics->FriendRoom);
+
+    // Once the match has started, an exit from the table's room is no removal.
+    Tap("alarmDialog/ok");
+    Type("tableNumber", "501");
+    Tap("find");
+    WaitFor("result");
+    Tap("join");
+    WaitFor("tablePanel");
+    Server().GetRooms().SetVariables(roomId, {{"gameStarted", true}});
+    RunFor(0.5s);
+    Server().GetRooms().Leave(roomId, id);
+    RunFor(1s);
+    EXPECT_FALSE(IsShown("alarmDialog"));
     EXPECT_FALSE(Statics->FriendRoom);
 }
 

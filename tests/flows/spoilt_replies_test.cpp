@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/data/player_profile_manager.h"
 #include "core/scene_names.h"
 #include "core/statics.h"
 #include "engine/application.h"
@@ -118,6 +119,23 @@ TEST_F(SpoiltReplies, ALongSilenceLeavesAWayBack) {
     }
     WaitFor("findMatchPanel/countdown", 20s);
     WaitForScene(SceneNames::GamePlay);
+}
+
+// A reward without its total leaves the wallet as it was; a gift at the end of the range stops there.
+TEST_F(SpoiltReplies, TheLobbysRewardsKeepTheWalletWhole) {
+    const int coins = PlayerProfileManager::playerProfile->coin;
+    Push("PlayerRateUsReward", {});
+    RunFor(3s);
+    EXPECT_EQ(PlayerProfileManager::playerProfile->coin, coins);
+
+    Tap("settings");
+    Tap("giftCode");
+    Push("giftCodeReward", {{"gold", kMost}, {"endOfSubscription", kMost}});
+    RunFor(3s);
+    EXPECT_EQ(PlayerProfileManager::playerProfile->coin, kMost);
+    EXPECT_TRUE(CanTouch("settings"));
+    Push("getTopPlayers", {{"whichTab", 2}, {"rank", std::numeric_limits<std::int64_t>::max()}});
+    EXPECT_TRUE(CanTouch("settings"));
 }
 
 }  // namespace

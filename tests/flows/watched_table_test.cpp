@@ -379,6 +379,11 @@ TEST_F(WatchedTable, TheMenuAsksBeforeLeavingAndTheBackKeyDoesNot) {
         RunFor(0.5s);
         Tap(control);
     }
+    // The way back is the watch tab, with the main menu behind it.
+    WaitForScene(SceneNames::FriendGame);
+    RunFor(1s);
+    EXPECT_TRUE(IsShown("spectatorPanel"));
+    PressBack();
     WaitForScene(SceneNames::MainMenu);
 
     // Also before the table's data, which then finds no table.
@@ -389,8 +394,9 @@ TEST_F(WatchedTable, TheMenuAsksBeforeLeavingAndTheBackKeyDoesNot) {
     WaitForScene(SceneNames::SpectatorGamePlay);
     RunFor(1s);
     PressBack();
-    RunFor(5s);
-    EXPECT_TRUE(CanTouch("practice"));
+    WaitForScene(SceneNames::FriendGame);
+    RunFor(1s);
+    EXPECT_TRUE(IsShown("spectatorPanel"));
     EXPECT_EQ(CountRequests("LeaveSpectatorRoom"), 2);
 }
 
@@ -426,8 +432,7 @@ TEST_F(WatchedTable, ARemovedRoomLeadsBackToTheMenuUnlessItsMatchIsOver) {
     matches.Close(room);
     WaitFor("notFoundToMenu");
     PressBack();
-    RunFor(3s);
-    EXPECT_TRUE(CanTouch("practice"));
+    WaitForScene(SceneNames::FriendGame);
 
     JoinAt(Phase::Playing, 46);
     WatchToTheEnd();

@@ -4,6 +4,7 @@
 
 #include "platform/command_line.h"
 #include "platform/links.h"
+#include "platform/share_sheet.h"
 #include "platform/url.h"
 
 namespace korvel::platform {
@@ -53,12 +54,15 @@ TEST(Text, ParsesWholeNumbersOnly) {
 TEST(Url, AcceptsOnlyWebAndStoreAddresses) {
     EXPECT_EQ(NormalizeWebUrl("HTTPS://Example.org"), "https://example.org/");
     EXPECT_EQ(EscapeUrlValue("a b&c=ش"), "a%20b%26c%3D%D8%B4");
-    for (const char* link : {"http://example.org/a?b=c", "market://details?id=a", "sms:?body=hi"}) {
+    for (const char* link :
+         {"http://example.org/a?b=c", "market://details?id=a", "sms:?body=hi", "mailto:?subject=a&body=b"}) {
         EXPECT_TRUE(IsOpenableLink(link)) << link;
     }
     for (const char* link : {"", "example.org", "https://", "file:///etc/passwd", "/bin/sh", "javascript:x()"}) {
         EXPECT_FALSE(IsOpenableLink(link)) << link;
     }
+    EXPECT_EQ(MailLink("Korvel", "Play & win"), "mailto:?subject=Korvel&body=Play%20%26%20win");
+    EXPECT_EQ(TextMessageLink("a\nb"), "sms:?body=a%0Ab");
 }
 
 CommandLine Parse(std::vector<const char*> arguments) {

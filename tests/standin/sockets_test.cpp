@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QTcpSocket>
 
+#include <fmt/core.h>
+
 #include "platform/web_socket_transport.h"
 #include "realtime/wire.h"
 #include "standin/http_listener.h"
@@ -64,12 +66,25 @@ TEST_F(SocketsTest, AClosedOrTakenPortIsReported) {
     EXPECT_THROW(transport.Listen(server.Port(), [] {}), std::runtime_error);
 }
 
-TEST_F(SocketsTest, TheHttpSideAnswersGetsOnly) {
-    const HttpListener web(0, [&](std::string_view path) { return server.Http(path); });
+TEST_F(SocketsTest, TheHttpSideAnswersGetsAndPostsOfForms) {
+    const HttpListener web(0, [&](std::string_view method, std::string_view path, std::string_view body) {
+        return server.Http(path, method, body);
+    });
     EXPECT_THAT(Exchange(web.Port(), "GET /coordinator HTTP/1.1\r\n\r\n"),
                 testing::EndsWith(std::to_string(server.Port()) + "}"));
     EXPECT_THAT(Exchange(web.Port(), "GET /none HTTP/1.1\r\n\r\n"), HasSubstr(" 404 "));
     EXPECT_THAT(Exchange(web.Port(), "\xff\r\n\r\n"), HasSubstr(" 400 "));
+
+    const std::string form = "token=spent&action=pay";
+    const auto post = [&](std::string_view path, std::string_view length) {
+        return Exchange(web.Port(), QByteArray::fromStdString(fmt::format(
+                                        "POST {} HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", path, length, form)));
+    };
+    EXPECT_THAT(post("/store/PaymentRequest.php", std::to_string(form.size())), HasSubstr(" 410 "));
+    EXPECT_THAT(post("/coordinator", std::to_string(form.size())), HasSubstr(" 405 "));
+    for (const char* length : {"", "many", "-1"}) {
+        EXPECT_THAT(post("/store/PaymentRequest.php", length), HasSubstr(" 400 ")) << length;
+    }
 }
 
 }  // namespace

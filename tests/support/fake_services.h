@@ -11,7 +11,9 @@
 
 #include "platform/files.h"
 #include "platform/services.h"
+#include "platform/test_store.h"
 #include "platform/text.h"
+#include "platform/url.h"
 
 namespace korvel::platform {
 
@@ -103,6 +105,7 @@ struct FakeCredentials : Credentials {
 struct FakeLinks : Links {
     std::vector<std::string> opened;
     std::map<std::string, std::string> stores;  // by link, for those that went to a store's app
+    bool storeApps = true;                      // false: a desktop's, which opens only the stores' web pages
 
     bool Open(const std::string& url) override {
         if (!IsOpenableLink(url)) return false;
@@ -110,8 +113,26 @@ struct FakeLinks : Links {
         return true;
     }
     bool OpenInStore(const std::string& url, const std::string& storePackage) override {
+        if (!storeApps && !IsWebUrl(url)) return false;
         stores[url] = storePackage;
         return Open(url);
+    }
+};
+
+// Copies nothing to the system: what was copied is kept here, and pictures go to a folder of the test's.
+struct FakeShareTargets : ShareTargets {
+    std::vector<std::string> copied;
+    std::string picturesFolder;  // none refuses to save
+    std::vector<std::string> saved;
+
+    void CopyText(const std::string& text) override { copied.push_back(text); }
+    std::string SavePicture(const std::string& file) override {
+        if (picturesFolder.empty()) return {};
+        CreateFolder(picturesFolder);
+        const std::string target = JoinPath(picturesFolder, "picture-" + std::to_string(saved.size() + 1) + ".png");
+        WriteFile(target, ReadFile(file));
+        saved.push_back(target);
+        return target;
     }
 };
 
@@ -128,6 +149,56 @@ struct FakeAnalytics : Analytics, FakeCalls {
     void Record(const std::vector<std::string>& fields) override { events.push_back(Join(fields, ":")); }
 };
 
+// The store's own sheet, answered by the test: a choice made in advance, or none to answer by hand with Choose.
+struct FakeStoreSheet : StoreSheet, FakeCalls {
+    std::optional<SheetChoice> choice = SheetChoice::Buy;
+    double latency = 0.5;
+    std::vector<std::string> asked;        // product ids
+    std::unique_ptr<StoreSheet> inWindow;  // answers in place of the choice when set, as the desktop's dialog
+
+    Pending Ask(const std::string& productId, std::function<void(SheetChoice)> done) override {
+        asked.push_back(productId);
+        if (inWindow) return inWindow->Ask(productId, std::move(done));
+        _done = done;
+        if (!choice) return Pending(std::make_shared<int>());
+        return After(latency, [done, answer = *choice] { done(answer); });
+    }
+    void Choose(SheetChoice answer) {
+        if (const auto done = std::exchange(_done, {})) done(answer);
+    }
+
+private:
+    std::function<void(SheetChoice)> _done;
+};
+
+// Delivers the store's answers on virtual time.
+struct FakeStoreCalls : FakeCalls {
+    double latency = 0.1;
+    Pending Later(std::function<void()> answer) { return After(latency, std::move(answer)); }
+};
+
+// Keeps the schedule as the phone's service would, and shows nothing.
+struct FakeNotifications : Notifications {
+    std::vector<NotificationChannel> channels;
+    std::vector<LocalNotification> pending;
+    NotificationPermission permission = NotificationPermission::granted;
+    int permissionRequests = 0, clears = 0;
+
+    void Initialize(const NotificationChannel& channel) override {
+        ClearSchedulingTable();
+        channels.push_back(channel);
+    }
+    void ClearSchedulingTable() override {
+        ++clears;
+        pending.clear();
+    }
+    void SendNotification(const LocalNotification& notification) override { pending.push_back(notification); }
+    void AskNotificationPermission(std::function<void(NotificationPermission)> answer) override {
+        ++permissionRequests;
+        answer(permission);
+    }
+};
+
 // The test's view of the fakes in a Services, which owns them.
 struct FakeServices {
     // Preferences lie in the data folder, so they outlive a restart; without a folder they stay in memory.
@@ -137,11 +208,22 @@ struct FakeServices {
           pinger(Install<FakePinger>(services.pinger)),
           links(Install<FakeLinks>(services.links)),
           socialSignIn(Install<FakeSocialSignIn>(services.socialSignIn)),
-          analytics(Install<FakeAnalytics>(services.analytics)) {
+          analytics(Install<FakeAnalytics>(services.analytics)),
+          shareTargets(Install<FakeShareTargets>(services.shareTargets)),
+          notifications(Install<FakeNotifications>(services.notifications)) {
         services.device = {.id = "test-device", .dataFolder = dataFolder};
         services.preferences = dataFolder.empty()
                                    ? std::make_unique<Preferences>()
                                    : std::make_unique<Preferences>(JoinPath(dataFolder, "preferences.json"));
+        // The store keeps its purchases in the data folder; without one, the device has no store.
+        if (dataFolder.empty()) return;
+        auto sheet = std::make_unique<FakeStoreSheet>();
+        storeSheet = sheet.get();
+        auto testStore = std::make_unique<TestStore>(
+            JoinPath(dataFolder, "store-purchases.json"), std::move(sheet),
+            [this](std::function<void()> answer) { return storeCalls.Later(std::move(answer)); }, 1);
+        store = testStore.get();
+        services.billing = std::move(testStore);
     }
 
     void Advance(double seconds) {
@@ -149,6 +231,8 @@ struct FakeServices {
         pinger.Advance(seconds);
         socialSignIn.Advance(seconds);
         analytics.Advance(seconds);
+        if (storeSheet) storeSheet->Advance(seconds);
+        storeCalls.Advance(seconds);
     }
 
     FakeCredentials& credentials;
@@ -157,6 +241,11 @@ struct FakeServices {
     FakeLinks& links;
     FakeSocialSignIn& socialSignIn;
     FakeAnalytics& analytics;
+    FakeShareTargets& shareTargets;
+    FakeNotifications& notifications;
+    FakeStoreCalls storeCalls;
+    FakeStoreSheet* storeSheet = nullptr;
+    TestStore* store = nullptr;
 
 private:
     template <class Fake, class Service>

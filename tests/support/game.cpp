@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 
+#include "app/stand_in_share_sheet.h"
 #include "platform/files.h"
 
 namespace korvel {
@@ -39,6 +40,8 @@ void Game::Launch(const std::string& device) {
                        .seed = _options.seed,
                        .unixTime = UnixTime()};
     _fakes.emplace(engine.services, DataFolder());
+    engine.services.shareSheet = std::make_unique<StandInShareSheet>();
+    _fakes->shareTargets.picturesFolder = platform::JoinPath(DataFolder(), "Pictures");
     engine.services.device.id = device;
     engine.services.device.platform = _options.platform;
     _fakes->credentials.entries = _credentialsByDevice[device];
@@ -76,7 +79,7 @@ void Game::AdvanceWorld(Seconds time) {
 
 platform::HttpResponse Game::AnswerHttp(const platform::HttpRequest& request) {
     if (!_server || !_network.IsOnline()) return {.error = "Connection refused"};
-    auto answer = _server->Http(request.url);
+    auto answer = _server->Http(request.url, request.method, request.body);
     return {.status = answer.status, .body = std::move(answer.body)};
 }
 

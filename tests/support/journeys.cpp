@@ -2,6 +2,7 @@
 
 #include "core/data/player_profile_manager.h"
 #include "core/scene_names.h"
+#include "core/shell/custom_scene_manager.h"
 #include "core/statics.h"
 #include "engine/application.h"
 #include "net/network_manager.h"
@@ -22,6 +23,7 @@ int SignUpAsRegular(Game& game, const std::function<void(standin::Account&)>& ed
     account.matchCount = 3;
     account.shouldChangeName = false;
     account.endOfSubscription = account.startOfSubscription;
+    account.isRated = true;  // so that the question about the game stays away
     Prefs().SetInt("shouldChangeName", 0);
     if (edit) edit(account);
     game.Restart();
@@ -64,6 +66,15 @@ void WatchTable(Game& game, int roomId) {
     NetworkManager::Instance()->JoinSpectatorRoom(roomId);
     game.WaitForScene(SceneNames::SpectatorGamePlay);
     game.RunUntil([] { return Statics->SpectatorGameManager->SpectatorDataIsLoaded(); });
+}
+
+void CreateFriendTable(Driver& game) {
+    CustomSceneManager::OpenScene(SceneNames::FriendGame);
+    game.WaitForScene(SceneNames::FriendGame);
+    game.RunFor(1s);
+    game.Tap("createTab");
+    game.Tap("create");
+    game.WaitFor("tablePanel");
 }
 
 }  // namespace korvel

@@ -10,7 +10,7 @@ namespace korvel {
 int SignUp(Driver& game);
 
 // The same for a named player with three matches behind them, to whom the whole menu is open, and whose welcome week
-// of VIP is over. `edit` may change the account further before the launch that shows it.
+// of VIP is over, and who has rated the game. `edit` may change the account further before the launch that shows it.
 int SignUpAsRegular(Game& game, const std::function<void(standin::Account&)>& edit = {});
 
 // From the loading scene, with an account stored or just chosen, to the main menu. Accepts the terms if asked.
@@ -22,6 +22,10 @@ void ReturnToMenu(Driver& game);
 // From the main menu to a table that has just opened. support/table_player.h plays on from there.
 void SitDownToPractise(Driver& game);
 void SitDownInLeague(Driver& game, int leagueId);
+
+// From any scene after the login to a friend table of the stand-in's with the default rules, at which the player sits
+// as its host alone. Creating one needs VIP and the fee.
+void CreateFriendTable(Driver& game);
 
 // From any scene after the login to the watched table of this room, such as `Server().GetMatches().OpenBotsTable()`.
 // It ends when the table's data has come; the cards lie in their places about two seconds later.

@@ -129,9 +129,29 @@ def _coins():
     )
 
 
+def _die(pips):
+    """A die face about its centre, 80 wide, with pips at the given places of a three-by-three grid."""
+    face = box(0, 0, 80, 80, 16, IVORY, "#B9A98A", 3)
+    return face + scatter([((col - 1) * 24, (row - 1) * 24) for col, row in pips], circle(0, 0, 8, "#243447"))
+
+
+def _promotion():
+    """The icon of our other game: two dice on a turquoise tile."""
+    tile = box(0, 0, 200, 200, 44, linear("#62E3D5", TURQUOISE, "#1A8F86"), IVORY, 6)
+    shine = path("M-88-60Q-80-92-48-92H48Q80-92 88-60Z", "#FFFFFF", opacity="0.18")
+    return (
+        tile
+        + shine
+        + at(-34, 20, _die([(0, 0), (1, 1), (2, 2)]), turn=-12)
+        + at(40, -22, _die([(0, 0), (2, 0), (1, 1), (0, 2), (2, 2)]), turn=14)
+        + twinkle(70, 62, 14)
+    )
+
+
 def pictures():
     yield "menu/arch", document(1080, ARCH_HEIGHT, _arch())
     yield "menu/city", document(880, 1400, _city())
     yield "menu/coins", document(200, 200, _coins())
+    yield "menu/promotion", document(220, 220, _promotion())
     arrow = path("M-97 0L-17-62V-27H96L74 0L96 27H-17V62Z", linear("#62E3D5", "#1FA99E"), IVORY, 8)
     yield "menu/arrow", document(210, 140, arrow)

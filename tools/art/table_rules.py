@@ -1,5 +1,5 @@
-"""Icons of a friend table's rules: card set, shuffle, speed, silence, privacy and VIP, drawn as the other icons are,
-white strokes on a 48-unit square that the controls tint."""
+"""Icons of a friend table's rules: card set, shuffle, speed, silence, privacy and VIP, and the closed eye of a live
+table that nobody watches, drawn as the other icons are, white strokes on a 48-unit square that the controls tint."""
 
 import math
 
@@ -31,4 +31,5 @@ def pictures():
     yield "icons/public", _icon("M4 24a20 20 0 1 0 40 0a20 20 0 1 0 -40 0ZM4 24h40M24 4c-10 10-10 30 0 40M24 4c10 10 10 30 0 40")
     yield "icons/private", _icon("M13 21h22q4 0 4 4v13q0 4 -4 4h-22q-4 0 -4 -4v-13q0 -4 4 -4ZM15 21v-6c0-12 18-12 18 0v6",
                                  filled=("M21 31a3 3 0 1 0 6 0a3 3 0 1 0 -6 0Z",))
+    yield "icons/eye_off", _icon("M3 24C13 6 35 6 45 24C35 42 13 42 3 24ZM18 24a6 6 0 1 0 12 0a6 6 0 1 0 -12 0ZM8 40L40 8")
     yield "icons/vip", _icon("M6 16l9 8l9-14l9 14l9-8l-4 22h-28Z", "M10 42h28")

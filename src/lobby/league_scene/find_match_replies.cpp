@@ -33,7 +33,7 @@ void FindMatchResponseHandler(const DataObject& reply) {
         WaitingPanel::DisplayWaitingDialog(false);
         search->OpenLevelScene();
     } else {
-        // TODO(social): outside the friend-table screen, the notice that a friend table starts counts down
+        // The friend-table screen counts down, or outside it the notice that stands for it.
         if (Statics->FriendRoom) WaitingPanel::DisplayWaitingDialog(true);
         (*FriendMatchSeated)();
     }

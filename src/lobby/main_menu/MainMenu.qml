@@ -3,6 +3,9 @@ import QtQuick
 import Korvel
 import Kit
 import "../top_bar"
+import "../rating"
+import "../gift_code"
+import "../promotion"
 
 Screen {
     Item {
@@ -21,6 +24,7 @@ Screen {
 
             Medallion { objectName: "dailyReward"; visible: false; icon: "gift"; text: qsTrId("main_menu/daily_reward") }
             Medallion { objectName: "invite"; visible: false; icon: "add_user"; text: qsTrId("main_menu/invite") }
+            PromotionButton { visible: false }
         }
         Column {
             anchors { right: parent.right; rightMargin: 8; top: parent.top; topMargin: 560 }
@@ -166,6 +170,9 @@ Screen {
     FirstNameDialog {}
     ReferralDialog {}
     AnnouncementDialog {}
+    RateUsDialog {}
+    GiftCodeDialog {}
+    PromotionDialog {}
     RewardDialog { objectName: "inviteRewardDialog"; title: qsTrId("main_menu/invite_reward_title") }
     RewardDialog { objectName: "purchaseDialog"; title: qsTrId("main_menu/purchase_success_title") }
     Dialog {

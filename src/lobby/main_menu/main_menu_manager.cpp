@@ -4,21 +4,25 @@
 #include "core/data/others_data_manager.h"
 #include "core/localization/localize.h"
 #include "core/match/leagues_container.h"
+#include "core/purchase/in_app_purchase.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/waiting_panel.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
 #include "core/util/saturating.h"
 #include "engine/application.h"
+#include "lobby/gift_code/gift_code.h"
 #include "lobby/main_menu/announcement.h"
 #include "lobby/main_menu/arrow_tutorial.h"
 #include "lobby/main_menu/menu_common.h"
 #include "lobby/main_menu/name_dialogs.h"
 #include "lobby/main_menu/referral_dialog.h"
 #include "lobby/main_menu/settings_dialog.h"
+#include "lobby/promotion/korvel.h"
 #include "lobby/top_bar/top_menu_controller.h"
 #include "lobby/top_bar/wallet.h"
 #include "net/network_manager.h"
+#include "platform/log.h"
 
 namespace korvel {
 namespace {
@@ -36,9 +40,12 @@ MainMenuManager::MainMenuManager()
     : _topMenu(Find("topMenu")->Attach<TopMenuController>()),
       GO_DialogInputName(Find("firstNameDialog")->Attach<FirstNameDialog>()),
       InviteFriendPanel(Find("referralDialog")->Attach<ReferralDialog>()),
-      settingsDialog(Find("settingsDialog")->Attach<SettingsDialog>(Find("renameDialog")->Attach<RenameDialog>())),
+      settingsDialog(Find("settingsDialog")
+                         ->Attach<SettingsDialog>(Find("renameDialog")->Attach<RenameDialog>(),
+                                                  Find("giftCodeDialog")->Attach<GiftCode>())),
       _announcement(Find("announcementDialog")->Attach<Announcement>()) {
     Find("coinBurst")->Attach<CoinParticle>();
+    Find("home")->Attach<MainMenu::Korvel>(Find("korvelPromotion"), Find("promotionDialog"));
     // It starts before the menu does, which reads the flag that it may reset.
     Find("home")->Attach<ArrowTutorial>(OnlineGameButton.node());
 }
@@ -56,11 +63,17 @@ void MainMenuManager::Awake() {
         CustomSceneManager::OpenScene(SceneNames::FriendGame);
     });
     Button(Find("settings")).OnClick(*this, [this] { settingsDialog->OnBtnSetting_Click(); });
+    Button(Find("leaderboard")).OnClick(*this, [] {
+        BaseSoundManager::PlaySimpleClickSound();
+        CustomSceneManager::OpenScene(SceneNames::LeaderBoard);
+    });
 
     Button(InviteRewardPanel->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnOkInviteReward);
     Button(SuccessPaymentDialog->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnCloseSuccessDialog);
     Button(exitConform->Find("yes")).OnClick(*this, &MainMenuManager::OnConformExit);
     Button(exitConform->Find("no")).OnClick(*this, &MainMenuManager::OnCancelExit);
+    Button(PanelRateUs->Find("confirm")).OnClick(*this, &MainMenuManager::OnBtnConfirmOnRateUsPanel_Click);
+    Button(PanelRateUs->Find("cancel")).OnClick(*this, &MainMenuManager::OnBtnCancelOnRateUsPanel_Click);
 }
 
 void MainMenuManager::OnEnable() {
@@ -80,11 +93,35 @@ void MainMenuManager::Start() {
     }
     BaseSoundManager::StopCorvaneMusicSound();
     BaseSoundManager::PlayRandomBGMusic();
-    // TODO(lobby): the rate-us rule
+    CheckRateUs();
     if (CustomSceneManager::GetDialogStackCount() == 0) ShowInviteReward();
     if (CustomSceneManager::GetDialogStackCount() == 0) ShowAnnouncement();
-    // TODO(shop): start the purchase system and follow its events. A bought coin pack asks for the wallet, also when no
-    // catalogue knows its product id.
+    FollowPurchases();
+}
+
+// The server grants what was bought; only a coin pack's total has to be asked for, and its reply shows the gain.
+// The store's start shows no overlay here, so its end hides none: the store answers late, and the overlay may by then
+// be another request's.
+void MainMenuManager::FollowPurchases() {
+    const auto iap = IInAppPurchaseSystem::OfScene();
+    if (!iap) return;
+    iap->ReceiptValidating.Add(*this, [](const ReceiptValidatingEventArgs& args) {
+        const auto type = ShopUtility::TryGetPurchaseType(args.ProductId);
+        if (type && type != PurchaseType::Subscription) WaitingPanel::DisplayWaitingDialog(true);
+    });
+    iap->PurchaseSucceeded.Add(*this, &MainMenuManager::OnPurchaseSuccess);
+    // TODO(shop): the shop's fail dialog on PurchaseFailed
+    iap->Initialize();
+}
+
+void MainMenuManager::OnPurchaseSuccess(const PurchaseSucceededEventArgs& args) {
+    Log::Info("Main Menu Manager OnPurchaseSuccess");
+    const auto type = ShopUtility::TryGetPurchaseType(args.ProductId);
+    if (!type || type == PurchaseType::Subscription) return;
+    // Tickets, boosters and VIP time come back in the server's "updatePlayer", which hides the overlay.
+    WaitingPanel::DisplayWaitingDialog(true);
+    if (type != PurchaseType::Normal) return;
+    if (const auto network = NetworkManager::Instance()) network->SendRequest(CmdGetPlayerCoin);
 }
 
 void MainMenuManager::OnApplicationFocus(bool) {
@@ -97,9 +134,10 @@ void MainMenuManager::ShowEntries() {
     TelegramGroupChatButton->SetActive(Profile().level >= Statics->minLevelJoiningTelegramChatGroup);
     Find("friendTables")
         ->SetActive(Statics->FriendGameIsActivate && Profile().level >= Statics->minLevelUsingFriendGame);
-    // TODO(social): "invite" and "profile". The friends' and the watch medallions are social's (FriendsMenuEntry,
-    // WatchMenuEntry).
-    // TODO(lobby): "leaderboard", "dailyReward" and "howToPlay"
+    // The friends', watch, invite and profile medallions are social's (FriendsMenuEntry, WatchMenuEntry,
+    // ProfileMenuEntries).
+    Find("leaderboard")->SetActive(true);
+    // TODO(lobby): "dailyReward" and "howToPlay"
     // TODO(shop): "shop"
 }
 

@@ -1,12 +1,16 @@
 // The hub that the player reaches after the login and after every match.
 #pragma once
 
+#include <functional>
+
 #include "engine/widgets.h"
 #include "realtime/data_object.h"
 
 namespace korvel {
 
 class Announcement;
+class IInAppPurchaseSystem;
+struct PurchaseSucceededEventArgs;
 class FirstNameDialog;
 class ReferralDialog;
 class SettingsDialog;
@@ -25,15 +29,23 @@ public:
     void HandleInviteFriendResponse(const realtime::DataObject& data);
     void OpenNotEnoughDialog();
 
+    // The rate-us dialog (lobby/rating/rate_us_panel.cpp).
+    void ShowRateUsPanel(int state);
+    // "rewardCoin" is the wallet's new total.
+    void GetPlayerRateUsReward(int rewardCoin);
+
 private:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
     void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
 
     void ShowEntries();
     void ShowInviteReward();
     void ShowAnnouncement();
+    void FollowPurchases();
+    void OnPurchaseSuccess(const PurchaseSucceededEventArgs& args);
 
     void OnBackKey();
     void OnShowConformExit();
@@ -46,6 +58,11 @@ private:
     void OnBtnOkInviteReward();
     void OnBtnCloseSuccessDialog();
 
+    void CheckRateUs();
+    void OnBtnConfirmOnRateUsPanel_Click();
+    void OnBtnCancelOnRateUsPanel_Click();
+    void RateUs();
+
     Button OnlineGameButton = Find("playOnline");
     Button OfflineGameButton = Find("practice");
     Button TelegramGroupChatButton = Find("groupChat");
@@ -54,6 +71,17 @@ private:
     Ref<Node> SuccessPaymentDialog = Find("purchaseDialog");
     Text txtInviteReward = Find("inviteRewardDialog/message");
     Text txtSuccessPayment = Find("purchaseDialog/message");
+
+    Ref<Node> PanelRateUs = Find("rateUsDialog");
+    Ref<Node> animatedRateUs = Find("rateUsDialog/animatedRateUs");
+    Text TxtTitlePanelRateUs = Find("rateUsDialog/title");
+    Text TxtDescPanelRateUs = Find("rateUsDialog/description");
+    Text TxtBtnConfirmPanelRateUs = Find("rateUsDialog/confirm");
+    Text TxtBtnCancelPanelRateUs = Find("rateUsDialog/cancel");
+    int panelRateUsState = 0;
+    // Set while a rating is pending: the return from the store claims the reward.
+    std::function<void()> GetRateReward;
+    bool isInternalReveiwPause = false;
 
     Ref<TopMenuController> _topMenu;
     Ref<FirstNameDialog> GO_DialogInputName;

@@ -32,7 +32,7 @@ void OnNameAndAvatarChanged(const DataObject& reply) {
 void OnNameChangedAgain(const DataObject& reply) {
     const std::string& status = reply.GetString("status");
     if (status == "done") {
-        // TODO(social): the scene "Profile" takes it itself
+        // The scene "Profile" has no top bar, and takes it by a route of its own.
         if (const auto topMenu = TopMenuController::Instance()) topMenu->ChangeNameAgain(reply);
         if (reply.Contains("changeNameCount")) menu::Profile().changeNameCount = reply.GetInt("changeNameCount");
     } else if (const auto mainMenu = MainMenuManager::Instance(); mainMenu && status != "error") {
@@ -41,8 +41,14 @@ void OnNameChangedAgain(const DataObject& reply) {
 }
 
 void OnInviteFriend(const DataObject& reply) {
-    // TODO(social): without the main menu, the invite screen takes it
+    // Without the main menu, the invite screen takes it by a route of its own.
     if (const auto mainMenu = MainMenuManager::Instance()) mainMenu->HandleInviteFriendResponse(reply);
+}
+
+// A reply without its total would empty the wallet on screen.
+void OnPlayerRateUsReward(const DataObject& reply) {
+    const auto mainMenu = MainMenuManager::Instance();
+    if (mainMenu && reply.Contains("rewardCoin")) mainMenu->GetPlayerRateUsReward(reply.GetInt("rewardCoin"));
 }
 
 }  // namespace
@@ -54,6 +60,7 @@ ReplyRoutes MainMenuReplyRoutes() {
         {CmdNameAndAvatarChanged, OnNameAndAvatarChanged, Overlay::HideFirst},
         {CmdChangeNameAgain, OnNameChangedAgain, Overlay::HideFirst},
         {CmdInviteFriend, OnInviteFriend, Overlay::HideFirst},
+        {"PlayerRateUsReward", OnPlayerRateUsReward, Overlay::HideAfter},
     };
 }
 

@@ -124,7 +124,9 @@ void RenameDialog::OnBtnChangeNameAgain_Click() {
     BaseSoundManager::PlaySimpleClickSound();
     const std::string name = InputFieldInputNameToChange.GetText();
     if (platform::IsBlank(name)) return;
-    if (Profile().coin < countOfCoinToChangeName) return MainMenuManager::Instance()->OpenNotEnoughDialog();
+    if (Profile().coin < countOfCoinToChangeName) {
+        return _notEnoughCoins ? _notEnoughCoins() : MainMenuManager::Instance()->OpenNotEnoughDialog();
+    }
 
     InputFieldInputNameToChange.SetText("");
     if (const char* toast = ObjectionTo(name)) return ToastHelper::ShowLocalizedToast(toast, true);

@@ -1,6 +1,8 @@
 // Choosing a name: the first one, with an avatar, and a later one, for coins.
 #pragma once
 
+#include <functional>
+
 #include "engine/widgets.h"
 
 namespace korvel {
@@ -43,6 +45,9 @@ private:
 
 class RenameDialog final : public Component {
 public:
+    // Without `notEnoughCoins` the main menu says that the coins are too few.
+    explicit RenameDialog(std::function<void()> notEnoughCoins = {}) : _notEnoughCoins(std::move(notEnoughCoins)) {}
+
     void OpenChangeNameDialog();
 
 private:
@@ -54,6 +59,7 @@ private:
     Text txtOldName = Find("oldName");
     Text txtCountCoinForChangeName = Find("price");
     int countOfCoinToChangeName = 0;
+    std::function<void()> _notEnoughCoins;
 };
 
 }  // namespace korvel

@@ -4,15 +4,18 @@
 #include "core/localization/localize.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/sound/base_sound_manager.h"
+#include "core/statics.h"
 #include "core/util/platform_detector.h"
 #include "engine/application.h"
+#include "lobby/gift_code/gift_code.h"
 #include "lobby/main_menu/menu_common.h"
 
 namespace korvel {
 
 using Sound = BaseSoundManager;
 
-SettingsDialog::SettingsDialog(Ref<RenameDialog> rename) : ChangeNamePanel(std::move(rename)) {
+SettingsDialog::SettingsDialog(Ref<RenameDialog> rename, Ref<GiftCode> giftCode)
+    : ChangeNamePanel(std::move(rename)), GiftCodePanel(std::move(giftCode)) {
     Find("languagePanel")->Attach<SetActivedLanguage>();
     // The account link panel inside is the entry's; app/scenes.cpp gives it its presenter.
 }
@@ -25,7 +28,13 @@ void SettingsDialog::Awake() {
     Find("appMarket")->SetActive(IsAndroid());
     Button(Find("changeName")).OnClick(*this, &SettingsDialog::OnBtnChangeNameInSetting_Click);
     menu::BindClose(&node());
-    // TODO(lobby): "giftCode", by Statics->GiftCodeButtonIsActive, swaps this dialog for the gift-code dialog
+    Button giftCode(Find("giftCode"));
+    giftCode->SetActive(Statics->GiftCodeButtonIsActive);
+    giftCode.OnClick(*this, [this] {
+        Sound::PlaySimpleClickSound();
+        CustomSceneManager::CloseDialog(&node());
+        GiftCodePanel->Open();
+    });
 }
 
 void SettingsDialog::OnToggleMusic_Change(bool on) {

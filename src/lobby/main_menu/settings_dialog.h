@@ -6,9 +6,11 @@
 
 namespace korvel {
 
+class GiftCode;
+
 class SettingsDialog final : public Component {
 public:
-    explicit SettingsDialog(Ref<RenameDialog> rename);
+    SettingsDialog(Ref<RenameDialog> rename, Ref<GiftCode> giftCode);
 
     void OnBtnSetting_Click();
 
@@ -19,6 +21,7 @@ private:
     void OnBtnChangeNameInSetting_Click();
 
     Ref<RenameDialog> ChangeNamePanel;
+    Ref<GiftCode> GiftCodePanel;
     Toggle toggleMusic = Find("music");
     Toggle toggleSfx = Find("sfx");
 };

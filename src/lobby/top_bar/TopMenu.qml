@@ -29,6 +29,7 @@ Bar {
             visible: false
             source: "items/vip"
         }
+        Tappable { objectName: "avatarButton"; anchors.fill: parent }
     }
     Item {
         anchors { left: avatar.right; leftMargin: 16; verticalCenter: parent.verticalCenter }
@@ -56,6 +57,18 @@ Bar {
             source: "ornaments/medallion"
 
             Label { objectName: "playerLevel"; anchors { fill: parent; margins: 16 } size: Theme.fontTiny; bold: true; color: Theme.goldLight }
+        }
+        // How long the experience booster still runs, hanging below the bar. It hides itself when none runs, and must
+        // be shown to start.
+        Pill {
+            objectName: "xpBooster"
+            anchors { left: level.right; top: parent.bottom; topMargin: 16 }
+            // The words are Persian in both languages, and measure wider than the English font says.
+            width: implicitWidth + 32
+            height: 56
+            size: Theme.fontMicro
+            icon: "items/xp"
+            textColor: Theme.goldLight
         }
     }
     Row {

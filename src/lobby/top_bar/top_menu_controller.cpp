@@ -38,7 +38,29 @@ void TopMenuController::Awake() {
         ChangeTicket(wallet.ticket);
     });
     // TODO(shop): the counters open the shop's tabs, and the badge the VIP dialog
-    // TODO(social): the avatar opens the avatar picker; all three first ask a player at a friend table to leave it
+    // TODO(social): in the league scene, the avatar and the shop's entries first leave its chat room
+    Button(Find("avatarButton")).OnClick(*this, [this] {
+        if (CustomSceneManager::GetActiveScene() == SceneNames::Avatar) return;
+        OpenEntry([] {
+            BaseSoundManager::PlaySimpleClickSound();
+            CustomSceneManager::OpenScene(SceneNames::Avatar);
+        });
+    });
+}
+
+void TopMenuController::OpenEntry(std::function<void()> entry) {
+    if (Statics->FriendRoom && LeaveFriendRoomFirst.HasListeners()) return LeaveFriendRoomFirst(entry);
+    entry();
+}
+
+// The server takes a moment to let the player out of the room.
+void TopMenuController::AfterLeavingFriendRoom(std::function<void()> entry) {
+    Run(EnterWhenOutOfFriendRoom(std::move(entry)));
+}
+
+Task<> TopMenuController::EnterWhenOutOfFriendRoom(std::function<void()> entry) {
+    co_await WaitUntil([] { return !Statics->FriendRoom; });
+    entry();
 }
 
 void TopMenuController::Start() {
@@ -146,7 +168,7 @@ void TopMenuController::ChangePlayerNameAndAvatar(const realtime::DataObject& da
     ChangeName(data.GetString("name"));
     ChangeAvatar(data.GetInt("avatarCode"));
     Prefs().SetInt("shouldChangeName", 0);
-    // TODO(social): an open avatar picker refreshes its fitted avatar instead
+    if (AvatarFitted.HasListeners()) return AvatarFitted();
     if (CustomSceneManager::GetDialogStackCount() > 0) CustomSceneManager::Back();
 }
 

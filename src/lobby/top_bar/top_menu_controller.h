@@ -3,6 +3,7 @@
 
 #include "core/ui/user_xp_bar.h"
 #include "engine/widgets.h"
+#include "lobby/top_bar/remaining_xp_time.h"
 #include "realtime/data_object.h"
 
 namespace korvel {
@@ -34,6 +35,13 @@ public:
 
     // A scene that listens decides what the back key does. Without a listener it goes back one step.
     Event<> BackPressed;
+    // An entry that would take a player away from the friend table that they sit at: the scene that listens asks
+    // first, and hands the entry to AfterLeavingFriendRoom when the player agrees to leave.
+    Event<const std::function<void()>&> LeaveFriendRoomFirst;
+    void AfterLeavingFriendRoom(std::function<void()> entry);
+    // The server has put on the avatar that the player chose. A scene that listens shows it; without a listener the
+    // first-name dialog closes.
+    Event<> AvatarFitted;
 
 private:
     void Awake() override;
@@ -42,6 +50,8 @@ private:
     void OnApplicationPause(bool paused) override;
 
     void HandleBackAction();
+    void OpenEntry(std::function<void()> entry);
+    Task<> EnterWhenOutOfFriendRoom(std::function<void()> entry);
     void OnBtnCloseInNotEnoughCoinDialog_Click();
     void ChangeName(const std::string& name);
     void OpenNotEnoughDialog(std::string_view currency);
@@ -56,6 +66,7 @@ private:
     Ref<Node> imgButtonVip = Find("vipBadge");
     Ref<Node> TicketBar = Find("ticketBar");
     Ref<UserXPBar> userXPBar = Find("xpBar")->Attach<UserXPBar>();
+    Ref<RemainingXpTime> xpBooster = Find("xpBooster")->Attach<RemainingXpTime>();
     Ref<Node> _notEnoughDialog;  // Made when first needed; it serves both currencies.
 };
 

@@ -23,10 +23,12 @@ struct Settings {
     std::vector<Json> productionServerResolvers, testServerResolvers, localServerResolvers;
     std::vector<ServerConnectionData> testServerConnectionData;
     std::map<std::string, std::string> assetCatalogue;
+    StoreAccount store;
+    platform::NotificationPermission notificationPermission = platform::NotificationPermission::granted;
 
     KORVEL_FIELDS(chooseServerAtStart, domainToCheckInternetConnection, serverType, serverConfig,
                   productionServerResolvers, testServerResolvers, localServerResolvers, testServerConnectionData,
-                  assetCatalogue)
+                  assetCatalogue, store, notificationPermission)
 };
 
 // The shipped file names every setting, so any other key is a slip that would otherwise pass unnoticed.
@@ -131,7 +133,10 @@ StartOptions LoadSettings(std::string_view overlayJson) try {
         ._testServerConnectionData = settings.testServerConnectionData,
     };
     Statics->DomainToCheckInternetConnection = settings.domainToCheckInternetConnection;
-    return {.chooseServerAtStart = settings.chooseServerAtStart, .assetCatalogue = settings.assetCatalogue};
+    *notificationPermission = settings.notificationPermission;
+    return {.chooseServerAtStart = settings.chooseServerAtStart,
+            .assetCatalogue = settings.assetCatalogue,
+            .store = settings.store};
 } catch (const JsonError& error) {
     throw std::runtime_error(fmt::format("the settings are not valid: {}", error.what()));
 }

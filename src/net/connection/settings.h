@@ -6,11 +6,28 @@
 #include <string>
 #include <string_view>
 
+#include "engine/per_run.h"
+#include "platform/notifications.h"
+#include "platform/record.h"
+
 namespace korvel {
+
+// The phone store's account of the build: the key that its billing checks, and the payload that comes back with every
+// purchase of this game.
+struct StoreAccount {
+    std::string publicKey;
+    std::string developerPayload;
+    KORVEL_FIELDS(publicKey, developerPayload)
+};
+
+// How the desktop answers the game's request to show notifications, in the phone's place: "granted", "denied" or
+// "deniedForever". Read with the settings.
+inline PerRun<platform::NotificationPermission> notificationPermission;
 
 struct StartOptions {
     bool chooseServerAtStart = false;
     std::map<std::string, std::string> assetCatalogue;
+    StoreAccount store;
 };
 
 inline constexpr std::uint64_t kLargestSettingsFile = 256 * 1024;

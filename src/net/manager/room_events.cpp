@@ -53,8 +53,7 @@ void NetworkManager::OnRoomJoin(const realtime::RoomPtr& room) {
 }
 
 void NetworkManager::OnRoomEnter(const realtime::RoomPtr& room) {
-    // TODO(social): outside the friend-game screen, the notice that a friend has joined follows
-    // RealtimeConnection::RealtimeEvent
+    // Outside the friend-table screen, the notice that a friend has sat down hears the entry itself.
     if (IsFriendRoom(*room) && room->isJoined) Statics->FriendRoom = room;
 }
 

@@ -435,6 +435,7 @@ void ChatController::OnRealtimeEvent(const realtime::Event& event) {
     const bool isPublic = rooms.publicChatRoom.Get() == this;
     const bool isPrivate = rooms.privateChatRoom.Get() == this;
     if (!isPublic && !isPrivate) return;
+    if (!event.room && event.type != RoomJoinError) return;
     switch (event.type) {
         case RoomJoin: {
             const realtime::Room& room = *event.room;

@@ -15,6 +15,7 @@
 #include "net/network_manager.h"
 #include "platform/log.h"
 #include "platform/text.h"
+#include "social/profile/profile_manager.h"
 
 namespace korvel {
 namespace {
@@ -39,6 +40,9 @@ void UserRow::Show(const std::string& name, int avatarCode, int level, int score
     Image(Find("avatar")).SetSprite(SettingsBag::GetAvatar(avatarCode));
     Text(Find("details")).SetLocalized(kTable, "row_details", {level, score});
     Find("vip")->SetActive(isVip);
+    const UserProfileGeneralData player{
+        .id = playerId, .name = name, .level = level, .avatar = avatarCode, .vip = isVip};
+    Button(&node()).OnClick(*this, [player] { ProfileManager::ShowProfile(PublicProfileLocation::BuddyList, player); });
 }
 
 void UserRow::Initialize(const realtime::Buddy& buddy) {

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kit
 import "../../lobby/top_bar"
+import "../lists"
 import "../friend_list"
 
 Screen {
@@ -16,6 +17,7 @@ Screen {
         width: parent.width - 2 * Theme.margin
         Tab { objectName: "createTab"; text: qsTrId("friend_game/create_tab") }
         Tab { objectName: "joinTab"; text: qsTrId("friend_game/join_tab"); checked: true }
+        Tab { objectName: "spectatorTab"; text: qsTrId("friend_game/watch_tab") }
     }
     Item {
         id: pages
@@ -24,6 +26,7 @@ Screen {
         CreatePanel { objectName: "createPanel"; anchors.fill: parent; visible: false }
         JoinPanel { objectName: "joinPanel"; anchors.fill: parent; visible: false }
         TablePanel { objectName: "tablePanel"; anchors.fill: parent }
+        SpectatorPanel { objectName: "spectatorPanel"; anchors.fill: parent; visible: false }
     }
 
     FriendGameChat { objectName: "chat"; anchors { top: bar.bottom; bottom: parent.bottom; left: parent.left; right: parent.right } }

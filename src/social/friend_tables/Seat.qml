@@ -13,7 +13,8 @@ Panel {
     color: local ? Theme.turquoise : Theme.panelTop
     endColor: local ? Theme.lapisLight : Theme.panelBottom
 
-    Avatar { objectName: "avatar"; anchors { left: parent.left; leftMargin: 24; top: parent.top; topMargin: 28 } size: 128 }
+    Avatar { id: avatar; objectName: "avatar"; anchors { left: parent.left; leftMargin: 24; top: parent.top; topMargin: 28 } size: 128 }
+    Tappable { objectName: "openProfile"; anchors.fill: avatar }
     Picture {
         objectName: "vipBadge"
         anchors { left: parent.left; leftMargin: 12; top: parent.top; topMargin: 16 }

@@ -2,6 +2,7 @@
 // guest's buttons.
 import QtQuick
 import Kit
+import "../lists"
 
 Item {
     visible: false

@@ -134,8 +134,14 @@ void FriendGame::RefreshFeeRow() {
     const auto& pair = SelectedPair();
     Text(_createPanel->Find("fee")).SetText(Thousands(_entranceCoin));
     Text(_createPanel->Find("reward")).SetText(Thousands(2 * std::int64_t{_entranceCoin}));
+    // The row stays while any card set or shuffle that can be picked asks for tickets, so that it does not come and
+    // go with the choice.
+    const auto pairs = friend_rules::OfferedPairs(Config());
+    const bool anyTickets = std::ranges::any_of(pairs, [](const friend_rules::ModePair& each) {
+        return Config().GetFeatureBasedConfig(each.first, each.second).TicketCurrency > 0;
+    });
     Text ticket = _createPanel->Find("ticket");
-    ticket->SetActive(pair.TicketCurrency > 0);
+    ticket->SetActive(pair.TicketCurrency > 0 || anyTickets);
     ticket.SetText(std::to_string(pair.TicketCurrency));
     _createPanel->Find("feeDown")->SetInteractable(_entranceCoin > pair.MinEntrance);
     _createPanel->Find("feeUp")->SetInteractable(_entranceCoin < pair.MaxEntrance);

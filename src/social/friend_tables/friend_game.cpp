@@ -1,5 +1,6 @@
 #include "social/friend_tables/friend_game.h"
 
+#include "core/analytics/analytics_manager.h"
 #include "core/data/player_profile_manager.h"
 #include "core/localization/localize.h"
 #include "core/shell/custom_scene_manager.h"
@@ -25,12 +26,22 @@ int LocalPlayerId() {
 
 void FriendGame::Awake() {
     _topMenu->BackPressed.Add(*this, &FriendGame::OnBtnBack_Click);
+    _topMenu->LeaveFriendRoomFirst.Add(*this, [this](const std::function<void()>& entry) {
+        OpenAlreadyJoinDialog("currently_joined_table_number", {Statics->FriendRoom->id},
+                              [this, entry] { _topMenu->AfterLeavingFriendRoom(entry); });
+    });
     Button(Find("topMenu/back")).OnClick(*this, [this] { OnBtnBack_Click(); });
     _createTab.OnToggle(*this, [this](bool on) {
         if (on) SelectTab(Tab::Create);
     });
     _joinTab.OnToggle(*this, [this](bool on) {
         if (on) SelectTab(Tab::Join);
+    });
+    _spectatorTab->SetActive(Statics->spectatorGamePlayIsActive);
+    _spectatorTab.OnToggle(*this, [this](bool on) {
+        if (!on) return;
+        AnalyticsManager::SendGlobalEvents(GlobalEvents::click_watch_table_tab);
+        SelectTab(Tab::Spectator);
     });
     _inviteDialog->Attach<InviteBuddyToFriendGameListView>();
     Button(_alarmDialog->Find("ok")).OnClick(*this, [this] { CustomSceneManager::CloseDialog(_alarmDialog); });
@@ -74,18 +85,20 @@ void FriendGame::ShowDefaultPanel() {
     ResetJoinPanel();
     ForgetTable();
     const Tab tab = std::exchange(OnLoadDefaultTab->tab, Tab::Join);
-    // TODO(social): the Spectator tab, with the watchable tables
-    SelectTab(tab == Tab::Create ? Tab::Create : Tab::Join);
+    // Without watching there is no watch tab.
+    SelectTab(tab == Tab::Spectator && !Statics->spectatorGamePlayIsActive ? Tab::Join : tab);
 }
 
 void FriendGame::SelectTab(Tab tab) {
     _createTab.SetOn(tab == Tab::Create);
-    _joinTab.SetOn(tab != Tab::Create);
+    _joinTab.SetOn(tab == Tab::Join);
+    _spectatorTab.SetOn(tab == Tab::Spectator);
     const bool atTable = _table.has_value();
     const bool isHost = atTable && _table->IsHost(LocalPlayerId());
-    _tablePanel->SetActive(atTable && (tab == Tab::Create) == isHost);
+    _tablePanel->SetActive(atTable && tab == (isHost ? Tab::Create : Tab::Join));
     _createPanel->SetActive(tab == Tab::Create && !(atTable && isHost));
-    _joinPanel->SetActive(tab != Tab::Create && !(atTable && !isHost));
+    _joinPanel->SetActive(tab == Tab::Join && !(atTable && !isHost));
+    _spectatorPanel->SetActive(tab == Tab::Spectator);
 }
 
 FriendMatchDTO::Fetch FriendGame::PlayerFetch() {

@@ -8,23 +8,22 @@
 #include <array>
 #include <optional>
 
+#include "core/friend_game_tab.h"
 #include "engine/widgets.h"
 #include "lobby/top_bar/top_menu_controller.h"
 #include "net/reply_routes.h"
 #include "social/friend_tables/friend_game_chat.h"
 #include "social/friend_tables/friend_match_dto.h"
 #include "social/friend_tables/friend_table_rules.h"
+#include "social/lists/table_lists.h"
 
 namespace korvel {
 
 class FriendGame final : public Controller<FriendGame> {
 public:
-    enum class Tab { Create, Join, Spectator };
+    using Tab = FriendGameTab;
     // The tab that the next opening selects; it goes back to Join after that.
-    struct DefaultTab {
-        Tab tab = Tab::Join;
-    };
-    static inline PerRun<DefaultTab> OnLoadDefaultTab;
+    static constexpr PerRun<FriendGameDefaultTab>& OnLoadDefaultTab = FriendGameOnLoadDefaultTab;
 
     // Why the player's next exit from a table happens, for what they are told then.
     enum class LeavingReason { None, RemovedByAdmin, TableRemoved, PlayerLeftMatch };
@@ -40,8 +39,13 @@ public:
     void LeaveRoom();
     void OnBtnBack_Click();
 
-    // For tests: the table that the screen shows, if any.
+    // Fetches a seated player whom the client does not know, through the scene's network manager.
+    static FriendMatchDTO::Fetch PlayerFetch();
+
+    // For tests: the table that the screen shows, if any, and the two lists.
     const std::optional<FriendMatchDTO>& ShownTable() const { return _table; }
+    const FirendMatchListView& TableList() const { return *_tableList; }
+    const SpectatorListView& WatchList() const { return *_watchList; }
     FriendGameChat& Chat() const { return *_chat; }
 
 private:
@@ -58,7 +62,6 @@ private:
     Task<> StartGame();
     // Reads a table; the result is dropped if meanwhile the player left it or the screen moved on.
     Task<std::optional<FriendMatchDTO>> ReadTable(realtime::RoomPtr room);
-    FriendMatchDTO::Fetch PlayerFetch();
 
     // create_panel.cpp
     void InitializeCreatePanel();
@@ -96,7 +99,12 @@ private:
     Ref<Node> _inviteDialog = Find("inviteDialog");
     Ref<Node> _countdown = Find("countdown");
     Ref<FriendGameChat> _chat = Find("chat")->Attach<FriendGameChat>();
-    Toggle _createTab = Find("createTab"), _joinTab = Find("joinTab");
+    Toggle _createTab = Find("createTab"), _joinTab = Find("joinTab"), _spectatorTab = Find("spectatorTab");
+    Ref<Node> _spectatorPanel = Find("spectatorPanel");
+    Ref<FirendMatchListView> _tableList =
+        Find("joinPanel/tables/list")->Attach<FirendMatchListView>(Find("joinPanel/tables"));
+    Ref<SpectatorListView> _watchList =
+        Find("spectatorPanel/watchables/list")->Attach<SpectatorListView>(Find("spectatorPanel/watchables"));
 
     // The create panel's choices.
     std::vector<std::shared_ptr<const SpeedSettings>> _speedModes;

@@ -15,31 +15,32 @@ void FriendGamesLobbyManager::SubscribeInFriendGamesLobbyGroup() {
     if (const auto network = NetworkManager::Instance()) network->SubscribeInFriendGamesLobbyGroup();
 }
 
-// A lost connection, and any new login, start without the subscription, and a screen that trusted the flag would list
-// nothing.
-void FriendGamesLobbyManager::RunCommand(const realtime::Event& event) {
+std::optional<bool> SubscriptionAfter(const realtime::Event& event, std::string_view groupId) {
     using enum realtime::EventType;
-    const bool isOurs = event.groupId == FriendGameLobbyGroupID;
     switch (event.type) {
         case RoomGroupSubscribe:
-            if (!isOurs) return;
-            _isSubscribed = true;
-            _checkingExpire.Stop();
-            _checkingExpire = Run(ExpireTheSubscribtion());
-            return;
+            return event.groupId == groupId ? std::optional(true) : std::nullopt;
         case RoomGroupUnsubscribe:
-            if (isOurs) _isSubscribed = false;
-            return;
+            return event.groupId == groupId ? std::optional(false) : std::nullopt;
         case RoomGroupSubscribeError:
         case RoomGroupUnsubscribeError:
         case ConnectionLost:
         case Login:
         case Logout:
-            _isSubscribed = false;
-            return;
+            return false;
         default:
-            return;
+            return std::nullopt;
     }
+}
+
+// A screen that trusted a flag that outlived its subscription would list nothing.
+void FriendGamesLobbyManager::RunCommand(const realtime::Event& event) {
+    const auto subscribed = SubscriptionAfter(event, FriendGameLobbyGroupID);
+    if (!subscribed) return;
+    _isSubscribed = *subscribed;
+    if (!_isSubscribed) return;
+    _checkingExpire.Stop();
+    _checkingExpire = Run(ExpireTheSubscribtion());
 }
 
 Task<> FriendGamesLobbyManager::ExpireTheSubscribtion() {

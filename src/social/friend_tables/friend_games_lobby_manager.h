@@ -2,6 +2,9 @@
 // seconds of the friend-table screen's closing, so that a quick return finds it still there.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "core/util/singleton.h"
 #include "engine/task.h"
 #include "realtime/event.h"
@@ -9,6 +12,10 @@
 namespace korvel {
 
 inline constexpr char kMainFriendGameRoom[] = "MainFriendGame";
+
+// What the event makes of the client's subscription to the group: true once confirmed, false once it is over or was
+// refused, and none when the event says nothing of it. A lost connection, and any new login, end every subscription.
+std::optional<bool> SubscriptionAfter(const realtime::Event& event, std::string_view groupId);
 
 class FriendGamesLobbyManager final : public Singleton<FriendGamesLobbyManager> {
 public:

@@ -132,6 +132,18 @@ FriendMatchDTO FriendMatchDTO::FromDataObject(const realtime::DataObject& data) 
     return table;
 }
 
+SpectatorRoomDTO SpectatorRoomDTO::FromRoom(const realtime::RoomPtr& room) {
+    using Extension::GetRoomVariable;
+    SpectatorRoomDTO table;
+    static_cast<FriendMatchDTO&>(table) =
+        FriendMatchDTO::FromDataObject(GetRoomVariable<realtime::DataObject>(room, "tableInfo"));
+    table.GameID = std::to_string(GetRoomVariable<int>(room, "GameLogID", 0));
+    table.SpectatorCount = GetRoomVariable<int>(room, "spectatorsCount", 0);
+    table.RoomIsFull = table.SpectatorCount >= room->maxUsers;
+    table.RoomID = room->id;
+    return table;
+}
+
 // One seat at a time: the next fetch starts only when the last has ended.
 Task<Seats> FriendMatchDTO::GetPlayersDTOFromUsers(realtime::RoomPtr room, Fetch fetch) {
     Seats seats;

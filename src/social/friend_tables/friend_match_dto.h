@@ -76,6 +76,16 @@ struct FriendMatchDTO {
     static Task<Seats> GetPlayersDTOFromUsers(realtime::RoomPtr room, Fetch fetch);
 };
 
+// A live table offered for watching: the friend-table record of its "tableInfo", and the watch room's own figures.
+struct SpectatorRoomDTO : FriendMatchDTO {
+    int RoomID = 0;      // The watch room's realtime id, by which the list knows it.
+    std::string GameID;  // The game log id, as text.
+    int SpectatorCount = 0;
+    bool RoomIsFull = false;
+
+    static SpectatorRoomDTO FromRoom(const realtime::RoomPtr& room);
+};
+
 // The listed speed mode of that name, or none.
 std::shared_ptr<const SpeedSettings> FindSpeedMode(std::string_view name);
 

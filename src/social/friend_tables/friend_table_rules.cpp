@@ -82,6 +82,11 @@ std::optional<int> SpeedIconIndex(const SpeedSettings* mode, int iconCount) {
     return mode->Icon;
 }
 
+std::optional<int> RowSpeedIconIndex(const SpeedSettings* mode, int iconCount) {
+    if (!mode || mode->Icon < 0 || iconCount <= 0) return std::nullopt;
+    return std::min(mode->Icon, iconCount - 1);
+}
+
 bool IsSwapAllowed(const FriendMatchDTO& table, int localPlayerId) {
     return table.IsHost(localPlayerId) && table.TableCapacity >= 2;
 }

@@ -39,6 +39,9 @@ std::shared_ptr<const SpeedSettings> FirstSpeedChoice(const std::vector<std::sha
 std::string SpeedNameToSend(const SpeedSettings* chosen);
 // The picture of a mode, by its `Icon`; none for a missing mode or a number outside the pictures.
 std::optional<int> SpeedIconIndex(const SpeedSettings* mode, int iconCount);
+// A row of the table list shows a number past the pictures as the last one; a missing mode or a negative number
+// still shows none.
+std::optional<int> RowSpeedIconIndex(const SpeedSettings* mode, int iconCount);
 
 // The host may move a player to the other team once anyone has joined.
 bool IsSwapAllowed(const FriendMatchDTO& table, int localPlayerId);

@@ -7,11 +7,14 @@
 #include "core/shell/waiting_panel.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
+#include "core/util/extension.h"
+#include "engine/application.h"
 #include "engine/text_format.h"
 #include "net/network_manager.h"
 #include "platform/text.h"
 #include "social/buddies/buddy_list_api.h"
 #include "social/friend_tables/friend_game.h"
+#include "social/profile/profile_manager.h"
 
 namespace korvel {
 namespace {
@@ -91,6 +94,9 @@ void FriendGame::LoadTable(const FriendMatchDTO& table, bool joining) {
         if (!network || !_table) return;
         WaitingPanel::DisplayWaitingDialog(true);
         network->SendFriendMatchRequest({{"command", "startGame"}, {"roomId", _table->TableID}});
+        // Reported as the start is asked for, whatever the server answers.
+        Platform().analytics->SendResource(
+            {platform::ResourceFlow::Sink, "coin", _table->Entrance, "continuity", "startFriendGame"});
     });
     Button(_tablePanel->Find("remove")).OnClick(*this, [this] { DeleteOrLeave(); });
     Button(_tablePanel->Find("leave")).OnClick(*this, [this] { DeleteOrLeave(); });
@@ -98,6 +104,16 @@ void FriendGame::LoadTable(const FriendMatchDTO& table, bool joining) {
         Ref<Node> panel = _tablePanel->Find(platform::EnumName(seat));
         Button(panel->Find("swap")).OnClick(*this, [this, seat] { SwapOrKick(seat, false); });
         Button(panel->Find("kick")).OnClick(*this, [this, seat] { SwapOrKick(seat, true); });
+        Button(panel->Find("openProfile")).OnClick(*this, [this, seat] {
+            const auto& shown = _seatsShown.at(static_cast<int>(seat));
+            // The own profile would take the player away from the table.
+            if (!shown || !shown->IsRealPlayer() || shown->ID == LocalPlayerId()) return;
+            ProfileManager::ShowProfile(PublicProfileLocation::FriendGames_Lobby, {.id = shown->ID,
+                                                                                   .name = shown->Name,
+                                                                                   .level = shown->Level,
+                                                                                   .avatar = shown->AvatarCode,
+                                                                                   .vip = shown->IsVip});
+        });
         Button(panel->Find("invite")).OnClick(*this, [this] {
             BaseSoundManager::PlaySimpleClickSound();
             CustomSceneManager::OpenDialog(_inviteDialog);
@@ -110,9 +126,11 @@ void FriendGame::LoadTable(const FriendMatchDTO& table, bool joining) {
 void FriendGame::UpdateSeats(const FriendMatchDTO& table, bool joining) {
     _table->Players = table.Players;
     _table->TableCapacity = table.TableCapacity;
-    // A seat that the table does not list keeps what it shows.
-    for (const auto& [seat, player] : table.Players) {
-        if (seat == PlayerType::None) continue;
+    // A table just entered shows all four seats, one that it does not list as empty; later, such a seat keeps what
+    // it shows.
+    for (const PlayerType seat : kSeats) {
+        if (!joining && !table.Players.contains(seat)) continue;
+        const PlayerDTO& player = table.PlayerAt(seat);
         DrawSeat(seat, player.IsRealPlayer() ? player : PlayerDTO::BOT, !joining && player.IsRealPlayer());
     }
     if (!table.IsMatchStarted) WaitingPanel::DisplayWaitingDialog(false);
@@ -131,7 +149,7 @@ void FriendGame::UpdateSeats(const FriendMatchDTO& table, bool joining) {
         // Friends are invited from the friends list, which may be switched off.
         panel->Find("invite")->SetActive(isHost && !isReal && Statics->IsFriendListActive);
     }
-    BaseSoundManager::PlayFoundPlayerSound();
+    BaseSoundManager::PlayJoinedPlayerSound();
 }
 
 void FriendGame::DrawSeat(PlayerType seat, const PlayerDTO& player, bool canShake) {
@@ -196,6 +214,8 @@ Task<> FriendGame::HandleRoomUpdate(realtime::RoomPtr room) {
 
 Task<> FriendGame::HandleUserLeft(realtime::RoomPtr room, realtime::UserPtr user) {
     if (IsLocalPlayer(*user)) {
+        // A started match takes its players to its own table; their exit from this room is nothing to tell.
+        if (Extension::GetRoomVariable<bool>(room, "gameStarted", false)) _leavingReason = LeavingReason::None;
         OnTableLeft(*user, room);
         co_return;
     }

@@ -142,6 +142,7 @@ public:
     // What the list holds and shows
 
     const std::vector<TData>& Items() const { return items; }
+    bool Contains(const std::string& id) const { return idToIndex.contains(id); }
     bool IsRemoving(const std::string& id) const { return pendingRemove.contains(id); }
     RowWindow Window() const { return {firstVisible, lastVisible}; }
     std::size_t MadeRows() const { return _slots.size(); }
@@ -150,6 +151,10 @@ public:
         const auto shown = visibleById.find(id);
         return shown != visibleById.end() ? shown->second->row : nullptr;
     }
+
+protected:
+    // After every change of the number of records.
+    virtual void OnCountChanged() {}
 
 private:
     // A copy of the template and the two motions that the list stops on their own: its place and its fade.
@@ -164,7 +169,10 @@ private:
         for (int i = 0; i < static_cast<int>(items.size()); ++i) idToIndex[idGetter(items[i])] = i;
     }
 
-    void Resize() { _frame.SetContentHeight(grid.ContentHeight(static_cast<int>(items.size()))); }
+    void Resize() {
+        _frame.SetContentHeight(grid.ContentHeight(static_cast<int>(items.size())));
+        OnCountChanged();
+    }
 
     void Refresh(bool force) {
         const RowWindow window =
@@ -232,7 +240,9 @@ private:
         const float contentWidth = _frame.ContentWidth();
         for (const auto& [id, slot] : visibleById) {
             const auto listed = idToIndex.find(id);
-            if (!slot->node->IsActive() || listed == idToIndex.end()) continue;
+            // Every realised row is active itself; only its list may be hidden, as on a tab not shown, and it is laid
+            // out all the same.
+            if (listed == idToIndex.end()) continue;
             const Vec2 place = grid.GetItemPosition(listed->second, contentWidth);
             slot->move.Kill();
             if (animate) {

@@ -76,12 +76,15 @@ void Chat::Handle(const Request& request) {
     } else if (command == "sendChat") {
         SendChat(request);
     } else if (command == "getRecentChat") {
-        const Room* room = TableRoomOf(request.player, request.params.GetInt("roomId"));
+        const int roomId = request.params.GetInt("roomId");
+        const bool isPublic = roomId == PublicRoom().id;
+        const Room* room = isPublic ? &PublicRoom() : TableRoomOf(request.player, roomId);
         if (!room) return;
-        request.Reply({{"command", "getRecentChat"},
-                       {"messageList", room->variables.Contains("messages") ? room->variables.Get("messages")
-                                                                            : realtime::Value(DataArray{})},
-                       {"isTableChat", true}});
+        DataObject reply{{"command", "getRecentChat"},
+                         {"messageList", room->variables.Contains("messages") ? room->variables.Get("messages")
+                                                                              : realtime::Value(DataArray{})}};
+        if (!isPublic) reply.Put("isTableChat", true);
+        request.Reply(std::move(reply));
     } else if (command == "report") {
         Report(request);
     } else {

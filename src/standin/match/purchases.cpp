@@ -8,7 +8,7 @@
 namespace korvel::standin {
 namespace {
 
-enum ItemType { kMessagePack = 2, kEmojiPack = 3, kGift = 4 };
+enum ItemType { kAvatar = 0, kMessagePack = 2, kEmojiPack = 3, kGift = 4 };
 
 // The row of a catalogue table that has all these values.
 const DataObject* FindItem(Server& server, std::string_view table, const DataObject& wanted) {
@@ -30,6 +30,20 @@ bool Pay(Account& account, const DataObject* item) {
 std::optional<DataObject> Buy(Server& server, Account& account, const DataObject& order) {
     const int id = order.GetInt("itemId");
     switch (order.GetInt("itemType")) {
+        case kAvatar: {
+            // Bought or not, it is worn.
+            const DataObject bought{{"playerAvatar", id}};
+            const DataObject* avatar = FindItem(server, "avatarsData", {{"enumId", id}});
+            if (!avatar) return {};
+            if (avatar->GetInt("price") == 0 || std::ranges::count(account.avatars, id) > 0) {
+                account.avatarCode = id;
+                return DataObject(bought).Put("alreadyHas", true);
+            }
+            if (!Pay(account, avatar)) return {};
+            account.avatars.push_back(id);
+            account.avatarCode = id;
+            return bought;
+        }
         case kMessagePack:
             if (std::ranges::count(account.messagePacks, id) > 0) {
                 return DataObject{{"playerMessagePack", id}, {"alreadyHas", true}};
@@ -51,7 +65,7 @@ std::optional<DataObject> Buy(Server& server, Account& account, const DataObject
             return DataObject{{"giftId", id}, {"packId", packId}};
         }
         default:
-            // TODO(shop): avatars and card packs
+            // TODO(shop): card packs
             return {};
     }
 }

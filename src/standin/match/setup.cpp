@@ -4,29 +4,34 @@
 #include <numeric>
 #include <utility>
 
+#include "standin/payments.h"
+#include "standin/profiles.h"
+#include "standin/rankings.h"
+
 namespace korvel::standin {
 namespace {
 
-// Women and men alternate, as the avatars do.
-constexpr std::array kBotNames = {"Bahar",  "Arash", "Darya", "Farhad", "Laleh",  "Kaveh", "Mitra", "Navid",
-                                  "Parisa", "Ramin", "Roya",  "Sohrab", "Shirin", "Babak", "Tara",  "Omid"};
-constexpr int kBots = kBotNames.size();
-constexpr int kFirstBotAvatar = 2;
-
-std::array<Occupant, kSeats> MakeBots(std::mt19937& random) {
-    std::array<int, kBots> picks;
+// The standing bots of the roster, four of them drawn for each table.
+std::array<Occupant, kSeats> MakeBots(Server& server) {
+    const std::vector<Bot>& roster = server.GetRankings().Roster();
+    std::mt19937& random = server.Random();
+    std::vector<int> picks(roster.size());
     std::iota(picks.begin(), picks.end(), 0);
     std::ranges::shuffle(picks, random);
     const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
 
     std::array<Occupant, kSeats> bots;
     for (Seat seat = 0; seat < kSeats; ++seat) {
-        const int level = 2 + below(30);
-        bots[seat] = {.name = kBotNames[picks[seat]],
-                      .level = level,
-                      .avatarCode = kFirstBotAvatar + picks[seat] + kBots * below(2),
-                      .score = 40 * level + below(40),
-                      .coin = 50 * (10 + below(200))};
+        const Bot& bot = roster.at(picks.at(seat));
+        // As many draws as when bots were made up at each table, so that a seed deals the same cards.
+        below(30), below(2), below(40);
+        bots[seat] = {.bot = bot.id,
+                      .name = bot.name,
+                      .level = bot.level,
+                      .avatarCode = bot.avatarCode,
+                      .score = bot.score,
+                      .coin = 50 * (10 + below(200)),
+                      .isVip = bot.isVip};
     }
     return bots;
 }
@@ -78,7 +83,7 @@ TableSetup SetUpTable(Server& server, int number, const League& league, const st
                      .silent = script.silent.value_or(league.isSilent),
                      .rules = RulesOf(league, script),
                      .bidding = script.bidding,
-                     .occupants = MakeBots(server.Random())};
+                     .occupants = MakeBots(server)};
     Seat seat = script.seat.value_or(static_cast<Seat>(server.Random()() % kSeats));
     for (const Entrant& entrant : entrants) {
         seat = entrant.seat.value_or(seat);
@@ -88,18 +93,20 @@ TableSetup SetUpTable(Server& server, int number, const League& league, const st
     return setup;
 }
 
-void BookResult(Server& server, const League& league, const Occupant& person, bool won) {
+void BookResult(Server& server, const League& league, const Occupant& person, bool won, const Match& match, Seat seat) {
+    const int change = won ? league.scoreWin * (person.doubleScore ? 2 : 1) : -league.scoreLose;
+    if (person.bot != 0) return server.GetRankings().BookBot(person.bot, change);
     Account* account = server.GetAccounts().Find(person.player);
     if (!account) return;  // deleted during the match
 
-    const int change = won ? league.scoreWin * (person.doubleScore ? 2 : 1) : -league.scoreLose;
-    for (int* score : {&account->score, &account->dailyScore, &account->weeklyScore}) {
-        *score = std::max(0, *score + change);
-    }
-    account->AddXp(won ? league.xpWin : league.xpLose);
+    account->score = std::max(0, account->score + change);
+    server.GetRankings().Book(*account, change);
+    const int xp = won ? league.xpWin : league.xpLose;
+    account->AddXp(xp * (100 + server.GetPayments().BoosterPercent(*account)) / 100);
     account->stakedCoins = account->stakedTickets = 0;
     if (won) account->coin += league.prize + (server.IsVip(*account) ? league.vipPrize : 0);
     if (won && league.id != kPracticeLeague) ++account->winCount;
+    if (league.id != kPracticeLeague) BookMatchCounters(*account, league.id, match, seat, won);
     server.GetAccounts().Save();
 }
 

@@ -14,6 +14,8 @@ namespace korvel::standin {
 struct Occupant {
     // 0 for a bot.
     PlayerId player = 0;
+    // The bot's id in the roster, 0 for a player.
+    int bot = 0;
     int userId = 0;
     std::string name;
     int level = 0;
@@ -41,7 +43,7 @@ struct TableSetup {
 TableSetup SetUpTable(Server& server, int number, const League& league, const std::vector<Entrant>& entrants,
                       const MatchScript& script);
 
-void BookResult(Server& server, const League& league, const Occupant& person, bool won);
+void BookResult(Server& server, const League& league, const Occupant& person, bool won, const Match& match, Seat seat);
 // For a match that ends without a result.
 void GiveStakeBack(Server& server, PlayerId player);
 

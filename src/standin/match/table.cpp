@@ -254,7 +254,7 @@ void Table::Play(Card card) {
 void Table::Finish() {
     Enter(Phase::Over);
     for (Seat seat = 0; seat < kSeats; ++seat) {
-        BookResult(_server, _setup.league, _setup.occupants[seat], TeamOf(seat) == _match.WinningTeam());
+        BookResult(_server, _setup.league, _setup.occupants[seat], TeamOf(seat) == _match.WinningTeam(), _match, seat);
         if (HasReached(seat, Step::Filed, _match.HandNumber())) SendEnd(seat);
     }
     Wire::Note end = Wire::EndGame(_setup.league, _match);

@@ -55,7 +55,7 @@ bool Table::AnswerSearch(PlayerId player, int leagueId) {
 void Table::Leave(PlayerId player) {
     const Seat seat = SeatOf(player).value();
     Occupant& occupant = _setup.occupants[seat];
-    if (!IsOver()) BookResult(_server, _setup.league, occupant, false);
+    if (!IsOver()) BookResult(_server, _setup.league, occupant, false, _match, seat);
     if (_places[seat].connected) TellSeats({"opponentLeftRoom", {{"opponentName", occupant.name}}}, seat);
     occupant.player = occupant.userId = 0;
     _places[seat] = {};

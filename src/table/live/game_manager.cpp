@@ -63,7 +63,8 @@ void GameManager::HearTheScreen() {
 
 // The server is not waited for: the menu opens whatever it answers.
 void GameManager::OnLeaveConfirmed() {
-    // TODO(social): on a friend match, leave the friend table's room first
+    // The friend table ends with its match: whoever leaves the match leaves the table too.
+    if (Statics->LastLoadedMatchConfig->isFriendMatch()) Network().LeaveFriendRoomRequest();
     Network().SendLeaveRoomRequest();
     const LeaguePtr& league = Statics->LastLoadedMatchConfig->league;
     if (league && !_isMatchOver) BookLeftMatch(*PlayerProfileManager::playerProfile, *league);

@@ -49,7 +49,7 @@ void Transmit(const TableMessage& message) {
 }
 
 void PurchaseItemResponseHandler(const DataObject& reply) {
-    // TODO(shop): hand item type 0 to the avatar picker, and 1 to the card-back shop
+    // The avatar picker takes item type 0 by its own route. TODO(shop): hand item type 1 to the card-back shop
     if (const auto chat = TableChat::Instance()) chat->PurchaseResponse(reply);
 }
 

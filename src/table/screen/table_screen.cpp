@@ -35,7 +35,7 @@ void TableScreen::Awake() {
         OnBtnLeaveGame_Click();
     });
     UpdateGamePlaySpectorCount(0);
-    // TODO(social): close the notice that a friend table is starting
+    // The notice that a friend table is starting hears this scene come, and closes itself.
 }
 
 void TableScreen::Start() {

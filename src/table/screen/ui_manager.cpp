@@ -7,6 +7,7 @@
 #include "core/util/extension.h"
 #include "core/util/saturating.h"
 #include "engine/application.h"
+#include "net/network_manager.h"
 #include "table/messages/table_chat.h"
 #include "table/model/game_play_player_data_controller.h"
 #include "table/screen/bidding/discard_controls.h"
@@ -208,7 +209,10 @@ void UiManager::EndGame(const MatchResult& result) {
         Platform().analytics->SendResource(
             {platform::ResourceFlow::Source, "coin", summary.coins, "reward", "endGame"});
     }
-    // TODO(social): on a friend match, leave the friend table's room
+    // The friend table ends with its match.
+    if (Match().isFriendMatch()) {
+        if (const auto network = NetworkManager::Instance()) network->LeaveFriendRoomRequest();
+    }
 
     ShowEndDialog(result.winner, summary);
 }

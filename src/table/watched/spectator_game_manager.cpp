@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/friend_game_tab.h"
 #include "core/match/match_config.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/waiting_panel.h"
@@ -32,9 +33,12 @@ void SpectatorGameManager::Awake() {
 void SpectatorGameManager::OnLeaveConfirmed() {
     NetworkManager::Instance()->SendLeaveSpectatorRoomRequest();
     WaitingPanel::DisplayWaitingDialog(false);
-    // TODO(social): open the friend-table screen on its Spectator tab instead, with the main menu behind it
+    // The way back is the watch tab, whether the player came from there or from a friend's row, with the main menu
+    // behind it.
     CustomSceneManager::Flush();
-    CustomSceneManager::OpenScene(SceneNames::MainMenu);
+    CustomSceneManager::CustomSceneStack(SceneNames::MainMenu);
+    FriendGameOnLoadDefaultTab->tab = FriendGameTab::Spectator;
+    CustomSceneManager::OpenScene(SceneNames::FriendGame);
 }
 
 void SpectatorGameManager::Load(SpectatorGamePlayPlayerDataController record) {

@@ -168,6 +168,11 @@ TEST_F(Records, SpeedModesOfferedSentAndPictured) {
     EXPECT_EQ(friend_rules::SpeedIconIndex(nullptr, 3), std::nullopt);
     EXPECT_EQ(friend_rules::SpeedIconIndex(Mode("Odd", 0, -1).get(), 3), std::nullopt);
     EXPECT_EQ(friend_rules::SpeedIconIndex(Mode("Odd", 0, 3).get(), 3), std::nullopt);
+    // A listed table's row shows a number past the pictures as the last one, and still nothing without a mode.
+    EXPECT_EQ(friend_rules::RowSpeedIconIndex(Mode("Odd", 0, 7).get(), 3), 2);
+    EXPECT_EQ(friend_rules::RowSpeedIconIndex(offered.at(1).get(), 3), 2);
+    EXPECT_EQ(friend_rules::RowSpeedIconIndex(Mode("Odd", 0, -1).get(), 3), std::nullopt);
+    EXPECT_EQ(friend_rules::RowSpeedIconIndex(nullptr, 3), std::nullopt);
 }
 
 TEST(FriendTableRules, PairsOnlyWhereTheConfigurationHoldsThem) {

@@ -182,6 +182,14 @@ TEST_F(ChatTest, ATableMessageOverTheGameServerReachesItsRoomAndItsRecentList) {
     EXPECT_TRUE(recent.Contains("isTableChat"));
     ASSERT_EQ(recent.GetArray("messageList").size(), 1U);
     EXPECT_EQ(recent.GetArray("messageList")[0].AsObject().GetString("message"), "hello table");
+
+    host.client.SendExtension("chatController", {{"command", "joinRoom"}});
+    const int publicRoom = host.Await(RoomJoin).room->id;
+    host.client.SendExtension("chatController", {{"command", "sendChat"}, {"message", "hello all"}});
+    const DataObject general = host.Ask("chatController", {{"command", "getRecentChat"}, {"roomId", publicRoom}});
+    EXPECT_FALSE(general.Contains("isTableChat"));
+    ASSERT_EQ(general.GetArray("messageList").size(), 1U);
+    EXPECT_EQ(general.GetArray("messageList")[0].AsObject().GetString("message"), "hello all");
 }
 
 }  // namespace

@@ -221,6 +221,33 @@ TEST_F(FriendTablesTest, TheHostStartsAMatchOfTheTablesRulesWithBotsInTheEmptySe
     EXPECT_EQ(lobby.Await(RoomRemove).room->id, room->id);
 }
 
+// The watch list knows a started table by the friend-table record of its watch room, confirmed with the subscription.
+TEST_F(FriendTablesTest, AStartedTableIsWatchableWithItsRules) {
+    Peer& watcher = NewPlayer();
+    Peer& host = NewPlayer();
+    Peer& guest = NewPlayer();
+    const auto room = Create(host, {{"entranceFee", 200}, {"targetScore", 660}, {"shuffleMode", "Korvel"}});
+    const int number = room->variables.GetInt("room_id");
+    Join(guest, room, {});
+    host.client.SendExtension("friendMatch", {{"command", "startGame"}, {"roomId", number}});
+    host.Await(ExtensionResponse, "findMatch");
+    const TableState match = server->GetMatches().TableOf(host.id).value();
+
+    watcher.client.SubscribeRoomGroup(kWatchableGroup);
+    watcher.Await(RoomGroupSubscribe);
+    const auto watched = watcher.client.GetRoomById(match.roomId);
+    ASSERT_TRUE(watched);
+    EXPECT_EQ(watched->groupId, kWatchableGroup);
+    EXPECT_EQ(watched->variables.GetInt("GameLogID"), match.tableNumber);
+    const DataObject& table = watched->variables.GetObject("tableInfo");
+    EXPECT_EQ(table.GetInt("targetScore"), 660);
+    EXPECT_EQ(table.GetString("shuffleMode"), "Korvel");
+    EXPECT_TRUE(table.GetBool("gameStarted"));
+    const DataObject seats = DataObject::FromJson(table.GetString("joined_players"));
+    EXPECT_EQ(seats.GetObject("Player1").GetInt("i"), host.id);
+    EXPECT_EQ(seats.GetObject("Player2").GetInt("i"), guest.id);
+}
+
 TEST_F(FriendTablesTest, AnInvitationReachesAFriendAndTheAnswerTheHost) {
     Peer& host = NewPlayer();
     Peer& ava = NewPlayer();

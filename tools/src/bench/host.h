@@ -29,7 +29,9 @@ private:
     platform::WebSocketTransport _realTime;
     SharedClockTransport _sharedTime{Folder()};
     std::optional<standin::Server> _server;
-    standin::HttpListener _web{0, [this](std::string_view path) { return _server->Http(path); }};
+    standin::HttpListener _web{0, [this](std::string_view method, std::string_view path, std::string_view body) {
+                                   return _server->Http(path, method, body);
+                               }};
 };
 
 }  // namespace korvel::bench

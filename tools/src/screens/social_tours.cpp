@@ -1,4 +1,5 @@
-// The friend tables: the rules of a new one, the search by number, and a table with its host and a guest.
+// The friend tables: the open ones and the live ones to watch, the rules of a new one, the search by number, a table
+// with its host and a guest, and the notice of a newcomer seen from the main menu.
 #include <fmt/format.h>
 
 #include "core/data/player_profile_manager.h"
@@ -7,6 +8,7 @@
 #include "core/shell/custom_scene_manager.h"
 #include "core/statics.h"
 #include "screens/tour.h"
+#include "social/friend_tables/friend_joined_notif.h"
 
 namespace korvel {
 namespace {
@@ -32,6 +34,48 @@ realtime::DataObject Friend(std::string id, std::string name, int avatar, std::s
 
 std::string Seat(int id, std::string_view name, int avatar, bool vip) {
     return fmt::format(R"({{"i": {}, "n": "{}", "l": 7, "a": {}, "v": {}}})", id, name, avatar, vip);
+}
+
+std::string Seats(const std::vector<std::string>& players) {
+    std::string json;
+    for (std::size_t seat = 0; seat < 4; ++seat) {
+        const std::string player = seat < players.size() ? players[seat] : R"({"i": 0})";
+        json += fmt::format("{}\"Player{}\": {}", seat ? ", " : "", seat + 1, player);
+    }
+    return "{" + json + "}";
+}
+
+// Three open tables of others, and two live matches, one of them watched.
+void ListTables(standin::Server& server, const std::function<std::string(std::string, std::string)>& inLanguage) {
+    const std::vector<std::vector<std::string>> seated = {
+        {Seat(5101, inLanguage("سارا", "Sara"), 4, true)},
+        {Seat(5102, inLanguage("رضا", "Reza Karimi"), 11, false), Seat(5103, inLanguage("لیلا", "Leila"), 2, false)},
+        {Seat(5104, inLanguage("کاوه", "Kaveh"), 7, false), Seat(5105, "<b>Ali</b>", 15, true),
+         Seat(5106, inLanguage("نگار", "Negar"), 20, false), Seat(5107, inLanguage("بهرام", "Bahram"), 1, false)},
+    };
+    for (std::size_t i = 0; i < seated.size(); ++i) {
+        standin::Room room{.name = fmt::format("FriendRoom-{}", 10 + i),
+                           .groupId = "friend_game_lobby",
+                           .isGame = true,
+                           .maxUsers = 4};
+        room.variables = {{"room_id", 30210 + static_cast<int>(i)},     {"entranceFee", 1500 * static_cast<int>(i + 1)},
+                          {"reward", 3000 * static_cast<int>(i + 1)},   {"ticket_entrance", static_cast<int>(i)},
+                          {"game_mode", i == 1 ? "Joker" : "Standard"}, {"shuffleMode", i == 2 ? "Korvel" : "Normal"},
+                          {"speedMode", i == 0 ? "Fast" : "Normal"},    {"isTableSilent", i == 1},
+                          {"minLevelEntry", 2 + static_cast<int>(i)},   {"joined_players", Seats(seated[i])}};
+        server.GetRooms().Create(std::move(room));
+    }
+    for (int i = 0; i < 2; ++i) {
+        realtime::DataObject table{{"entranceFee", 4000},          {"reward", i ? 24000 : 8000},
+                                   {"targetScore", i ? 990 : 330}, {"game_mode", i ? "Joker" : "Standard"},
+                                   {"shuffleMode", "Normal"},      {"joined_players", Seats(seated[2])}};
+        standin::Room room{
+            .name = fmt::format("Spectator-{}", i),
+            .groupId = "spectator_room",
+            .maxUsers = 20,
+            .variables = {{"GameLogID", 88120 + i}, {"spectatorsCount", i ? 7 : 0}, {"tableInfo", table}}};
+        server.GetRooms().Create(std::move(room));
+    }
 }
 
 // The server's side of a table is played by hand, as a table of the picture's own.
@@ -94,8 +138,14 @@ TEST_F(Tour, FriendTables) {
         }
     });
 
+    ListTables(Server(), [](std::string persian, std::string english) {
+        return InLanguage(std::move(persian), std::move(english));
+    });
     CustomSceneManager::OpenScene(SceneNames::FriendGame);
-    Picture(SceneNames::FriendGame, "join");
+    Picture(SceneNames::FriendGame, "join", 1s);
+    Tap("spectatorTab");
+    Picture(SceneNames::FriendGame, "watch", 1s);
+    Tap("joinTab");
     Type("tableNumber", "73105");
     Tap("find");
     Picture(SceneNames::FriendGame, "found");
@@ -114,6 +164,17 @@ TEST_F(Tour, FriendTables) {
     Tap("alarmDialog/ok");
     Tap("remove");
     Picture("alreadyJoinDialog");
+    Tap("alreadyJoinDialog/stay");
+
+    // Away from the screen, a newcomer's name slides in.
+    CustomSceneManager::OpenScene(SceneNames::MainMenu);
+    WaitForScene(SceneNames::MainMenu);
+    RunFor(1s);
+    FriendJoinedNotif::Instance()->PlayerJoined(InLanguage("نیما فراهانی", "Nima Farahani"), true);
+    Picture(SceneNames::MainMenu, "joined-notice", 1s);
+    // The host starts meanwhile.
+    FriendJoinedNotif::Instance()->OpenGamePlayScene();
+    Picture(SceneNames::MainMenu, "friend-match-countdown");
     (void)roomId;
 }
 

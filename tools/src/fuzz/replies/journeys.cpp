@@ -1,8 +1,10 @@
 #include "journeys.h"
 
+#include "core/purchase/in_app_purchase.h"
 #include "core/scene_names.h"
 #include "core/statics.h"
 #include "engine/application.h"
+#include "engine/localization.h"
 #include "net/account/account_manager.h"
 #include "net/network_manager.h"
 #include "standin/match/guest.h"
@@ -37,6 +39,7 @@ Account& CreateRegular(Game& game) {
     account.matchCount = 4;
     account.coin = 5000;
     account.ticket = 5;
+    account.isRated = true;  // the question about the game has a journey of its own
     return account;
 }
 
@@ -109,6 +112,43 @@ void Refusals(Game& game) {
     }
 }
 
+// --- Paying
+
+void Buy(const std::string& productId) {
+    const auto type = ShopUtility::GetPurchaseTypeByProductId(productId);
+    IInAppPurchaseSystem::OfScene()->Purchase({productId, static_cast<int>(type)});
+}
+
+// At the store, through the bank gateway's page with its answer, and a purchase that the next start completes.
+void Purchases(Game& game) {
+    StoreRegular(game);
+    FinishLoading(game);
+    for (const char* product : {"coins_1000", "tickets_5", "sub_vip_week", "xp1"}) {
+        Buy(product);
+        game.RunFor(3s);
+    }
+    Buy("coins_12000");
+    game.RunFor(1s);
+    if (!game.Fakes().links.opened.empty()) {
+        const std::string page = game.Server().Http(game.Fakes().links.opened.back()).body;
+        const auto at = page.find("name=\"token\" value=\"");
+        if (at != std::string::npos) {
+            const std::string token = page.substr(at + 20, 32);
+            game.Server().Http("/store/PaymentRequest.php", "POST", "token=" + token + "&action=pay");
+        }
+    }
+    game.Suspend(3s);
+    game.RunFor(2s);
+    game.Server().GetScript().faults.push_back(
+        {.command = "submitMyketPayment", .direction = standin::Direction::ToServer, .copies = 0});
+    Buy("coins_3300");
+    game.RunFor(3s);
+    game.Server().GetScript().faults.clear();
+    game.Restart();
+    FinishLoading(game);
+    game.RunFor(3s);
+}
+
 // --- The lobby
 
 void Menu(Game& game) {
@@ -133,6 +173,8 @@ void Menu(Game& game) {
         {"ShowToastMessage", {{"message", "Hello"}, {"message_fa", "سلام"}, {"isLong", true}}},
         {"UpdateDailyReward", {{"dailyRewardTime", 5.0}, {"isAdWatched", false}, {"coin", 40}}},
         {"giftCodeReward", {{"gold", 700}, {"endOfSubscription", 9}}},
+        {"getTopPlayers", {{"whichTab", 1}, {"topPlayers", DataArray{DataObject{{"id", 3}}}}, {"rank", 2}}},
+        {"PlayerRateUsReward", {{"rewardCoin", 900}}},
         {"chatController", {{"command", "report"}, {"status", "blocked"}}},
         {"notEnoughCoin", {{"coin", 10}}},
     };
@@ -146,7 +188,7 @@ void AccountSettings(Game& game) {
     FinishLoading(game);
     LetSignInSucceed(game);
     Choose(game, {"collect", "settings", "connectToGooglePlay", "linkCurrentAccount", "deleteAccount"});
-    game.Type("confirmation", "CONFIRM");
+    game.Type("confirmation", Strings().Get("account", "delete_word"));  // the word of the language shown
     Choose(game, {"confirmDelete"});
 }
 
@@ -161,6 +203,33 @@ void Search(Game& game) {
     Choose(game, {"league3", "payTicket"});
     game.WaitForScene(SceneNames::GamePlay);
     game.RunFor(12s);
+}
+
+// The rating, gift codes and the leaderboards, with their replies also where nothing waits for them.
+void RewardsAndRankings(Game& game) {
+    Account& account = StoreRegular(game);
+    account.isRated = false;
+    FinishLoading(game);
+    Choose(game, {"rateUsDialog/confirm", "rateUsDialog/confirm"});
+    game.Suspend(2s);
+    game.RunFor(1s);
+    for (const char* code : {"", "NOPE", "VIPWEEK", "korvel500", "KORVEL500"}) {
+        Choose(game, {"settings", "giftCode"});
+        game.Type("giftCodeDialog/codeInput", code);
+        Choose(game, {"giftCodeDialog/send"});
+        game.RunFor(2s);
+        if (game.IsShown("giftCodeDialog")) game.PressBack();
+    }
+    Choose(game, {"leaderboard", "weeklyTab", "totalTab", "vipTab", "dailyTab"});
+    game.Server().Send(account.id, "giftCodeReward", {{"isInvalidCode", true}});
+    game.Server().Send(account.id, "PlayerRateUsReward", {{"rewardCoin", 10}});
+    game.Server().Send(account.id, "getTopPlayers", {{"whichTab", 4}, {"topPlayers", DataArray{}}});
+    game.RunFor(1s);
+    game.PressBack();
+    game.WaitForScene(SceneNames::MainMenu);
+    SitDownToPractise(game);
+    game.Server().Send(account.id, "getTopPlayers", {{"whichTab", 0}, {"rank", 1}});
+    game.RunFor(2s);
 }
 
 // --- The tables
@@ -260,11 +329,13 @@ constexpr Journey kJourneys[] = {
     {"menu", Menu},
     {"account settings", AccountSettings},
     {"search", Search},
+    {"rewards and rankings", RewardsAndRankings},
     {"practice as hakem", PracticeAsHakem},
     {"league with a neighbour", LeagueWithNeighbour},
     {"coming back", ComingBack},
     {"watching from the start", WatchingFromTheStart},
     {"watching mid-hand", WatchingMidHand},
+    {"purchases", Purchases},
 };
 
 }  // namespace

@@ -5,6 +5,8 @@ import Kit
 Row {
     property alias icon: picture.name
     property alias text: label.text
+    property alias iconSize: picture.size
+    property alias textSize: label.size
 
     height: 72
     spacing: 16

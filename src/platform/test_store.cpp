@@ -1,0 +1,131 @@
+#include "platform/test_store.h"
+
+#include <QByteArray>
+#include <algorithm>
+#include <random>
+
+#include <fmt/core.h>
+
+#include "platform/files.h"
+#include "platform/log.h"
+
+namespace korvel::platform {
+
+bool IsBillingKey(const std::string& publicKey) {
+    constexpr std::size_t kKeyLength = 216;
+    if (publicKey.size() != kKeyLength) return false;
+    const auto decoded =
+        QByteArray::fromBase64Encoding(QByteArray::fromStdString(publicKey), QByteArray::AbortOnBase64DecodingErrors);
+    return static_cast<bool>(decoded);
+}
+
+TestStore::TestStore(std::string file, std::unique_ptr<StoreSheet> sheet, Later later, std::uint32_t seed)
+    : _file(std::move(file)), _sheet(std::move(sheet)), _later(std::move(later)), _seed(seed) {}
+
+void TestStore::Bind(std::shared_ptr<const BillingCallbacks> callbacks) {
+    _callbacks = callbacks;
+}
+
+void TestStore::Initialize(const std::string& publicKey) {
+    _isReady = IsBillingKey(publicKey);
+    if (_isReady) return Answer([](const BillingCallbacks& call) { call.supported(); });
+    Answer([](const BillingCallbacks& call) { call.notSupported("The store's key is not valid"); });
+}
+
+void TestStore::Purchase(const std::string& productId, const std::string& developerPayload) {
+    const auto fail = [this](std::string error) {
+        Answer([error = std::move(error)](const BillingCallbacks& call) { call.purchaseFailed(error); });
+    };
+    if (!_isReady) return fail("Billing is not set up");
+    const Kept kept = Read();
+    if (std::ranges::any_of(kept.purchases, [&](const StorePurchase& p) { return p.productId == productId; })) {
+        return fail("Item already owned");
+    }
+    if (_isAsking) return fail("Another purchase is open");
+    _isAsking = true;
+    _asking = _sheet->Ask(productId, [this, productId, developerPayload, fail](SheetChoice choice) {
+        _isAsking = false;
+        if (choice == SheetChoice::Cancel) return fail("Cancelled by the user");
+        if (choice == SheetChoice::Fail) return fail("The payment failed");
+        Kept kept = Read();
+        const StorePurchase purchase{.productId = productId,
+                                     .token = NewToken(kept.issued++),
+                                     .developerPayload = payloadOverride.value_or(developerPayload)};
+        kept.purchases.push_back(purchase);
+        // Written before the answer, so that quitting now leaves it for the next start.
+        Write(kept);
+        Answer([purchase](const BillingCallbacks& call) { call.purchaseSucceeded(purchase); });
+    });
+}
+
+void TestStore::Consume(const std::string& productId) {
+    const Kept kept = Read();
+    const auto found = std::ranges::find_if(kept.purchases, [&](const StorePurchase& p) {
+        return p.productId == productId && !_beingConsumed.contains(p.token);
+    });
+    if (!_isReady || found == kept.purchases.end()) {
+        return Answer([](const BillingCallbacks& call) { call.consumeFailed("Nothing of that product to consume"); });
+    }
+    if (failingConsumptions > 0) {
+        --failingConsumptions;
+        return Answer([](const BillingCallbacks& call) { call.consumeFailed("The store could not consume it"); });
+    }
+    const StorePurchase purchase = *found;
+    _beingConsumed.insert(purchase.token);
+    Answer([this, purchase](const BillingCallbacks& call) {
+        Kept now = Read();
+        std::erase_if(now.purchases, [&](const StorePurchase& p) { return p.token == purchase.token; });
+        Write(now);
+        _beingConsumed.erase(purchase.token);
+        call.consumeSucceeded(purchase);
+    });
+}
+
+void TestStore::QueryPurchases() {
+    std::vector<StorePurchase> listed = Read().purchases;
+    std::erase_if(listed, [this](const StorePurchase& p) { return _beingConsumed.contains(p.token); });
+    Answer([listed = std::move(listed)](const BillingCallbacks& call) { call.purchasesListed(listed); });
+}
+
+void TestStore::Unbind() {
+    _isReady = false;
+    _asking.Abort();
+    _isAsking = false;
+    _answers.clear();
+    _beingConsumed.clear();
+}
+
+std::vector<StorePurchase> TestStore::Unconsumed() const {
+    return Read().purchases;
+}
+
+TestStore::Kept TestStore::Read() const {
+    if (!FileExists(_file)) return {};
+    try {
+        return FromJson<Kept>(ReadFile(_file));
+    } catch (const std::exception& error) {
+        // Kept rather than overwritten: the purchases in it are the player's.
+        throw FileError(fmt::format("{} cannot be read: {}", _file, error.what()));
+    }
+}
+
+void TestStore::Write(const Kept& kept) const {
+    WriteFile(_file, ToJson(kept), FileAccess::OwnerOnly);
+}
+
+// The callbacks are looked up when the answer falls due, so that one who has gone meanwhile hears nothing.
+void TestStore::Answer(std::function<void(const BillingCallbacks&)> call) {
+    const int id = _nextAnswer++;
+    _answers.emplace(id, _later([this, id, call = std::move(call)] {
+                         if (const auto callbacks = _callbacks.lock()) call(*callbacks);
+                         _answers.erase(id);
+                     }));
+}
+
+std::string TestStore::NewToken(int issued) const {
+    std::seed_seq seed{_seed, static_cast<std::uint32_t>(issued), 0x5eedu};
+    std::mt19937 random(seed);
+    return fmt::format("{:08x}{:08x}{:08x}", random(), random(), random());
+}
+
+}  // namespace korvel::platform

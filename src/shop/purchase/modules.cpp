@@ -1,0 +1,305 @@
+#include "shop/purchase/modules.h"
+
+#include <fmt/core.h>
+
+#include "core/data/player_profile_manager.h"
+#include "core/statics.h"
+#include "engine/application.h"
+#include "net/connection/server_config.h"
+#include "platform/log.h"
+#include "platform/url.h"
+
+namespace korvel {
+namespace {
+
+constexpr auto kSubmitMyketPayment = "submitMyketPayment";
+constexpr auto kGetPurchaseReceiptList = "getPurchaseReceiptList";
+
+}  // namespace
+
+// --- The base and the receipt check
+
+InAppPurchaseModule::InAppPurchaseModule(std::unique_ptr<IReceiptValidator> receiptValidator)
+    : ReceiptValidator(std::move(receiptValidator)) {
+    if (!ReceiptValidator) return;
+    ReceiptValidator->ReceiptValidationSucceeded.Add(*this, [this](const ReceiptValidationSucceededEventArgs& args) {
+        HandleReceiptValidationSucceeded(args);
+        Log::Info("Receipt validated: Product Id {}", args.ProductId);
+    });
+    ReceiptValidator->ReceiptValidationFailed.Add(*this, [this](const ReceiptValidationFailedEventArgs& args) {
+        HandleReceiptValidationFailed(args);
+        Log::Info("Receipt validation failed: Product Id {}", args.ProductId);
+    });
+}
+
+void InAppPurchaseModule::Initialize(const std::vector<Product>& products) {
+    if (!IsInitialized) DoInitialize(products);
+}
+
+void InAppPurchaseModule::Purchase(const PurchaseRequestData&) {
+    Log::Info("Purchase Start");
+    PurchaseStart();
+}
+
+const Product* InAppPurchaseModule::FindProduct(const std::string& productId) const {
+    const auto found = std::ranges::find(_products, productId, &Product::Id);
+    return found == _products.end() ? nullptr : &*found;
+}
+
+std::string InAppPurchaseModule::GetLocalizedPriceString(const std::string& productId,
+                                                         const std::string& localeName) const {
+    const Product* product = FindProduct(productId);
+    if (!product) return "";
+    return fmt::format("{} {}", product->Price, localeName == "en" ? "Tooman" : "تومان");
+}
+
+float InAppPurchaseModule::GetLocalizedPrice(const std::string& productId) const {
+    const Product* product = FindProduct(productId);
+    return product ? static_cast<float>(product->Price) : 0;
+}
+
+void InAppPurchaseModule::RaiseInitializeFailed(const InitializeFailedEventArgs& args) {
+    Log::Info("IAP Initialization Failed");
+    InitializeFailed(args);
+}
+
+void InAppPurchaseModule::RaisePurchaseFailed(const PurchaseFailedEventArgs& args) {
+    Log::Info("Purchase Failed");
+    PurchaseFailed(args);
+}
+
+void InAppPurchaseModule::RaiseInitialized() {
+    Log::Info("IAP has been Initialized");
+    Initialized();
+}
+
+void InAppPurchaseModule::RaisePurchaseSucceeded(const PurchaseSucceededEventArgs& args) {
+    Log::Info("Purchase Succeeded: Product Id {}", args.ProductId);
+    PurchaseSucceeded(args);
+}
+
+void InAppPurchaseModule::RaiseReceiptValidating(const ReceiptValidatingEventArgs& args) {
+    Log::Info("Receipt validating: Product Id {}", args.ProductId);
+    ReceiptValidating(args);
+}
+
+MyketReceiptValidator::MyketReceiptValidator(INetworkManager& networkManager) : _networkManager(networkManager) {
+    _networkManager.AddListener(kSubmitMyketPayment, *this,
+                                [this](const ResponseData& response) { OnReceiptReceived(response); });
+}
+
+void MyketReceiptValidator::Validate(const std::string& productId, const std::string& token) {
+    _networkManager.SendRequest(kSubmitMyketPayment, {{"productId", productId}, {"token", token}, {"consume", false}});
+}
+
+void MyketReceiptValidator::OnReceiptReceived(const ResponseData& response) {
+    if (response.CommandName != kSubmitMyketPayment) return;
+    const auto reply = platform::FromJson<GetValidationReceiptResponse>(response.JsonData);
+    if (reply.status == "submitted") {
+        ReceiptValidationSucceeded({reply.productId, reply.token});
+    } else if (reply.status == "notSubmitted" || reply.status == "error") {
+        ReceiptValidationFailed({reply.productId, reply.token});
+    }
+}
+
+// --- The phone store
+
+MyketIAPModule::MyketIAPModule(std::unique_ptr<IReceiptValidator> receiptValidator, INetworkManager& networkManager)
+    : InAppPurchaseModule(std::move(receiptValidator)), _networkManager(networkManager) {
+    if (!ReceiptValidator) throw std::invalid_argument("receiptValidator");
+    _networkManager.AddListener(kSubmitMyketPayment, *this,
+                                [this](const ResponseData& response) { OnConsumptionResultReceived(response); });
+    // Held here alone, so that the store's answers end with the module.
+    _callbacks = std::make_shared<platform::BillingCallbacks>(platform::BillingCallbacks{
+        .supported = [this] { OnPaymentSupported(); },
+        .notSupported = [this](const std::string& error) { OnPaymentNotSupported(error); },
+        .purchaseSucceeded = [this](const platform::StorePurchase& purchase) { OnPurchaseSucceeded(purchase); },
+        .purchaseFailed = [this](const std::string& error) { OnPurchaseFailed(error); },
+        .consumeSucceeded = [this](const platform::StorePurchase& purchase) { OnConsumePurchaseSucceeded(purchase); },
+        .consumeFailed = [this](const std::string& error) { OnConsumePurchaseFailed(error); },
+        .purchasesListed = [this](const std::vector<platform::StorePurchase>& list) { ConsumePurchases(list); },
+    });
+}
+
+void MyketIAPModule::DoInitialize(const std::vector<Product>& products) {
+    _products = products;
+    platform::Billing* billing = Platform().billing.get();
+    if (!billing) return OnPaymentNotSupported("This device has no store");
+    billing->Bind(_callbacks);
+    billing->Initialize(MyketSettings::instance->publicKey);
+}
+
+void MyketIAPModule::Purchase(const PurchaseRequestData& requestData) {
+    if (!IsInitialized) return Log::Info("BuyProductID FAIL. Not initialized.");
+    _currentPurchase = requestData;
+    Platform().billing->Purchase(requestData.ProductId, MyketSettings::instance->developerPayload);
+}
+
+void MyketIAPModule::Disconnect() {
+    if (Platform().billing) Platform().billing->Unbind();
+}
+
+void MyketIAPModule::Destroy() {
+    _callbacks.reset();
+}
+
+void MyketIAPModule::OnPaymentSupported() {
+    IsInitialized = true;
+    RaiseInitialized();
+    Platform().billing->QueryPurchases();
+}
+
+void MyketIAPModule::OnPaymentNotSupported(const std::string& error) {
+    Log::Info("Myket payment not supported (OnPaymentNotSupported), {}", error);
+    IsInitialized = false;
+    RaiseInitializeFailed({});
+}
+
+// Only a purchase that carries the payload given is the store's answer to this game.
+void MyketIAPModule::OnPurchaseSucceeded(const platform::StorePurchase& purchase) {
+    Log::Info("Purchase Succeeded! (Product Id: {})", purchase.productId);
+    if (purchase.developerPayload != MyketSettings::instance->developerPayload) {
+        return RaisePurchaseFailed({purchase.productId});
+    }
+    Log::Info("Receipt Validating");
+    ReceiptValidator->Validate(purchase.productId, purchase.token);
+    RaiseReceiptValidating({purchase.productId, purchase.token});
+}
+
+void MyketIAPModule::OnPurchaseFailed(const std::string& error) {
+    if (!_currentPurchase) return;
+    Log::Info("[MyketIAPModule] (OnPurchaseFailed): {} {}", _currentPurchase->ProductId, error);
+    RaisePurchaseFailed({_currentPurchase->ProductId});
+}
+
+void MyketIAPModule::HandleReceiptValidationSucceeded(const ReceiptValidationSucceededEventArgs& args) {
+    if (IsConsumable(args.ProductId)) return Consume(args.ProductId, false);
+    SendConsumeRequest(args.ProductId, args.Token);
+}
+
+void MyketIAPModule::HandleReceiptValidationFailed(const ReceiptValidationFailedEventArgs& args) {
+    RaisePurchaseFailed({args.ProductId});
+}
+
+void MyketIAPModule::Consume(const std::string& productId, bool isLeftover) {
+    _consumptions.push_back({productId, isLeftover});
+    Platform().billing->Consume(productId);
+}
+
+void MyketIAPModule::OnConsumePurchaseSucceeded(const platform::StorePurchase& purchase) {
+    if (!_consumptions.empty()) _consumptions.pop_front();
+    SendConsumeRequest(purchase.productId, purchase.token);
+}
+
+// A leftover was bought by no screen that is open, so its failure names no product that a screen would take as its own.
+void MyketIAPModule::OnConsumePurchaseFailed(const std::string& error) {
+    Log::Warning("The store could not consume a purchase: {}", error);
+    Consumption consumption;
+    if (!_consumptions.empty()) consumption = std::exchange(_consumptions.front(), {}), _consumptions.pop_front();
+    RaisePurchaseFailed({consumption.isLeftover ? "" : consumption.productId});
+}
+
+// Leftovers skip the receipt check: the server grants a token at the first request that names it.
+void MyketIAPModule::ConsumePurchases(const std::vector<platform::StorePurchase>& purchases) {
+    for (const platform::StorePurchase& purchase : purchases) {
+        if (purchase.state == platform::StorePurchaseState::Purchased && IsConsumable(purchase.productId)) {
+            Consume(purchase.productId, true);
+        }
+    }
+}
+
+void MyketIAPModule::SendConsumeRequest(const std::string& productId, const std::string& token) {
+    _networkManager.SendRequest(kSubmitMyketPayment, {{"productId", productId}, {"token", token}, {"consume", true}});
+}
+
+void MyketIAPModule::OnConsumptionResultReceived(const ResponseData& response) {
+    const auto reply = platform::FromJson<GetValidationReceiptResponse>(response.JsonData);
+    if (reply.status == "consumed") {
+        RaisePurchaseSucceeded({reply.productId});
+    } else if (reply.status == "notConsumed") {
+        RaisePurchaseFailed({reply.productId});
+    }
+}
+
+// A product that the loaded list does not know is taken as consumable, as every product of the catalogue is.
+bool MyketIAPModule::IsConsumable(const std::string& productId) const {
+    const Product* product = FindProduct(productId);
+    return !product || product->Type == StoreProductType::Consumable;
+}
+
+// --- The bank gateway
+
+BankPaymentVerification::BankPaymentVerification(INetworkManager& networkManager) : _networkManager(networkManager) {
+    _networkManager.AddListener(kGetPurchaseReceiptList, *this,
+                                [this](const ResponseData& response) { OnResponseReceived(response); });
+}
+
+void BankPaymentVerification::SendRequest(const PurchaseRequestData&) {
+    _networkManager.SendRequest(kGetPurchaseReceiptList, {{"clientVersion", ServerConfig::ClientVersion()}});
+}
+
+void BankPaymentVerification::OnResponseReceived(const ResponseData& response) {
+    const auto reply = platform::FromJson<GetPurchaseReceiptResponse>(response.JsonData);
+    if (reply.PurchaseReceipts.empty()) return PurchaseVerificationFailed();
+    for (const PurchaseReceipt& receipt : reply.PurchaseReceipts) PurchaseVerificationSucceeded(receipt.ProductId);
+}
+
+std::string PaymentPageAddress(const std::string& baseUrl, int playerId, const PurchaseRequestData& requestData,
+                               int clientVersion, const std::string& appId) {
+    using platform::EscapeUrlValue;
+    return fmt::format("{0}PaymentRequest.php?userId={1}&shopItem={2}&purchaseType={3}&clientVersion={4}&appId={5}",
+                       baseUrl, playerId, EscapeUrlValue(requestData.ProductId), requestData.PurchaseType,
+                       clientVersion, EscapeUrlValue(appId));
+}
+
+ZarinPalInAppPurchaseModule::ZarinPalInAppPurchaseModule(IApplicationPauseEvent& applicationPauseEvent,
+                                                         std::unique_ptr<BankPaymentVerification> purchaseVerification)
+    : _pauseEvent(&applicationPauseEvent), _purchaseVerification(std::move(purchaseVerification)) {
+    applicationPauseEvent.Paused.Add(*this, &ZarinPalInAppPurchaseModule::OnPaused);
+    _purchaseVerification->PurchaseVerificationSucceeded.Add(
+        *this, &ZarinPalInAppPurchaseModule::OnPurchaseVerificationSucceeded);
+    _purchaseVerification->PurchaseVerificationFailed.Add(*this,
+                                                          &ZarinPalInAppPurchaseModule::OnPurchaseVerificationFailed);
+}
+
+void ZarinPalInAppPurchaseModule::DoInitialize(const std::vector<Product>& products) {
+    _products = products;
+    IsInitialized = true;
+    RaiseInitialized();
+}
+
+void ZarinPalInAppPurchaseModule::Purchase(const PurchaseRequestData& requestData) {
+    InAppPurchaseModule::Purchase(requestData);
+    _requestData = requestData;
+    const std::string address = PaymentPageAddress(Statics->BaseUrl, PlayerProfileManager::playerProfile->playerId,
+                                                   requestData, ServerConfig::ClientVersion(), Statics->ZarrinPalAppID);
+    Platform().links->Open(address);
+}
+
+// Ended, the module hears its sources no more, so a return to the game sends nothing.
+void ZarinPalInAppPurchaseModule::Destroy() {
+    _requestData.reset();
+    if (_pauseEvent) _pauseEvent->Paused.Remove(*this);
+    _purchaseVerification.reset();
+}
+
+// Each return while the purchase is pending asks again.
+void ZarinPalInAppPurchaseModule::OnPaused(bool pauseStatus) {
+    if (!pauseStatus && _requestData && _purchaseVerification) _purchaseVerification->SendRequest(*_requestData);
+}
+
+// The first receipt completes the purchase, even one of another product.
+void ZarinPalInAppPurchaseModule::OnPurchaseVerificationSucceeded(const std::string& productId) {
+    if (!_requestData) return;
+    _requestData.reset();
+    RaiseReceiptValidating({productId, ""});
+    RaisePurchaseSucceeded({productId});
+}
+
+void ZarinPalInAppPurchaseModule::OnPurchaseVerificationFailed() {
+    if (!_requestData) return;
+    const std::string productId = std::exchange(_requestData, {})->ProductId;
+    RaisePurchaseFailed({productId});
+}
+
+}  // namespace korvel

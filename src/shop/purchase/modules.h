@@ -1,0 +1,198 @@
+// The ways of paying. Each is a store module that the purchase system starts, asks to sell, and hears back from; a
+// module may send the store's receipt to the game server for checking first.
+//
+// A module owns its validator and every listener and subscription that either adds, so ending a module silences it.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/purchase/in_app_purchase.h"
+#include "core/util/application_events.h"
+#include "core/util/request_object.h"
+#include "engine/per_run.h"
+#include "platform/billing.h"
+#include "shop/purchase/products.h"
+
+namespace korvel {
+
+class NetworkManager;
+
+struct ReceiptValidationSucceededEventArgs {
+    std::string ProductId, Token;
+};
+struct ReceiptValidationFailedEventArgs {
+    std::string ProductId, Token;
+};
+
+// The reply of "submitMyketPayment".
+struct GetValidationReceiptResponse {
+    std::string status, productId, token;
+    KORVEL_FIELDS(status, productId, token)
+};
+
+class IReceiptValidator : public Object {
+public:
+    virtual void Validate(const std::string& productId, const std::string& token) = 0;
+
+    Event<const ReceiptValidationSucceededEventArgs&> ReceiptValidationSucceeded;
+    Event<const ReceiptValidationFailedEventArgs&> ReceiptValidationFailed;
+};
+
+// Listens to the command, not to its own request: it also hears the consumption reports, and of those acts on "error"
+// alone, so that an "error" always makes one failure.
+class MyketReceiptValidator final : public IReceiptValidator {
+public:
+    explicit MyketReceiptValidator(INetworkManager& networkManager);
+    void Validate(const std::string& productId, const std::string& token) override;
+
+private:
+    void OnReceiptReceived(const ResponseData& response);
+
+    INetworkManager& _networkManager;
+};
+
+class InAppPurchaseModule : public Object {
+public:
+    explicit InAppPurchaseModule(std::unique_ptr<IReceiptValidator> receiptValidator = {});
+
+    // Does nothing once the module is ready.
+    void Initialize(const std::vector<Product>& products);
+
+    virtual void DoInitialize(const std::vector<Product>& products) = 0;
+    virtual void Purchase(const PurchaseRequestData& requestData);
+    virtual std::string GetLocalizedPriceString(const std::string& productId, const std::string& localeName) const;
+    virtual float GetLocalizedPrice(const std::string& productId) const;
+    virtual void Disconnect() = 0;
+    virtual void Destroy() = 0;
+    virtual std::string Name() const = 0;
+
+    bool IsInitialized = false;
+
+    Event<const InitializeFailedEventArgs&> InitializeFailed;
+    Event<const PurchaseFailedEventArgs&> PurchaseFailed;
+    Event<> Initialized;
+    Event<> PurchaseStart;
+    Event<const PurchaseSucceededEventArgs&> PurchaseSucceeded;
+    Event<const ReceiptValidatingEventArgs&> ReceiptValidating;
+
+protected:
+    void RaiseInitializeFailed(const InitializeFailedEventArgs& args);
+    void RaisePurchaseFailed(const PurchaseFailedEventArgs& args);
+    void RaiseInitialized();
+    void RaisePurchaseSucceeded(const PurchaseSucceededEventArgs& args);
+    void RaiseReceiptValidating(const ReceiptValidatingEventArgs& args);
+    virtual void HandleReceiptValidationSucceeded(const ReceiptValidationSucceededEventArgs&) {}
+    virtual void HandleReceiptValidationFailed(const ReceiptValidationFailedEventArgs&) {}
+
+    const Product* FindProduct(const std::string& productId) const;
+
+    std::unique_ptr<IReceiptValidator> ReceiptValidator;
+    std::vector<Product> _products;
+};
+
+// The public key and the developer payload of the store's account; settings of the build.
+struct MyketSettings {
+    std::string publicKey;
+    std::string developerPayload;
+
+    static inline PerRun<MyketSettings> instance;
+};
+
+// Sells through the phone store's billing: buy, have the receipt checked, consume at the store, report the
+// consumption. At start it consumes and reports what an earlier run left unconsumed.
+class MyketIAPModule final : public InAppPurchaseModule {
+public:
+    MyketIAPModule(std::unique_ptr<IReceiptValidator> receiptValidator, INetworkManager& networkManager);
+
+    void DoInitialize(const std::vector<Product>& products) override;
+    void Purchase(const PurchaseRequestData& requestData) override;
+    void Disconnect() override;
+    void Destroy() override;
+    std::string Name() const override { return "MyketIAPModule"; }
+
+private:
+    struct Consumption {
+        std::string productId;
+        bool isLeftover = false;
+    };
+
+    void HandleReceiptValidationSucceeded(const ReceiptValidationSucceededEventArgs& args) override;
+    void HandleReceiptValidationFailed(const ReceiptValidationFailedEventArgs& args) override;
+
+    void OnPaymentSupported();
+    void OnPaymentNotSupported(const std::string& error);
+    void OnPurchaseSucceeded(const platform::StorePurchase& purchase);
+    void OnPurchaseFailed(const std::string& error);
+    void OnConsumePurchaseSucceeded(const platform::StorePurchase& purchase);
+    void OnConsumePurchaseFailed(const std::string& error);
+    void ConsumePurchases(const std::vector<platform::StorePurchase>& purchases);
+    void OnConsumptionResultReceived(const ResponseData& response);
+
+    void Consume(const std::string& productId, bool isLeftover);
+    void SendConsumeRequest(const std::string& productId, const std::string& token);
+    bool IsConsumable(const std::string& productId) const;
+
+    INetworkManager& _networkManager;
+    std::optional<PurchaseRequestData> _currentPurchase;
+    std::deque<Consumption> _consumptions;  // asked of the store and not yet answered, oldest first
+    std::shared_ptr<platform::BillingCallbacks> _callbacks;
+};
+
+// The receipts that the bank gateway's page left on the server.
+struct PurchaseReceipt {
+    std::string ProductId;
+    std::int64_t CreateDate = 0;
+    KORVEL_FIELDS(ProductId, CreateDate)
+};
+struct GetPurchaseReceiptResponse {
+    std::vector<PurchaseReceipt> PurchaseReceipts;
+    KORVEL_FIELDS(PurchaseReceipts)
+};
+
+class BankPaymentVerification final : public Object {
+public:
+    explicit BankPaymentVerification(INetworkManager& networkManager);
+    void SendRequest(const PurchaseRequestData& requestData);
+
+    Event<const std::string&> PurchaseVerificationSucceeded;
+    Event<> PurchaseVerificationFailed;
+
+private:
+    void OnResponseReceived(const ResponseData& response);
+
+    INetworkManager& _networkManager;
+};
+
+// The payment page's address. The product id and the gateway's app id are escaped, as they come from the server.
+std::string PaymentPageAddress(const std::string& baseUrl, int playerId, const PurchaseRequestData& requestData,
+                               int clientVersion, const std::string& appId);
+
+// Pays through the bank gateway: the payment page opens in the browser, and on the return to the game the server's
+// receipts tell how it went.
+class ZarinPalInAppPurchaseModule final : public InAppPurchaseModule {
+public:
+    ZarinPalInAppPurchaseModule(IApplicationPauseEvent& applicationPauseEvent,
+                                std::unique_ptr<BankPaymentVerification> purchaseVerification);
+
+    void DoInitialize(const std::vector<Product>& products) override;
+    void Purchase(const PurchaseRequestData& requestData) override;
+    void Disconnect() override {}
+    void Destroy() override;
+    std::string Name() const override { return "ZarinPalInAppPurchaseModule"; }
+
+private:
+    void OnPaused(bool pauseStatus);
+    void OnPurchaseVerificationSucceeded(const std::string& productId);
+    void OnPurchaseVerificationFailed();
+
+    Ref<IApplicationPauseEvent> _pauseEvent;
+    std::unique_ptr<BankPaymentVerification> _purchaseVerification;
+    std::optional<PurchaseRequestData> _requestData;
+};
+
+}  // namespace korvel

@@ -1,0 +1,73 @@
+// What can be sold for money and at what price: the four shop catalogues that the login wrote, as store products.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/region.h"
+#include "engine/task.h"
+
+namespace korvel {
+
+class NetworkManager;
+
+enum class StoreProductType { Consumable = 0, NonConsumable = 1, Subscription = 2 };
+
+struct Product {
+    std::string Id;
+    StoreProductType Type = StoreProductType::Consumable;
+    int Price = 0;  // in the region's currency; cents outside the home country
+};
+
+// The price of a row: its local cost at home, else its dollar price in cents, halves going to the even cent.
+int RegionalPrice(Region region, int cost, float gpCost);
+
+class IRegionService {
+public:
+    virtual ~IRegionService() = default;
+    virtual Task<Region> GetRegion() = 0;
+};
+
+class RegionService final : public IRegionService {
+public:
+    Task<Region> GetRegion() override;
+};
+
+class IShopService {
+public:
+    virtual ~IShopService() = default;
+    virtual Task<std::vector<Product>> GetAllPacks(Region region) = 0;
+};
+
+// Coin, ticket, subscription and XP products, in that order and each in its file's order. A missing file gives none.
+class LocalShopService final : public IShopService {
+public:
+    Task<std::vector<Product>> GetAllPacks(Region region) override;
+};
+
+class IInAppPurchaseService {
+public:
+    virtual ~IInAppPurchaseService() = default;
+    virtual Task<std::vector<Product>> GetAllPaidPacks(Region region) = 0;
+};
+
+// Leaves out what is free ("free_coin").
+class InAppPurchaseService final : public IInAppPurchaseService {
+public:
+    explicit InAppPurchaseService(std::unique_ptr<IShopService> shopService) : _shopService(std::move(shopService)) {}
+
+    Task<std::vector<Product>> GetAllPaidPacks(Region region) override;
+    [[clang::coro_wrapper]] Task<std::vector<Product>> GetAllPacks(Region region) {
+        return _shopService->GetAllPacks(region);
+    }
+
+private:
+    std::unique_ptr<IShopService> _shopService;
+};
+
+// The server names a prefix of product ids only for iPhones abroad; everyone else has none and asks nothing.
+// No request is sent anywhere else.
+Task<std::string> GetProductPrefixNaming(Ref<NetworkManager> netManager, IRegionService* regionService);
+
+}  // namespace korvel

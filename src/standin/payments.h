@@ -1,0 +1,54 @@
+// Paying with money: the shop feature's switches, the store's receipts, and the bank gateway's test page.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "standin/server.h"
+
+namespace korvel::standin {
+
+class Payments {
+public:
+    explicit Payments(Server& server);
+
+    // What the running booster adds to the experience of a match: its row's "label".
+    int BoosterPercent(const Account& account) const;
+
+    // The payment page and its forms, under the login's "baseUrl".
+    bool IsPagePath(std::string_view path) const;
+    HttpResponse Page(std::string_view method, std::string_view address, std::string_view body);
+
+    // Products that the shop feature sends through the gateway: by default the largest coin pack and a ticket pack.
+    std::set<std::string> gatewayProducts;
+    // The "result" of "ShopV2.IsFeatureEnabled", and the answer of "ShopV2.RequestFeatureData".
+    bool isFeatureEnabled = true;
+    DataObject featureData{{"Enable", true}, {"UseFallback", true}, {"ClientConfig", DataObject{{"timeout", 5.0}}}};
+
+private:
+    struct Receipt {
+        std::string productId;
+        std::int64_t createDate = 0;
+    };
+    struct Offer {
+        PlayerId player = 0;
+        std::string productId;
+    };
+
+    void SubmitStorePayment(const Request& request);
+    // Books what the product gives, and tells the player of a wallet that the client would not ask for.
+    void Grant(Account& account, const std::string& productId);
+    const DataObject* FindProduct(std::string_view productId) const;
+    bool IsCoinPack(std::string_view productId) const;
+    HttpResponse Offered(std::string_view address);
+    HttpResponse Answered(std::string_view body);
+
+    Server& _server;
+    std::map<PlayerId, std::vector<Receipt>> _receipts;
+    std::map<std::string, Offer> _offers;  // by the one-time token of the page's forms
+};
+
+}  // namespace korvel::standin

@@ -1,0 +1,47 @@
+// The rating, the gift code, the promotion of our other game, and the leaderboards.
+#include "core/scene_names.h"
+#include "core/shell/waiting_panel.h"
+#include "screens/tour.h"
+#include "standin/rankings.h"
+
+namespace korvel {
+namespace {
+
+TEST_F(Tour, RatingAndGiftCode) {
+    ArriveAsRegular([](standin::Account& account) { account.isRated = false; });
+    Picture("rateUsDialog");
+    Tap("rateUsDialog/confirm");
+    Picture("rateUsDialog", "offer");
+    Tap("rateUsDialog/cancel");
+
+    Tap("settings");
+    Tap("giftCode");
+    Picture("giftCodeDialog");
+    Tap("giftCodeDialog/close");
+
+    Tap("korvelPromotion");
+    Picture("promotionDialog");
+}
+
+TEST_F(Tour, Leaderboards) {
+    ArriveAsRegular([](standin::Account& account) {
+        account.score = 1050;
+        account.endOfSubscription = account.startOfSubscription + 30 * 86400;
+    });
+    // Bots and players with points on every board.
+    standin::Rankings& rankings = Server().GetRankings();
+    for (const standin::Bot& bot : rankings.Roster()) rankings.BookBot(bot.id, bot.level * 7);
+    rankings.Book(OwnAccount(), 90);
+    TapWhenReady("leaderboard");
+    WaitForScene(SceneNames::LeaderBoard);
+    RunUntil([] { return !WaitingPanel::IsDisplayed(); }, 5s);
+    Picture(SceneNames::LeaderBoard, {}, 0.6s);
+    for (const char* tab : {"weeklyTab", "totalTab", "vipTab"}) {
+        Tap(tab);
+        RunUntil([] { return !WaitingPanel::IsDisplayed(); }, 5s);
+        Picture(SceneNames::LeaderBoard, std::string_view(tab).substr(0, std::string_view(tab).size() - 3), 0.6s);
+    }
+}
+
+}  // namespace
+}  // namespace korvel
