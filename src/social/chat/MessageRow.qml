@@ -34,7 +34,6 @@ Item {
             anchors { left: parent.left; leftMargin: 20; top: parent.top; topMargin: 16 }
             width: 104
             height: 104
-            enabled: false
 
             Avatar { objectName: "avatar"; anchors.centerIn: parent; size: 96 }
         }

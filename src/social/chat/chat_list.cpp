@@ -7,6 +7,8 @@
 #include "core/localization/localize.h"
 #include "core/statics.h"
 #include "core/util/text_utility.h"
+#include "net/active_scene.h"
+#include "social/profile/profile_manager.h"
 #include "engine/task.h"
 #include "platform/text.h"
 #include "social/chat/chat_utility.h"
@@ -49,9 +51,32 @@ void MessageBoxRow::InitializeMessageBox(const MessageBoxData& data, Ref<UserRep
     report.OnClick(*this, [reports, id = message.playerId, text = data.Message] {
         if (reports) reports->OpenReportDialog(id, text);
     });
-    // TODO(social): the portrait opens the sender's profile (ProfileManager::ShowProfile, at FriendGames_ChatList on
-    // the friend-table screen and OnlineGames_ChatList on the league screen; an own message opens nothing while a
-    // friend room exists)
+    SetupProfileData(message);
+}
+
+// Every sender opens as VIP: the row does not know, and the profile asks the server.
+void MessageBoxRow::SetupProfileData(const ChatMessage& message) {
+    const Button openProfile = Find("openProfile");
+    openProfile.Clicked().Remove(*this);
+    userProfileGeneralData = {.id = message.playerId,
+                              .name = message.playerName,
+                              .level = message.level,
+                              .avatar = message.avatarCode,
+                              .coin = -1,
+                              .ticket = -1,
+                              .vip = true};
+    openProfile.OnClick(*this, &MessageBoxRow::ShowUserProfile);
+}
+
+void MessageBoxRow::ShowUserProfile() {
+    auto place = PublicProfileLocation::undefined;
+    if (IsActiveScene(SceneNames::FriendGame)) {
+        if (_isOwn && Statics->FriendRoom) return;
+        place = PublicProfileLocation::FriendGames_ChatList;
+    } else if (IsActiveScene(SceneNames::League)) {
+        place = PublicProfileLocation::OnlineGames_ChatList;
+    }
+    ProfileManager::ShowProfile(place, userProfileGeneralData);
 }
 
 void MessageBoxRow::SetTime() {

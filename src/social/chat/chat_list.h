@@ -10,6 +10,7 @@
 #include "engine/virtual_list.h"
 #include "engine/widgets.h"
 #include "social/chat/chat_controller.h"
+#include "social/profile/profile_data.h"
 
 namespace korvel {
 
@@ -42,11 +43,15 @@ public:
     void ForceSetAlpha() { SetAlpha(false); }
 
     int PlayerId() const { return _playerId; }
+    void ShowUserProfile();
 
 private:
+    void SetupProfileData(const ChatMessage& message);
+
     int _playerId = 0;
     std::int64_t _messageTimeReceived = 0;
     bool _isOwn = false;
+    UserProfileGeneralData userProfileGeneralData;
 };
 
 class ChatList final : public Component {

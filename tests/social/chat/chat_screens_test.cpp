@@ -125,6 +125,12 @@ TEST_F(ChatScreens, ThePublicTabShowsBothSidesAsTypedAndCoolsDown) {
     const int last = static_cast<int>(Chat().PublicView().list->Models().size()) - 1;
     EXPECT_FALSE(view.BoundRow(last)->Find("report")->IsActive());
     EXPECT_TRUE(view.BoundRow(0)->Find("report")->IsActive());
+
+    // The sender's portrait opens the sender's profile over the screen.
+    Tap(view.BoundRow(0)->Find("openProfile"));
+    RunUntil([] { return Scenes().IsLoaded(SceneNames::Profile); }, 5s);
+    RunFor(1s);
+    EXPECT_EQ(TextOf("playerId"), "#" + std::to_string(others.front().id));
 }
 
 TEST_F(ChatScreens, AReportIsAskedOnceAndOnlyAVipMayReport) {
