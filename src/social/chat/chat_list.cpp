@@ -7,11 +7,11 @@
 #include "core/localization/localize.h"
 #include "core/statics.h"
 #include "core/util/text_utility.h"
-#include "net/active_scene.h"
-#include "social/profile/profile_manager.h"
 #include "engine/task.h"
+#include "net/active_scene.h"
 #include "platform/text.h"
 #include "social/chat/chat_utility.h"
+#include "social/profile/profile_manager.h"
 
 namespace korvel {
 namespace {

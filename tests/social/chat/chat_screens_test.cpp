@@ -6,6 +6,7 @@
 #include "core/localization/localize.h"
 #include "core/statics.h"
 #include "engine/localization.h"
+#include "social/chat/chat_drawer.h"
 #include "social/chat/chat_list.h"
 #include "social/friend_tables/friend_game.h"
 #include "standin/sessions.h"
@@ -34,7 +35,7 @@ TEST(ChatPiecesTest, HyphensBreakLinesAndALongTextKeepsTwoPieces) {
 
 class ChatScreens : public Test, protected Game {
 protected:
-    ChatScreens() : Game({.chatOverSocket = true}) {}
+    explicit ChatScreens(bool overSocket = true) : Game({.chatOverSocket = overSocket}) {}
 
     void SignIn(bool isVip = true) {
         id = SignUpAsRegular(*this, [&](standin::Account& account) {
@@ -46,12 +47,17 @@ protected:
         Statics->ChatCoolDownTimer = 3s;
     }
 
-    ChatPeer& OtherOnSocket(std::string name) {
+    standin::Peer& OtherPlayer(const std::string& name) {
         auto& peer = others.emplace_back(Network(), Server().Port(), [this] {
             RunUntil([&, end = Network().Now() + 20ms] { return Pumped() && Network().Now() >= end; }, 1s);
         });
         peer.Connected().SignUpAndPlay("device of " + name);
         Server().GetAccounts().At(peer.id).name = name;
+        return peer;
+    }
+
+    ChatPeer& OtherOnSocket(std::string name) {
+        const standin::Peer& peer = OtherPlayer(name);
         auto& chat = chatPeers.emplace_back(Network(), Server().ChatPort(), peer.id, name);
         chat.Connect();
         Until([&] { return chat.IsReady(); });
@@ -229,6 +235,44 @@ TEST_F(ChatScreens, TheUnseenCountOfATableNeverFallsBelowNothing) {
     EXPECT_EQ(Chat().TableView().list->UnseenCount(), 0);
     EXPECT_FALSE(IsShown("privateChat/goToEnd"));
     EXPECT_EQ(Statics->NumberNewMessagesInTableChat, 0);
+}
+
+class ChatScreensOverGameServer : public ChatScreens {
+protected:
+    ChatScreensOverGameServer() : ChatScreens(false) {}
+};
+
+// The league's drawer over the game server: another player's message counts on the closed drawer, the drawer shows
+// it, a player without VIP reads behind the lock, and going back leaves the room.
+TEST_F(ChatScreensOverGameServer, TheLeaguesDrawerCountsReadsAndLeavesItsRoom) {
+    SignIn(false);
+    RunFor(1s);
+    if (IsShown("announcementDialog")) PressBack();
+    RunFor(1s);
+    Tap("playOnline");
+    WaitForScene(SceneNames::League);
+    const auto chat = Find("chatSlot")->Children().front()->GetComponent<LeagueChat>();
+    Until([&] { return chat->Box().IsJoined(); });
+
+    standin::Peer& nima = OtherPlayer("Nima");
+    nima.client.SendExtension("chatController", {{"command", "joinRoom"}});
+    nima.Await(realtime::EventType::RoomJoin);
+    nima.client.SendExtension("chatController", {{"command", "sendChat"}, {"message", "سلام-خوبی؟"}});
+    Until([&] { return IsShown("unseen"); });
+    EXPECT_EQ(TextOf("unseen"), "1");
+
+    Tap("toggle");
+    RunFor(1s);
+    EXPECT_FALSE(IsShown("unseen"));
+    EXPECT_THAT(RowsOf(*chat->View().list), ElementsAre("Nima: سلام\nخوبی؟"));
+    EXPECT_TRUE(IsShown("vipLock"));
+    EXPECT_FALSE(IsShown("input"));
+
+    ASSERT_TRUE(Statics->ChatRoom);
+    PressBack();
+    WaitForScene(SceneNames::MainMenu);
+    RunFor(1s);
+    EXPECT_EQ(Statics->ChatRoom, nullptr);
 }
 
 }  // namespace
