@@ -4,11 +4,13 @@
 
 #include "core/data/player_profile_manager.h"
 #include "core/localization/localize.h"
+#include "core/match/leagues_container.h"
 #include "core/statics.h"
 #include "engine/localization.h"
 #include "social/chat/chat_drawer.h"
 #include "social/chat/chat_list.h"
 #include "social/friend_tables/friend_game.h"
+#include "standin/match/matches.h"
 #include "standin/sessions.h"
 #include "support/chat_peer.h"
 #include "support/journeys.h"
@@ -273,6 +275,39 @@ TEST_F(ChatScreensOverGameServer, TheLeaguesDrawerCountsReadsAndLeavesItsRoom) {
     WaitForScene(SceneNames::MainMenu);
     RunFor(1s);
     EXPECT_EQ(Statics->ChatRoom, nullptr);
+}
+
+// Two watchers of one table: the other's message shows in the drawer of the watched table, and the player's reaches
+// the other.
+TEST_F(ChatScreensOverGameServer, WatchersOfOneTableTalkToEachOther) {
+    SignIn();
+    standin::Matches& matches = Server().GetMatches();
+    const int room = matches.OpenBotsTable(LeagueItem::PRACTICAL);
+    standin::Peer& nima = OtherPlayer("Nima");
+    nima.client.SendExtension("SpectatorGamePlayRequestHandler", {{"cmd", "JoinSpectatorRoom"}, {"roomId", room}});
+    nima.Await(realtime::EventType::RoomJoin);
+    WatchTable(*this, room);
+    const auto chat = Find("watchersChat")->Children().front()->GetComponent<SpectatorChat>();
+    ASSERT_TRUE(IsShown("toggle"));
+    Until([&] { return !chat->Box().IsWaitingForHistory(); });
+
+    nima.client.SendExtension(
+        "chatController", {{"command", "sendChat"}, {"message", "who wins?"}, {"roomId", Statics->_spectatorRoomId}});
+    Until([&] { return chat->View().list->Models().size() == 1; });
+    Tap("toggle");
+    RunFor(1s);
+    EXPECT_THAT(RowsOf(*chat->View().list), ElementsAre("Nima: who wins?"));
+
+    const auto heard = [&] {
+        return std::ranges::count_if(nima.events, [](const realtime::Event& event) {
+            return event.type == realtime::EventType::PublicMessage && event.message == "north";
+        });
+    };
+    Type("input", "north");
+    Tap("send");
+    Until([&] { return heard() == 1; });
+    Until([&] { return chat->View().list->Models().size() == 2; });
+    EXPECT_TRUE(chat->View().list->Models().back().message.isOwn);
 }
 
 }  // namespace
