@@ -14,11 +14,11 @@ const PlayerProfile& Profile() {
     return *PlayerProfileManager::playerProfile;
 }
 
-bool OverSocket() {
+}  // namespace
+
+bool ChatOverSocket() {
     return Statics->chatPlatform == ChatPlatform::NodeJS;
 }
-
-}  // namespace
 
 ChatView AttachChatView(Node& boxNode, Ref<ChatController> box) {
     return {.list = boxNode.Attach<ChatList>(box), .bar = boxNode.Attach<ChatUtility>(box)};
@@ -40,7 +40,7 @@ void ChatDrawer::Awake() {
 }
 
 void ChatDrawer::StartSocket() {
-    if (OverSocket()) StartChatSocket(*this, *_socket);
+    if (ChatOverSocket()) StartChatSocket(*this, *_socket);
 }
 
 void ChatDrawer::OnBtnHideChatBox_Click() {
@@ -68,7 +68,7 @@ void LeagueChat::Start() {
     if (const auto league = LeagueManager::Instance()) {
         // Over the socket the room goes with the socket, when the scene ends.
         league->LeavingChatRoom.Add(*this, [this] {
-            if (!OverSocket() || _socket->HasNodeConnectFailed) {
+            if (!ChatOverSocket() || _socket->HasNodeConnectFailed) {
                 if (const auto network = NetworkManager::Instance()) network->LeaveChatRoomRequest();
             }
         });
@@ -89,7 +89,7 @@ void SpectatorChat::Start() {
     _view.bar->SetVipLock(!Statics->beingAbleToChatInTableWithoutVip && !profile.isVip);
     if (Statics->chatPlatform == ChatPlatform::GameServer) {
         InitializeChatRoom(std::to_string(Statics->_spectatorRoomId));
-    } else if (OverSocket()) {
+    } else if (ChatOverSocket()) {
         InitializeChatRoom(Statics->_spectatorChatRoomName);
     }
 }
@@ -98,7 +98,7 @@ void SpectatorChat::InitializeChatRoom(const std::string& roomID) {
     _box->Init(roomID);
     _box->Open(true);
     _view.list->GoToEndOfChatList();
-    if (OverSocket()) {
+    if (ChatOverSocket()) {
         StartSocket();
     } else {
         _box->GetRecentChat(Statics->_spectatorRoomId);

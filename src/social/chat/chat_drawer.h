@@ -7,6 +7,9 @@
 
 namespace korvel {
 
+// Whether chat goes over the chat socket rather than the game server.
+bool ChatOverSocket();
+
 // A list and an input bar on one chat box node (social/chat/ChatBox.qml).
 struct ChatView {
     Ref<ChatList> list;

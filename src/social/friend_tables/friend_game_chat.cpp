@@ -8,17 +8,6 @@
 #include "net/connection/realtime_connection.h"
 
 namespace korvel {
-namespace {
-
-const PlayerProfile& Profile() {
-    return *PlayerProfileManager::playerProfile;
-}
-
-bool OverSocket() {
-    return Statics->chatPlatform == ChatPlatform::NodeJS;
-}
-
-}  // namespace
 
 TableChatCallToAction::TableChatCallToAction(ChatList& privateChatList) {
     privateChatList.newChatHasBeenReceived.Add(*this, &TableChatCallToAction::Count);
@@ -63,7 +52,7 @@ void FriendGameChat::Awake() {
 
 void FriendGameChat::Start() {
     const bool anyEnabled = publicChatList->IsEnabled() || privateChatList->IsEnabled();
-    if (anyEnabled && OverSocket()) StartChatSocket(*this, *dataSocketController);
+    if (anyEnabled && ChatOverSocket()) StartChatSocket(*this, *dataSocketController);
     CheckChatVisibility();
 }
 
@@ -71,9 +60,10 @@ void FriendGameChat::CheckChatVisibility() {
     publicChatButton->SetActive(publicChatList->IsEnabled());
     privateChatButton->SetActive(privateChatList->IsEnabled());
     const bool anyEnabled = publicChatList->IsEnabled() || privateChatList->IsEnabled();
-    if (!anyEnabled || Profile().level < Statics->minLevelUsingPublicChat) return node().SetActive(false);
+    if (!anyEnabled || PlayerProfileManager::playerProfile->level < Statics->minLevelUsingPublicChat)
+        return node().SetActive(false);
     node().SetActive(true);
-    const bool isVip = Profile().isVip;
+    const bool isVip = PlayerProfileManager::playerProfile->isVip;
     _publicView.bar->SetVipLock(!isVip);
     _privateView.bar->SetVipLock(!isVip && !Statics->beingAbleToChatInTableWithoutVip);
     // The table's history is held once however often it is fetched.
@@ -84,7 +74,7 @@ void FriendGameChat::CheckChatVisibility() {
 void FriendGameChat::JoinTable(const realtime::Room& room) {
     const realtime::Value& name = room.variables.Get("chatRoomName");
     std::string roomId;
-    if (!OverSocket()) {
+    if (!ChatOverSocket()) {
         roomId = std::to_string(room.id);
     } else if (name.GetKind() == realtime::Kind::String) {
         roomId = name.AsString();

@@ -76,14 +76,7 @@ protected:
         RunUntil([&] { return Pumped() && condition(); }, limit);
     }
 
-    void OpenFriendTables() {
-        RunFor(1s);
-        if (IsShown("announcementDialog")) PressBack();
-        RunFor(1s);
-        Tap("friendTables");
-        WaitForScene(SceneNames::FriendGame);
-        RunFor(1s);
-    }
+    void OpenFriendTables() { korvel::OpenFriendTables(*this); }
 
     FriendGameChat& Chat() { return FriendGame::Instance()->Chat(); }
 
