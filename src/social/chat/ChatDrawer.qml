@@ -10,6 +10,9 @@ Item {
     property real progress: 0
     property real headHeight: 120
     property string title: qsTrId("chat/public_title")
+    // Closed, the drawer takes only a corner, for a screen whose foot is busy.
+    property bool compact: false
+    readonly property bool corner: compact && progress === 0
     anchors.fill: parent
     readonly property real openHeight: Math.min(height, Math.max(900, height * 0.62))
 
@@ -23,7 +26,10 @@ Item {
     Panel {
         id: panel
         objectName: "chatPanel"
-        anchors { left: parent.left; right: parent.right; leftMargin: 16; rightMargin: 16 }
+        anchors { left: parent.left; leftMargin: 16 }
+        width: drawer.corner ? drawer.headHeight : drawer.width - 32
+        LayoutMirroring.enabled: !drawer.corner && Stage.rightToLeft
+        LayoutMirroring.childrenInherit: true
         height: drawer.headHeight + drawer.progress * (drawer.openHeight - drawer.headHeight)
         y: drawer.height - height
         radius: 40
@@ -37,15 +43,16 @@ Item {
 
             Icon {
                 id: mark
-                anchors { left: parent.left; leftMargin: 40; verticalCenter: parent.verticalCenter }
+                anchors { left: parent.left; leftMargin: drawer.corner ? 30 : 40; verticalCenter: parent.verticalCenter }
                 name: "chat"
                 size: 60
             }
             Label {
                 objectName: "title"
-                anchors { left: mark.right; leftMargin: 24; right: unseen.left; rightMargin: 16; verticalCenter: parent.verticalCenter }
+                anchors { left: mark.right; leftMargin: 24; right: unseen.visible ? unseen.left : arrow.left; rightMargin: 16; verticalCenter: parent.verticalCenter }
                 horizontalAlignment: Text.AlignLeft
                 size: Theme.fontBody
+                visible: !drawer.corner
                 bold: true
                 color: Theme.goldLight
                 text: drawer.title
@@ -53,7 +60,8 @@ Item {
             Pill {
                 id: unseen
                 objectName: "unseen"
-                anchors { right: arrow.left; rightMargin: 24; verticalCenter: parent.verticalCenter }
+                anchors { right: drawer.corner ? parent.right : arrow.left; rightMargin: drawer.corner ? -8 : 24 }
+                anchors { top: drawer.corner ? parent.top : undefined; verticalCenter: drawer.corner ? undefined : parent.verticalCenter }
                 height: 56
                 size: Theme.fontTiny
                 kind: "red"
@@ -64,6 +72,7 @@ Item {
                 objectName: "arrow"
                 anchors { right: parent.right; rightMargin: 40; verticalCenter: parent.verticalCenter }
                 name: drawer.progress > 0.5 ? "down" : "up"
+                visible: !drawer.corner
                 size: 56
             }
         }

@@ -85,6 +85,7 @@ void SpectatorChat::Start() {
     node().SetActive(shown);
     if (!shown) return;
     Text(Find("title")).SetLocalized(LocalizeTableName::chat, "watchers_title");
+    node().Set("compact", true);
     // The stored flag alone, as the watched table's seats show it.
     _view.bar->SetVipLock(!Statics->beingAbleToChatInTableWithoutVip && !profile.isVip);
     if (Statics->chatPlatform == ChatPlatform::GameServer) {
