@@ -1,10 +1,12 @@
 #include "app/routes.h"
 
 #include "entry/login_keys.h"
+#include "lobby/competition/competition_manager.h"
 #include "lobby/leaderboard/leaderboard_requests.h"
 #include "lobby/league_scene/league_manager.h"
 #include "lobby/login_keys.h"
 #include "lobby/main_menu/menu_requests.h"
+#include "lobby/support/simple_web_view.h"
 #include "lobby/tutorials/tutorial_requests.h"
 #include "net/network_manager.h"
 #include "shop/login_keys.h"
@@ -33,6 +35,8 @@ Routes GameRoutes() {
     routes.Join(WatchedTableReplyRoutes());
     routes.Join(TableReplyRoutes());
     routes.Join(TutorialReplyRoutes());
+    routes.Join(SupportReplyRoutes());
+    routes.Join(CompetitionReplyRoutes());
     routes.Join(BuddyReplyRoutes());
     routes.Join(ProfileReplyRoutes());
     routes.Join(ChatReplyRoutes());

@@ -7,10 +7,13 @@
 #include "entry/developer/server_config_field_edior_scene.h"
 #include "entry/loading/loading_manager.h"
 #include "entry/status/scene_networking.h"
+#include "lobby/competition/competition_manager.h"
 #include "lobby/leaderboard/leaderboard_manager.h"
 #include "lobby/leaderboard/leaderboard_row_item.h"
 #include "lobby/league_scene/league_manager.h"
 #include "lobby/main_menu/main_menu_manager.h"
+#include "lobby/solitaire/ss_game_script.h"
+#include "lobby/support/simple_web_view.h"
 #include "shop/purchase/in_app_purchase_system.h"
 #include "social/avatar/avatar_list_manager.h"
 #include "social/chat/chat_drawer.h"
@@ -67,6 +70,16 @@ void AttachLeaderboard(Node& root) {
     AttachNetworking(root);
 }
 
+void AttachCompetition(Node& root) {
+    root.Attach<CompetitionManager>();
+    AttachNetworking(root);
+}
+
+void AttachCustomerSupport(Node& root) {
+    root.Attach<SimpleWebView>();
+    AttachNetworking(root);
+}
+
 void AttachFriendGame(Node& root) {
     root.Attach<FriendGame>();
     AttachNetworking(root);
@@ -117,6 +130,10 @@ std::vector<SceneDefinition> GameScenes() {
         {SceneNames::MainMenu, "lobby/main_menu/MainMenu.qml", AttachMainMenu},
         {SceneNames::League, "lobby/league_scene/League.qml", AttachLeague},
         {SceneNames::LeaderBoard, "lobby/leaderboard/Leaderboard.qml", AttachLeaderboard},
+        {SceneNames::Competition, "lobby/competition/Competition.qml", AttachCompetition},
+        {SceneNames::SpiderSolitaireMode, "lobby/solitaire/Solitaire.qml",
+         [](Node& root) { root.Attach<SSGameScript>(); }},
+        {SceneNames::CustomerSupport, "lobby/support/CustomerSupport.qml", AttachCustomerSupport},
         {SceneNames::FriendList, "social/friend_list/FriendList.qml", AttachFriendList},
         {SceneNames::FriendGame, "social/friend_tables/FriendGame.qml", AttachFriendGame},
         {SceneNames::Profile, "social/profile/Profile.qml", AttachProfile},

@@ -6,6 +6,7 @@
 #include "standin/players.h"
 #include "standin/rankings.h"
 #include "standin/secrets.h"
+#include "standin/tournaments.h"
 
 namespace korvel::standin {
 namespace {
@@ -34,7 +35,8 @@ DataObject LoginDataOf(Server& server, const Account& account, const DataObject&
                 {"serverTimeMilSec", now},
                 {"nextDailyLeaderBoardUpdate", Rankings::NextDailyReset(now)},
                 {"nextWeeklyLeaderBoardUpdate", Rankings::NextWeeklyReset(now)},
-                {"nextVipLeaderBoardUpdate", Rankings::NextWeeklyReset(now)}});
+                {"nextVipLeaderBoardUpdate", Rankings::NextWeeklyReset(now)},
+                {"lastTournamentData", server.GetTournaments().LoginData()}});
     if (account.isRated) data.Put("PlayerIsRated", true);
     const char* language = params.GetString("clientLanguage") == "en" ? "en" : "fa";
     // A client calls itself new until its player has accepted the terms.

@@ -43,7 +43,6 @@ void OnChatCommand(const DataObject& reply) {
 
 ReplyRoutes NetworkManager::OwnReplyRoutes() {
     // These go into the features' own tables of reply routes, which app/routes.cpp joins:
-    // TODO(lobby): "customerSupportResponse" in lobby's
     // TODO(shop): "getSpecialOffer", and "getPlayerCoin" for the shop lists and the VIP manager, in shop's
     return {
         {CmdGetServer, &NetworkManager::OnGetServer, Overlay::HideFirst},
