@@ -7,6 +7,10 @@ import Kit
 Item {
     id: row
 
+    // A row that has not been seen yet fades from the first to the second.
+    readonly property color unseenColor: Theme.rowHighlight
+    readonly property color seenColor: Theme.rowTop
+
     width: parent ? parent.width : 0
     height: 240
 
