@@ -16,6 +16,8 @@
 #include "standin/rankings.h"
 #include "standin/rewards.h"
 #include "standin/sessions.h"
+#include "standin/support.h"
+#include "standin/tournaments.h"
 #include "standin/tutorials.h"
 
 namespace korvel::standin {
@@ -70,6 +72,7 @@ Server::Server(platform::Transport& transport, Options options, platform::Transp
     ServeRankings(*this);
     _rankings = std::make_unique<Rankings>(*this, _options.dataFolder);
     ServeTutorials(*this);
+    ServeSupport(*this);
     ServePurchases(*this);
     ServeAds(*this);
     ServeProfiles(*this);
@@ -77,6 +80,7 @@ Server::Server(platform::Transport& transport, Options options, platform::Transp
     _friends = std::make_unique<Friends>(*this);
     _chat = std::make_unique<Chat>(*this, chatTransport ? *chatTransport : transport);
     _payments = std::make_unique<Payments>(*this);
+    _tournaments = std::make_unique<Tournaments>(*this);
 }
 
 Server::~Server() = default;

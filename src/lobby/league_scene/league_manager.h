@@ -1,6 +1,7 @@
 // The league scene: decides what the choice of a league leads to, and starts the search for a match.
 #pragma once
 
+#include "engine/event.h"
 #include "engine/widgets.h"
 #include "lobby/ads/ad_video_handler.h"
 #include "lobby/league_scene/find_match_manager.h"
@@ -21,6 +22,9 @@ public:
     void CancelVideoWatch();
     // The server has granted the special gameplay for a video: the search starts.
     void RecievedSpecialGameplay();
+
+    // The scene's public chat (joined in app/) leaves its room when the player goes back and when the search opens.
+    Event<> LeavingChatRoom;
 
 private:
     void Awake() override;
