@@ -204,6 +204,34 @@ TEST_F(VipDialog, HowEverItClosesItStopsListening) {
     EXPECT_TRUE(game.ShowsText(FailToast()));
 }
 
+// The dialog walks as many rows as it has slots, so a hidden row takes a slot that no later row fills.
+TEST(VipSlots, AHiddenRowUsesUpItsSlot) {
+    Game game;
+    realtime::DataArray rows;
+    for (const auto& [id, visible] :
+         {std::pair{"sub_vip_day", 0}, {"sub_vip_week", 1}, {"sub_vip_month", 1}, {"sub_vip_year", 1}}) {
+        rows.emplace_back(realtime::DataObject{{"id", 1},
+                                               {"shopName", id},
+                                               {"shopNameEn", id},
+                                               {"shopItem", id},
+                                               {"cost", 40000},
+                                               {"GPCost", 1.99},
+                                               {"time", 604800},
+                                               {"type", 1},
+                                               {"label", 0},
+                                               {"active", 1},
+                                               {"priority", 1},
+                                               {"isVisible", visible}});
+    }
+    game.Server().GetCatalogue().loginData.Put("subscriptionShopData", std::move(rows));
+    SignUpAsRegular(game);
+    game.Tap("vipButton");
+    game.WaitFor("vipDialog");
+    EXPECT_TRUE(game.IsShown("vipDialog/sub0"));
+    EXPECT_TRUE(game.IsShown("vipDialog/sub1"));
+    EXPECT_FALSE(game.IsShown("vipDialog/sub2"));
+}
+
 TEST_F(VipDialog, IsVipMayComeAsANumberOrABool) {
     const auto end = static_cast<int>(Statics->CurrentUnixTimeSeconds()) + 3600;
     for (const realtime::Value& isVip : {realtime::Value(1), realtime::Value(true)}) {

@@ -119,8 +119,9 @@ void VipManager::HideVipDialog() {
 void VipManager::SetSubscriptionPackageData() {
     for (const char* slot : kSlots) Find(slot)->SetActive(false);
     const bool native = Statics->UserRegion() == Region::Native;
+    // The walk goes as far as there are slots, so a hidden row uses one up.
     std::size_t slot = 0;
-    for (std::size_t row = 0; row < subscriptionShopData.size() && slot < kSlots.size(); ++row) {
+    for (std::size_t row = 0; row < std::min(subscriptionShopData.size(), kSlots.size()); ++row) {
         const SubscriptionShopItem& pack = subscriptionShopData[row];
         if (!pack.isVisible) continue;
         const Button button = Find(kSlots[slot++]);
