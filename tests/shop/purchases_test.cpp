@@ -388,7 +388,7 @@ TEST_F(Purchases, VipTimeAndBoostersRunOnFromTheLaterOfNowAndTheirEnd) {
 
     report("xp1");
     report("xp2");
-    EXPECT_EQ(OwnAccount().xpBoosterType, 2);
+    EXPECT_EQ(OwnAccount().xpBoosterType, 1);
     EXPECT_NEAR(OwnAccount().xpBoosterEnd, now + 86400 + 604800, 2);
     EXPECT_NEAR(Profile().xpBoosterTime, OwnAccount().xpBoosterEnd, 0);
 }

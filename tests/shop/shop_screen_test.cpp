@@ -94,6 +94,12 @@ TEST_F(ShopScreen, TheTopBarsCountersOpenTheirTabsAlsoInAnOpenShop) {
     EXPECT_EQ(*ShopDefaultTab, ShopTab::Coin);
 }
 
+// A booster of the first type counts its time in hours, one of the second in days.
+TEST_F(ShopScreen, EachBoosterShowsHowLongItRuns) {
+    EXPECT_EQ(game.TextOf("xp1/duration"), "24 ساعت");
+    EXPECT_EQ(game.TextOf("xp2/duration"), "7 روز");
+}
+
 TEST_F(ShopScreen, OneXpBoosterAtATime) {
     game.Tap("xp1");
     game.RunUntil([&] { return Profile().xpBoosterTime > 0; });
