@@ -129,6 +129,22 @@ TEST_F(ShopScreen, ACardBackIsBoughtWithCoinsAndFittedAndAFreeOneFittedWithoutPa
     EXPECT_EQ(OwnAccount().coin, 4000);
 }
 
+// Each back's bar starts empty and creeps to 30 % on its own, also after another back has filled its bar.
+TEST_F(ShopScreen, EachCardBackBoughtFillsItsOwnBar) {
+    game.Tap("cardPackTab");
+    for (const std::string row : {"cardPack1", "cardPack3"}) {
+        game.WaitFor(row + "/buy");
+        game.Tap(row + "/buy");
+        game.Tap("confirmDialog/confirm");
+        game.RunUntil([&] { return game.IsShown(row + "/progress"); });
+        game.RunFor(0.1s);
+        const float fill = game.Find(row + "/progress")->Get<float>("fill");
+        EXPECT_GT(fill, 0) << row;
+        EXPECT_LT(fill, 0.3) << row;
+        game.WaitFor(row + "/fitted");
+    }
+}
+
 TEST_F(ShopScreen, ACardBackDearerThanTheWalletOpensTheNotEnoughDialogAndSendsNothing) {
     OwnAccount().coin = Profile().coin = 5999;
     game.Tap("cardPackTab");
