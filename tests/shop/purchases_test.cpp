@@ -191,6 +191,24 @@ TEST_F(Purchases, ALeftoverThatTheStoreCannotConsumeFailsWithoutAProductAndStays
     EXPECT_EQ(Store().Unconsumed().size(), 1U);
 }
 
+// The shop's lists fail for any product of theirs, but a leftover's failure names none: opening the shop shows nothing.
+TEST_F(Purchases, ALeftoverThatFailsAsTheShopOpensShowsNoFailDialog) {
+    LeaveUnchecked("tickets_5");
+    game.Close();
+    game.Launch();
+    Store().failingConsumptions = 100;
+    game.WaitForScene(SceneNames::MainMenu);
+    game.RunFor(2s);
+    const int failing = Store().failingConsumptions;
+    game.Tap("shop");
+    game.WaitForScene(SceneNames::Shop);
+    game.RunFor(3s);
+    ASSERT_LT(Store().failingConsumptions, failing) << "the shop's store tried the leftover";
+    EXPECT_FALSE(game.IsShown("failDialog"));
+    EXPECT_FALSE(WaitingPanel::IsDisplayed());
+    EXPECT_EQ(Store().Unconsumed().size(), 1U);
+}
+
 TEST_F(Purchases, AnErrorFromTheServerIsOneFailureAndOnlyConsumedIsASuccess) {
     const auto push = [&](std::string status) {
         game.Server().Send(Profile().playerId, "submitMyketPayment",

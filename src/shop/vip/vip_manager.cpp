@@ -89,8 +89,9 @@ void VipManager::Subscribe() {
         _iapSystem->Initialized.Add(*this, rebuild);
         _iapSystem->InitializeFailed.Add(*this, [rebuild](const InitializeFailedEventArgs&) { rebuild(); });
     }
-    _iapSystem->PurchaseFailed.Add(*this, [this](const PurchaseFailedEventArgs&) {
+    _iapSystem->PurchaseFailed.Add(*this, [this](const PurchaseFailedEventArgs& args) {
         if (!IsOpen()) return Release();
+        if (args.ProductId.empty()) return;  // A leftover's, which the dialog did not sell.
         WaitingPanel::DisplayWaitingDialog(false);
         ToastHelper::ShowToast(
             GetLocalizedString("toast_payment_process_error_string_value", LocalizeTableName::toast_message), false);
