@@ -7,6 +7,10 @@ import Kit
 Item {
     id: row
 
+    // A row that has not been seen yet fades from the first to the second.
+    readonly property color unseenColor: Theme.rowHighlight
+    readonly property color seenColor: Theme.rowTop
+
     width: parent ? parent.width : 0
     height: 240
 
@@ -30,6 +34,7 @@ Item {
         anchors { fill: parent; topMargin: 6; bottomMargin: 6 }
 
         Tappable {
+            id: portrait
             objectName: "openProfile"
             anchors { left: parent.left; leftMargin: 20; top: parent.top; topMargin: 16 }
             width: 104
@@ -39,7 +44,8 @@ Item {
         }
         Pill {
             objectName: "level"
-            anchors { horizontalCenter: parent.left; horizontalCenterOffset: 72; bottom: parent.bottom; bottomMargin: 12 }
+            // Worn on the portrait's lower edge, as the friends' rows wear it.
+            anchors { horizontalCenter: portrait.horizontalCenter; top: portrait.bottom; topMargin: -20 }
             height: 48
             size: Theme.fontMicro
             kind: "gold"

@@ -38,7 +38,7 @@ void MessageBoxRow::InitializeMessageBox(const MessageBoxData& data, Ref<UserRep
     _isOwn = message.isOwn;
     Find("content")->SetActive(true);
     Find("currentUser")->SetActive(false);
-    Find("bg")->Set("color", TURN_ON_BG_COLOR);
+    Find("bg")->Set("color", node().Get<Color>("unseenColor"));
     Text(Find("playerId")).SetText(fmt::format("#{}", message.playerId));
     Text(Find("name")).SetText(message.playerName);
     Image(Find("avatar")).SetSprite(SettingsBag::GetAvatar(message.avatarCode));
@@ -89,8 +89,9 @@ void MessageBoxRow::SetAlpha(bool animate) {
     const Ref<Node> bg = Find("bg");
     bg->KillTweens();
     Find("currentUser")->SetActive(_isOwn);
-    if (!animate) return bg->Set("color", TURN_OFF_BG_COLOR);
-    bg->TweenTo("color", TURN_OFF_BG_COLOR, kFade);
+    const Color seen = node().Get<Color>("seenColor");
+    if (!animate) return bg->Set("color", seen);
+    bg->TweenTo("color", seen, kFade);
 }
 
 ChatList::ChatList(Ref<ChatController> box) : _box(std::move(box)) {}

@@ -32,9 +32,6 @@ struct MessageBoxData {
 
 class MessageBoxRow final : public Component {
 public:
-    static constexpr Color TURN_ON_BG_COLOR = Color::Rgb(0x1C6B7C);
-    static constexpr Color TURN_OFF_BG_COLOR = Color::Rgb(0x27508A);
-
     void InitializeMessageBox(const MessageBoxData& data, Ref<UserReportSystem> reports);
     // The age, refreshed by the list every 10 s.
     void SetTime();
