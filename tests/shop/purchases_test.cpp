@@ -178,27 +178,19 @@ TEST_F(Purchases, StartingTheSystemAgainAndAgainConsumesALeftoverOnce) {
     EXPECT_THAT(Store().Unconsumed(), IsEmpty());
 }
 
-// Screens type the product of a failure; a leftover is nobody's purchase, so it names none.
+// Screens type the product of a failure; a leftover is nobody's purchase, so it names none, and the shop's lists, which
+// fail for any product of theirs, show nothing when one fails as the shop opens.
 TEST_F(Purchases, ALeftoverThatTheStoreCannotConsumeFailsWithoutAProductAndStaysForLater) {
-    LeaveUnchecked("tickets_5");
-    game.Close();
-    game.Launch();
-    Store().failingConsumptions = 1;
-    game.WaitForScene(SceneNames::MainMenu);
-    Follow();
-    game.RunFor(2s);
-    EXPECT_THAT(heard, ElementsAre("failed:"));
-    EXPECT_EQ(Store().Unconsumed().size(), 1U);
-}
-
-// The shop's lists fail for any product of theirs, but a leftover's failure names none: opening the shop shows nothing.
-TEST_F(Purchases, ALeftoverThatFailsAsTheShopOpensShowsNoFailDialog) {
     LeaveUnchecked("tickets_5");
     game.Close();
     game.Launch();
     Store().failingConsumptions = 100;
     game.WaitForScene(SceneNames::MainMenu);
+    Follow();
     game.RunFor(2s);
+    EXPECT_THAT(heard, ElementsAre("failed:"));
+    EXPECT_EQ(Store().Unconsumed().size(), 1U);
+
     const int failing = Store().failingConsumptions;
     game.Tap("shop");
     game.WaitForScene(SceneNames::Shop);
