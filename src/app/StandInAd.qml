@@ -13,7 +13,7 @@ Rectangle {
     property bool asking: false
 
     anchors.fill: parent
-    color: "#f2000000"
+    color: Theme.curtain
 
     TapHandler {}
     Column {
