@@ -10,6 +10,7 @@
 #include "lobby/tutorials/tutorial_requests.h"
 #include "net/network_manager.h"
 #include "shop/login_keys.h"
+#include "shop/screen/shop_replies.h"
 #include "social/buddies/buddy_list_api.h"
 #include "social/buddies/buddy_replies.h"
 #include "social/chat/chat_replies.h"
@@ -24,8 +25,10 @@ namespace korvel {
 
 Routes GameRoutes() {
     Routes routes;
+    routes.Join(ShopReplyRoutes());
     routes.Join(MainMenuReplyRoutes());
-    // Those above this line see the wallet as it was before a reply, those below as it is after.
+    // Those above this line see the wallet as it was before a reply, those below as it is after; the wallet's own
+    // reply keeps its order inside the shop's route.
     routes.Join(NetworkManager::OwnReplyRoutes());
     routes.Join(LeagueReplyRoutes());
     routes.Join(LeaderboardReplyRoutes());

@@ -15,6 +15,10 @@
 #include "lobby/solitaire/ss_game_script.h"
 #include "lobby/support/simple_web_view.h"
 #include "shop/purchase/in_app_purchase_system.h"
+#include "shop/screen/card_pack_manager.h"
+#include "shop/screen/shop_list_manager.h"
+#include "shop/screen/ticket_list.h"
+#include "shop/screen/xp_list.h"
 #include "social/avatar/avatar_list_manager.h"
 #include "social/friend_list/buddy_list_manager.h"
 #include "social/friend_list/friends_menu_entry.h"
@@ -52,6 +56,17 @@ void AttachLeague(Node& root) {
     root.Attach<LeagueManager>();
     AttachNetworking(root);
     AttachPurchases(root);
+}
+
+// The purchase system first: the screens find it as they are made.
+void AttachShop(Node& root) {
+    AttachPurchases(root);
+    root.Attach<ShopPackProvider>();
+    root.Attach<ShopListManager>();
+    root.Attach<ShopTicketListManager>();
+    root.Attach<XpManager>();
+    root.Attach<CardPackManager>();
+    AttachNetworking(root);
 }
 
 void AttachLeaderboard(Node& root) {
@@ -126,6 +141,7 @@ std::vector<SceneDefinition> GameScenes() {
         {SceneNames::Loading, "entry/loading/Loading.qml", AttachLoading},
         {SceneNames::MainMenu, "lobby/main_menu/MainMenu.qml", AttachMainMenu},
         {SceneNames::League, "lobby/league_scene/League.qml", AttachLeague},
+        {SceneNames::Shop, "shop/screen/Shop.qml", AttachShop},
         {SceneNames::LeaderBoard, "lobby/leaderboard/Leaderboard.qml", AttachLeaderboard},
         {SceneNames::Competition, "lobby/competition/Competition.qml", AttachCompetition},
         {SceneNames::SpiderSolitaireMode, "lobby/solitaire/Solitaire.qml",

@@ -69,6 +69,12 @@ DataArray MessagePacksOf(Server& server, const Account& account) {
     return owned;
 }
 
+DataArray CardPacksOf(Server& server, const Account& account) {
+    DataArray owned = FreeItems(server, "cardPacksData", "enumId", "cardPackId");
+    for (int id : account.cardPacks) owned.push_back(DataObject{{"cardPackId", id}});
+    return owned;
+}
+
 DataArray AvatarsOf(Server& server, const Account& account) {
     DataArray owned = FreeItems(server, "avatarsData", "enumId", "avatarId");
     for (int code : account.avatars) owned.push_back(DataObject{{"avatarId", code}});
@@ -167,7 +173,7 @@ DataObject PlayerDataOf(Server& server, const Account& account) {
                     {"isInvited", account.isInvited ? 1 : 0},
                     {"dailyRewardStartTime", account.dailyRewardTime},
                     {"playerAvatars", AvatarsOf(server, account)},
-                    {"playerCardPacks", FreeItems(server, "cardPacksData", "enumId", "cardPackId")},
+                    {"playerCardPacks", CardPacksOf(server, account)},
                     {"playerEmojiePacks", EmojiPacksOf(account)},
                     {"playerMessagePacks", MessagePacksOf(server, account)}};
     data.Merge(WalletOf(server, account));

@@ -26,6 +26,7 @@ struct Navigation : Object {
     Ref<Node> mainDialog;
     bool isShowingMainDialog = false, isLoading = false;
     Event<> exitRequested;
+    Event<const std::string&> activeSceneReopened;
 };
 
 PerRun<Navigation> navigation;
@@ -67,8 +68,8 @@ void CustomSceneManager::OpenScene(std::string_view sceneName) {
         before = GetDialogStackCount();
         Back();
     }
-    // TODO(shop): opening "Shop" while it is active shows its default tab
-    if (GetActiveScene() != sceneName) LoadAndRemember(sceneName);
+    if (GetActiveScene() != sceneName) return LoadAndRemember(sceneName);
+    navigation->activeSceneReopened(std::string(sceneName));
 }
 
 void CustomSceneManager::OpenSceneWithDelay(std::string_view sceneName, Seconds delay) {
@@ -170,6 +171,10 @@ void CustomSceneManager::Flush() {
 
 Event<>& CustomSceneManager::ExitRequested() {
     return navigation->exitRequested;
+}
+
+Event<const std::string&>& CustomSceneManager::ActiveSceneReopened() {
+    return navigation->activeSceneReopened;
 }
 
 }  // namespace korvel

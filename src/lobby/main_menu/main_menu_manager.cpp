@@ -5,6 +5,7 @@
 #include "core/localization/localize.h"
 #include "core/match/leagues_container.h"
 #include "core/purchase/in_app_purchase.h"
+#include "core/purchase/shop_tab.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/waiting_panel.h"
 #include "core/sound/base_sound_manager.h"
@@ -70,6 +71,10 @@ void MainMenuManager::Awake() {
         CustomSceneManager::OpenScene(SceneNames::FriendGame);
     });
     Button(Find("settings")).OnClick(*this, [this] { settingsDialog->OnBtnSetting_Click(); });
+    Button(Find("shop")).OnClick(*this, [] {
+        BaseSoundManager::PlaySimpleClickSound();
+        OpenShop(ShopTab::Coin);
+    });
     Button(Find("leaderboard")).OnClick(*this, [] {
         BaseSoundManager::PlaySimpleClickSound();
         CustomSceneManager::OpenScene(SceneNames::LeaderBoard);
@@ -154,7 +159,7 @@ void MainMenuManager::ShowEntries() {
     // ProfileMenuEntries).
     Find("leaderboard")->SetActive(true);
     // TODO(lobby): "dailyReward"
-    // TODO(shop): "shop"
+    Find("shop")->SetActive(true);
 }
 
 void MainMenuManager::ShowInviteReward() {

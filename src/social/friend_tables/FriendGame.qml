@@ -75,7 +75,13 @@ Screen {
         visible: false
         Blocker { anchors.fill: parent }
         Rectangle { anchors.fill: parent; color: Theme.scrim }
-        Label { anchors.centerIn: parent; width: parent.width; text: qsTrId("friend_game/starting"); y: parent.height / 2 - 300 }
-        Heading { objectName: "digit"; anchors.centerIn: parent; size: Theme.fontCountdown; color: Theme.gold }
+        Label {
+            anchors { bottom: digit.top; bottomMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
+            width: parent.width
+            bold: true
+            size: Theme.fontTitle
+            text: qsTrId("friend_game/starting")
+        }
+        Heading { id: digit; objectName: "digit"; anchors.centerIn: parent; size: Theme.fontCountdown; color: Theme.gold }
     }
 }

@@ -9,6 +9,7 @@
 #include "core/statics.h"
 #include "core/util/extension.h"
 #include "lobby/league_scene/league_manager.h"
+#include "lobby/main_menu/menu_common.h"
 #include "net/network_manager.h"
 #include "social/buddies/invite_buddy_to_friend_game_list_view.h"
 #include "social/friend_tables/friend_games_lobby_manager.h"
@@ -44,6 +45,7 @@ void FriendGame::Awake() {
         SelectTab(Tab::Spectator);
     });
     _inviteDialog->Attach<InviteBuddyToFriendGameListView>();
+    for (const Ref<Node>& dialog : {_alarmDialog, _alreadyJoinDialog, _inviteDialog}) menu::BindClose(dialog);
     Button(_alarmDialog->Find("ok")).OnClick(*this, [this] { CustomSceneManager::CloseDialog(_alarmDialog); });
     Button(_alreadyJoinDialog->Find("stay")).OnClick(*this, [this] {
         BaseSoundManager::PlaySimpleBackSound();
