@@ -148,6 +148,26 @@ TEST_F(Leaderboard, RowsShowMedalsAlternateAndTheVipTabItsRewards) {
     EXPECT_EQ(Text(list.BoundRow(0)->Find("medal/number")).GetText(), "1");
     EXPECT_EQ(Text(list.BoundRow(3)->Find("rank")).GetText(),
               GetLocalizedString("amount", LocalizeTableName::main_menu, {4}));
+}
+
+// Players without VIP are invited to it on the VIP tab alone; those with it are not.
+TEST_F(Leaderboard, TheVipTabInvitesPlayersWithoutVip) {
+    Open();
+    EXPECT_FALSE(game.IsShown("vipPanel"));
+    game.Tap("vipTab");
+    game.RunFor(0.5s);
+    ASSERT_TRUE(game.IsShown("vipPanel"));
+    game.Tap("vipPanel/open");
+    game.WaitFor("vipDialog");
+    game.PressBack();
+    game.RunFor(0.3s);
+
+    Profile().isVip = true;
+    Profile().endOfSubscription = static_cast<int>(Statics->ServerTimeMilliSec / 1000) + 86'400;
+    game.Tap("dailyTab");
+    game.RunFor(0.3s);
+    game.Tap("vipTab");
+    game.RunFor(0.3s);
     EXPECT_FALSE(game.IsShown("vipPanel"));
 }
 
