@@ -152,23 +152,22 @@ TEST_F(Leaderboard, RowsShowMedalsAlternateAndTheVipTabItsRewards) {
 
 // Players without VIP are invited to it on the VIP tab alone; those with it are not.
 TEST_F(Leaderboard, TheVipTabInvitesPlayersWithoutVip) {
+    const auto invitedOn = [this](const char* tab) {
+        game.Tap(tab);
+        game.RunFor(0.3s);
+        return game.IsShown("vipPanel");
+    };
     Open();
     EXPECT_FALSE(game.IsShown("vipPanel"));
-    game.Tap("vipTab");
-    game.RunFor(0.5s);
-    ASSERT_TRUE(game.IsShown("vipPanel"));
+    ASSERT_TRUE(invitedOn("vipTab"));
     game.Tap("vipPanel/open");
     game.WaitFor("vipDialog");
     game.PressBack();
-    game.RunFor(0.3s);
+    EXPECT_FALSE(invitedOn("weeklyTab"));
 
     Profile().isVip = true;
     Profile().endOfSubscription = static_cast<int>(Statics->ServerTimeMilliSec / 1000) + 86'400;
-    game.Tap("dailyTab");
-    game.RunFor(0.3s);
-    game.Tap("vipTab");
-    game.RunFor(0.3s);
-    EXPECT_FALSE(game.IsShown("vipPanel"));
+    EXPECT_FALSE(invitedOn("vipTab"));
 }
 
 // The profile shows the player's header at once, and the wallet as unknown until the server tells.
