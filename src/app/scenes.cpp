@@ -21,6 +21,7 @@
 #include "shop/screen/ticket_list.h"
 #include "shop/screen/xp_list.h"
 #include "social/avatar/avatar_list_manager.h"
+#include "social/chat/chat_drawer.h"
 #include "social/friend_list/buddy_list_manager.h"
 #include "social/friend_list/friends_menu_entry.h"
 #include "social/friend_tables/friend_game.h"
@@ -56,6 +57,7 @@ void AttachMainMenu(Node& root) {
 
 void AttachLeague(Node& root) {
     root.Attach<LeagueManager>();
+    root.Find("chatSlot")->Spawn("social/chat/ChatDrawer.qml")->Attach<LeagueChat>();
     AttachNetworking(root);
     AttachPurchases(root);
 }
@@ -130,6 +132,7 @@ void AttachLiveTable(Node& root) {
 
 void AttachWatchedTable(Node& root) {
     root.Attach<SpectatorGameManager>(root.Attach<SpectatorUiManager>());
+    root.Find("watchersChat")->Spawn("social/chat/ChatDrawer.qml")->Attach<SpectatorChat>();
     AttachNetworking(root);
 }
 

@@ -29,6 +29,8 @@ Screen {
         SpectatorPanel { objectName: "spectatorPanel"; anchors.fill: parent; visible: false }
     }
 
+    FriendGameChat { objectName: "chat"; anchors { top: bar.bottom; bottom: parent.bottom; left: parent.left; right: parent.right } }
+
     Dialog {
         objectName: "alreadyJoinDialog"
         title: qsTrId("friend_game/attention")

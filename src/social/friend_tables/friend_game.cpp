@@ -120,9 +120,10 @@ Task<std::optional<FriendMatchDTO>> FriendGame::ReadTable(realtime::RoomPtr room
 }
 
 Task<> FriendGame::CreatedRoomId(realtime::RoomPtr room) {
+    // Before anything waits: the table box must know its room before it counts as joined.
+    if (Statics->FriendRoom && Statics->FriendRoom->id == room->id) _chat->JoinTable(*room);
     ForgetInvitedFriends();
     CloseInvitationList();
-    // TODO(social): open the table chat
     const auto table = co_await ReadTable(room);
     if (!table || !Statics->FriendRoom || Statics->FriendRoom->id != room->id) co_return;
     LoadTable(*table, true);
