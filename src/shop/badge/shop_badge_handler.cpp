@@ -41,7 +41,7 @@ const std::string& BadgeConfig::GetLocalizeName(std::string_view locale) const {
 
 void ShopBadgeHandler::Start() {
     // Beside the button's own action, which opens the shop.
-    ShopButton.Clicked().Add(*this, [this] { OnShopClicked(); });
+    ShopButton.Clicked().Add(*this, &ShopBadgeHandler::OnShopOpenedWithoutBadge);
     badgeBullet->SetActive(false);
     badgeBanner->SetActive(false);
     RealtimeConnection::instance->RealtimeEvent.Add(*this, &ShopBadgeHandler::OnRealtimeEvent);
@@ -85,15 +85,20 @@ void ShopBadgeHandler::Show() {
         badgeBullet->Set("color", Extension::HexToColor("#" + badgeConfig->badgeColor));
         badgeBullet->SetActive(true);
     }
+    ShopButton.Clicked().Remove(*this);
+    ShopButton.Clicked().Add(*this, &ShopBadgeHandler::OnBadgeClicked);
 }
 
 void ShopBadgeHandler::OnLanguageChanged() {
     if (badgeConfig) bannerTitle.SetText(badgeConfig->GetLocalizeName(Strings().Locale()));
 }
 
+void ShopBadgeHandler::OnShopOpenedWithoutBadge() {
+    if (!badgeConfig) SendDesignEvent("store_opened");
+}
+
 // The badge stays: the server decides when it has been seen enough.
-void ShopBadgeHandler::OnShopClicked() {
-    if (!badgeConfig) return SendDesignEvent("store_opened");
+void ShopBadgeHandler::OnBadgeClicked() {
     if (const auto network = NetworkManager::Instance()) {
         network->SendRequest(kOnBadgeClicked, {{"playerId", PlayerProfileManager::playerProfile->playerId},
                                                {"badgeId", badgeConfig->id}});

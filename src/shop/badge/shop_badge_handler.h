@@ -34,7 +34,9 @@ private:
     void OnRealtimeEvent(const realtime::Event& event);
     void Show();
     void OnLanguageChanged();
-    void OnShopClicked();
+    // Beside the button's own action, which opens the shop; the second takes the first's place once a badge came.
+    void OnShopOpenedWithoutBadge();
+    void OnBadgeClicked();
 
     std::optional<BadgeConfig> badgeConfig;
     Button ShopButton = Find("shop");
