@@ -28,9 +28,14 @@ public:
     bool isFeatureEnabled = true;
     DataObject featureData{{"Enable", true}, {"UseFallback", true}, {"ClientConfig", DataObject{{"timeout", 5.0}}}};
     // The shop button's badge, offered to a player until they have clicked it this many times.
-    DataObject badge{{"id", 7},           {"type", "badge"},          {"badgeColor", "E8433A"},
-                     {"textColor", "FFFFFF"}, {"clickCount", 0},      {"analyticsEvent", "shop_badge_clicked"},
-                     {"faText", "تازه"},   {"enText", "New"}};
+    DataObject badge{{"id", 7},
+                     {"type", "badge"},
+                     {"badgeColor", "E8433A"},
+                     {"textColor", "FFFFFF"},
+                     {"clickCount", 0},
+                     {"analyticsEvent", "shop_badge_clicked"},
+                     {"faText", "تازه"},
+                     {"enText", "New"}};
     int badgeClicksToRetire = 3;
     int BadgeClicks(PlayerId player) const;
 

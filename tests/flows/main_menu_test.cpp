@@ -360,11 +360,13 @@ TEST_F(MainMenu, ARefusedCoinPackShowsTheMenusFailDialogAndNothingIsCharged) {
     SignUpAsRegular(game);
     const auto iap = IInAppPurchaseSystem::OfScene();
     game.RunUntil([&] { return iap->IsInitialized(); });
-    for (const auto& [product, shown] : {std::pair{"coins_1000", true}, {"tickets_5", false}, {"sub_vip_week", false}}) {
+    for (const auto& [product, shown] :
+         {std::pair{"coins_1000", true}, {"tickets_5", false}, {"sub_vip_week", false}}) {
         SCOPED_TRACE(product);
         const int coins = OwnAccount().coin, tickets = OwnAccount().ticket;
         game.Fakes().storeSheet->choice = platform::SheetChoice::Fail;
-        iap->Purchase({.ProductId = product, .PurchaseType = static_cast<int>(ShopUtility::GetPurchaseTypeByProductId(product))});
+        iap->Purchase(
+            {.ProductId = product, .PurchaseType = static_cast<int>(ShopUtility::GetPurchaseTypeByProductId(product))});
         game.RunFor(1s);
         EXPECT_EQ(game.IsShown("failDialog"), shown);
         EXPECT_FALSE(WaitingPanel::IsDisplayed());

@@ -92,7 +92,7 @@ void MainMenuManager::Awake() {
     Button(InviteRewardPanel->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnOkInviteReward);
     Button(SuccessPaymentDialog->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnCloseSuccessDialog);
     for (const char* name : {"close", "ok"}) {
-        if (const auto button = FailPurchaseDialog->TryFind(name)) Button(button).OnClick(*this, [] {
+        Button(FailPurchaseDialog->Find(name)).OnClick(*this, [] {
             BaseSoundManager::PlaySimpleBackSound();
             CustomSceneManager::Back();
         });

@@ -4,11 +4,11 @@
 
 #include "core/data/player_profile_manager.h"
 #include "core/util/extension.h"
+#include "engine/application.h"
 #include "engine/localization.h"
 #include "net/connection/realtime_connection.h"
 #include "net/network_manager.h"
 #include "platform/log.h"
-#include "engine/application.h"
 
 namespace korvel {
 namespace {

@@ -12,10 +12,10 @@ namespace korvel {
 
 struct BadgeConfig {
     int id = 0;
-    std::string type;  // "badge" for the banner, "bullet" for the dot
+    std::string type;                   // "badge" for the banner, "bullet" for the dot
     std::string badgeColor, textColor;  // hexadecimal RGB without "#"
-    int clickCount = 0;  // the server's own
-    std::string analyticsEvent;  // sent on a click unless empty
+    int clickCount = 0;                 // the server's own
+    std::string analyticsEvent;         // sent on a click unless empty
     std::string faText, enText;
 
     // Throws std::logic_error for a locale that has no text here.

@@ -155,8 +155,8 @@ void Purchases(Game& game) {
     game.RunFor(3s);
 }
 
-// The menu's badge and its click, then the shop: a coin pack whose total is asked for, a card back bought and a free one
-// fitted.
+// The menu's badge and its click, then the shop: a coin pack whose total is asked for, a card back bought and a free
+// one fitted.
 void Shop(Game& game) {
     StoreRegular(game);
     FinishLoading(game);
