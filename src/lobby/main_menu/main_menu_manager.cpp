@@ -95,6 +95,12 @@ void MainMenuManager::Awake() {
 
     Button(InviteRewardPanel->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnOkInviteReward);
     Button(SuccessPaymentDialog->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnCloseSuccessDialog);
+    for (const char* name : {"close", "ok"}) {
+        Button(FailPurchaseDialog->Find(name)).OnClick(*this, [] {
+            BaseSoundManager::PlaySimpleBackSound();
+            CustomSceneManager::Back();
+        });
+    }
     Button(exitConform->Find("yes")).OnClick(*this, &MainMenuManager::OnConformExit);
     Button(exitConform->Find("no")).OnClick(*this, &MainMenuManager::OnCancelExit);
     Button(PanelRateUs->Find("confirm")).OnClick(*this, &MainMenuManager::OnBtnConfirmOnRateUsPanel_Click);
@@ -135,7 +141,7 @@ void MainMenuManager::FollowPurchases() {
         if (type && type != PurchaseType::Subscription) WaitingPanel::DisplayWaitingDialog(true);
     });
     iap->PurchaseSucceeded.Add(*this, &MainMenuManager::OnPurchaseSuccess);
-    // TODO(shop): the shop's fail dialog on PurchaseFailed
+    iap->PurchaseFailed.Add(*this, &MainMenuManager::OnPurchaseFail);
     iap->Initialize();
 }
 
@@ -147,6 +153,13 @@ void MainMenuManager::OnPurchaseSuccess(const PurchaseSucceededEventArgs& args) 
     WaitingPanel::DisplayWaitingDialog(true);
     if (type != PurchaseType::Normal) return;
     if (const auto network = NetworkManager::Instance()) network->SendRequest(CmdGetPlayerCoin);
+}
+
+// Coin packs are the menu's, as their success is; the VIP dialog tells of its own failures, and a leftover's failed
+// consumption, of no product, is nobody's. Heard twice, it still shows one dialog.
+void MainMenuManager::OnPurchaseFail(const PurchaseFailedEventArgs& args) {
+    if (ShopUtility::TryGetPurchaseType(args.ProductId) != PurchaseType::Normal) return;
+    if (!FailPurchaseDialog->IsActive()) CustomSceneManager::OpenDialog(FailPurchaseDialog);
 }
 
 void MainMenuManager::OnApplicationFocus(bool) {
