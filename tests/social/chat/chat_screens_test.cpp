@@ -7,9 +7,9 @@
 #include "core/match/leagues_container.h"
 #include "core/statics.h"
 #include "engine/localization.h"
+#include "shop/vip/vip_manager.h"
 #include "social/chat/chat_drawer.h"
 #include "social/chat/chat_list.h"
-#include "shop/vip/vip_manager.h"
 #include "social/friend_tables/friend_game.h"
 #include "standin/match/matches.h"
 #include "standin/sessions.h"
@@ -285,7 +285,8 @@ TEST_F(ChatScreensOverGameServer, TheTopBarsEntriesLeaveTheLeaguesRoom) {
     RunFor(1s);
     if (IsShown("announcementDialog")) PressBack();
     RunFor(1s);
-    for (const auto& [entry, scene] : {std::pair{"avatarButton", SceneNames::Avatar}, {"coinBar/open", SceneNames::Shop}}) {
+    for (const auto& [entry, scene] :
+         {std::pair{"avatarButton", SceneNames::Avatar}, {"coinBar/open", SceneNames::Shop}}) {
         Tap("playOnline");
         WaitForScene(SceneNames::League);
         const auto chat = Find("chatSlot")->Children().front()->GetComponent<LeagueChat>();
