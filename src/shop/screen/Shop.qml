@@ -108,7 +108,6 @@ Screen {
             Pill { objectName: "inviteCoinReward"; height: 72; icon: "items/coin" }
             Pill { objectName: "inviteVipReward"; height: 72; icon: "items/vip" }
         }
-        // The rewarded video comes with its own feature.
         Button { objectName: "video"; width: parent.width; icon: "video"; visible: false }
         Button { objectName: "share"; width: parent.width; icon: "share"; text: qsTrId("invite_user/share") }
     }
