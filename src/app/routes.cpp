@@ -14,6 +14,7 @@
 #include "social/buddies/buddy_list_api.h"
 #include "social/buddies/buddy_replies.h"
 #include "social/chat/chat_replies.h"
+#include "social/chat/chat_room.h"
 #include "social/friend_tables/friend_game.h"
 #include "social/login_keys.h"
 #include "social/profile/profile_replies.h"
@@ -45,6 +46,7 @@ Routes GameRoutes() {
     routes.Join(ChatReplyRoutes());
     routes.Join(TableChatReplyRoutes());
     routes.Join(TableChatMessageRoutes());
+    routes.tableChatOnScreen = [] { return ChatRoom::scene->privateChatRoom.Get() != nullptr; };
     return routes;
 }
 

@@ -70,6 +70,8 @@ using MessageRoutes = std::vector<MessageRoute>;
 struct Routes {
     ReplyRoutes replies;
     MessageRoutes privateMessages;
+    // Whether a table's chat box on screen hears its room's public messages; only without one are they counted unseen.
+    std::function<bool()> tableChatOnScreen;
 
     static inline PerRun<Routes> joined;
 

@@ -8,6 +8,7 @@
 #include "core/shell/custom_scene_manager.h"
 #include "core/statics.h"
 #include "engine/localization.h"
+#include "net/connection/realtime_connection.h"
 #include "net/network_manager.h"
 #include "social/buddies/buddy_list_api.h"
 #include "social/friend_tables/friend_joined_notif.h"
@@ -23,6 +24,8 @@ using realtime::EventType;
 
 class JoinedNotice : public Test, protected Game {
 protected:
+    explicit JoinedNotice(GameOptions options = {}) : Game(std::move(options)) {}
+
     standin::Peer& NewPeer() {
         standin::Peer& peer = peers.emplace_back(Network(), Server().Port(), [this] { StepAll(); });
         peer.Connected().SignUpAndPlay("device " + std::to_string(peers.size()));
@@ -143,6 +146,34 @@ TEST_F(JoinedNotice, ATableClosesTheNoticeForGoodAndNoCountStartsOverIt) {
     WaitFor("notice");
     EXPECT_EQ(TextOf("notice/name"), "<b>Dara</b>");
     EXPECT_TRUE(ShowsText("sat down at your table"));
+}
+
+class JoinedNoticeOverGameServer : public JoinedNotice {
+protected:
+    JoinedNoticeOverGameServer() : JoinedNotice({.chatOverSocket = false}) {}
+};
+
+// Followed from the league, the notice first takes the player out of the league's public room.
+TEST_F(JoinedNoticeOverGameServer, OpeningTheTableLeavesTheLeaguesRoomFirst) {
+    WaitAsGuest();
+    Tap("playOnline");
+    WaitForScene(SceneNames::League);
+    RunUntil([] { return Statics->ChatRoom != nullptr; }, 10s);
+    const int publicRoom = Statics->ChatRoom->id;
+    bool left = false;
+    Object listener;
+    RealtimeConnection::instance->RealtimeEvent.Add(listener, [&](const realtime::Event& event) {
+        if (event.type == EventType::UserExitRoom && event.room && event.room->id == publicRoom && event.user &&
+            event.user->isItMe)
+            left = true;
+    });
+    standin::Peer& newcomer = NewPeer();
+    SitDown(newcomer);
+    WaitFor("notice");
+    RunFor(1s);
+    Tap("notice/open");
+    RunUntil([&] { return left; }, 5s);
+    WaitForScene(SceneNames::FriendGame);
 }
 
 }  // namespace

@@ -141,5 +141,26 @@ TEST(RoomEvents, AFriendRoomIsRememberedOnlyWhileJoined) {
     EXPECT_EQ(Statics->NumberNewMessagesInTableChat, 0);
 }
 
+// A table's chat box on screen counts its own unseen messages; the manager counts those of a friend room or the watched
+// table only while none is there, and no other room's.
+TEST(RoomEvents, UnseenTableMessagesAreCountedOnlyWithoutATableChatBox) {
+    ConnectedGame game;
+    game.Reach();
+    Statics->_spectatorRoomId = 7;
+    bool boxOnScreen = false;
+    Routes::joined->tableChatOnScreen = [&] { return boxOnScreen; };
+    const auto friendRoom = std::make_shared<realtime::Room>(realtime::Room{.name = "FriendRoom-1", .isJoined = true});
+    const auto watched = std::make_shared<realtime::Room>(realtime::Room{.id = 7, .groupId = "spectator_room"});
+    const auto lobby = std::make_shared<realtime::Room>(realtime::Room{.name = "MainRoom", .isJoined = true});
+
+    for (const auto& room : {friendRoom, watched, lobby}) {
+        Raise({.type = EventType::PublicMessage, .room = room});
+        boxOnScreen = true;
+        Raise({.type = EventType::PublicMessage, .room = room});
+        boxOnScreen = false;
+    }
+    EXPECT_EQ(Statics->NumberNewMessagesInTableChat, 2);
+}
+
 }  // namespace
 }  // namespace korvel

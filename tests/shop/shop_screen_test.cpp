@@ -67,8 +67,30 @@ TEST_F(ShopScreen, TheFreeCoinRowOpensItsPanelAndBuysNothing) {
     game.Tap("free_coin");
     game.WaitFor("freeCoinPanel");
     EXPECT_TRUE(game.Fakes().storeSheet->asked.empty());
-    EXPECT_EQ(game.TextOf("freeCoinPanel/inviteCode"),
-              SettingsBag::AlphabetPrefix(Profile().invitePrefix) + std::to_string(Profile().playerId));
+    const std::string code = SettingsBag::AlphabetPrefix(Profile().invitePrefix) + std::to_string(Profile().playerId);
+    EXPECT_EQ(game.TextOf("freeCoinPanel/inviteCode"), code);
+
+    // The panel shares the invitation as the invite screen does.
+    game.Tap("freeCoinPanel/share");
+    game.Tap("shareMenu/whatsApp");
+    game.RunUntil([&] { return game.IsShown("standInShareSheet"); }, 5s);
+    EXPECT_THAT(game.TextOf("standInShareSheet/text"), HasSubstr(code));
+    EXPECT_THAT(game.TextOf("standInShareSheet/app"), HasSubstr("com.whatsapp"));
+    game.Tap("standInShareSheet/cancel");
+    game.RunFor(0.5s);
+    EXPECT_FALSE(game.IsShown("standInShareSheet"));
+}
+
+TEST_F(ShopScreen, APrefixBeyondTheAlphabetShowsAndSharesNoCodeOnTheFreeCoinPanel) {
+    Profile().invitePrefix = 26;
+    game.PressBack();
+    game.WaitForScene(SceneNames::MainMenu);
+    game.Tap("shop");
+    game.WaitForScene(SceneNames::Shop);
+    game.Tap("free_coin");
+    game.WaitFor("freeCoinPanel");
+    EXPECT_EQ(game.TextOf("freeCoinPanel/inviteCode"), "");
+    EXPECT_FALSE(game.IsShown("freeCoinPanel/share"));
 }
 
 TEST_F(ShopScreen, TicketsBoughtOnTheirTabShowTheTicketsGained) {

@@ -8,6 +8,7 @@
 #include "core/statics.h"
 #include "core/util/saturating.h"
 #include "engine/application.h"
+#include "lobby/league_scene/league_manager.h"
 #include "lobby/top_bar/wallet.h"
 
 namespace korvel {
@@ -41,6 +42,7 @@ void TopMenuController::Awake() {
     // A player at a friend table leaves it first, as for the avatar.
     const auto shopEntry = [this](ShopTab tab) {
         return [this, tab] {
+            LeaveLeagueChatRoom();
             OpenEntry([tab] {
                 BaseSoundManager::PlaySimpleClickSound();
                 OpenShop(tab);
@@ -53,14 +55,19 @@ void TopMenuController::Awake() {
         BaseSoundManager::PlaySimpleClickSound();
         (*VipDialogRequested)();
     });
-    // TODO(social): in the league scene, the avatar and the shop's entries first leave its chat room
     Button(Find("avatarButton")).OnClick(*this, [this] {
         if (CustomSceneManager::GetActiveScene() == SceneNames::Avatar) return;
+        LeaveLeagueChatRoom();
         OpenEntry([] {
             BaseSoundManager::PlaySimpleClickSound();
             CustomSceneManager::OpenScene(SceneNames::Avatar);
         });
     });
+}
+
+// The league's chat decides how its room is left: over the socket the room goes with the socket, as the scene ends.
+void TopMenuController::LeaveLeagueChatRoom() {
+    if (const auto league = LeagueManager::Instance()) league->LeavingChatRoom();
 }
 
 void TopMenuController::OpenEntry(std::function<void()> entry) {

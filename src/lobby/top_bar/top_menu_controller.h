@@ -51,6 +51,7 @@ private:
 
     void HandleBackAction();
     void OpenEntry(std::function<void()> entry);
+    void LeaveLeagueChatRoom();
     Task<> EnterWhenOutOfFriendRoom(std::function<void()> entry);
     void OnBtnCloseInNotEnoughCoinDialog_Click();
     void ChangeName(const std::string& name);

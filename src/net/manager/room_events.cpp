@@ -87,7 +87,7 @@ void NetworkManager::OnPrivateMessage(const realtime::Event& event) {
 
 void NetworkManager::OnPublicMessage(const realtime::Room& room) {
     // The scene's public or table chat box takes the message from RealtimeConnection::RealtimeEvent.
-    // TODO(social): only without a table chat box on screen is it counted here
+    if (Routes::joined->tableChatOnScreen && Routes::joined->tableChatOnScreen()) return;
     const bool isWatchedTable = room.id == Statics->_spectatorRoomId && room.groupId == kSpectatorGroup;
     if (!IsFriendRoom(room) && !isWatchedTable) return;
     Statics->NumberNewMessagesInTableChat = std::min(Statics->NumberNewMessagesInTableChat + 1, kMostUnreadMessages);

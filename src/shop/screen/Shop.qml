@@ -6,6 +6,7 @@ import Korvel
 import Kit
 import "../../lobby/top_bar"
 import "../../lobby/main_menu"
+import "../../social/invite"
 
 Screen {
     id: scene
@@ -107,9 +108,9 @@ Screen {
             Pill { objectName: "inviteCoinReward"; height: 72; icon: "items/coin" }
             Pill { objectName: "inviteVipReward"; height: 72; icon: "items/vip" }
         }
-        // The share sheet comes with its own feature.
         Button { objectName: "video"; width: parent.width; icon: "video"; visible: false }
-        Button { objectName: "share"; width: parent.width; icon: "share"; visible: false }
+        Button { objectName: "share"; width: parent.width; icon: "share"; text: qsTrId("invite_user/share") }
     }
+    ShareMenu { objectName: "shareMenu" }
     Item { objectName: "coinBurst"; anchors.centerIn: parent; property color sparkle: Theme.goldLight }
 }

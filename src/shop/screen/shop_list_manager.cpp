@@ -20,6 +20,7 @@
 #include "platform/services.h"
 #include "shop/screen/shop_rules.h"
 #include "shop/vip/vip_manager.h"
+#include "social/invite/invite.h"
 
 namespace korvel {
 namespace {
@@ -43,6 +44,11 @@ void OpenShopDialog(const Ref<Node>& dialog) {
 void ShopListManager::Awake() {
     _iapSystem = IInAppPurchaseSystem::OfScene();
     Find("coinBurst")->Attach<CoinParticle>();
+    Find("shareMenu")->Attach<Invite::ShareMenu>();
+    Button(FreeCoinPanel->Find("share")).OnClick(*this, [this] {
+        BaseSoundManager::PlaySimpleClickSound();
+        CustomSceneManager::OpenDialog(Find("shareMenu"));
+    });
     coinTab.OnChange(*this, [this](bool on) {
         if (on) OnCoinTab();
     });
@@ -97,8 +103,10 @@ void ShopListManager::FillFreeCoinPanel() {
     const int vipDays = WholeDays(Statics->InvitingFriendVipReward);
     Text(FreeCoinPanel->Find("inviteCoinReward")).SetText(std::to_string(Statics->InvitingFriendCoinReward));
     Text(FreeCoinPanel->Find("inviteVipReward")).SetLocalized(LocalizeTableName::shop, "invite_vip_reward", {vipDays});
-    Text(FreeCoinPanel->Find("inviteCode"))
-        .SetText(SettingsBag::AlphabetPrefix(Profile().invitePrefix) + std::to_string(Profile().playerId));
+    // A prefix that names no letter makes no code, and nothing to share.
+    const std::optional<std::string> code = Invite::Invite::OwnCode();
+    Text(FreeCoinPanel->Find("inviteCode")).SetText(code.value_or(""));
+    FreeCoinPanel->Find("share")->SetActive(code.has_value());
     Text(FreeCoinPanel->Find("inviteDescription"))
         .SetLocalized(LocalizeTableName::shop, "invite_description",
                       {Statics->InvitingFriendCoinReward, vipDays, Statics->InvitedFriendCoinReward});
@@ -106,7 +114,6 @@ void ShopListManager::FillFreeCoinPanel() {
     video->SetActive(true);
     video.SetLocalized(LocalizeTableName::shop, "free_coin_video", {Statics->VideoAdSceneCoinReward});
     video.OnClick(*this, [this] { _adVideoHandler->ShowVideoFreeCoinAd(); });
-    // TODO(social): the invitation's share sheet
 }
 
 void ShopListManager::ShowDefaultShopTab() {

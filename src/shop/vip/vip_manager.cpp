@@ -22,6 +22,7 @@
 #include "shop/screen/shop_list_manager.h"
 #include "shop/screen/shop_rules.h"
 #include "shop/screen/xp_list.h"
+#include "social/chat/chat_drawer.h"
 #include "social/friend_tables/friend_game.h"
 
 namespace korvel {
@@ -163,7 +164,7 @@ void VipManager::SetVipDataAfterPurchase(const realtime::DataObject& reply) {
         Platform().analytics->SendPurchase(selectedShopCost, _selectedShopItem);
     }
     if (IsOpen()) UpdateUI();
-    // TODO(social): the league's public chat unlocks for a VIP (LeagueManager::ActiveLockVipChat)
+    if (const auto leagueChat = LeagueChat::Instance()) leagueChat->ActiveLockVipChat();
     _wasVip = isVip;
     _notedEnd = Profile().endOfSubscription;
 }

@@ -40,9 +40,9 @@ protected:
     bool chatBoxState = false;
 };
 
-class LeagueChat final : public ChatDrawer {
+class LeagueChat final : public Controller<LeagueChat, ChatDrawer> {
 public:
-    LeagueChat() : ChatDrawer(ChatType::Global, true) {}
+    LeagueChat() : Controller<LeagueChat, ChatDrawer>(ChatType::Global, true) {}
 
     // The lock shows exactly while the player may not write here.
     void ActiveLockVipChat();

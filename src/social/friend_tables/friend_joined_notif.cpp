@@ -10,8 +10,10 @@
 #include "engine/scenes.h"
 #include "engine/widgets.h"
 #include "lobby/league_scene/league_manager.h"
+#include "lobby/top_bar/top_menu_controller.h"
 #include "net/active_scene.h"
 #include "net/connection/realtime_connection.h"
+#include "net/network_manager.h"
 #include "platform/log.h"
 #include "social/friend_tables/friend_game.h"
 
@@ -103,7 +105,10 @@ void FriendJoinedNotif::OnBtnOpenFriendScene() {
         return CloseNotif();
     }
     CloseNotif();
-    // TODO(social): the top bar leaves its chat room first
+    // The lobby's scenes, those with the top bar, may hold the public chat room over the game server.
+    if (const auto network = NetworkManager::Instance(); network && TopMenuController::Instance()) {
+        network->LeaveChatRoomRequest();
+    }
     BaseSoundManager::PlaySimpleClickSound();
     CustomSceneManager::OpenScene(SceneNames::FriendGame);
 }

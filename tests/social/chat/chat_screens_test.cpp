@@ -7,6 +7,7 @@
 #include "core/match/leagues_container.h"
 #include "core/statics.h"
 #include "engine/localization.h"
+#include "shop/vip/vip_manager.h"
 #include "social/chat/chat_drawer.h"
 #include "social/chat/chat_list.h"
 #include "social/friend_tables/friend_game.h"
@@ -263,11 +264,42 @@ TEST_F(ChatScreensOverGameServer, TheLeaguesDrawerCountsReadsAndLeavesItsRoom) {
     EXPECT_TRUE(IsShown("vipLock"));
     EXPECT_FALSE(IsShown("input"));
 
+    // A VIP bought on this screen opens the input at once.
+    const int end = static_cast<int>(Statics->CurrentUnixTimeSeconds()) + 3600;
+    VipManager::GetInstance()->SetVipDataAfterPurchase(
+        {{"startOfSubscription", end - 7200}, {"endOfSubscription", end}, {"isVip", 1}});
+    RunFor(100ms);
+    EXPECT_FALSE(IsShown("vipLock"));
+    EXPECT_TRUE(IsShown("input"));
+
     ASSERT_TRUE(Statics->ChatRoom);
     PressBack();
     WaitForScene(SceneNames::MainMenu);
     RunFor(1s);
     EXPECT_EQ(Statics->ChatRoom, nullptr);
+}
+
+// The top bar's avatar and shop entries take the player out of the league's room as they leave the screen.
+TEST_F(ChatScreensOverGameServer, TheTopBarsEntriesLeaveTheLeaguesRoom) {
+    SignIn();
+    RunFor(1s);
+    if (IsShown("announcementDialog")) PressBack();
+    RunFor(1s);
+    for (const auto& [entry, scene] :
+         {std::pair{"avatarButton", SceneNames::Avatar}, {"coinBar/open", SceneNames::Shop}}) {
+        Tap("playOnline");
+        WaitForScene(SceneNames::League);
+        const auto chat = Find("chatSlot")->Children().front()->GetComponent<LeagueChat>();
+        Until([&] { return chat->Box().IsJoined() && Statics->ChatRoom; });
+        Tap(entry);
+        WaitForScene(scene);
+        Until([] { return !Statics->ChatRoom; }, 5s);
+        for (int step = 0; step < 3 && Scenes().ActiveName() != SceneNames::MainMenu; ++step) {
+            PressBack();
+            RunFor(1.5s);
+        }
+        ASSERT_EQ(Scenes().ActiveName(), SceneNames::MainMenu) << entry;
+    }
 }
 
 // Two watchers of one table: the other's message shows in the drawer of the watched table, and the player's reaches

@@ -35,6 +35,9 @@ TEST_F(Tour, Shop) {
     Tap("coinTab");
     Tap("free_coin");
     Picture("freeCoinPanel");
+    Tap("freeCoinPanel/share");
+    Picture("shareMenu", "shop");
+    PressBack();
     PressBack();
     Tap("coins_1000");
     Picture("successDialog");
