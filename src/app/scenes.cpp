@@ -14,6 +14,7 @@
 #include "lobby/main_menu/main_menu_manager.h"
 #include "lobby/solitaire/ss_game_script.h"
 #include "lobby/support/simple_web_view.h"
+#include "shop/badge/shop_badge_handler.h"
 #include "shop/purchase/in_app_purchase_system.h"
 #include "shop/screen/card_pack_manager.h"
 #include "shop/screen/shop_list_manager.h"
@@ -49,6 +50,7 @@ void AttachMainMenu(Node& root) {
     root.Attach<FriendsMenuEntry>();
     root.Attach<ProfileMenuEntries>();
     root.Attach<WatchMenuEntry>();
+    root.Attach<ShopBadgeHandler>();
     AttachNetworking(root);
     AttachPurchases(root);
 }

@@ -1,6 +1,7 @@
 #include "platform/device.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -48,6 +49,14 @@ TimeZone LocalTimeZone() {
 }
 
 }  // namespace
+
+std::chrono::seconds UtcOffsetAt(const TimeZone& zone, std::chrono::sys_seconds at) {
+    if (!zone.observesDaylightSaving) return zone.baseUtcOffset;
+    const QTimeZone named(QByteArray::fromStdString(zone.id));
+    if (!named.isValid()) return zone.baseUtcOffset;
+    return std::chrono::seconds(
+        named.offsetFromUtc(QDateTime::fromSecsSinceEpoch(at.time_since_epoch().count(), Qt::UTC)));
+}
 
 Device DesktopDevice(const std::string& dataFolder) {
     CreateFolder(dataFolder);

@@ -17,6 +17,9 @@ struct TimeZone {
     bool observesDaylightSaving = false;
 };
 
+// How far the zone's clocks stand from UTC at that moment: its base offset, plus summer time where it is kept.
+std::chrono::seconds UtcOffsetAt(const TimeZone& zone, std::chrono::sys_seconds at);
+
 struct Device {
     Os platform = Os::Android;
     std::string id{};

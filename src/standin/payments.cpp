@@ -88,8 +88,23 @@ Payments::Payments(Server& server) : gatewayProducts{"coins_12000", "tickets_20"
         Account& account = _server.GetAccounts().At(request.player);
         if (pushWallet) _server.Send(request.player, "updatePlayer", WalletOf(_server, account));
     });
+    server.On("ShopBadgeRequestHandler.RequestAvailableBadge", [this](const Request& request) {
+        if (BadgeClicks(request.player) >= badgeClicksToRetire) return request.Reply({});
+        DataObject shown = badge;
+        shown.Put("clickCount", BadgeClicks(request.player));
+        request.Reply({{"badgeConfig", std::move(shown)}});
+    });
+    // Counted for the badge's owners; the client waits for no answer.
+    server.On("ShopBadgeRequestHandler.OnBadgeClicked", [this](const Request& request) {
+        if (request.params.GetInt("badgeId") == badge.GetInt("id")) ++_badgeClicks[request.player];
+    });
     // The purchase that waited for them lived in the old run's memory, and its goods were granted.
     server.OnLogin([this](PlayerId player) { _receipts.erase(player); });
+}
+
+int Payments::BadgeClicks(PlayerId player) const {
+    const auto clicks = _badgeClicks.find(player);
+    return clicks == _badgeClicks.end() ? 0 : clicks->second;
 }
 
 // A coin purchase's total is never pushed: the client asks, and its success dialogs show the gain.

@@ -27,6 +27,17 @@ public:
     // The "result" of "ShopV2.IsFeatureEnabled", and the answer of "ShopV2.RequestFeatureData".
     bool isFeatureEnabled = true;
     DataObject featureData{{"Enable", true}, {"UseFallback", true}, {"ClientConfig", DataObject{{"timeout", 5.0}}}};
+    // The shop button's badge, offered to a player until they have clicked it this many times.
+    DataObject badge{{"id", 7},
+                     {"type", "badge"},
+                     {"badgeColor", "E8433A"},
+                     {"textColor", "FFFFFF"},
+                     {"clickCount", 0},
+                     {"analyticsEvent", "shop_badge_clicked"},
+                     {"faText", "تازه"},
+                     {"enText", "New"}};
+    int badgeClicksToRetire = 3;
+    int BadgeClicks(PlayerId player) const;
 
 private:
     struct Receipt {
@@ -48,7 +59,8 @@ private:
 
     Server& _server;
     std::map<PlayerId, std::vector<Receipt>> _receipts;
-    std::map<std::string, Offer> _offers;  // by the one-time token of the page's forms
+    std::map<std::string, Offer> _offers;
+    std::map<PlayerId, int> _badgeClicks;  // by the one-time token of the page's forms
 };
 
 }  // namespace korvel::standin

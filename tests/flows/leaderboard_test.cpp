@@ -148,7 +148,26 @@ TEST_F(Leaderboard, RowsShowMedalsAlternateAndTheVipTabItsRewards) {
     EXPECT_EQ(Text(list.BoundRow(0)->Find("medal/number")).GetText(), "1");
     EXPECT_EQ(Text(list.BoundRow(3)->Find("rank")).GetText(),
               GetLocalizedString("amount", LocalizeTableName::main_menu, {4}));
+}
+
+// Players without VIP are invited to it on the VIP tab alone; those with it are not.
+TEST_F(Leaderboard, TheVipTabInvitesPlayersWithoutVip) {
+    const auto invitedOn = [this](const char* tab) {
+        game.Tap(tab);
+        game.RunFor(0.3s);
+        return game.IsShown("vipPanel");
+    };
+    Open();
     EXPECT_FALSE(game.IsShown("vipPanel"));
+    ASSERT_TRUE(invitedOn("vipTab"));
+    game.Tap("vipPanel/open");
+    game.WaitFor("vipDialog");
+    game.PressBack();
+    EXPECT_FALSE(invitedOn("weeklyTab"));
+
+    Profile().isVip = true;
+    Profile().endOfSubscription = static_cast<int>(Statics->ServerTimeMilliSec / 1000) + 86'400;
+    EXPECT_FALSE(invitedOn("vipTab"));
 }
 
 // The profile shows the player's header at once, and the wallet as unknown until the server tells.

@@ -9,8 +9,10 @@
 #include "core/shell/custom_scene_manager.h"
 #include "core/statics.h"
 #include "engine/application.h"
+#include "engine/widgets.h"
 #include "lobby/rating/app_rate.h"
 #include "lobby/rating/rate_us_rule.h"
+#include "shop/vip/vip_manager.h"
 #include "support/journeys.h"
 
 namespace korvel {
@@ -134,6 +136,9 @@ TEST_F(LobbyRewards, GiftCodesGrantCoinsAndVipOnceAndBackWorksAtOnce) {
     ExpectToast("toast_entered_gift_code_reward_string_value", {0, true});
     EXPECT_FALSE(game.IsShown("giftCodeDialog"));
     EXPECT_EQ(game.Find("vipBadge")->Get<float>("dim"), 0);
+    // The kept VIP dialog heard it too, though closed.
+    EXPECT_EQ(Text(VipManager::Instance()->Find("vipDialog/status")).GetText(),
+              GetLocalizedString("status", LocalizeTableName::vip, {true}));
     EXPECT_EQ(Profile().endOfSubscription, OwnAccount().endOfSubscription);
     EXPECT_EQ(Profile().coin, coins);
     // The closed dialog is off the stack, so Back goes to the menu's own question.

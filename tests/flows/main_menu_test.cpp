@@ -7,7 +7,9 @@
 #include "core/data/player_profile_manager.h"
 #include "core/localization/localize.h"
 #include "core/match/leagues_container.h"
+#include "core/purchase/in_app_purchase.h"
 #include "core/shell/custom_scene_manager.h"
+#include "core/shell/waiting_panel.h"
 #include "engine/application.h"
 #include "lobby/top_bar/coin_particle.h"
 #include "lobby/top_bar/top_menu_controller.h"
@@ -350,6 +352,31 @@ TEST_F(MainMenu, SettingsOutliveQuitting) {
     game.Tap("settings");
     EXPECT_FALSE(Toggle(game.Find("music")).IsOn());
     EXPECT_TRUE(Toggle(game.Find("sfx")).IsOn());
+}
+
+// A coin pack bought from the menu, as an offer is, fails in the menu's own dialog; other products' failures belong to
+// the screens that sell them.
+TEST_F(MainMenu, ARefusedCoinPackShowsTheMenusFailDialogAndNothingIsCharged) {
+    SignUpAsRegular(game);
+    const auto iap = IInAppPurchaseSystem::OfScene();
+    game.RunUntil([&] { return iap->IsInitialized(); });
+    for (const auto& [product, shown] :
+         {std::pair{"coins_1000", true}, {"tickets_5", false}, {"sub_vip_week", false}}) {
+        SCOPED_TRACE(product);
+        const int coins = OwnAccount().coin, tickets = OwnAccount().ticket;
+        game.Fakes().storeSheet->choice = platform::SheetChoice::Fail;
+        iap->Purchase(
+            {.ProductId = product, .PurchaseType = static_cast<int>(ShopUtility::GetPurchaseTypeByProductId(product))});
+        game.RunFor(1s);
+        EXPECT_EQ(game.IsShown("failDialog"), shown);
+        EXPECT_FALSE(WaitingPanel::IsDisplayed());
+        EXPECT_EQ(OwnAccount().coin, coins);
+        EXPECT_EQ(OwnAccount().ticket, tickets);
+        if (shown) {
+            game.Tap("failDialog/ok");
+            game.WaitUntilGone("failDialog");
+        }
+    }
 }
 
 }  // namespace

@@ -19,4 +19,7 @@ void OpenShop(ShopTab tab);
 // Asks the kept VIP dialog, which lies in the shop, to open over whatever scene is shown.
 inline PerRun<Event<>> VipDialogRequested;
 
+// Tells the VIP views, the dialog's among them, that the profile's VIP period changed outside a purchase.
+inline PerRun<Event<>> VipChanged;
+
 }  // namespace korvel

@@ -1,5 +1,6 @@
 #include "lobby/gift_code/gift_code.h"
 
+#include "core/purchase/shop_tab.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/toast_helper.h"
 #include "core/shell/waiting_panel.h"
@@ -7,7 +8,6 @@
 #include "core/util/saturating.h"
 #include "lobby/main_menu/menu_common.h"
 #include "lobby/top_bar/coin_particle.h"
-#include "lobby/top_bar/top_menu_controller.h"
 #include "net/connection/server_config.h"
 #include "net/network_manager.h"
 
@@ -55,8 +55,7 @@ void GiftCode::Apply(int coin, int startOfSubscription, int endOfSubscription) {
         profile.startOfSubscription = startOfSubscription;
         profile.endOfSubscription = endOfSubscription;
         profile.isVip = true;
-        // TODO(shop): VipManager::UpdateUI refreshes the VIP views; until then the top bar's badge is the one
-        if (const auto topMenu = TopMenuController::Instance()) topMenu->CheckPlayerIsVip();
+        (*VipChanged)();
     }
     ToastHelper::ShowLocalizedToast("toast_entered_gift_code_reward_string_value", true, {coin, vip});
     // Through the shell, or the dialog would stay on its stack hidden and swallow the next Back.

@@ -107,6 +107,7 @@ Screen {
             Picture { anchors.verticalCenter: parent.verticalCenter; width: 72; height: 72; source: "items/vip" }
             Label { anchors.verticalCenter: parent.verticalCenter; size: Theme.fontSmall; text: qsTrId("leaderboard/vip_invite") }
         }
+        Tappable { objectName: "open"; anchors.fill: parent }
     }
     Bar {
         id: playerBar

@@ -1,6 +1,7 @@
 #include "lobby/leaderboard/leaderboard_manager.h"
 
 #include "core/localization/localize.h"
+#include "core/purchase/shop_tab.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/waiting_panel.h"
 #include "core/sound/base_sound_manager.h"
@@ -61,8 +62,7 @@ void LeaderboardManager::Awake() {
             if (on) (this->*handler)();
         });
     }
-    // TODO(shop): the invitation panel opens the VIP dialog (VipManager::ShowVipDialog); until then it stays hidden
-    vipPanel->SetActive(false);
+    Button(vipPanel->Find("open")).OnClick(*this, &LeaderboardManager::OnBtnPanelVip_Click);
 }
 
 void LeaderboardManager::Start() {
@@ -97,6 +97,7 @@ void LeaderboardManager::ShowTab(WhichTab tab) {
     const bool isVipTab = tab == WhichTab::vip;
     normalHeader->SetActive(!isVipTab);
     rewardHeader->SetActive(isVipTab);
+    vipPanel->SetActive(isVipTab && !menu::Profile().CheckPlayerIsVip());
     for (int other = 0; other < kTabs; ++other) ListOf(other)->SetActive(other == number);
     ShowPlayerBar(number);
     if (!PlayersOf(number)) networkManager->SendGetTopPlayerRequest(number);
@@ -165,6 +166,10 @@ void LeaderboardManager::ShowRemainingTime(bool running, std::int64_t seconds) {
     txtRemainingTime.SetLocalized(LocalizeTableName::leaderboard, "remaining_time",
                                   {running, Seconds(static_cast<double>(seconds))});
     timePanel->SetActive(running);
+}
+
+void LeaderboardManager::OnBtnPanelVip_Click() {
+    (*VipDialogRequested)();
 }
 
 void LeaderboardManager::BtnCloseDialog() {

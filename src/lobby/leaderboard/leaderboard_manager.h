@@ -40,6 +40,8 @@ public:
     void OnTotalTabClick() { ShowTab(WhichTab::total); }
     void OnVipTabClick() { ShowTab(WhichTab::vip); }
     void BtnCloseDialog();
+    // The invitation of players without VIP, on the VIP tab.
+    void OnBtnPanelVip_Click();
 
     WhichTab whichTab = WhichTab::daily;
 

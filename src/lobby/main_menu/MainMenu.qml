@@ -7,6 +7,7 @@ import "../help"
 import "../rating"
 import "../gift_code"
 import "../promotion"
+import "../daily_reward"
 
 Screen {
     Item {
@@ -123,7 +124,43 @@ Screen {
                 width: Math.min(foot.width - 32, 280 * visibleChildren.length)
                 spacing: 0
 
-                Medallion { objectName: "shop"; visible: false; icon: "shop"; text: qsTrId("main_menu/shop") }
+                Medallion {
+                    objectName: "shop"
+                    visible: false
+                    icon: "shop"
+                    text: qsTrId("main_menu/shop")
+
+                    // The server's badges, coloured as it says.
+                    Plate {
+                        objectName: "badgeBanner"
+                        anchors { top: parent.top; topMargin: 4; horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 44 }
+                        width: Math.min(parent.width - 24, Math.max(76, title.implicitWidth + 28))
+                        height: 40
+                        radius: 20
+                        borderColor: Theme.ivory
+                        borderWidth: 3
+                        visible: false
+
+                        Label {
+                            id: title
+                            objectName: "title"
+                            anchors.fill: parent
+                            anchors.margins: 6
+                            size: Theme.fontTiny
+                            bold: true
+                        }
+                    }
+                    Plate {
+                        objectName: "badgeBullet"
+                        anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 50 }
+                        width: 36
+                        height: 36
+                        radius: 18
+                        borderColor: Theme.ivory
+                        borderWidth: 3
+                        visible: false
+                    }
+                }
                 Medallion { objectName: "leaderboard"; visible: false; icon: "trophy"; text: qsTrId("main_menu/leaderboard") }
                 Medallion {
                     objectName: "friends"
@@ -186,8 +223,18 @@ Screen {
     RateUsDialog {}
     GiftCodeDialog {}
     PromotionDialog {}
+    DailyRewardDialog {}
     RewardDialog { objectName: "inviteRewardDialog"; title: qsTrId("main_menu/invite_reward_title") }
     RewardDialog { objectName: "purchaseDialog"; title: qsTrId("main_menu/purchase_success_title") }
+    Dialog {
+        objectName: "failDialog"
+        title: qsTrId("shop/fail_title")
+        closable: true
+
+        Emblem { source: "menu/coins" }
+        Label { width: parent.width; wrap: true; text: qsTrId("shop/fail_text") }
+        Button { objectName: "ok"; width: parent.width; text: qsTrId("main_menu/got_it") }
+    }
     Dialog {
         objectName: "exitDialog"
         title: qsTrId("main_menu/exit_title")

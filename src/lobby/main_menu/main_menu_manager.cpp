@@ -12,6 +12,7 @@
 #include "core/statics.h"
 #include "core/util/saturating.h"
 #include "engine/application.h"
+#include "lobby/daily_reward/daily_reward.h"
 #include "lobby/gift_code/gift_code.h"
 #include "lobby/help/game_tutorial_manager.h"
 #include "lobby/help/rules_help.h"
@@ -48,6 +49,9 @@ MainMenuManager::MainMenuManager()
                                                   Find("giftCodeDialog")->Attach<GiftCode>())),
       _announcement(Find("announcementDialog")->Attach<Announcement>()) {
     Find("coinBurst")->Attach<CoinParticle>();
+    const auto claimDialog = Find("dailyRewardDialog");
+    const auto dailyReward = node().Attach<DailyReward>(Find("home/dailyReward"), claimDialog);
+    node().Attach<AdDailyVideoHandler>(dailyReward, claimDialog->Find("double"));
     Find("home")->Attach<MainMenu::Korvel>(Find("korvelPromotion"), Find("promotionDialog"));
     Find("home")->Attach<GameTutorialManager>(Find("tutorialDialog"), Find("howToPlay"), Find("howToPlayGlow"));
     using Help = KorvelGameTutorialHandler::TutorialType;
@@ -91,6 +95,12 @@ void MainMenuManager::Awake() {
 
     Button(InviteRewardPanel->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnOkInviteReward);
     Button(SuccessPaymentDialog->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnCloseSuccessDialog);
+    for (const char* name : {"close", "ok"}) {
+        Button(FailPurchaseDialog->Find(name)).OnClick(*this, [] {
+            BaseSoundManager::PlaySimpleBackSound();
+            CustomSceneManager::Back();
+        });
+    }
     Button(exitConform->Find("yes")).OnClick(*this, &MainMenuManager::OnConformExit);
     Button(exitConform->Find("no")).OnClick(*this, &MainMenuManager::OnCancelExit);
     Button(PanelRateUs->Find("confirm")).OnClick(*this, &MainMenuManager::OnBtnConfirmOnRateUsPanel_Click);
@@ -131,7 +141,7 @@ void MainMenuManager::FollowPurchases() {
         if (type && type != PurchaseType::Subscription) WaitingPanel::DisplayWaitingDialog(true);
     });
     iap->PurchaseSucceeded.Add(*this, &MainMenuManager::OnPurchaseSuccess);
-    // TODO(shop): the shop's fail dialog on PurchaseFailed
+    iap->PurchaseFailed.Add(*this, &MainMenuManager::OnPurchaseFail);
     iap->Initialize();
 }
 
@@ -143,6 +153,13 @@ void MainMenuManager::OnPurchaseSuccess(const PurchaseSucceededEventArgs& args) 
     WaitingPanel::DisplayWaitingDialog(true);
     if (type != PurchaseType::Normal) return;
     if (const auto network = NetworkManager::Instance()) network->SendRequest(CmdGetPlayerCoin);
+}
+
+// Coin packs are the menu's, as their success is; the VIP dialog tells of its own failures, and a leftover's failed
+// consumption, of no product, is nobody's. Heard twice, it still shows one dialog.
+void MainMenuManager::OnPurchaseFail(const PurchaseFailedEventArgs& args) {
+    if (ShopUtility::TryGetPurchaseType(args.ProductId) != PurchaseType::Normal) return;
+    if (!FailPurchaseDialog->IsActive()) CustomSceneManager::OpenDialog(FailPurchaseDialog);
 }
 
 void MainMenuManager::OnApplicationFocus(bool) {
@@ -158,7 +175,7 @@ void MainMenuManager::ShowEntries() {
     // The friends', watch, invite and profile medallions are social's (FriendsMenuEntry, WatchMenuEntry,
     // ProfileMenuEntries).
     Find("leaderboard")->SetActive(true);
-    // TODO(lobby): "dailyReward"
+    // The daily gift shows itself (DailyReward).
     Find("shop")->SetActive(true);
 }
 

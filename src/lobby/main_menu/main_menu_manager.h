@@ -11,6 +11,7 @@ namespace korvel {
 class Announcement;
 class IInAppPurchaseSystem;
 struct PurchaseSucceededEventArgs;
+struct PurchaseFailedEventArgs;
 class FirstNameDialog;
 class ReferralDialog;
 class SettingsDialog;
@@ -46,6 +47,7 @@ private:
     void ShowAnnouncement();
     void FollowPurchases();
     void OnPurchaseSuccess(const PurchaseSucceededEventArgs& args);
+    void OnPurchaseFail(const PurchaseFailedEventArgs& args);
 
     void OnBackKey();
     void OnShowConformExit();
@@ -69,6 +71,7 @@ private:
     Ref<Node> exitConform = Find("exitDialog");
     Ref<Node> InviteRewardPanel = Find("inviteRewardDialog");
     Ref<Node> SuccessPaymentDialog = Find("purchaseDialog");
+    Ref<Node> FailPurchaseDialog = Find("failDialog");
     Text txtInviteReward = Find("inviteRewardDialog/message");
     Text txtSuccessPayment = Find("purchaseDialog/message");
 

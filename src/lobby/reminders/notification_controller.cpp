@@ -21,7 +21,8 @@ std::string Localized(std::string_view key) {
 
 platform::LocalTime LocalNow() {
     const auto utc = floor<seconds>(Time::Unix());
-    return platform::LocalTime(utc + Platform().device.timeZone.baseUtcOffset);
+    // In summer the clocks of some zones stand an hour past their base offset.
+    return platform::LocalTime(utc + platform::UtcOffsetAt(Platform().device.timeZone, sys_seconds(utc)));
 }
 
 std::string Written(platform::LocalTime time) {

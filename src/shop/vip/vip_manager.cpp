@@ -38,6 +38,7 @@ constexpr std::array kSlots{"vipDialog/sub0", "vipDialog/sub1", "vipDialog/sub2"
 void VipManager::Awake() {
     Button(root->Find("close")).OnClick(*this, [this] { HideVipDialog(); });
     (*VipDialogRequested).Add(*this, [this] { ShowVipDialog(); });
+    (*VipChanged).Add(*this, [this] { UpdateUI(); });
     Scenes().SceneLoaded.Add(*this, &VipManager::OnSceneLoaded);
 }
 

@@ -1,13 +1,16 @@
 // The main menu with its dialogs, and the leagues.
+#include "core/purchase/in_app_purchase.h"
 #include "core/scene_names.h"
 #include "net/network_manager.h"
 #include "screens/tour.h"
+#include "standin/payments.h"
 
 namespace korvel {
 namespace {
 
 TEST_F(Tour, MainMenu) {
     ArriveAsRegular();
+    WaitFor("shop/badgeBanner");
     Picture(SceneNames::MainMenu);
     PressBack();
     Picture("exitDialog");
@@ -16,6 +19,15 @@ TEST_F(Tour, MainMenu) {
     OwnAccount().coin += 2500;
     NetworkManager::Instance()->PlayerCoinRequest();
     Picture("purchaseDialog");
+    Tap("purchaseDialog/collect");
+    RunFor(1s);
+
+    RunUntil([] { return IInAppPurchaseSystem::OfScene()->IsInitialized(); });
+    Fakes().storeSheet->choice = platform::SheetChoice::Fail;
+    IInAppPurchaseSystem::OfScene()->Purchase({"coins_1000", static_cast<int>(PurchaseType::Normal)});
+    Picture("failDialog", "menu");
+    Tap("failDialog/ok");
+    RunFor(1s);
 
     OwnAccount().inviteReward = 300;
     OwnAccount().AddXp(100);
@@ -23,6 +35,11 @@ TEST_F(Tour, MainMenu) {
     Picture("inviteRewardDialog");
     Relaunch();
     Picture("announcementDialog");
+
+    Server().GetPayments().badge.Put("type", "bullet");
+    Relaunch();
+    WaitFor("shop/badgeBullet");
+    Picture(SceneNames::MainMenu, "badge-dot");
 }
 
 TEST_F(Tour, Settings) {

@@ -1,4 +1,5 @@
 // The rating, the gift code, the promotion of our other game, and the leaderboards.
+#include "core/data/player_profile_manager.h"
 #include "core/scene_names.h"
 #include "core/shell/waiting_panel.h"
 #include "screens/tour.h"
@@ -41,6 +42,11 @@ TEST_F(Tour, Leaderboards) {
         RunUntil([] { return !WaitingPanel::IsDisplayed(); }, 5s);
         Picture(SceneNames::LeaderBoard, std::string_view(tab).substr(0, std::string_view(tab).size() - 3), 0.6s);
     }
+    // Without VIP the VIP tab invites the player to it.
+    PlayerProfileManager::playerProfile->isVip = false;
+    Tap("dailyTab");
+    Tap("vipTab");
+    Picture(SceneNames::LeaderBoard, "vip-invite", 0.6s);
 }
 
 }  // namespace

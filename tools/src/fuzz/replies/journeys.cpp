@@ -155,6 +155,24 @@ void Purchases(Game& game) {
     game.RunFor(3s);
 }
 
+// The menu's badge and its click, then the shop: a coin pack whose total is asked for, a card back bought and a free
+// one fitted.
+void Shop(Game& game) {
+    StoreRegular(game);
+    FinishLoading(game);
+    game.RunFor(1s);
+    Choose(game, {"shop"});
+    game.WaitForScene(SceneNames::Shop);
+    Choose(game, {"coins_1000"});
+    game.RunFor(3s);
+    game.TryTap("successDialog/collect");
+    game.RunFor(1s);
+    Choose(game, {"cardPackTab", "cardPack1/buy", "confirmDialog/confirm"});
+    game.RunFor(3s);
+    Choose(game, {"cardPack2/fit"});
+    game.RunFor(2s);
+}
+
 // --- The lobby
 
 void Menu(Game& game) {
@@ -375,6 +393,7 @@ constexpr Journey kJourneys[] = {
     {"watching from the start", WatchingFromTheStart},
     {"watching mid-hand", WatchingMidHand},
     {"purchases", Purchases},
+    {"shop", Shop},
 };
 
 }  // namespace
