@@ -21,7 +21,7 @@ Screen {
     }
     Item {
         id: pages
-        anchors { top: tabs.bottom; topMargin: 24; bottom: parent.bottom; left: parent.left; right: parent.right }
+        anchors { top: tabs.bottom; topMargin: 24; bottom: parent.bottom; bottomMargin: chat.footprint; left: parent.left; right: parent.right }
 
         CreatePanel { objectName: "createPanel"; anchors.fill: parent; visible: false }
         JoinPanel { objectName: "joinPanel"; anchors.fill: parent; visible: false }
@@ -29,7 +29,7 @@ Screen {
         SpectatorPanel { objectName: "spectatorPanel"; anchors.fill: parent; visible: false }
     }
 
-    FriendGameChat { objectName: "chat"; anchors { top: bar.bottom; bottom: parent.bottom; left: parent.left; right: parent.right } }
+    FriendGameChat { id: chat; objectName: "chat"; anchors { top: bar.bottom; bottom: parent.bottom; left: parent.left; right: parent.right } }
 
     Dialog {
         objectName: "alreadyJoinDialog"

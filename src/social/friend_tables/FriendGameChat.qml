@@ -11,8 +11,12 @@ Item {
 
     property real progress: 0
     readonly property real openHeight: Math.min(height - 200, Math.max(960, height * 0.66))
+    // The height at the foot that the closed drawer's button takes, which the screen's pages keep clear of, so that the
+    // button never covers their last buttons.
+    readonly property real footprint: callToAction.visible ? callToAction.height + callToAction.anchors.bottomMargin : 0
 
     Item {
+        id: callToAction
         objectName: "callToAction"
         anchors { right: parent.right; rightMargin: Theme.margin; bottom: parent.bottom; bottomMargin: 40 }
         width: 136
