@@ -15,6 +15,7 @@
 #include "net/ping/ping_monitor.h"
 #include "shop/feature/game_features.h"
 #include "shop/purchase/modules.h"
+#include "shop/vip/vip_manager.h"
 #include "social/buddies/buddy_list_api.h"
 #include "social/buddies/friend_game_invite_notification.h"
 #include "social/friend_tables/friend_joined_notif.h"
@@ -47,6 +48,7 @@ Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     });
     Scenes().SpawnKept("social/friend_tables/FriendJoinedNotif.qml")->Attach<FriendJoinedNotif>();
     Scenes().SpawnKept("social/buddies/InvitationNotice.qml")->Attach<FriendGameInviteNotification>();
+    Scenes().SpawnKept("shop/vip/VipDialog.qml")->Attach<VipManager>();
 
     auto scenes = GameScenes();
     if (!options.chooseServerAtStart) {

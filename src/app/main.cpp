@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/socket_io_codec.h"
 #include "platform/web_socket_transport.h"
+#include "platform/web_view.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ void Play(const platform::CommandLine& options, int argc, char** argv) {
     const auto settingsFile = options.Value("settings");
     const std::string settings = settingsFile ? ReadSettingsFile(*settingsFile) : "";
 
+    platform::PrepareWebViews();
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Korvel");
     platform::WebSocketTransport transport;

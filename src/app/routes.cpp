@@ -1,13 +1,16 @@
 #include "app/routes.h"
 
 #include "entry/login_keys.h"
+#include "lobby/competition/competition_manager.h"
 #include "lobby/leaderboard/leaderboard_requests.h"
 #include "lobby/league_scene/league_manager.h"
 #include "lobby/login_keys.h"
 #include "lobby/main_menu/menu_requests.h"
+#include "lobby/support/simple_web_view.h"
 #include "lobby/tutorials/tutorial_requests.h"
 #include "net/network_manager.h"
 #include "shop/login_keys.h"
+#include "shop/screen/shop_replies.h"
 #include "social/buddies/buddy_list_api.h"
 #include "social/buddies/buddy_replies.h"
 #include "social/chat/chat_replies.h"
@@ -22,8 +25,10 @@ namespace korvel {
 
 Routes GameRoutes() {
     Routes routes;
+    routes.Join(ShopReplyRoutes());
     routes.Join(MainMenuReplyRoutes());
-    // Those above this line see the wallet as it was before a reply, those below as it is after.
+    // Those above this line see the wallet as it was before a reply, those below as it is after; the wallet's own
+    // reply keeps its order inside the shop's route.
     routes.Join(NetworkManager::OwnReplyRoutes());
     routes.Join(LeagueReplyRoutes());
     routes.Join(LeaderboardReplyRoutes());
@@ -33,6 +38,8 @@ Routes GameRoutes() {
     routes.Join(WatchedTableReplyRoutes());
     routes.Join(TableReplyRoutes());
     routes.Join(TutorialReplyRoutes());
+    routes.Join(SupportReplyRoutes());
+    routes.Join(CompetitionReplyRoutes());
     routes.Join(BuddyReplyRoutes());
     routes.Join(ProfileReplyRoutes());
     routes.Join(ChatReplyRoutes());

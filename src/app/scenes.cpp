@@ -7,12 +7,20 @@
 #include "entry/developer/server_config_field_edior_scene.h"
 #include "entry/loading/loading_manager.h"
 #include "entry/status/scene_networking.h"
+#include "lobby/competition/competition_manager.h"
 #include "lobby/leaderboard/leaderboard_manager.h"
 #include "lobby/leaderboard/leaderboard_row_item.h"
 #include "lobby/league_scene/league_manager.h"
 #include "lobby/main_menu/main_menu_manager.h"
+#include "lobby/solitaire/ss_game_script.h"
+#include "lobby/support/simple_web_view.h"
 #include "shop/purchase/in_app_purchase_system.h"
+#include "shop/screen/card_pack_manager.h"
+#include "shop/screen/shop_list_manager.h"
+#include "shop/screen/ticket_list.h"
+#include "shop/screen/xp_list.h"
 #include "social/avatar/avatar_list_manager.h"
+#include "social/chat/chat_drawer.h"
 #include "social/friend_list/buddy_list_manager.h"
 #include "social/friend_list/friends_menu_entry.h"
 #include "social/friend_tables/friend_game.h"
@@ -47,8 +55,20 @@ void AttachMainMenu(Node& root) {
 
 void AttachLeague(Node& root) {
     root.Attach<LeagueManager>();
+    root.Find("chatSlot")->Spawn("social/chat/ChatDrawer.qml")->Attach<LeagueChat>();
     AttachNetworking(root);
     AttachPurchases(root);
+}
+
+// The purchase system first: the screens find it as they are made.
+void AttachShop(Node& root) {
+    AttachPurchases(root);
+    root.Attach<ShopPackProvider>();
+    root.Attach<ShopListManager>();
+    root.Attach<ShopTicketListManager>();
+    root.Attach<XpManager>();
+    root.Attach<CardPackManager>();
+    AttachNetworking(root);
 }
 
 void AttachLeaderboard(Node& root) {
@@ -62,6 +82,16 @@ void AttachLeaderboard(Node& root) {
                                                                          .ticket = -1,
                                                                          .vip = player.isVip});
     });
+    AttachNetworking(root);
+}
+
+void AttachCompetition(Node& root) {
+    root.Attach<CompetitionManager>();
+    AttachNetworking(root);
+}
+
+void AttachCustomerSupport(Node& root) {
+    root.Attach<SimpleWebView>();
     AttachNetworking(root);
 }
 
@@ -100,6 +130,7 @@ void AttachLiveTable(Node& root) {
 
 void AttachWatchedTable(Node& root) {
     root.Attach<SpectatorGameManager>(root.Attach<SpectatorUiManager>());
+    root.Find("watchersChat")->Spawn("social/chat/ChatDrawer.qml")->Attach<SpectatorChat>();
     AttachNetworking(root);
 }
 
@@ -113,7 +144,12 @@ std::vector<SceneDefinition> GameScenes() {
         {SceneNames::Loading, "entry/loading/Loading.qml", AttachLoading},
         {SceneNames::MainMenu, "lobby/main_menu/MainMenu.qml", AttachMainMenu},
         {SceneNames::League, "lobby/league_scene/League.qml", AttachLeague},
+        {SceneNames::Shop, "shop/screen/Shop.qml", AttachShop},
         {SceneNames::LeaderBoard, "lobby/leaderboard/Leaderboard.qml", AttachLeaderboard},
+        {SceneNames::Competition, "lobby/competition/Competition.qml", AttachCompetition},
+        {SceneNames::SpiderSolitaireMode, "lobby/solitaire/Solitaire.qml",
+         [](Node& root) { root.Attach<SSGameScript>(); }},
+        {SceneNames::CustomerSupport, "lobby/support/CustomerSupport.qml", AttachCustomerSupport},
         {SceneNames::FriendList, "social/friend_list/FriendList.qml", AttachFriendList},
         {SceneNames::FriendGame, "social/friend_tables/FriendGame.qml", AttachFriendGame},
         {SceneNames::Profile, "social/profile/Profile.qml", AttachProfile},

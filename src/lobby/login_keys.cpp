@@ -45,6 +45,12 @@ LoginKeys LobbyLoginKeys() {
             },
             ArrayStep("leaguesData", LeaguesContainer::InitializeContainer),
             TakeUserAgreement,
+            // Kept, and read by nothing yet.
+            [](const realtime::DataObject& data) {
+                constexpr std::string_view kTournament = "lastTournamentData";
+                if (!data.Contains(kTournament) || data.Get(kTournament).GetKind() != realtime::Kind::Object) return;
+                Statics->lastCompetitionData = data.GetObject(kTournament);
+            },
             [](const realtime::DataObject& data) {
                 OthersDataManager::SaveAnnouncementData(data.GetObject("announcement"), data.Contains("announcement"));
             },

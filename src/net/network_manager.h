@@ -87,6 +87,11 @@ public:
     // Pays with coins. Only a gift has a `packId`.
     void PurchaseItem(PurchasableItemType itemType, int itemId, std::optional<int> packId = {});
 
+    // --- The shop (shop/screen/shop_requests.cpp)
+
+    // "changeCardPack": fits an owned or free back of the cards.
+    void SendChangeCardPackRequest(int cardPackCode);
+
     // --- The lobby
 
     // "joinFindMatch". It spends Statics->EnableSpecialGamePlayWithTicket.

@@ -96,6 +96,10 @@ void Analytics::SendAd(const AdEvent& event) {
             event.type == AdType::Video ? "video" : "rewardedVideo", event.sdkName, event.placement});
 }
 
+void Analytics::SendPurchase(std::int64_t price, const std::string& itemName) {
+    Record({"purchase", std::to_string(price), itemName});
+}
+
 void Analytics::SendErrorCount(int count) {
     Record({"errors", std::to_string(count)});
 }

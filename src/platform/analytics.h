@@ -59,6 +59,8 @@ public:
     void SendResource(const ResourceEvent& event);
     void SendBusiness(const BusinessEvent& event);
     void SendAd(const AdEvent& event);
+    // The second service's standard purchase event.
+    void SendPurchase(std::int64_t price, const std::string& itemName);
     // The errors of a run so far, so that faults in players' windows are seen.
     void SendErrorCount(int count);
 

@@ -15,7 +15,8 @@ Services DesktopServices(const std::string& dataFolder,
             .links = DesktopLinks(),
             .shareTargets = DesktopShareTargets(),
             .analytics = DesktopAnalytics(device.dataFolder),
-            .notifications = DesktopNotifications(device.dataFolder, std::move(notificationPermission))};
+            .notifications = DesktopNotifications(device.dataFolder, std::move(notificationPermission)),
+            .webViews = DesktopWebViews()};
 }
 
 }  // namespace korvel::platform

@@ -15,6 +15,7 @@
 #include "platform/preferences.h"
 #include "platform/share_sheet.h"
 #include "platform/social_sign_in.h"
+#include "platform/web_view.h"
 
 namespace korvel::platform {
 
@@ -31,6 +32,7 @@ struct Services {
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<Billing> billing;
     std::unique_ptr<Notifications> notifications;
+    std::unique_ptr<WebViews> webViews;
 };
 
 // Leaves `socialSignIn`, `shareSheet` and `billing` empty: their desktop forms are dialogs, which the application

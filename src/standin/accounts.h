@@ -102,6 +102,7 @@ struct Account {
     std::vector<int> messagePacks;
     std::vector<int> avatars;  // the priced ones; the free ones are everybody's
     std::map<int, double> emojiPackEnds;
+    std::vector<int> cardPacks;
 
     MatchCounters counters;
 
@@ -121,7 +122,7 @@ struct Account {
                   winCount, startOfSubscription, endOfSubscription, dailyRewardTime, isInvited, inviteReward,
                   inviteRewardVip, stakedCoins, stakedTickets, xpBoosterType, xpBoosterEnd, storeTokens, grantedTokens,
                   isRated, giftCodes, messagePacks, avatars, emojiPackEnds, counters, buddies, buddyRequests,
-                  isResident, chatBlockEnd)
+                  isResident, chatBlockEnd, cardPacks)
 };
 
 class Accounts {

@@ -26,6 +26,17 @@ std::optional<qsizetype> ContentLength(const QByteArray& head) {
     return std::nullopt;
 }
 
+const char* Reason(int status) {
+    switch (status) {
+        case 200:
+            return "OK";
+        case 204:
+            return "No Content";
+        default:
+            return "Error";
+    }
+}
+
 void Serve(QTcpSocket& socket, const HttpListener::Answer& answer) {
     const QByteArray request = socket.peek(kMaxRequestBytes);
     const qsizetype headEnd = request.indexOf("\r\n\r\n");
@@ -47,7 +58,7 @@ void Serve(QTcpSocket& socket, const HttpListener::Answer& answer) {
                 : HttpResponse{.status = 400};
     socket.write(QByteArray::fromStdString(fmt::format(
         "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", response.status,
-        response.status == 200 ? "OK" : "Error", response.contentType, response.body.size(), response.body)));
+        Reason(response.status), response.contentType, response.body.size(), response.body)));
     socket.disconnectFromHost();
 }
 

@@ -6,6 +6,7 @@
 #include "standin/players.h"
 #include "standin/rankings.h"
 #include "standin/secrets.h"
+#include "standin/tournaments.h"
 
 namespace korvel::standin {
 namespace {
@@ -34,7 +35,8 @@ DataObject LoginDataOf(Server& server, const Account& account, const DataObject&
                 {"serverTimeMilSec", now},
                 {"nextDailyLeaderBoardUpdate", Rankings::NextDailyReset(now)},
                 {"nextWeeklyLeaderBoardUpdate", Rankings::NextWeeklyReset(now)},
-                {"nextVipLeaderBoardUpdate", Rankings::NextWeeklyReset(now)}});
+                {"nextVipLeaderBoardUpdate", Rankings::NextWeeklyReset(now)},
+                {"lastTournamentData", server.GetTournaments().LoginData()}});
     if (account.isRated) data.Put("PlayerIsRated", true);
     const char* language = params.GetString("clientLanguage") == "en" ? "en" : "fa";
     // A client calls itself new until its player has accepted the terms.
@@ -64,6 +66,12 @@ DataArray FreeItems(Server& server, std::string_view list, std::string_view idKe
 DataArray MessagePacksOf(Server& server, const Account& account) {
     DataArray owned = FreeItems(server, "messagePacksData", "id", "messagePackId");
     for (int id : account.messagePacks) owned.push_back(DataObject{{"messagePackId", id}});
+    return owned;
+}
+
+DataArray CardPacksOf(Server& server, const Account& account) {
+    DataArray owned = FreeItems(server, "cardPacksData", "enumId", "cardPackId");
+    for (int id : account.cardPacks) owned.push_back(DataObject{{"cardPackId", id}});
     return owned;
 }
 
@@ -165,7 +173,7 @@ DataObject PlayerDataOf(Server& server, const Account& account) {
                     {"isInvited", account.isInvited ? 1 : 0},
                     {"dailyRewardStartTime", account.dailyRewardTime},
                     {"playerAvatars", AvatarsOf(server, account)},
-                    {"playerCardPacks", FreeItems(server, "cardPacksData", "enumId", "cardPackId")},
+                    {"playerCardPacks", CardPacksOf(server, account)},
                     {"playerEmojiePacks", EmojiPacksOf(account)},
                     {"playerMessagePacks", MessagePacksOf(server, account)}};
     data.Merge(WalletOf(server, account));

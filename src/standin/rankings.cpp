@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/json.h"
 #include "standin/server.h"
+#include "standin/tournaments.h"
 
 namespace korvel::standin {
 namespace {
@@ -192,8 +193,8 @@ realtime::DataObject Rankings::TopPlayers(int player, Board board) const {
 void ServeRankings(Server& server) {
     server.On("getTopPlayers", [&server](const Request& request) {
         const int tab = request.params.GetInt("whichTab");
+        if (tab == Tournaments::kTab) return request.Reply(server.GetTournaments().TopPlayers(request.player));
         if (tab < 0 || tab > static_cast<int>(Board::Vip)) {
-            // TODO(lobby): the tournament's standings
             return request.Reply(
                 {{"whichTab", tab}, {"topPlayers", realtime::DataArray{}}, {"rank", std::int64_t{0}}, {"score", 0}});
         }

@@ -15,6 +15,8 @@
 #include "standin/rankings.h"
 #include "standin/rewards.h"
 #include "standin/sessions.h"
+#include "standin/support.h"
+#include "standin/tournaments.h"
 #include "standin/tutorials.h"
 
 namespace korvel::standin {
@@ -69,12 +71,14 @@ Server::Server(platform::Transport& transport, Options options, platform::Transp
     ServeRankings(*this);
     _rankings = std::make_unique<Rankings>(*this, _options.dataFolder);
     ServeTutorials(*this);
+    ServeSupport(*this);
     ServePurchases(*this);
     ServeProfiles(*this);
     _matches = std::make_unique<Matches>(*this);
     _friends = std::make_unique<Friends>(*this);
     _chat = std::make_unique<Chat>(*this, chatTransport ? *chatTransport : transport);
     _payments = std::make_unique<Payments>(*this);
+    _tournaments = std::make_unique<Tournaments>(*this);
 }
 
 Server::~Server() = default;

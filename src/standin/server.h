@@ -30,6 +30,7 @@ namespace korvel::standin {
 
 class Chat;
 class Friends;
+class Tournaments;
 class Matches;
 class Payments;
 class Rankings;
@@ -122,6 +123,7 @@ public:
     Chat& GetChat() { return *_chat; }
     Payments& GetPayments() { return *_payments; }
     Rankings& GetRankings() { return *_rankings; }
+    Tournaments& GetTournaments() { return *_tournaments; }
     Sessions& GetSessions() { return *_sessions; }
     std::mt19937& Random() { return _random; }
 
@@ -164,6 +166,7 @@ private:
     std::unique_ptr<Chat> _chat;
     std::unique_ptr<Payments> _payments;
     std::unique_ptr<Rankings> _rankings;
+    std::unique_ptr<Tournaments> _tournaments;
 };
 
 }  // namespace korvel::standin

@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "platform/assets.h"
+#include "standin/catalogue.h"
 #include "standin/payments.h"
 #include "standin/server.h"
 
@@ -55,6 +56,12 @@ HttpResponse Server::Http(std::string_view address, std::string_view method, std
     if (path == "/support" || path == "/community") {
         return {.status = 200, .body = "Korvel's stand-in server. A real service has its own page here.\n"};
     }
+    // The support page asks for nothing else: its script and style are inside, and its identity form goes to a frame
+    // that an empty answer leaves as it is.
+    if (path == "/support/page") {
+        return {.status = 200, .contentType = "text/html; charset=utf-8", .body = ReadDataFile("support.html")};
+    }
+    if (path == "/support/identity") return {.status = 204};
     if (path.starts_with(kArtPrefix) && path.ends_with(kArtSuffix)) return Picture(path);
     return {};
 }

@@ -67,6 +67,8 @@ Screen {
     // What the player answers with while the table stays in view.
     Item { objectName: "controls"; anchors.fill: parent }
     Item { objectName: "chat"; anchors.fill: parent }
+    // The watchers' chat, which social/ places here.
+    Item { objectName: "watchersChat"; anchors.fill: parent; visible: table.watched }
     TableMenu { objectName: "menu" }
     Item { objectName: "dialogs"; anchors.fill: parent }
 }

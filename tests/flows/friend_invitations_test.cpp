@@ -204,6 +204,28 @@ TEST_F(Invitations, TheHostInvitesFriendsFromAnEmptySeat) {
     EXPECT_EQ(bardia.Await(EventType::ExtensionResponse, "findMatch").params.GetString("cmd"), "joinRoom");
 }
 
+// Each dialog of the table screen closes by its cross and leaves the player at the table.
+TEST_F(Invitations, TheTableScreensDialogsCloseByTheirCross) {
+    SignIn();
+    OpenTableAsHost();
+    Tap("Player2/invite");
+    WaitFor("inviteDialog");
+    Tap("inviteDialog/close");
+    WaitUntilGone("inviteDialog");
+
+    Tap("start");
+    WaitFor("alarmDialog");
+    Tap("alarmDialog/close");
+    WaitUntilGone("alarmDialog");
+
+    PressBack();
+    WaitFor("alreadyJoinDialog");
+    Tap("alreadyJoinDialog/close");
+    WaitUntilGone("alreadyJoinDialog");
+    EXPECT_TRUE(IsShown("tablePanel"));
+    EXPECT_TRUE(Statics->FriendRoom);
+}
+
 // The list may outlive the table, whose room a lost connection forgets at once.
 TEST_F(Invitations, WithoutATableNobodyIsInvited) {
     SignIn();

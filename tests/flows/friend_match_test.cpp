@@ -42,14 +42,7 @@ protected:
         return *other;
     }
 
-    void OpenTables() {
-        RunFor(1s);
-        if (IsShown("announcementDialog")) PressBack();
-        RunFor(1s);
-        Tap("friendTables");
-        WaitForScene(SceneNames::FriendGame);
-        RunFor(1s);
-    }
+    void OpenTables() { OpenFriendTables(*this); }
 
     void ExpectBothAtTheTable() {
         WaitForScene(SceneNames::GamePlay, 10s);

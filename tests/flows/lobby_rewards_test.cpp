@@ -126,13 +126,14 @@ TEST_F(LobbyRewards, GiftCodesGrantCoinsAndVipOnceAndBackWorksAtOnce) {
         EXPECT_EQ(game.TextOf("giftCodeDialog/codeInput"), "");
     }
 
-    EXPECT_FALSE(game.IsShown("vipBadge"));
+    // Everyone sees the badge; it is greyed until the player is a VIP.
+    EXPECT_GT(game.Find("vipBadge")->Get<float>("dim"), 0);
     const int coins = Profile().coin;
     game.Type("giftCodeDialog/codeInput", "vipWeek");
     game.PressEnter();
     ExpectToast("toast_entered_gift_code_reward_string_value", {0, true});
     EXPECT_FALSE(game.IsShown("giftCodeDialog"));
-    EXPECT_TRUE(game.IsShown("vipBadge"));
+    EXPECT_EQ(game.Find("vipBadge")->Get<float>("dim"), 0);
     EXPECT_EQ(Profile().endOfSubscription, OwnAccount().endOfSubscription);
     EXPECT_EQ(Profile().coin, coins);
     // The closed dialog is off the stack, so Back goes to the menu's own question.

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <limits>
 
 #include "core/data/player_data_manager.h"
 #include "core/data/static_data_manager.h"
@@ -289,7 +290,9 @@ TEST_F(TableChatFlow, LockedEmojiLookLockedAndATapPointsToTheRent) {
 }
 
 TEST_F(TableChatFlow, BotsAnswerAVipWhoNeedsNoRent) {
+    // A VIP's time runs on, or the VIP view, which each scene refreshes, takes the flag back.
     PlayerProfileManager::playerProfile->isVip = true;
+    PlayerProfileManager::playerProfile->endOfSubscription = std::numeric_limits<int>::max();
     SitDown();
     Tap("emojiButton");
     EXPECT_FALSE(IsShown("emojiPanel/offer") || IsShown("rentLeft"));

@@ -330,5 +330,27 @@ TEST_F(Profiles, SharesAPictureOfTheProfileThroughTheSheet) {
     EXPECT_EQ(Scenes().ActiveName(), SceneNames::Profile) << "Back closed only the sheet";
 }
 
+// The second is opened straight from the code, since the first covers every list that could open it.
+TEST_F(Profiles, AProfileOpenedInPlaceOfAnotherShowsItsOwnPlayer) {
+    SignIn(true);
+    const standin::Account& other = Other();
+    standin::Account& third = Server().GetAccounts().Create();
+    third.name = "Reza";
+    third.level = 4;
+    third.avatarCode = 3;
+    OpenFromFriendRow(other, 7);
+    ProfileManager::ShowProfile(PublicProfileLocation::undefined,
+                                {.id = third.id, .name = third.name, .level = third.level, .avatar = third.avatarCode});
+    RunFor(1s);
+    EXPECT_EQ(TextOf("playerId"), "#" + std::to_string(third.id));
+    EXPECT_EQ(TextOf("playerName"), "Reza");
+    EXPECT_FALSE(IsShown("editName")) << "another player's, not the own";
+    EXPECT_FALSE(WaitingPanel::IsDisplayed());
+    Tap("Profile/back");
+    RunFor(0.5s);
+    EXPECT_FALSE(Scenes().IsLoaded(SceneNames::Profile));
+    EXPECT_EQ(ProfileManager::Target().id, 0);
+}
+
 }  // namespace
 }  // namespace korvel

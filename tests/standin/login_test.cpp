@@ -158,7 +158,8 @@ TEST_F(LoginTest, TheLoginDataHasTheKindsThatJsonLacks) {
     EXPECT_EQ(data.Get("pingMonitorSettingsJson").GetKind(), Kind::String);
     EXPECT_NEAR(data.GetLong("serverTimeMilSec"), server->UnixMilliseconds(), 100);
     EXPECT_EQ(peer.playerData.Get("dailyRewardStartTime").GetKind(), Kind::Double);
-    EXPECT_EQ(peer.playerData.GetArray("playerCardPacks"), (DataArray{DataObject{{"cardPackId", 0}}}));
+    EXPECT_EQ(peer.playerData.GetArray("playerCardPacks"),
+              (DataArray{DataObject{{"cardPackId", 0}}, DataObject{{"cardPackId", 2}}}));
 }
 
 TEST_F(LoginTest, EveryLeagueCanBePlayedAndShown) {

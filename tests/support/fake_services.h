@@ -199,6 +199,41 @@ struct FakeNotifications : Notifications {
     }
 };
 
+// Records what the game asks of its page, and lets the test play the page's part.
+struct RecordingWebView : WebView {
+    std::vector<std::string> loads, scripts;
+    WebViewCallbacks callbacks;
+    bool visible = false, scrollbars = true;
+    RecordingWebView** current = nullptr;
+
+    ~RecordingWebView() override {
+        if (current && *current == this) *current = nullptr;
+    }
+    void Load(const std::string& url) override { loads.push_back(url); }
+    void EvaluateJS(const std::string& script) override { scripts.push_back(script); }
+    void SetVisible(bool shown) override { visible = shown; }
+    void SetScrollbarsVisible(bool shown) override { scrollbars = shown; }
+    void SetMargins(int, int, int, int) override {}
+    void SetTextZoom(int) override {}
+
+    void Post(const std::string& message) const { callbacks.message(message); }
+    void FinishLoading() const { callbacks.loaded(loads.empty() ? "" : loads.back()); }
+};
+
+struct FakeWebViews : WebViews {
+    RecordingWebView* current = nullptr;  // the view that lives, if one does
+    int created = 0;
+
+    std::unique_ptr<WebView> Create(QQuickItem&, const WebViewSettings&, WebViewCallbacks callbacks) override {
+        auto view = std::make_unique<RecordingWebView>();
+        view->callbacks = std::move(callbacks);
+        view->current = &current;
+        current = view.get();
+        ++created;
+        return view;
+    }
+};
+
 // The test's view of the fakes in a Services, which owns them.
 struct FakeServices {
     // Preferences lie in the data folder, so they outlive a restart; without a folder they stay in memory.
@@ -210,7 +245,8 @@ struct FakeServices {
           socialSignIn(Install<FakeSocialSignIn>(services.socialSignIn)),
           analytics(Install<FakeAnalytics>(services.analytics)),
           shareTargets(Install<FakeShareTargets>(services.shareTargets)),
-          notifications(Install<FakeNotifications>(services.notifications)) {
+          notifications(Install<FakeNotifications>(services.notifications)),
+          webViews(Install<FakeWebViews>(services.webViews)) {
         services.device = {.id = "test-device", .dataFolder = dataFolder};
         services.preferences = dataFolder.empty()
                                    ? std::make_unique<Preferences>()
@@ -243,6 +279,7 @@ struct FakeServices {
     FakeAnalytics& analytics;
     FakeShareTargets& shareTargets;
     FakeNotifications& notifications;
+    FakeWebViews& webViews;
     FakeStoreCalls storeCalls;
     FakeStoreSheet* storeSheet = nullptr;
     TestStore* store = nullptr;

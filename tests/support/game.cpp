@@ -36,7 +36,7 @@ void Game::Launch(const std::string& device) {
     Close();
     _device = device;
     platform::CreateFolder(DataFolder());
-    EngineSetup engine{.display = {.width = _options.width, .height = _options.height, .offScreen = true},
+    EngineSetup engine{.display = {.width = _options.width, .height = _options.height, .offScreen = !_options.window},
                        .seed = _options.seed,
                        .unixTime = UnixTime()};
     _fakes.emplace(engine.services, DataFolder());

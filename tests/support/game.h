@@ -21,6 +21,8 @@ struct GameOptions {
     platform::Os platform = platform::Os::Android;
     std::string folder;  // for the devices' data; without one, a temporary folder
     bool launch = true;
+    // A window that shows, under a display, in place of pictures drawn offscreen: the web engine draws only into one.
+    bool window = false;
     bool chatOverSocket = true;  // the stand-in's choice
 };
 

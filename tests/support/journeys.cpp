@@ -68,6 +68,15 @@ void WatchTable(Game& game, int roomId) {
     game.RunUntil([] { return Statics->SpectatorGameManager->SpectatorDataIsLoaded(); });
 }
 
+void OpenFriendTables(Driver& game) {
+    game.RunFor(1s);
+    if (game.IsShown("announcementDialog")) game.PressBack();
+    game.RunFor(1s);
+    game.Tap("friendTables");
+    game.WaitForScene(SceneNames::FriendGame);
+    game.RunFor(1s);
+}
+
 void CreateFriendTable(Driver& game) {
     CustomSceneManager::OpenScene(SceneNames::FriendGame);
     game.WaitForScene(SceneNames::FriendGame);

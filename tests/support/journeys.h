@@ -23,6 +23,9 @@ void ReturnToMenu(Driver& game);
 void SitDownToPractise(Driver& game);
 void SitDownInLeague(Driver& game, int leagueId);
 
+// From the main menu, past its announcement if one shows, to the friend-table screen, settled.
+void OpenFriendTables(Driver& game);
+
 // From any scene after the login to a friend table of the stand-in's with the default rules, at which the player sits
 // as its host alone. Creating one needs VIP and the fee.
 void CreateFriendTable(Driver& game);

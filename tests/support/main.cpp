@@ -4,12 +4,16 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/web_view.h"
+
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The web engine needs a display: its tests run under xvfb-run, and say so.
+    if (!qEnvironmentVariableIsSet("KORVEL_TEST_DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("ALSOFT_DRIVERS", "null");
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     testing::InitGoogleMock(&argc, argv);
+    korvel::platform::PrepareWebViews();
     const QGuiApplication application(argc, argv);
     qputenv("QML_DISK_CACHE_PATH", (QCoreApplication::applicationDirPath() + "/qml-cache").toUtf8());
     return RUN_ALL_TESTS();

@@ -31,8 +31,7 @@ void PlayerProfile::UpdatePlayerWallet(const realtime::DataObject& reply) {
 void PlayerProfile::ChangePlayerCardPack(const realtime::DataObject& reply) {
     if (!reply.Contains("cardPackCode")) return;
     cardPackCode = reply.GetInt("cardPackCode");
-    // TODO(shop): raise a CardPackChanged event beside WalletChanged, on which an open card-pack shop shows the new
-    // back (CardPackManager::ChangeCardPack)
+    (*CardPackChanged)(*this);
 }
 
 }  // namespace korvel

@@ -54,6 +54,8 @@ struct PlayerProfile {
     void ChangePlayerCardPack(const realtime::DataObject& reply);
 
     static inline PerRun<Event<const PlayerProfile&>> WalletChanged;
+    // Raised when a fit reply names the back of the cards; an open card-back shop shows it.
+    static inline PerRun<Event<const PlayerProfile&>> CardPackChanged;
 
     static constexpr char kClassName[] = "Serializable.Player.PlayerProfile.PlayerProfile";
     KORVEL_FIELDS(playerId, playerName, score, dailyScore, weeklyScore, vipScore, competitionScore, coin, ticket, level,

@@ -26,6 +26,7 @@ struct Navigation : Object {
     Ref<Node> mainDialog;
     bool isShowingMainDialog = false, isLoading = false;
     Event<> exitRequested;
+    Event<const std::string&> activeSceneReopened;
 };
 
 PerRun<Navigation> navigation;
@@ -67,8 +68,8 @@ void CustomSceneManager::OpenScene(std::string_view sceneName) {
         before = GetDialogStackCount();
         Back();
     }
-    // TODO(shop): opening "Shop" while it is active shows its default tab
-    if (GetActiveScene() != sceneName) LoadAndRemember(sceneName);
+    if (GetActiveScene() != sceneName) return LoadAndRemember(sceneName);
+    navigation->activeSceneReopened(std::string(sceneName));
 }
 
 void CustomSceneManager::OpenSceneWithDelay(std::string_view sceneName, Seconds delay) {
@@ -138,7 +139,8 @@ void CustomSceneManager::Back() {
     // Every lobby scene lies over the main menu, also one reached with nothing behind it (from the loading screen):
     // the exit question is the main menu's, and nobody elsewhere would answer it.
     if (const auto active = GetActiveScene(); active != SceneNames::MainMenu && IsWayBack(active)) {
-        return Scenes().LoadAsync(SceneNames::MainMenu);
+        Scenes().LoadAsync(SceneNames::MainMenu);
+        return;
     }
     navigation->exitRequested();
 }
@@ -175,6 +177,10 @@ void CustomSceneManager::Flush() {
 
 Event<>& CustomSceneManager::ExitRequested() {
     return navigation->exitRequested;
+}
+
+Event<const std::string&>& CustomSceneManager::ActiveSceneReopened() {
+    return navigation->activeSceneReopened;
 }
 
 }  // namespace korvel

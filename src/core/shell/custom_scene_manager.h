@@ -45,6 +45,8 @@ public:
 
     // The back action found nothing to go back to.
     static Event<>& ExitRequested();
+    // Raised when the scene asked for is already the active one: it shows its first view again.
+    static Event<const std::string&>& ActiveSceneReopened();
 };
 
 }  // namespace korvel

@@ -37,7 +37,7 @@ void GameStatusManager::OpenRetryToConnect() {
     if (_shown == RetryToConnect) return;
     // No reconnection brings back a table that the server no longer has, so the player still has to hear of it.
     const Ref<Node> gone = _shown == IncompleteGame ? IncompleteGame : nullptr;
-    // TODO(shop): the VIP dialog closes itself on NetworkManager::GameStatusChanged(Retrying)
+    // The VIP dialog, which lies above the entry, closes itself on GameStatusChanged(Retrying).
     Open(RetryToConnect);
     _beneath = gone;
     _dots = Run(AnimateDots());

@@ -48,6 +48,8 @@ Screen {
         }
     }
     TopMenu { id: bar; hasBack: true }
+    // The public chat, which social/ places here.
+    Item { objectName: "chatSlot"; anchors { top: bar.bottom; bottom: footer.top; left: parent.left; right: parent.right } }
 
     Dialog {
         objectName: "mustPlayMoreDialog"

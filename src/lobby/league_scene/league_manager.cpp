@@ -49,7 +49,6 @@ void LeagueManager::Awake() {
     Button(_specialDialog->Find("payTicket")).OnClick(*this, &LeagueManager::OnClickPayTicketForSpecialGameplay);
     Button(_specialDialog->Find("plainMatch")).OnClick(*this, &LeagueManager::OnBtnNoVideoOnDialogSpecialSuggest_Click);
     Button(_specialDialog->Find("close")).OnClick(*this, &LeagueManager::OnBtnCancellVideoOnDialogSpecialSuggest_Click);
-    // TODO(social): the public chat box with its VIP lock; leaving the scene or opening the panel leaves its room
 }
 
 void LeagueManager::Start() {
@@ -150,6 +149,7 @@ void LeagueManager::BeginStart(Seconds untilPanel) {
 
 void LeagueManager::OpenFindMatchPanel() {
     AnalyticsManager::BackfillByMatchCount({MatchmakingGame1, MatchmakingGame2, MatchmakingGame3});
+    LeavingChatRoom();
     _findMatch->ShowMatchMackingPanel(selectedLeague);
 }
 
@@ -183,7 +183,9 @@ void LeagueManager::OnBtnBack_Click() {
 void LeagueManager::GoBack() {
     if (_findMatch->IsOverdue()) return AbandonSearch();
     if (_findMatch->node().IsActive() || CustomSceneManager::IsLoading()) return;
-    _specialDialog->IsActive() ? OnBtnCancellVideoOnDialogSpecialSuggest_Click() : CustomSceneManager::Back();
+    if (_specialDialog->IsActive()) return OnBtnCancellVideoOnDialogSpecialSuggest_Click();
+    LeavingChatRoom();
+    CustomSceneManager::Back();
 }
 
 ReplyRoutes LeagueReplyRoutes() {

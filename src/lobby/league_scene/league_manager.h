@@ -1,6 +1,7 @@
 // The league scene: decides what the choice of a league leads to, and starts the search for a match.
 #pragma once
 
+#include "engine/event.h"
 #include "engine/widgets.h"
 #include "lobby/league_scene/find_match_manager.h"
 #include "lobby/league_scene/league_buttons.h"
@@ -18,6 +19,9 @@ public:
     void AbandonSearch();
     // The special gameplay was not bought: the leagues can be chosen again.
     void CancelVideoWatch();
+
+    // The scene's public chat (joined in app/) leaves its room when the player goes back and when the search opens.
+    Event<> LeavingChatRoom;
 
 private:
     void Awake() override;

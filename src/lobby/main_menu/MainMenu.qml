@@ -3,6 +3,7 @@ import QtQuick
 import Korvel
 import Kit
 import "../top_bar"
+import "../help"
 import "../rating"
 import "../gift_code"
 import "../promotion"
@@ -50,6 +51,15 @@ Screen {
                 }
             }
             Medallion { objectName: "howToPlay"; visible: false; icon: "book"; text: qsTrId("main_menu/tutorial") }
+            // The same entry for newer players, until they have opened it once.
+            Medallion {
+                objectName: "howToPlayGlow"
+                visible: false
+                icon: "book"
+                text: qsTrId("main_menu/tutorial")
+
+                Picture { z: -1; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -50 } width: 240; height: 240; source: "ornaments/glow"; tint: Theme.goldLight; opacity: 0.85 }
+            }
         }
 
         ModeButton {
@@ -166,6 +176,9 @@ Screen {
     }
 
     SettingsDialog {}
+    HelpDialog { objectName: "rulesHelpDialog" }
+    HelpDialog { objectName: "scoringHelpDialog" }
+    TutorialDialog {}
     RenameDialog {}
     FirstNameDialog {}
     ReferralDialog {}

@@ -5,6 +5,7 @@
 #include "core/localization/localize.h"
 #include "core/match/leagues_container.h"
 #include "core/purchase/in_app_purchase.h"
+#include "core/purchase/shop_tab.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/waiting_panel.h"
 #include "core/sound/base_sound_manager.h"
@@ -12,6 +13,8 @@
 #include "core/util/saturating.h"
 #include "engine/application.h"
 #include "lobby/gift_code/gift_code.h"
+#include "lobby/help/game_tutorial_manager.h"
+#include "lobby/help/rules_help.h"
 #include "lobby/main_menu/announcement.h"
 #include "lobby/main_menu/arrow_tutorial.h"
 #include "lobby/main_menu/menu_common.h"
@@ -46,6 +49,11 @@ MainMenuManager::MainMenuManager()
       _announcement(Find("announcementDialog")->Attach<Announcement>()) {
     Find("coinBurst")->Attach<CoinParticle>();
     Find("home")->Attach<MainMenu::Korvel>(Find("korvelPromotion"), Find("promotionDialog"));
+    Find("home")->Attach<GameTutorialManager>(Find("tutorialDialog"), Find("howToPlay"), Find("howToPlayGlow"));
+    using Help = KorvelGameTutorialHandler::TutorialType;
+    Find("rulesHelpDialog")->Attach<KorvelGameTutorialHandler>(Help::KorvelTutorial, Find("settingsDialog/rulesHelp"));
+    Find("scoringHelpDialog")
+        ->Attach<KorvelGameTutorialHandler>(Help::ScoreTutorial, Find("settingsDialog/scoringHelp"));
     // It starts before the menu does, which reads the flag that it may reset.
     Find("home")->Attach<ArrowTutorial>(OnlineGameButton.node());
 }
@@ -63,10 +71,23 @@ void MainMenuManager::Awake() {
         CustomSceneManager::OpenScene(SceneNames::FriendGame);
     });
     Button(Find("settings")).OnClick(*this, [this] { settingsDialog->OnBtnSetting_Click(); });
+    Button(Find("shop")).OnClick(*this, [] {
+        BaseSoundManager::PlaySimpleClickSound();
+        OpenShop(ShopTab::Coin);
+    });
     Button(Find("leaderboard")).OnClick(*this, [] {
         BaseSoundManager::PlaySimpleClickSound();
         CustomSceneManager::OpenScene(SceneNames::LeaderBoard);
     });
+    for (const auto& [button, dialog] :
+         {std::pair{"rulesHelp", "rulesHelpDialog"}, {"scoringHelp", "scoringHelpDialog"}}) {
+        // Added, as the help's handler listens to the same button.
+        Button(Find(std::string("settingsDialog/") + button)).Clicked().Add(*this, [this, dialog] {
+            BaseSoundManager::PlaySimpleClickSound();
+            CustomSceneManager::OpenDialog(Find(dialog));
+        });
+        menu::BindClose(Find(dialog));
+    }
 
     Button(InviteRewardPanel->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnOkInviteReward);
     Button(SuccessPaymentDialog->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnCloseSuccessDialog);
@@ -137,8 +158,8 @@ void MainMenuManager::ShowEntries() {
     // The friends', watch, invite and profile medallions are social's (FriendsMenuEntry, WatchMenuEntry,
     // ProfileMenuEntries).
     Find("leaderboard")->SetActive(true);
-    // TODO(lobby): "dailyReward" and "howToPlay"
-    // TODO(shop): "shop"
+    // TODO(lobby): "dailyReward"
+    Find("shop")->SetActive(true);
 }
 
 void MainMenuManager::ShowInviteReward() {
@@ -204,8 +225,9 @@ void MainMenuManager::OnBtnTelegram_Click() {
 }
 
 void MainMenuManager::OnBtnSupport_Click() {
-    // TODO(lobby): with Statics->webViewSupportIsActive, open the scene "CustomerSupport" instead
-    Platform().links->Open(Statics->GameSupportLink);
+    if (!Statics->webViewSupportIsActive) return static_cast<void>(Platform().links->Open(Statics->GameSupportLink));
+    BaseSoundManager::PlaySimpleClickSound();
+    CustomSceneManager::OpenScene(SceneNames::CustomerSupport);
 }
 
 void MainMenuManager::OnBtnOkInviteReward() {

@@ -12,11 +12,6 @@
 namespace korvel {
 namespace {
 
-void OnPlayerCoin(const DataObject& reply) {
-    // TODO(shop): an open coin or ticket tab takes it instead
-    if (const auto mainMenu = MainMenuManager::Instance()) mainMenu->UpdatePlayerCoin(reply);
-}
-
 void OnNotEnoughCoin(const DataObject& reply) {
     const auto topMenu = TopMenuController::Instance();
     if (!topMenu) return;
@@ -55,7 +50,6 @@ void OnPlayerRateUsReward(const DataObject& reply) {
 
 ReplyRoutes MainMenuReplyRoutes() {
     return {
-        {CmdGetPlayerCoin, OnPlayerCoin, Overlay::HideFirst},
         {CmdNotEnoughCoin, OnNotEnoughCoin, Overlay::HideFirst},
         {CmdNameAndAvatarChanged, OnNameAndAvatarChanged, Overlay::HideFirst},
         {CmdChangeNameAgain, OnNameChangedAgain, Overlay::HideFirst},

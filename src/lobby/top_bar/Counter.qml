@@ -11,6 +11,8 @@ Panel {
     sunken: true
     borderColor: Theme.goldEdge
 
+    Tappable { objectName: "open"; anchors.fill: parent }
+
     Picture {
         id: icon
         objectName: "icon"

@@ -21,6 +21,7 @@ Bar {
         objectName: "playerAvatar"
         anchors { left: parent.left; leftMargin: bar.hasBack ? 148 : 32; verticalCenter: parent.verticalCenter }
 
+        Tappable { objectName: "avatarButton"; anchors.fill: parent }
         Picture {
             objectName: "vipBadge"
             anchors { left: parent.left; top: parent.top; margins: -14 }
@@ -28,8 +29,10 @@ Bar {
             height: 60
             visible: false
             source: "items/vip"
+
+            // Its touch area reaches into the avatar, never out of the window.
+            Tappable { objectName: "vipButton"; anchors { left: parent.left; top: parent.top; leftMargin: 18; topMargin: 18 } width: parent.width; height: parent.height }
         }
-        Tappable { objectName: "avatarButton"; anchors.fill: parent }
     }
     Item {
         anchors { left: avatar.right; leftMargin: 16; verticalCenter: parent.verticalCenter }

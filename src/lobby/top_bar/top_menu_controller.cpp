@@ -2,6 +2,7 @@
 
 #include "core/data/player_profile_manager.h"
 #include "core/localization/localize.h"
+#include "core/purchase/shop_tab.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
@@ -37,7 +38,21 @@ void TopMenuController::Awake() {
         ChangeCoin(wallet.coin);
         ChangeTicket(wallet.ticket);
     });
-    // TODO(shop): the counters open the shop's tabs, and the badge the VIP dialog
+    // A player at a friend table leaves it first, as for the avatar.
+    const auto shopEntry = [this](ShopTab tab) {
+        return [this, tab] {
+            OpenEntry([tab] {
+                BaseSoundManager::PlaySimpleClickSound();
+                OpenShop(tab);
+            });
+        };
+    };
+    Button(Find("coinBar/open")).OnClick(*this, shopEntry(ShopTab::Coin));
+    Button(Find("ticketBar/open")).OnClick(*this, shopEntry(ShopTab::Ticket));
+    Button(Find("vipButton")).OnClick(*this, [] {
+        BaseSoundManager::PlaySimpleClickSound();
+        (*VipDialogRequested)();
+    });
     // TODO(social): in the league scene, the avatar and the shop's entries first leave its chat room
     Button(Find("avatarButton")).OnClick(*this, [this] {
         if (CustomSceneManager::GetActiveScene() == SceneNames::Avatar) return;
@@ -128,8 +143,9 @@ void TopMenuController::ShowAnimTicketLose(int ticket) {
 }
 
 void TopMenuController::CheckPlayerIsVip() {
-    // TODO(shop): everyone else sees a grey badge with a shine, which invites them to the VIP dialog
-    imgButtonVip->SetActive(Profile().CheckPlayerIsVip());
+    // Everyone else sees it greyed, as an invitation to the VIP dialog.
+    imgButtonVip->SetActive(true);
+    imgButtonVip->Set("dim", Profile().CheckPlayerIsVip() ? 0.0F : 0.55F);
 }
 
 void TopMenuController::OpenNotEnoughCoinDialog() {
@@ -147,8 +163,14 @@ void TopMenuController::OpenNotEnoughDialog(std::string_view currency) {
             Button(_notEnoughDialog->Find(name))
                 .OnClick(*this, &TopMenuController::OnBtnCloseInNotEnoughCoinDialog_Click);
         }
-        // TODO(shop): its shop button opens the currency's tab
+        Button shop = _notEnoughDialog->Find("shop");
+        shop->SetActive(true);
+        shop.OnClick(*this, [this] {
+            BaseSoundManager::PlaySimpleClickSound();
+            OpenShop(_notEnoughCurrency == "ticket" ? ShopTab::Ticket : ShopTab::Coin);
+        });
     }
+    _notEnoughCurrency = std::string(currency);
     _notEnoughDialog->Set("currency", std::string(currency));
     if (!_notEnoughDialog->IsActive()) CustomSceneManager::OpenDialog(_notEnoughDialog);
 }

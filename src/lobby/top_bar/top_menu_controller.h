@@ -68,6 +68,7 @@ private:
     Ref<UserXPBar> userXPBar = Find("xpBar")->Attach<UserXPBar>();
     Ref<RemainingXpTime> xpBooster = Find("xpBooster")->Attach<RemainingXpTime>();
     Ref<Node> _notEnoughDialog;  // Made when first needed; it serves both currencies.
+    std::string _notEnoughCurrency;
 };
 
 }  // namespace korvel

@@ -43,13 +43,12 @@ void OnChatCommand(const DataObject& reply) {
 
 ReplyRoutes NetworkManager::OwnReplyRoutes() {
     // These go into the features' own tables of reply routes, which app/routes.cpp joins:
-    // TODO(lobby): "customerSupportResponse" in lobby's
-    // TODO(shop): "getSpecialOffer", and "getPlayerCoin" for the shop lists and the VIP manager, in shop's
+    // TODO(shop): "getSpecialOffer" in shop's
+    // "getPlayerCoin" has one ordered route in shop's table: the screen that sold, then the wallet, then the VIP view.
     return {
         {CmdGetServer, &NetworkManager::OnGetServer, Overlay::HideFirst},
         {CmdJoinZoneResponse, &NetworkManager::OnJoinZone, Overlay::HideFirst},
         {CmdBackToGame, &NetworkManager::OnBackToGame},
-        {CmdGetPlayerCoin, UpdateWallet, Overlay::HideFirst},
         {CmdUpdatePlayer, UpdateWallet, Overlay::HideFirst},
         {"Wallet.OnTicketCountUpdated", UpdateWallet},
         {CmdChangePlayerCardPack, ChangeCardPack, Overlay::HideFirst},

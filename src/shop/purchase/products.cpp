@@ -49,6 +49,23 @@ Task<std::vector<Product>> LocalShopService::GetAllPacks(Region region) {
     co_return products;
 }
 
+Task<CoinShopData> LocalShopService::GetCoinPacks() {
+    co_return StaticDataManager::LoadOrEmpty<CoinShopData>(StaticDataFileName::CoinShop);
+}
+
+Task<TicketShopData> LocalShopService::GetTicketPacks() {
+    co_return StaticDataManager::LoadOrEmpty<TicketShopData>(StaticDataFileName::TicketShop);
+}
+
+Task<std::vector<SubscriptionShopItem>> LocalShopService::GetSubscriptionPacks() {
+    co_return StaticDataManager::LoadOrEmpty<SubscriptionShopData>(StaticDataFileName::SubscriptionShopItem)
+        .subscriptionShopItems;
+}
+
+Task<XpPackData> LocalShopService::GetXpPacks() {
+    co_return StaticDataManager::LoadOrEmpty<XpPackData>(StaticDataFileName::XpPack);
+}
+
 Task<std::vector<Product>> InAppPurchaseService::GetAllPaidPacks(Region region) {
     std::vector<Product> products = co_await _shopService->GetAllPacks(region);
     std::erase_if(products, [](const Product& product) { return product.Id.starts_with("free"); });

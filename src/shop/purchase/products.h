@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/shop_catalogue.h"
 #include "core/region.h"
 #include "engine/task.h"
 
@@ -41,9 +42,14 @@ public:
 };
 
 // Coin, ticket, subscription and XP products, in that order and each in its file's order. A missing file gives none.
+// The single-file operations give the catalogue record itself, to the screens; a missing file reads as empty.
 class LocalShopService final : public IShopService {
 public:
     Task<std::vector<Product>> GetAllPacks(Region region) override;
+    Task<CoinShopData> GetCoinPacks();
+    Task<TicketShopData> GetTicketPacks();
+    Task<std::vector<SubscriptionShopItem>> GetSubscriptionPacks();
+    Task<XpPackData> GetXpPacks();
 };
 
 class IInAppPurchaseService {

@@ -190,12 +190,16 @@ void ChatController::FlushPending(bool overGameServer) {
 }
 
 // The history holds the player's own messages as the server took them, cleaned; each unconfirmed one is looked for
-// after the last one found, so that a text said twice counts twice.
+// after the last one found, so that a text said twice counts twice. One sent before the oldest message of the history
+// has been pushed out of it by those that came after, so it arrived.
 void ChatController::SendAgainWhatTheHistoryLacks(const Json& history) {
     const std::string ownId = std::to_string(Profile().playerId);
     std::vector<std::string> arrived;
+    std::optional<double> oldest;
     for (const Json& message : history.IsArray() ? history.AsArray() : Json::Array{}) {
-        if (!message.IsObject() || message["sender_details"]["user_id"] != Json(ownId)) continue;
+        if (!message.IsObject()) continue;
+        if (const Json& time = message["message_time"]; time.IsNumber() && !oldest) oldest = time.AsDouble();
+        if (message["sender_details"]["user_id"] != Json(ownId)) continue;
         const Json& scrambled = message["msg_content"];
         arrived.push_back(scrambled.IsString()            ? dataSocketController->Unscramble(scrambled.AsString())
                           : message["message"].IsString() ? message["message"].AsString()
@@ -203,12 +207,12 @@ void ChatController::SendAgainWhatTheHistoryLacks(const Json& history) {
     }
     auto next = arrived.begin();
     std::vector<PendingChatMessage> lost;
-    for (PendingChatMessage& sent : std::exchange(_unconfirmed, {})) {
-        const auto found = std::find(next, arrived.end(), ChatDataObject::RemoveEscapChars(sent.Message));
-        if (found == arrived.end()) {
-            lost.push_back(std::move(sent));
-        } else {
+    for (Unconfirmed& sent : std::exchange(_unconfirmed, {})) {
+        const auto found = std::find(next, arrived.end(), ChatDataObject::RemoveEscapChars(sent.message.Message));
+        if (found != arrived.end()) {
             next = found + 1;
+        } else if (!oldest || static_cast<double>(sent.sentAt) >= *oldest) {
+            lost.push_back(std::move(sent.message));
         }
     }
     for (const PendingChatMessage& message : lost) SendSimpleChatMessage(message.RoomId, message.Message);
@@ -272,6 +276,8 @@ void ChatController::UserLeavedRoom(bool canReset) {
     _isAlreadyJoined = false;
     if (canReset) {
         pendingMessages.clear();
+        // What the room may have lost is no longer wanted in the next.
+        _unconfirmed.clear();
         _messages.Reset();
     }
     if (IsSocketTransport() && dataSocketController) {
@@ -321,7 +327,7 @@ bool ChatController::SendSimpleChatMessage(const std::string& roomID, const std:
     if (!dataSocketController || !dataSocketController->IsConnected() || platform::IsBlank(message)) return false;
     dataSocketController->SendChatMessage(_roomId.empty() ? Statics->chatPublicRoomName : roomID, message);
     if (_unconfirmed.size() >= MaxPendingMessageCount) _unconfirmed.pop_front();
-    _unconfirmed.push_back({roomID, message});
+    _unconfirmed.push_back({{roomID, message}, Statics->CurrentUnixTimeMilliSeconds()});
     // The socket does not echo the sender's own message, so the box keeps it itself.
     const PlayerProfile& profile = Profile();
     const Json echo = Json::Object{

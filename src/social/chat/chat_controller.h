@@ -112,7 +112,11 @@ private:
     std::deque<PendingChatMessage> pendingMessages;
     // Sent over the socket since the last history, which shows whether they arrived: a message sent as the link
     // died is lost without a word, and is sent again.
-    std::deque<PendingChatMessage> _unconfirmed;
+    struct Unconfirmed {
+        PendingChatMessage message;
+        std::int64_t sentAt;  // on the server's clock, in milliseconds
+    };
+    std::deque<Unconfirmed> _unconfirmed;
     ChatMessages _messages;
     Seconds _coolDownEnd{};
 };

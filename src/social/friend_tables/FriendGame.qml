@@ -29,6 +29,8 @@ Screen {
         SpectatorPanel { objectName: "spectatorPanel"; anchors.fill: parent; visible: false }
     }
 
+    FriendGameChat { objectName: "chat"; anchors { top: bar.bottom; bottom: parent.bottom; left: parent.left; right: parent.right } }
+
     Dialog {
         objectName: "alreadyJoinDialog"
         title: qsTrId("friend_game/attention")
@@ -75,7 +77,13 @@ Screen {
         visible: false
         Blocker { anchors.fill: parent }
         Rectangle { anchors.fill: parent; color: Theme.scrim }
-        Label { anchors.centerIn: parent; width: parent.width; text: qsTrId("friend_game/starting"); y: parent.height / 2 - 300 }
-        Heading { objectName: "digit"; anchors.centerIn: parent; size: Theme.fontCountdown; color: Theme.gold }
+        Label {
+            anchors { bottom: digit.top; bottomMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
+            width: parent.width
+            bold: true
+            size: Theme.fontTitle
+            text: qsTrId("friend_game/starting")
+        }
+        Heading { id: digit; objectName: "digit"; anchors.centerIn: parent; size: Theme.fontCountdown; color: Theme.gold }
     }
 }

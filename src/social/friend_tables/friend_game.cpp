@@ -9,6 +9,7 @@
 #include "core/statics.h"
 #include "core/util/extension.h"
 #include "lobby/league_scene/league_manager.h"
+#include "lobby/main_menu/menu_common.h"
 #include "net/network_manager.h"
 #include "social/buddies/invite_buddy_to_friend_game_list_view.h"
 #include "social/friend_tables/friend_games_lobby_manager.h"
@@ -46,6 +47,7 @@ void FriendGame::Awake() {
         SelectTab(Tab::Spectator);
     });
     _inviteDialog->Attach<InviteBuddyToFriendGameListView>();
+    for (const Ref<Node>& dialog : {_alarmDialog, _alreadyJoinDialog, _inviteDialog}) menu::BindClose(dialog);
     Button(_alarmDialog->Find("ok")).OnClick(*this, [this] { CustomSceneManager::CloseDialog(_alarmDialog); });
     Button(_alreadyJoinDialog->Find("stay")).OnClick(*this, [this] {
         BaseSoundManager::PlaySimpleBackSound();
@@ -120,9 +122,10 @@ Task<std::optional<FriendMatchDTO>> FriendGame::ReadTable(realtime::RoomPtr room
 }
 
 Task<> FriendGame::CreatedRoomId(realtime::RoomPtr room) {
+    // Before anything waits: the table box must know its room before it counts as joined.
+    if (Statics->FriendRoom && Statics->FriendRoom->id == room->id) _chat->JoinTable(*room);
     ForgetInvitedFriends();
     CloseInvitationList();
-    // TODO(social): open the table chat
     const auto table = co_await ReadTable(room);
     if (!table || !Statics->FriendRoom || Statics->FriendRoom->id != room->id) co_return;
     LoadTable(*table, true);

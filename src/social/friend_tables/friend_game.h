@@ -12,6 +12,7 @@
 #include "engine/widgets.h"
 #include "lobby/top_bar/top_menu_controller.h"
 #include "net/reply_routes.h"
+#include "social/friend_tables/friend_game_chat.h"
 #include "social/friend_tables/friend_match_dto.h"
 #include "social/friend_tables/friend_table_rules.h"
 #include "social/lists/table_lists.h"
@@ -45,6 +46,7 @@ public:
     const std::optional<FriendMatchDTO>& ShownTable() const { return _table; }
     const FirendMatchListView& TableList() const { return *_tableList; }
     const SpectatorListView& WatchList() const { return *_watchList; }
+    FriendGameChat& Chat() const { return *_chat; }
 
 private:
     void Awake() override;
@@ -96,6 +98,7 @@ private:
     Ref<Node> _alreadyJoinDialog = Find("alreadyJoinDialog"), _alarmDialog = Find("alarmDialog");
     Ref<Node> _inviteDialog = Find("inviteDialog");
     Ref<Node> _countdown = Find("countdown");
+    Ref<FriendGameChat> _chat = Find("chat")->Attach<FriendGameChat>();
     Toggle _createTab = Find("createTab"), _joinTab = Find("joinTab"), _spectatorTab = Find("spectatorTab");
     Ref<Node> _spectatorPanel = Find("spectatorPanel");
     Ref<FirendMatchListView> _tableList =

@@ -52,8 +52,12 @@ void ProfileManager::ShowProfile(PublicProfileLocation location, const UserProfi
     *TARGET_PROFILE_DATA = data;
     if (profile_rules::IsPlayerLocal(data, Own().playerId)) return ShowProfile();
     BaseSoundManager::PlaySimpleClickSound();
-    // One laid over another would stay when Back takes the first away.
-    if (Scenes().IsLoaded(SceneNames::Profile)) Scenes().Unload(SceneNames::Profile);
+    // One laid over another would stay when Back takes the first away. That one goes before this one comes, and the
+    // target it leaves behind is already this one's.
+    if (Scenes().IsLoaded(SceneNames::Profile)) {
+        Scenes().Unload(SceneNames::Profile);
+        *IS_REPLACED = true;
+    }
     Scenes().LoadAdditive(SceneNames::Profile);
 }
 
@@ -80,6 +84,7 @@ bool ProfileManager::IsOwn() const {
 }
 
 void ProfileManager::Awake() {
+    *IS_REPLACED = false;
     TicketBar->SetActive(Statics->TicketCurrencyIsActive);
     allStatisticsTab.OnChange(*this, [this](bool) { OnTabSwitch(); });
     leaguesStatisticsTab.OnChange(*this, [this](bool) { OnTabSwitch(); });
@@ -95,7 +100,7 @@ void ProfileManager::Awake() {
 void ProfileManager::OnDestroy() {
     // The replies still due are dropped with this screen, and the overlay that waits for them goes too.
     if (_requestsWaiting > 0) WaitingPanel::DisplayWaitingDialog(false);
-    *TARGET_PROFILE_DATA = {};
+    if (!*IS_REPLACED) *TARGET_PROFILE_DATA = {};
 }
 
 Task<> ProfileManager::GetAndShowStatistics() {

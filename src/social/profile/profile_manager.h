@@ -38,6 +38,8 @@ private:
     static bool IsAllowToShowStatistics();
 
     static inline PerRun<UserProfileGeneralData> TARGET_PROFILE_DATA;
+    // A profile is closing to make room for another, whose target it keeps.
+    static inline PerRun<bool> IS_REPLACED;
 
     Toggle allStatisticsTab = Find("allTab");
     Ref<Node> allStatisticsPage = Find("allPage");

@@ -8,7 +8,7 @@
 namespace korvel::standin {
 namespace {
 
-enum ItemType { kAvatar = 0, kMessagePack = 2, kEmojiPack = 3, kGift = 4 };
+enum ItemType { kAvatar = 0, kCardPack = 1, kMessagePack = 2, kEmojiPack = 3, kGift = 4 };
 
 // The row of a catalogue table that has all these values.
 const DataObject* FindItem(Server& server, std::string_view table, const DataObject& wanted) {
@@ -64,8 +64,20 @@ std::optional<DataObject> Buy(Server& server, Account& account, const DataObject
             if (!Pay(account, FindItem(server, "giftData", {{"giftId", id}, {"giftPackId", packId}}))) return {};
             return DataObject{{"giftId", id}, {"packId", packId}};
         }
+        case kCardPack: {
+            // A back owned already, or free, is fitted all the same.
+            const DataObject* pack = FindItem(server, "cardPacksData", {{"enumId", id}});
+            if (!pack) return {};
+            if (std::ranges::count(account.cardPacks, id) > 0 || pack->GetInt("price") == 0) {
+                account.cardPackCode = id;
+                return DataObject{{"playerCardPack", id}, {"alreadyHas", true}};
+            }
+            if (!Pay(account, pack)) return {};
+            account.cardPacks.push_back(id);
+            account.cardPackCode = id;
+            return DataObject{{"playerCardPack", id}};
+        }
         default:
-            // TODO(shop): card packs
             return {};
     }
 }
@@ -73,6 +85,16 @@ std::optional<DataObject> Buy(Server& server, Account& account, const DataObject
 }  // namespace
 
 void ServePurchases(Server& server) {
+    server.On("changeCardPack", [&server](const Request& request) {
+        Account& account = server.GetAccounts().At(request.player);
+        const int id = request.params.GetInt("cardPackCode");
+        const DataObject* pack = FindItem(server, "cardPacksData", {{"enumId", id}});
+        const bool mayFit = pack && (pack->GetInt("price") == 0 || std::ranges::count(account.cardPacks, id) > 0);
+        if (!mayFit) return request.Reply(DataObject{});
+        account.cardPackCode = id;
+        server.GetAccounts().Save();
+        request.Reply(DataObject{{"cardPackCode", id}});
+    });
     server.On("purchaseItem", [&server](const Request& request) {
         Account& account = server.GetAccounts().At(request.player);
         DataObject reply{{"itemType", request.params.GetInt("itemType")}};

@@ -48,8 +48,10 @@ void Transmit(const TableMessage& message) {
     if (match->isFriendMatch()) network->SendMainGamePlayMessageToSpactator(record.Put("message", message.KindName()));
 }
 
+// A card back is the card-back shop's, which lists a route of its own.
 void PurchaseItemResponseHandler(const DataObject& reply) {
-    // The avatar picker takes item type 0 by its own route. TODO(shop): hand item type 1 to the card-back shop
+    // The avatar picker takes item type 0 by its own route, the card-back shop type 1.
+    if (reply.GetInt("itemType") == static_cast<int>(PurchasableItemType::cardPack)) return;
     if (const auto chat = TableChat::Instance()) chat->PurchaseResponse(reply);
 }
 

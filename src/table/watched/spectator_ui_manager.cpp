@@ -42,7 +42,7 @@ void SpectatorUiManager::Awake() {
     for (int seat = 0; seat < kSeatCount; ++seat) {
         _playerPanels[seat]->AddFriendButton().OnClick(*this, [seat] { RequestFriendShip(Table().allPlayers[seat]); });
     }
-    // TODO(social): show the watchers' chat from the level Statics->minLevelUsingPublicChat
+    // The watchers' chat is social's, placed in "watchersChat" by app/.
 }
 
 void SpectatorUiManager::Start() {

@@ -72,6 +72,16 @@ protected:
         RunUntil([&] { return Pumped() && condition(); }, limit);
     }
 
+    // Signed in without a cool-down, with another player on the socket, the public box joined and its history in.
+    ChatPeer& TalkingWithAnotherInThePublicRoom() {
+        SignIn();
+        Statics->ChatCoolDownTimer = 0s;
+        ChatPeer& other = OtherOnSocket();
+        OpenPublicBox();
+        Until([&] { return box->IsJoined() && !box->IsWaitingForHistory(); });
+        return other;
+    }
+
     std::vector<std::string> Shown() const {
         std::vector<std::string> lines;
         for (const ChatMessage& message : box->Messages().All())
@@ -150,6 +160,32 @@ TEST_F(ChatFlow, TwoBoxesOnOneSocketEachKeepTheirOwnRoom) {
     EXPECT_THAT(nima.lists[ChatPeer::kPublic], ElementsAre("Nima: to everyone"));
 }
 
+TEST_F(ChatFlow, WhatWasSaidAtATableThatWasLeftIsNotSaidAgainAtTheNext) {
+    SignIn();
+    OtherOnSocket();
+    const auto sitAt = [this](standin::Peer& host) {
+        const auto table = host.HostFriendTable();
+        NetworkManager::Instance()->SendFriendMatchRequest(
+            {{"command", "joinRoom"}, {"roomId", table->variables.GetInt("room_id")}});
+        Until([&] { return Statics->FriendRoom && Statics->FriendRoom->id == table->id; });
+        return table->variables.GetString("chatRoomName");
+    };
+    const std::string first = sitAt(others.back());
+    const auto tableBox = OpenPublicBox().node().Attach<ChatController>(ChatType::FriendGameChat, false, socket);
+    tableBox->Init(first);
+    Until([&] { return tableBox->IsJoined() && !tableBox->IsWaitingForHistory(); });
+    ASSERT_TRUE(tableBox->Send("at the first table"));
+    Pass(1s);
+
+    NetworkManager::Instance()->LeaveFriendRoomRequest();
+    Until([&] { return !Statics->FriendRoom && !tableBox->IsJoined(); });
+    const std::string second = sitAt(OtherPlayer("Reza"));
+    tableBox->Init(second);
+    Until([&] { return tableBox->IsJoined() && !tableBox->IsWaitingForHistory(); });
+    Pass(2s);
+    EXPECT_TRUE(tableBox->Messages().empty());
+}
+
 TEST_F(ChatFlow, TheCoolDownAndTheSwitchesHoldBackASend) {
     SignIn();
     Statics->ChatCoolDownTimer = 3s;
@@ -178,11 +214,7 @@ TEST_F(ChatFlow, TheCoolDownAndTheSwitchesHoldBackASend) {
 }
 
 TEST_F(ChatFlow, ASocketCutDuringABurstFromBothSidesLosesAndRepeatsNothing) {
-    SignIn();
-    Statics->ChatCoolDownTimer = 0s;
-    ChatPeer& nima = OtherOnSocket();
-    OpenPublicBox();
-    Until([&] { return box->IsJoined() && !box->IsWaitingForHistory(); });
+    ChatPeer& nima = TalkingWithAnotherInThePublicRoom();
 
     constexpr int kEach = 12;
     for (int i = 0; i < kEach; ++i) {
@@ -206,6 +238,23 @@ TEST_F(ChatFlow, ASocketCutDuringABurstFromBothSidesLosesAndRepeatsNothing) {
     }
     EXPECT_EQ(nima.cuts, 2);
     EXPECT_TRUE(socket->IsConnected());
+}
+
+// A message that went out long before a cut is no longer in the short history that follows it, and was not lost.
+TEST_F(ChatFlow, AMessageThatTheHistoryHasLeftBehindIsNotSentAgainAfterACut) {
+    ChatPeer& nima = TalkingWithAnotherInThePublicRoom();
+    ASSERT_TRUE(box->Send("hi"));
+    Until([&] { return nima.lists[ChatPeer::kPublic].size() == 1; });
+    constexpr int kMore = static_cast<int>(standin::Chat::kHistory) + 5;
+    for (int i = 0; i < kMore; ++i) nima.Say(ChatPeer::kPublic, "n" + std::to_string(i));
+    Until([&] { return Shown().size() == 1 + kMore; });
+
+    Server().GetChat().CutSockets();
+    Until([&] { return nima.cuts == 1 && nima.IsReady() && socket->IsConnected() && !box->IsWaitingForHistory(); });
+    Pass(3s);
+    EXPECT_THAT(nima.lists[ChatPeer::kPublic], Not(Contains("Sara: hi")));
+    EXPECT_THAT(Shown(), Not(Contains("Sara: hi")));
+    EXPECT_EQ(Shown().size(), standin::Chat::kHistory);
 }
 
 TEST_F(ChatFlow, WithTheSocketRefusedForGoodQueuedMessagesArriveOnceOverTheGameServer) {

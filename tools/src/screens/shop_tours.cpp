@@ -1,6 +1,9 @@
 // Paying: the phone store's sheet as the desktop stands it in.
 #include "app/test_store_sheet.h"
 #include "core/purchase/in_app_purchase.h"
+#include "core/scene_names.h"
+#include "core/shell/custom_scene_manager.h"
+#include "engine/widgets.h"
 #include "screens/tour.h"
 
 namespace korvel {
@@ -14,6 +17,50 @@ TEST_F(Tour, TestStore) {
     Picture("testStore");
     Tap("testStore/cancel");
     RunFor(1s);
+}
+
+TEST_F(Tour, Shop) {
+    ArriveAsRegular();
+    RunUntil([] { return IInAppPurchaseSystem::OfScene()->IsInitialized(); });
+    TapWhenReady("shop");
+    WaitFor("coins_1000");
+    Picture(SceneNames::Shop, "coins");
+    Tap("ticketTab");
+    Picture(SceneNames::Shop, "tickets");
+    Tap("cardPackTab");
+    Picture(SceneNames::Shop, "cardBacks");
+    Tap("cardPack1/buy");
+    Picture("confirmDialog");
+    Tap("confirmDialog/cancel");
+    Tap("coinTab");
+    Tap("free_coin");
+    Picture("freeCoinPanel");
+    PressBack();
+    Tap("coins_1000");
+    Picture("successDialog");
+    Tap("successDialog/collect");
+    RunFor(1s);
+    Fakes().storeSheet->choice = platform::SheetChoice::Fail;
+    Tap("coins_1000");
+    Picture("failDialog");
+    Tap("failDialog/ok");
+}
+
+TEST_F(Tour, VipDialog) {
+    ArriveAsRegular();
+    Tap("vipButton");
+    Picture("vipDialog", "notVip");
+    PressBack();
+    RunFor(1s);
+}
+
+TEST_F(Tour, VipDialogOfAVip) {
+    ArriveAsRegular([](standin::Account& account) {
+        account.startOfSubscription = 1767000000;
+        account.endOfSubscription = 1769000000;
+    });
+    Tap("vipButton");
+    Picture("vipDialog", "vip");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/shell/custom_scene_manager.h"
 #include "core/statics.h"
 #include "screens/tour.h"
+#include "social/friend_tables/friend_game.h"
 #include "social/friend_tables/friend_joined_notif.h"
 
 namespace korvel {
@@ -165,6 +166,9 @@ TEST_F(Tour, FriendTables) {
     Tap("remove");
     Picture("alreadyJoinDialog");
     Tap("alreadyJoinDialog/stay");
+    // The host's start, counted down over the screen; leaving the screen ends the count before the match opens.
+    FriendGame::Instance()->OpenGamePlayScene();
+    Picture(SceneNames::FriendGame, "countdown", 1s);
 
     // Away from the screen, a newcomer's name slides in.
     CustomSceneManager::OpenScene(SceneNames::MainMenu);

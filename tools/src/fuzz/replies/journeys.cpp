@@ -1,5 +1,9 @@
 #include "journeys.h"
 
+#include <fmt/format.h>
+
+#include "core/data/competition_profile.h"
+#include "core/data/others_data_manager.h"
 #include "core/purchase/in_app_purchase.h"
 #include "core/scene_names.h"
 #include "core/shell/custom_scene_manager.h"
@@ -12,6 +16,7 @@
 #include "standin/match/guest.h"
 #include "standin/players.h"
 #include "standin/rooms.h"
+#include "standin/tournaments.h"
 #include "support/journeys.h"
 #include "support/table_player.h"
 #include "table/live/game_manager.h"
@@ -183,6 +188,38 @@ void Menu(Game& game) {
     };
     for (const auto& [command, reply] : neverSentByTheStandIn) game.Server().Send(account.id, command, reply);
     Choose(game, {"notEnoughDialog/ok", "playOnline"});
+}
+
+// The page's part is played through the recording web view; then the tournament, which no button opens.
+void Support(Game& game) {
+    StoreRegular(game);
+    FinishLoading(game);
+    Choose(game, {"support"});
+    game.WaitForScene(SceneNames::CustomerSupport);
+    game.Step();
+    const auto page = [&game](std::string_view key, std::string_view data) {
+        if (auto* view = game.Fakes().webViews.current)
+            view->Post(fmt::format(R"({{"key":"{}","data":"{}"}})", key, data));
+        game.RunFor(7s);
+    };
+    page("OnLoad", "");
+    page("CustomerSupport", R"({\"type\":1,\"text\":\"Hello\"})");
+    page("GetLastRequests", "5");
+    page("OtherData", "en");
+    game.PressBack();
+    game.RunFor(1s);
+
+    // Nothing in the client opens the competition: the journey writes its record and opens it.
+    const standin::Tournament tournament = game.Server().GetTournaments().Current();
+    CompetitionProfile record;
+    record.competitionId = tournament.id;
+    record.startTime = game.Server().UnixMilliseconds() - 60'000;
+    record.endTime = tournament.endTime + 3'600'000;
+    record.picRulesUrl = tournament.rulesEn;
+    OthersDataManager::SaveAsBinaryFormat(record, OthersDataFileName::Competition);
+    CustomSceneManager::OpenScene(SceneNames::Competition);
+    game.RunFor(4s);
+    Choose(game, {"back"});
 }
 
 void AccountSettings(Game& game) {
@@ -521,6 +558,7 @@ constexpr Journey kJourneys[] = {
     {"Apple account", SocialAccount<platform::Os::IOS>},
     {"refusals", Refusals},
     {"menu", Menu},
+    {"support and competition", Support},
     {"account settings", AccountSettings},
     {"search", Search},
     {"rewards and rankings", RewardsAndRankings},

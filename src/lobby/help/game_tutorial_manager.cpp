@@ -1,0 +1,94 @@
+#include "lobby/help/game_tutorial_manager.h"
+
+#include <algorithm>
+
+#include "core/localization/localize.h"
+#include "core/shell/custom_scene_manager.h"
+#include "core/sound/base_sound_manager.h"
+#include "core/ui/scrolling.h"
+#include "engine/application.h"
+#include "lobby/main_menu/menu_common.h"
+
+namespace korvel {
+
+void GameTutorialItem::Awake() {
+    Strings().Changed.Add(*this, [this] { Run(Fill()); });
+}
+
+void GameTutorialItem::Initialized(TutorialPage page) {
+    tutorialData = std::move(page);
+    Run(Fill());
+}
+
+// The page fills at the end of a frame, after the layout has given it its size.
+Task<> GameTutorialItem::Fill() {
+    co_await EndOfFrame();
+    if (!tutorialData) co_return;
+    title.SetText(tutorialData->GetLocalizedTitle());
+    description.SetText(tutorialData->GetLocalizedText());
+    iamge.SetSprite(tutorialData->GetLocalizedSprite());
+    co_await EndOfFrame();
+}
+
+GameTutorialManager::GameTutorialManager(Ref<Node> dialog, Button plain, Button focused)
+    : tutorialDialog(std::move(dialog)),
+      btnGameTutorial(std::move(plain)),
+      btnGameTutorial_focused(std::move(focused)),
+      tutorialViewport(tutorialDialog->Find("pager")),
+      scrollViewContent(tutorialDialog->Find("pager/pages/content")) {}
+
+void GameTutorialManager::Awake() {
+    btnGameTutorial->SetActive(false);
+    btnGameTutorial_focused->SetActive(false);
+    btnGameTutorial.OnClick(*this, &GameTutorialManager::OnClickShowTutorial);
+    btnGameTutorial_focused.OnClick(*this, [this] {
+        OnClickShowTutorial();
+        Prefs().SetInt(kFocusedClicked, 1);
+        btnGameTutorial_focused->SetActive(false);
+        btnGameTutorial->SetActive(true);
+    });
+    Button(tutorialDialog->Find("close")).OnClick(*this, &GameTutorialManager::OnClickCloseTutorial);
+    tutorialViewport->On("pageWidthChanged").Add(*this, [this] { UpdateViewportSize(); });
+    tutorialViewport->On("pageHeightChanged").Add(*this, [this] { UpdateViewportSize(); });
+
+    const TutorialDataList* data = GameTutorialData::TutorialsData();
+    const int matches = menu::Profile().matchCount;
+    if (!data || !data->IsTutorialDataInitialised(TutorialType::main) || matches <= 0) return;
+    const bool clicked = Prefs().GetInt(kFocusedClicked) != 0;
+    btnGameTutorial->SetActive(matches > 2 || clicked);
+    btnGameTutorial_focused->SetActive(matches < 3 && !clicked);
+
+    auto pages = data->GetTutorialsData(TutorialType::main);
+    std::ranges::stable_sort(pages, {}, [](const TutorialPage& page) { return page->orderId; });
+    for (const TutorialPage& page : pages) {
+        const Ref<Node> item = scrollViewContent.Add("lobby/help/TutorialPage.qml");
+        item->SetActive(true);
+        item->Attach<GameTutorialItem>()->Initialized(page);
+        _pages.push_back(item);
+    }
+    UpdateViewportSize();
+    tutorialViewport->Attach<ScrollViewPager>();
+}
+
+void GameTutorialManager::OnClickShowTutorial() {
+    CustomSceneManager::OpenDialog(tutorialDialog);
+    BaseSoundManager::PlaySimpleClickSound();
+}
+
+void GameTutorialManager::OnClickCloseTutorial() {
+    if (CustomSceneManager::GetLastDialogName() != tutorialDialog->Name()) return;
+    CustomSceneManager::Back();
+    BaseSoundManager::PlaySimpleClickSound();
+}
+
+void GameTutorialManager::UpdateViewportSize() {
+    const auto width = tutorialViewport->Get<float>("pageWidth");
+    const auto height = tutorialViewport->Get<float>("pageHeight");
+    for (const Ref<Node>& page : _pages) {
+        if (!page) continue;
+        page->Set("width", width);
+        page->Set("height", height);
+    }
+}
+
+}  // namespace korvel

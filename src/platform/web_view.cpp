@@ -1,0 +1,186 @@
+#include "platform/web_view.h"
+
+#include <QColor>
+#include <QFile>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlProperty>
+#include <QQuickItem>
+
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <unistd.h>
+
+#include "platform/log.h"
+
+namespace korvel::platform {
+namespace {
+
+// The page's side of the bridge: Qt's own channel client, and a queue for what the page posts before it opens.
+QString BootScript() {
+    QFile channel(":/qtwebchannel/qwebchannel.js");
+    if (!channel.open(QIODevice::ReadOnly)) throw std::runtime_error("Qt's qwebchannel.js is missing");
+    return QString::fromUtf8(channel.readAll()) + QStringLiteral(R"(
+(function () {
+    var queue = [], bridge = null;
+    window.korvel = { post: function (text) { bridge ? bridge.post(String(text)) : queue.push(String(text)); } };
+    new QWebChannel(qt.webChannelTransport, function (channel) {
+        bridge = channel.objects.korvel;
+        queue.forEach(function (text) { bridge.post(text); });
+        queue = [];
+    });
+})();
+)");
+}
+
+constexpr char kView[] = R"(
+import QtQuick
+import QtWebEngine
+import QtWebChannel
+
+WebEngineView {
+    required property QtObject bridge
+    required property string bootScript
+    required property string agent
+    property real textZoom: 1
+
+    anchors.fill: parent
+    // The page lays itself out for a phone's width, whatever the size of the game's stage.
+    zoomFactor: textZoom * Math.max(0.25, width / 400)
+    profile: WebEngineProfile { offTheRecord: true; httpUserAgent: agent !== "" ? agent : httpUserAgent }
+    webChannel: WebChannel { id: channel }
+    onLoadingChanged: (info) => bridge.loading(info.status, info.url.toString(), info.errorString, info.errorDomain)
+    onJavaScriptConsoleMessage: (level, message, line, source) => bridge.console(level, message, line, source)
+    Component.onCompleted: {
+        channel.registerObject("korvel", bridge)
+        const script = WebEngine.script()
+        script.name = "korvel"
+        script.sourceCode = bootScript
+        script.injectionPoint = WebEngineScript.DocumentCreation
+        script.worldId = WebEngineScript.MainWorld
+        userScripts.insert(script)
+    }
+}
+)";
+
+std::string Text(const QString& text) {
+    return text.toStdString();
+}
+
+}  // namespace
+
+class WebBridge : public QObject {
+    Q_OBJECT
+
+public:
+    explicit WebBridge(WebViewCallbacks callbacks) : _callbacks(std::move(callbacks)) {}
+
+    Q_INVOKABLE void post(const QString& text) { Call(_callbacks.message, text); }
+
+    // The statuses and the error domain of Qt's WebEngineLoadingInfo.
+    Q_INVOKABLE void loading(int status, const QString& url, const QString& error, int domain) {
+        enum { Started = 0, Succeeded = 2, Failed = 3 };
+        constexpr int kHttpStatusDomain = 4;
+        switch (status) {
+            case Started:
+                return Call(_callbacks.started, url);
+            case Succeeded:
+                return Call(_callbacks.loaded, url);
+            case Failed:
+                return Call(domain == kHttpStatusDomain ? _callbacks.httpError : _callbacks.error, error);
+            default:
+                return;
+        }
+    }
+
+    Q_INVOKABLE void console(int, const QString& message, int line, const QString& source) {
+        Log::Info("page {}:{}: {}", Text(source), line, Text(message));
+    }
+
+private:
+    void Call(const std::function<void(const std::string&)>& callback, const QString& text) const {
+        if (callback) callback(Text(text));
+    }
+
+    WebViewCallbacks _callbacks;
+};
+
+namespace {
+
+class DesktopWebView final : public WebView {
+public:
+    DesktopWebView(QQuickItem& area, const WebViewSettings& settings, WebViewCallbacks callbacks)
+        : _bridge(std::move(callbacks)) {
+        QQmlEngine* engine = qmlEngine(&area);
+        if (!engine) throw std::runtime_error("a web view needs an item of a QML scene");
+        QQmlComponent component(engine);
+        component.setData(kView, QUrl("qrc:/platform/WebView.qml"));
+        if (!component.isReady()) {
+            throw std::runtime_error("the web view cannot be made: " + component.errorString().toStdString());
+        }
+        QObject* made =
+            component.createWithInitialProperties({{"bridge", QVariant::fromValue(static_cast<QObject*>(&_bridge))},
+                                                   {"bootScript", BootScript()},
+                                                   {"agent", QString::fromStdString(settings.userAgent)}},
+                                                  qmlContext(&area));
+        _view = qobject_cast<QQuickItem*>(made);
+        if (!_view) throw std::runtime_error("Qt WebEngine is missing: " + component.errorString().toStdString());
+        _view->setParentItem(&area);
+        _view->setProperty("backgroundColor", settings.transparent ? QColor(Qt::transparent) : QColor(Qt::white));
+        // Pinching zooms the page on a phone; a desktop keeps the text at its size.
+        static_cast<void>(settings.zoomable);
+    }
+
+    ~DesktopWebView() override { delete _view.data(); }
+
+    void Load(const std::string& url) override { _view->setProperty("url", QUrl(QString::fromStdString(url))); }
+
+    void EvaluateJS(const std::string& script) override {
+        QMetaObject::invokeMethod(_view, "runJavaScript", Q_ARG(QString, QString::fromStdString(script)));
+    }
+
+    void SetVisible(bool visible) override { _view->setVisible(visible); }
+
+    void SetScrollbarsVisible(bool visible) override { QQmlProperty::write(_view, "settings.showScrollBars", visible); }
+
+    void SetMargins(int left, int top, int right, int bottom) override {
+        QQmlProperty::write(_view, "anchors.leftMargin", left);
+        QQmlProperty::write(_view, "anchors.topMargin", top);
+        QQmlProperty::write(_view, "anchors.rightMargin", right);
+        QQmlProperty::write(_view, "anchors.bottomMargin", bottom);
+    }
+
+    void SetTextZoom(int percent) override {
+        if (_view) _view->setProperty("textZoom", percent / 100.0);
+    }
+
+private:
+    WebBridge _bridge;
+    QPointer<QQuickItem> _view;
+};
+
+class DesktopViews final : public WebViews {
+public:
+    std::unique_ptr<WebView> Create(QQuickItem& area, const WebViewSettings& settings,
+                                    WebViewCallbacks callbacks) override {
+        return std::make_unique<DesktopWebView>(area, settings, std::move(callbacks));
+    }
+};
+
+}  // namespace
+
+void PrepareWebViews() {
+    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The window draws in software, and can show only the frames that the engine draws so too.
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("--disable-gpu")) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags + " --disable-gpu");
+    QtWebEngineQuick::initialize();
+}
+
+std::unique_ptr<WebViews> DesktopWebViews() {
+    return std::make_unique<DesktopViews>();
+}
+
+}  // namespace korvel::platform
+
+#include "web_view.moc"

@@ -1,0 +1,43 @@
+// The shop's ticket tab: the ticket packs for money, and the success dialog when the wallet shows exactly the tickets
+// bought. It does nothing while the server keeps the ticket currency off.
+#pragma once
+
+#include "core/data/shop_catalogue.h"
+#include "core/purchase/in_app_purchase.h"
+#include "engine/widgets.h"
+#include "realtime/data_object.h"
+#include "shop/screen/shop_rules.h"
+
+namespace korvel {
+
+class ShopTicketListManager final : public Controller<ShopTicketListManager> {
+public:
+    static Ref<ShopTicketListManager> GetInstance() { return Instance(); }
+
+    // The wallet's reply while the ticket tab is current.
+    void UpdatePlayerTicket(const realtime::DataObject& reply);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+
+    Task<> StartAsync();
+    void SetShopItems();
+    void ClickedOnItem(const std::string& shopItem, int ticket);
+
+    Layout content = Find("ticketPacks");
+    Ref<Node> SuccessPaymentDialog = Find("successDialog"), FailPurchaseDialog = Find("failDialog");
+    Text txtSuccessPayment = Find("successDialog/message");
+    Ref<IInAppPurchaseSystem> _iapSystem = IInAppPurchaseSystem::OfScene();
+    Ref<ShopPackProvider> _shopPackProvider = node().GetComponent<ShopPackProvider>();
+
+    std::vector<Button> ticketItems;
+    TicketShopData _ticketShopData;
+    bool _loaded = false;
+    std::string _selectedShopItem;
+    int _selectedShopItemTicket = 0;
+    int ticketBeforePurchase = 0;
+};
+
+}  // namespace korvel

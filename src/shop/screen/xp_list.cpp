@@ -1,0 +1,109 @@
+#include "shop/screen/xp_list.h"
+
+#include <chrono>
+
+#include <fmt/core.h>
+
+#include "core/data/player_profile_manager.h"
+#include "core/shell/custom_scene_manager.h"
+#include "core/shell/waiting_panel.h"
+#include "core/sound/base_sound_manager.h"
+#include "core/statics.h"
+#include "engine/application.h"
+#include "net/network_manager.h"
+#include "shop/screen/shop_list_manager.h"
+
+namespace korvel {
+
+std::string XpDurationText(const XpItem& pack) {
+    using namespace std::chrono;
+    switch (static_cast<XpType>(pack.type)) {
+        case XpType::type1:
+            return fmt::format("{} ساعت", duration_cast<hours>(seconds(pack.timeDuration)).count());
+        case XpType::type2:
+            return fmt::format("{} روز", seconds(pack.timeDuration) / hours(24));
+    }
+    return {};
+}
+
+std::string XpPriceText(float gpCost) {
+    std::string text = DollarPrice(gpCost);
+    std::ranges::replace(text, '.', '/');
+    return text;
+}
+
+void XpManager::Awake() {
+    Button(alreadyHaveOneDialog->Find("ok")).OnClick(*this, [] {
+        BaseSoundManager::PlaySimpleBackSound();
+        CustomSceneManager::Back();
+    });
+}
+
+void XpManager::OnEnable() {
+    Prefs().SetString("lastXpShopItemSelected", "");
+    if (!_iapSystem) return;
+    const auto rebuild = [this] {
+        WaitingPanel::DisplayWaitingDialog(false);
+        SetShopItems();
+    };
+    _iapSystem->Initialized.Add(*this, rebuild);
+    _iapSystem->InitializeFailed.Add(*this, [rebuild](const InitializeFailedEventArgs&) { rebuild(); });
+    _iapSystem->PurchaseFailed.Add(*this,
+                                   [this](const PurchaseFailedEventArgs&) { OpenShopDialog(FailPurchaseDialog); });
+    _iapSystem->PurchaseSucceeded.Add(*this, [](const PurchaseSucceededEventArgs& args) {
+        if (ShopUtility::TryGetPurchaseType(args.ProductId) != PurchaseType::Xp) return;
+        if (const auto network = NetworkManager::Instance()) network->SendRequest(CmdGetPlayerCoin);
+    });
+}
+
+void XpManager::OnDisable() {
+    if (_iapSystem) Unfollow(*_iapSystem, *this);
+}
+
+void XpManager::Start() {
+    Run(StartAsync());
+}
+
+Task<> XpManager::StartAsync() {
+    _xpPackData = co_await _shopPackProvider->GetXpPacks();
+    if (_iapSystem) _iapSystem->Initialize();
+    SetShopItems();
+}
+
+// Without the server's switch there are no rows, also when the store starts late.
+void XpManager::SetShopItems() {
+    xpTitle->SetActive(_xpPackData.isXpBoosterActive && !VisibleRows(_xpPackData.xpShopItems).empty());
+    if (!_xpPackData.isXpBoosterActive) return;
+    FillTiles<XpItem>(
+        content, xpItems, VisibleRows(_xpPackData.xpShopItems), [this](const Button& tile, const XpItem& pack) {
+            Text(tile->Find("name")).SetText(std::string(pack.shopName));
+            tile->Find("coinIcon")->SetActive(false);
+            tile->Find("amount")->SetActive(false);
+            tile->Find("duration")->SetActive(true);
+            if (auto text = XpDurationText(pack); !text.empty()) {
+                Text(tile->Find("duration")).SetText(std::move(text));
+            }
+            tile->Find("bonus")->SetActive(pack.label != 0);
+            Text(tile->Find("bonus")).SetText("% +" + std::to_string(pack.label));
+            Text(tile->Find("price")).SetText(XpPriceText(pack.gpCost));
+            if (pack.shopItem == "xp1" || pack.shopItem == "xp2") {
+                Image(tile->Find("image")).SetSprite(Sprite(pack.shopItem == "xp1" ? "shop/xp1" : "shop/xp2"));
+            }
+            tile.OnClick(*this, [this, id = std::string(pack.shopItem)] {
+                BaseSoundManager::PlaySimpleClickSound();
+                ClickedOnItem(id);
+            });
+        });
+}
+
+void XpManager::ClickedOnItem(const std::string& xpShopItem) {
+    if (PlayerProfileManager::playerProfile->xpBoosterTime > static_cast<double>(Statics->CurrentUnixTimeSeconds())) {
+        return CustomSceneManager::OpenDialog(alreadyHaveOneDialog);
+    }
+    Prefs().SetString("lastXpShopItemSelected", "");
+    selectedXpShopItem = xpShopItem;
+    if (_iapSystem) _iapSystem->Purchase({xpShopItem, static_cast<int>(PurchaseType::Xp)});
+    Prefs().SetString("lastXpShopItemSelected", xpShopItem);
+}
+
+}  // namespace korvel

@@ -1,0 +1,218 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/data/player_profile_manager.h"
+#include "core/localization/localize.h"
+#include "core/purchase/in_app_purchase.h"
+#include "core/purchase/shop_tab.h"
+#include "core/scene_names.h"
+#include "core/shell/waiting_panel.h"
+#include "core/statics.h"
+#include "engine/application.h"
+#include "shop/screen/shop_list_manager.h"
+#include "shop/vip/vip_manager.h"
+#include "standin/accounts.h"
+#include "support/journeys.h"
+
+namespace korvel {
+namespace {
+
+using platform::SheetChoice;
+using testing::HasSubstr;
+
+// The shop as a player finds it from the menu, against the stand-in's catalogue and store.
+class ShopScreen : public testing::Test {
+protected:
+    ShopScreen() {
+        SignUpAsRegular(game, [](standin::Account& account) { account.coin = 5000; });
+        game.Tap("shop");
+        game.WaitForScene(SceneNames::Shop);
+        game.WaitFor("coins_1000");
+    }
+
+    static PlayerProfile& Profile() { return *PlayerProfileManager::playerProfile; }
+    standin::Account& OwnAccount() { return game.Server().GetAccounts().At(Profile().playerId); }
+
+    Game game;
+};
+
+TEST_F(ShopScreen, ACoinPackBoughtAtTheStoreShowsItsGainAndLeavesTheWalletAsTheServerHasIt) {
+    const int before = OwnAccount().coin;
+    game.Tap("coins_1000");
+    game.WaitFor("successDialog");
+    // The coin tab sees the reply before the wallet stores it; the other way round there would be no gain to show.
+    EXPECT_THAT(game.TextOf("successDialog/message"), HasSubstr("1,000"));
+    EXPECT_EQ(OwnAccount().coin, before + 1000);
+    EXPECT_EQ(Profile().coin, OwnAccount().coin);
+    EXPECT_FALSE(WaitingPanel::IsDisplayed());
+    game.Tap("successDialog/collect");
+    game.WaitUntilGone("successDialog");
+    EXPECT_EQ(game.TextOf("coinBar/amount"), "6,000");
+}
+
+TEST_F(ShopScreen, ARefusedPaymentShowsOneFailDialogThoughThreeListsHearIt) {
+    for (const auto choice : {SheetChoice::Cancel, SheetChoice::Fail}) {
+        const int before = OwnAccount().coin;
+        game.Fakes().storeSheet->choice = choice;
+        game.Tap("coins_1000");
+        game.WaitFor("failDialog");
+        EXPECT_EQ(OwnAccount().coin, before);
+        EXPECT_FALSE(WaitingPanel::IsDisplayed());
+        game.Tap("failDialog/ok");
+        game.WaitUntilGone("failDialog");
+    }
+}
+
+TEST_F(ShopScreen, TheFreeCoinRowOpensItsPanelAndBuysNothing) {
+    game.Tap("free_coin");
+    game.WaitFor("freeCoinPanel");
+    EXPECT_TRUE(game.Fakes().storeSheet->asked.empty());
+    EXPECT_EQ(game.TextOf("freeCoinPanel/inviteCode"),
+              SettingsBag::AlphabetPrefix(Profile().invitePrefix) + std::to_string(Profile().playerId));
+}
+
+TEST_F(ShopScreen, TicketsBoughtOnTheirTabShowTheTicketsGained) {
+    const int before = OwnAccount().ticket;
+    game.Tap("ticketTab");
+    game.WaitFor("tickets_5");
+    game.Tap("tickets_5");
+    game.WaitFor("successDialog");
+    EXPECT_EQ(game.TextOf("successDialog/message"),
+              GetLocalizedString("shop_success_payment_ticket_dialog_description", LocalizeTableName::shop, {5}));
+    EXPECT_EQ(OwnAccount().ticket, before + 5);
+    EXPECT_EQ(Profile().ticket, OwnAccount().ticket);
+}
+
+TEST_F(ShopScreen, TheTopBarsCountersOpenTheirTabsAlsoInAnOpenShop) {
+    game.Tap("ticketBar/open");
+    game.RunFor(1s);
+    EXPECT_TRUE(game.Find("ticketTab")->Get<bool>("checked"));
+    EXPECT_EQ(ShopListManager::GetInstance()->CurrentTab(), ShopTab::Ticket);
+    game.Tap("coinBar/open");
+    game.RunFor(1s);
+    EXPECT_EQ(ShopListManager::GetInstance()->CurrentTab(), ShopTab::Coin);
+    EXPECT_EQ(*ShopDefaultTab, ShopTab::Coin);
+}
+
+TEST_F(ShopScreen, OneXpBoosterAtATime) {
+    game.Tap("xp1");
+    game.RunUntil([&] { return Profile().xpBoosterTime > 0; });
+    EXPECT_EQ(Profile().xpBoosterTime, OwnAccount().xpBoosterEnd);
+    game.Fakes().storeSheet->asked.clear();
+    game.Tap("xp2");
+    game.WaitFor("alreadyHaveDialog");
+    EXPECT_TRUE(game.Fakes().storeSheet->asked.empty());
+}
+
+TEST_F(ShopScreen, ACardBackIsBoughtWithCoinsAndFittedAndAFreeOneFittedWithoutPaying) {
+    game.Tap("cardPackTab");
+    game.WaitFor("cardPack1/buy");
+    game.Tap("cardPack1/buy");
+    game.WaitFor("confirmDialog");
+    game.Tap("confirmDialog/confirm");
+    game.WaitFor("cardPack1/fitted");
+    EXPECT_EQ(OwnAccount().coin, 4000);
+    EXPECT_EQ(OwnAccount().cardPackCode, 1);
+    EXPECT_EQ(Profile().cardPackCode, 1);
+    EXPECT_FALSE(WaitingPanel::IsDisplayed());
+
+    game.Tap("cardPack2/fit");
+    game.WaitFor("cardPack2/fitted");
+    EXPECT_TRUE(game.IsShown("cardPack1/fit"));
+    EXPECT_EQ(OwnAccount().cardPackCode, 2);
+    EXPECT_EQ(OwnAccount().coin, 4000);
+}
+
+TEST_F(ShopScreen, ACardBackDearerThanTheWalletOpensTheNotEnoughDialogAndSendsNothing) {
+    OwnAccount().coin = Profile().coin = 5999;
+    game.Tap("cardPackTab");
+    game.WaitFor("cardPack6/buy");
+    game.Tap("cardPack6/buy");
+    game.Tap("confirmDialog/confirm");
+    game.WaitFor("notEnoughDialog");
+    EXPECT_EQ(OwnAccount().cardPackCode, 0);
+}
+
+// A product that no rule types, as an offer's, is nobody's here: nothing raises, and later subscribers still hear it.
+TEST_F(ShopScreen, AnUntypedProductIsNobodysAndLeavesNoOverlay) {
+    const auto iap = IInAppPurchaseSystem::OfScene();
+    Object scope;
+    int heard = 0;
+    iap->PurchaseSucceeded.Add(scope, [&](const PurchaseSucceededEventArgs&) { ++heard; });
+    iap->ReceiptValidating({"offer_spring", "token"});
+    iap->PurchaseSucceeded({"offer_spring"});
+    iap->PurchaseFailed({"offer_spring"});
+    game.RunFor(1s);
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(WaitingPanel::IsDisplayed());
+    EXPECT_FALSE(game.IsShown("successDialog"));
+}
+
+}  // namespace
+}  // namespace korvel
+
+namespace korvel {
+namespace {
+
+class VipDialog : public testing::Test {
+protected:
+    VipDialog() {
+        SignUpAsRegular(game);
+        game.RunUntil([] { return IInAppPurchaseSystem::OfScene()->IsInitialized(); });
+    }
+
+    static PlayerProfile& Profile() { return *PlayerProfileManager::playerProfile; }
+    standin::Account& OwnAccount() { return game.Server().GetAccounts().At(Profile().playerId); }
+    std::string FailToast() {
+        return GetLocalizedString("toast_payment_process_error_string_value", LocalizeTableName::toast_message);
+    }
+
+    Game game;
+};
+
+TEST_F(VipDialog, VipTimeBoughtFromTheBadgeShowsItsCountdown) {
+    EXPECT_FALSE(Profile().CheckPlayerIsVip());
+    game.Tap("vipButton");
+    game.WaitFor("vipDialog");
+    EXPECT_FALSE(game.IsShown("vipDialog/remaining"));
+    game.Tap("vipDialog/sub0");
+    game.RunFor(1s);
+    ASSERT_EQ(game.Fakes().storeSheet->asked.size(), 1U);
+    game.RunUntil([&] { return Profile().CheckPlayerIsVip(); }, 20s);
+    game.RunFor(2s);
+    EXPECT_TRUE(game.IsShown("vipDialog"));
+    EXPECT_EQ(Profile().endOfSubscription, OwnAccount().endOfSubscription);
+    EXPECT_TRUE(game.IsShown("vipDialog/remaining"));
+    EXPECT_FALSE(game.TextOf("vipDialog/remaining").empty());
+    EXPECT_FALSE(WaitingPanel::IsDisplayed());
+}
+
+// Closed by the back key, the dialog no longer hears the purchase system; it did when open.
+TEST_F(VipDialog, HowEverItClosesItStopsListening) {
+    game.Tap("vipButton");
+    game.WaitFor("vipDialog");
+    game.PressBack();
+    game.WaitUntilGone("vipDialog");
+    IInAppPurchaseSystem::OfScene()->PurchaseFailed({"sub_vip_week"});
+    game.RunFor(1s);
+    EXPECT_FALSE(game.ShowsText(FailToast()));
+
+    game.Tap("vipButton");
+    game.WaitFor("vipDialog");
+    IInAppPurchaseSystem::OfScene()->PurchaseFailed({"sub_vip_week"});
+    game.RunFor(0.5s);
+    EXPECT_TRUE(game.ShowsText(FailToast()));
+}
+
+TEST_F(VipDialog, IsVipMayComeAsANumberOrABool) {
+    const auto end = static_cast<int>(Statics->CurrentUnixTimeSeconds()) + 3600;
+    for (const realtime::Value& isVip : {realtime::Value(1), realtime::Value(true)}) {
+        Profile().isVip = false;
+        VipManager::GetInstance()->SetVipDataAfterPurchase(
+            {{"startOfSubscription", end - 7200}, {"endOfSubscription", end}, {"isVip", isVip}});
+        EXPECT_TRUE(Profile().CheckPlayerIsVip());
+    }
+}
+
+}  // namespace
+}  // namespace korvel

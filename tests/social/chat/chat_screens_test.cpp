@@ -1,0 +1,307 @@
+// The chat boxes as the player sees them, on the friend-table screen against the stand-in with another player on the
+// chat socket: the rows, the unseen counts, the input bar's cool-down and block, and the report.
+#include <gmock/gmock.h>
+
+#include "core/data/player_profile_manager.h"
+#include "core/localization/localize.h"
+#include "core/match/leagues_container.h"
+#include "core/statics.h"
+#include "engine/localization.h"
+#include "social/chat/chat_drawer.h"
+#include "social/chat/chat_list.h"
+#include "social/friend_tables/friend_game.h"
+#include "standin/match/matches.h"
+#include "standin/sessions.h"
+#include "support/chat_peer.h"
+#include "support/journeys.h"
+
+namespace korvel {
+namespace {
+
+using namespace testing;
+
+TEST(ChatPiecesTest, HyphensBreakLinesAndALongTextKeepsTwoPieces) {
+    EXPECT_THAT(ChatPieces("well-played"), ElementsAre("well\nplayed"));
+    EXPECT_THAT(ChatPieces("<b>bold</b> & \"quoted\""), ElementsAre("<b>bold</b> & \"quoted\""));
+    std::string longText;
+    for (int word = 0; word < 60; ++word) longText += "word" + std::to_string(word % 10) + " ";
+    const auto pieces = ChatPieces(longText);
+    ASSERT_EQ(pieces.size(), 2U);
+    for (const auto& piece : pieces) EXPECT_LE(piece.size(), 108U);
+    EXPECT_THAT(pieces[0], StartsWith("word0 word1"));
+    // Persian letters count once each, as the reader sees them.
+    std::string persian;
+    for (int word = 0; word < 20; ++word) persian += "سلام ";
+    EXPECT_THAT(ChatPieces(persian), SizeIs(1));
+}
+
+class ChatScreens : public Test, protected Game {
+protected:
+    explicit ChatScreens(bool overSocket = true) : Game({.chatOverSocket = overSocket}) {}
+
+    void SignIn(bool isVip = true) {
+        id = SignUpAsRegular(*this, [&](standin::Account& account) {
+            account.level = 5;
+            account.name = "Sara";
+            if (isVip) account.endOfSubscription = static_cast<int>(Server().UnixTime()) + 30 * 86400;
+        });
+        Strings().Select(kEnglish);
+        Statics->ChatCoolDownTimer = 3s;
+    }
+
+    standin::Peer& OtherPlayer(const std::string& name) {
+        auto& peer = others.emplace_back(Network(), Server().Port(), [this] {
+            RunUntil([&, end = Network().Now() + 20ms] { return Pumped() && Network().Now() >= end; }, 1s);
+        });
+        peer.Connected().SignUpAndPlay("device of " + name);
+        Server().GetAccounts().At(peer.id).name = name;
+        return peer;
+    }
+
+    ChatPeer& OtherOnSocket(std::string name) {
+        const standin::Peer& peer = OtherPlayer(name);
+        auto& chat = chatPeers.emplace_back(Network(), Server().ChatPort(), peer.id, name);
+        chat.Connect();
+        Until([&] { return chat.IsReady(); });
+        return chat;
+    }
+
+    bool Pumped() {
+        for (auto& peer : others) peer.client.ProcessEvents();
+        for (auto& chat : chatPeers) chat.Pump();
+        return true;
+    }
+    template <class Condition>
+    void Until(Condition condition, Seconds limit = 60s) {
+        RunUntil([&] { return Pumped() && condition(); }, limit);
+    }
+
+    void OpenFriendTables() { korvel::OpenFriendTables(*this); }
+
+    FriendGameChat& Chat() { return FriendGame::Instance()->Chat(); }
+
+    // The names and texts of the rows that a list shows.
+    std::vector<std::string> RowsOf(const ChatList& list) {
+        std::vector<std::string> rows;
+        const VirtualList& view = list.List();
+        for (int index = view.Window().first; index <= view.Window().last; ++index) {
+            if (const Ref<Node> row = view.BoundRow(index)) {
+                rows.push_back(Text(row->Find("name")).GetText() + ": " + Text(row->Find("message")).GetText());
+            }
+        }
+        return rows;
+    }
+
+    int id = 0;
+    std::list<standin::Peer> others;
+    std::list<ChatPeer> chatPeers;
+};
+
+TEST_F(ChatScreens, ThePublicTabShowsBothSidesAsTypedAndCoolsDown) {
+    SignIn();
+    ChatPeer& nima = OtherOnSocket("<i>Nima</i>");
+    nima.Say(ChatPeer::kPublic, "hello-there <b>all</b>");
+    OpenFriendTables();
+    Until([&] { return Chat().PublicBox().IsJoined(); });
+
+    // Closed, the panel counts nothing of the table; open, the public tab shows every message.
+    Tap("openChat");
+    RunFor(1s);
+    ASSERT_TRUE(IsShown("publicChat"));
+    EXPECT_THAT(RowsOf(*Chat().PublicView().list), ElementsAre("<i>Nima</i>: hello\nthere <b>all</b>"));
+
+    Type("publicChat/input", "salam 👋");
+    Tap("publicChat/send");
+    EXPECT_TRUE(IsShown("publicChat/coolDown"));
+    EXPECT_FALSE(IsShown("publicChat/send"));
+    EXPECT_EQ(TextOf("publicChat/coolDownText"), "3");
+    Until([&] { return nima.lists[ChatPeer::kPublic].size() == 2; });
+    EXPECT_EQ(nima.lists[ChatPeer::kPublic].back(), "Sara: salam 👋");
+    RunFor(3s);
+    EXPECT_TRUE(IsShown("publicChat/send"));
+    EXPECT_FALSE(IsShown("publicChat/coolDown"));
+
+    // The own row has no report flag; another's has.
+    const VirtualList& view = Chat().PublicView().list->List();
+    const int last = static_cast<int>(Chat().PublicView().list->Models().size()) - 1;
+    EXPECT_FALSE(view.BoundRow(last)->Find("report")->IsActive());
+    EXPECT_TRUE(view.BoundRow(0)->Find("report")->IsActive());
+
+    // The sender's portrait opens the sender's profile over the screen.
+    Tap(view.BoundRow(0)->Find("openProfile"));
+    RunUntil([] { return Scenes().IsLoaded(SceneNames::Profile); }, 5s);
+    RunFor(1s);
+    EXPECT_EQ(TextOf("playerId"), "#" + std::to_string(others.front().id));
+}
+
+TEST_F(ChatScreens, AReportIsAskedOnceAndOnlyAVipMayReport) {
+    SignIn();
+    ChatPeer& nima = OtherOnSocket("Nima");
+    nima.Say(ChatPeer::kPublic, "buy coins at 0912");
+    OpenFriendTables();
+    Tap("openChat");
+    Until([&] { return Chat().PublicView().list->Models().size() == 1; });
+    RunFor(1s);
+    std::vector<DataObject> reports;
+    Server().GetScript().observer = [&](const standin::Message& message) {
+        if (message.command == "chatController" && message.params.GetString("command") == "report")
+            reports.push_back(message.params);
+    };
+    Tap(Chat().PublicView().list->List().BoundRow(0)->Find("report"));
+    ASSERT_TRUE(IsShown("reported"));
+    EXPECT_EQ(TextOf("reported"), "buy coins at 0912");
+    Tap("yes");
+    Until([&] { return !reports.empty(); });
+    EXPECT_EQ(Statics->ReportedPlayer.size(), 1U);
+
+    // The second time the report is taken as made.
+    Tap(Chat().PublicView().list->List().BoundRow(0)->Find("report"));
+    RunFor(1s);
+    EXPECT_FALSE(IsShown("reported"));
+    EXPECT_EQ(reports.size(), 1U);
+
+    // Without the VIP flag nobody is reported.
+    Statics->ReportedPlayer.clear();
+    PlayerProfileManager::playerProfile->isVip = false;
+    Tap(Chat().PublicView().list->List().BoundRow(0)->Find("report"));
+    RunFor(1s);
+    EXPECT_FALSE(IsShown("reported"));
+    EXPECT_TRUE(
+        ShowsText(GetLocalizedString("toast_need_premium_to_report_string_value", LocalizeTableName::toast_message)));
+}
+
+TEST_F(ChatScreens, AnEndedBlockRefusesNothingAndItsPanelGoes) {
+    SignIn();
+    OpenFriendTables();
+    Tap("openChat");
+    RunFor(1s);
+    PlayerProfileManager::playerProfile->blockTime = static_cast<double>(Statics->CurrentUnixTimeSeconds()) + 5;
+    Chat().PublicBox().ExecuteCommand(DataObject{
+        {"command", "report"}, {"status", "blocked"}, {"blockTime", PlayerProfileManager::playerProfile->blockTime}});
+    RunFor(100ms);
+    EXPECT_TRUE(IsShown("publicChat/blockPanel"));
+    EXPECT_FALSE(IsShown("publicChat/input"));
+    EXPECT_THAT(TextOf("publicChat/blockText"), HasSubstr("00:0"));
+    RunFor(6s);
+    EXPECT_FALSE(IsShown("publicChat/blockPanel"));
+    ASSERT_TRUE(IsShown("publicChat/input"));
+    Type("publicChat/input", "back");
+    Tap("publicChat/send");
+    EXPECT_TRUE(IsShown("publicChat/coolDown"));
+}
+
+// A history that a closed box does not count, shown later row by row, takes from a count that is already 0.
+TEST_F(ChatScreens, TheUnseenCountOfATableNeverFallsBelowNothing) {
+    SignIn();
+    OpenFriendTables();
+    std::vector<int> published;
+    Chat().TableView().list->newChatHasBeenReceived.Add(Chat(), [&](int count) { published.push_back(count); });
+    Tap("createTab");
+    Tap("create");
+    WaitFor("tablePanel");
+    Until([&] { return Chat().TableBox().IsJoined(); });
+    ASSERT_TRUE(Statics->FriendRoom);
+    ChatPeer& nima = OtherOnSocket("Nima");
+    (void)nima;
+
+    // Fetched twice, the table's history is held once, and uncounted.
+    realtime::DataArray history;
+    for (int i = 0; i < 3; ++i) {
+        history.push_back(realtime::DataObject{{"playerId", 77},
+                                               {"playerName", "Nima"},
+                                               {"message", "m" + std::to_string(i)},
+                                               {"messageTime", std::int64_t{1000 + i}},
+                                               {"avatarCode", 99}});
+    }
+    for (int fetch = 0; fetch < 2; ++fetch) {
+        Chat().TableBox().ExecuteCommand(DataObject{{"command", "getRecentChat"}, {"messageList", history}});
+    }
+    EXPECT_EQ(Chat().TableView().list->Models().size(), 3U);
+    EXPECT_EQ(Chat().TableView().list->UnseenCount(), 0);
+
+    // Opened and in view without showing all, the rows are first seen as they bind.
+    Tap("openChat");
+    RunFor(1s);
+    Chat().TableBox().Open(false);
+    Chat().TableView().list->node().SetActive(true);
+    Chat().TableView().list->List().RefreshRows();
+    RunFor(100ms);
+    EXPECT_THAT(published, Each(Ge(0)));
+    EXPECT_EQ(Chat().TableView().list->UnseenCount(), 0);
+    EXPECT_FALSE(IsShown("privateChat/goToEnd"));
+    EXPECT_EQ(Statics->NumberNewMessagesInTableChat, 0);
+}
+
+class ChatScreensOverGameServer : public ChatScreens {
+protected:
+    ChatScreensOverGameServer() : ChatScreens(false) {}
+};
+
+// The league's drawer over the game server: another player's message counts on the closed drawer, the drawer shows
+// it, a player without VIP reads behind the lock, and going back leaves the room.
+TEST_F(ChatScreensOverGameServer, TheLeaguesDrawerCountsReadsAndLeavesItsRoom) {
+    SignIn(false);
+    RunFor(1s);
+    if (IsShown("announcementDialog")) PressBack();
+    RunFor(1s);
+    Tap("playOnline");
+    WaitForScene(SceneNames::League);
+    const auto chat = Find("chatSlot")->Children().front()->GetComponent<LeagueChat>();
+    Until([&] { return chat->Box().IsJoined(); });
+
+    standin::Peer& nima = OtherPlayer("Nima");
+    nima.client.SendExtension("chatController", {{"command", "joinRoom"}});
+    nima.Await(realtime::EventType::RoomJoin);
+    nima.client.SendExtension("chatController", {{"command", "sendChat"}, {"message", "سلام-خوبی؟"}});
+    Until([&] { return IsShown("unseen"); });
+    EXPECT_EQ(TextOf("unseen"), "1");
+
+    Tap("toggle");
+    RunFor(1s);
+    EXPECT_FALSE(IsShown("unseen"));
+    EXPECT_THAT(RowsOf(*chat->View().list), ElementsAre("Nima: سلام\nخوبی؟"));
+    EXPECT_TRUE(IsShown("vipLock"));
+    EXPECT_FALSE(IsShown("input"));
+
+    ASSERT_TRUE(Statics->ChatRoom);
+    PressBack();
+    WaitForScene(SceneNames::MainMenu);
+    RunFor(1s);
+    EXPECT_EQ(Statics->ChatRoom, nullptr);
+}
+
+// Two watchers of one table: the other's message shows in the drawer of the watched table, and the player's reaches
+// the other.
+TEST_F(ChatScreensOverGameServer, WatchersOfOneTableTalkToEachOther) {
+    SignIn();
+    standin::Matches& matches = Server().GetMatches();
+    const int room = matches.OpenBotsTable(LeagueItem::PRACTICAL);
+    standin::Peer& nima = OtherPlayer("Nima");
+    nima.client.SendExtension("SpectatorGamePlayRequestHandler", {{"cmd", "JoinSpectatorRoom"}, {"roomId", room}});
+    nima.Await(realtime::EventType::RoomJoin);
+    WatchTable(*this, room);
+    const auto chat = Find("watchersChat")->Children().front()->GetComponent<SpectatorChat>();
+    ASSERT_TRUE(IsShown("toggle"));
+    Until([&] { return !chat->Box().IsWaitingForHistory(); });
+
+    nima.client.SendExtension(
+        "chatController", {{"command", "sendChat"}, {"message", "who wins?"}, {"roomId", Statics->_spectatorRoomId}});
+    Until([&] { return chat->View().list->Models().size() == 1; });
+    Tap("toggle");
+    RunFor(1s);
+    EXPECT_THAT(RowsOf(*chat->View().list), ElementsAre("Nima: who wins?"));
+
+    const auto heard = [&] {
+        return std::ranges::count_if(nima.events, [](const realtime::Event& event) {
+            return event.type == realtime::EventType::PublicMessage && event.message == "north";
+        });
+    };
+    Type("input", "north");
+    Tap("send");
+    Until([&] { return heard() == 1; });
+    Until([&] { return chat->View().list->Models().size() == 2; });
+    EXPECT_TRUE(chat->View().list->Models().back().message.isOwn);
+}
+
+}  // namespace
+}  // namespace korvel
