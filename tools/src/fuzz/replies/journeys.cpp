@@ -386,6 +386,13 @@ void FinishLoadingSeasoned(Game& game) {
     game.RunFor(1s);
 }
 
+// From the countdown of a friend table that starts to a while into its match.
+void PlayTheFriendMatch(Game& game) {
+    game.WaitFor("countdown", 15s);
+    game.WaitForScene(SceneNames::GamePlay, 15s);
+    game.RunFor(10s);
+}
+
 // Creates a table, seats a neighbour who comes by its number, swaps and kicks, invites from an empty seat, and starts
 // with a resident's bot.
 void HostingAFriendTable(Game& game) {
@@ -423,9 +430,7 @@ void HostingAFriendTable(Game& game) {
     game.PressBack();
     game.RunFor(1s);
     Choose(game, {"start"});
-    game.WaitFor("countdown", 15s);
-    game.WaitForScene(SceneNames::GamePlay, 15s);
-    game.RunFor(10s);
+    PlayTheFriendMatch(game);
 }
 
 // Watches a table from the watch tab, and then, invited by a neighbour in the menu, sits at a friend table that starts.
@@ -458,9 +463,7 @@ void GuestAtAFriendTable(Game& game) {
     game.WaitForScene(SceneNames::FriendGame, 15s);
     game.WaitFor("tablePanel", 15s);
     neighbour.client.SendExtension("friendMatch", {{"command", "startGame"}, {"roomId", number}});
-    game.WaitFor("countdown", 15s);
-    game.WaitForScene(SceneNames::GamePlay, 15s);
-    game.RunFor(10s);
+    PlayTheFriendMatch(game);
 }
 
 // --- The tables
