@@ -1,7 +1,7 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <limits>
 
 #include "core/data/player_profile_manager.h"
 #include "core/localization/localize.h"
