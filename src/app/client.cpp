@@ -1,7 +1,9 @@
 #include "app/client.h"
 
+#include "app/advertisement.h"
 #include "app/routes.h"
 #include "app/scenes.h"
+#include "app/stand_in_ad.h"
 #include "core/analytics/analytics_manager.h"
 #include "core/data/player_profile_manager.h"
 #include "core/localization/locale_selectors.h"
@@ -21,6 +23,20 @@
 #include "social/friend_tables/friend_joined_notif.h"
 
 namespace korvel {
+namespace {
+
+// In a window the networks answer from threads of their own, fill within a second or two and show the test overlay;
+// the settings' "testAds" sets each to fail to load or to show.
+platform::TestAdNetworks& WindowAdNetworks(const StartOptions& options) {
+    static platform::TestAdNetworks networks(platform::TestAdNetworks::ThreadExecutor(),
+                                             std::chrono::milliseconds(1500));
+    static StandInAd screen;
+    networks.Configure(options.testAds);
+    networks.SetPresenter([](platform::TestAdShow show) { screen.Present(std::move(show)); });
+    return networks;
+}
+
+}  // namespace
 
 Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     const StartOptions options = LoadSettings(setup.settingsJson);
@@ -40,6 +56,7 @@ Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     services->Attach<AnalyticsManager>();
     services->Attach<PlayerAuthentication>();
     services->Attach<BuddyListAPI>();
+    InstallAdvertisement(*services, setup.adNetworks ? *setup.adNetworks : WindowAdNetworks(options));
     // For the whole run, so that leaving from any scene schedules the reminders.
     NotificationController::Instance();
     Scenes().SpawnKept("net/ping/PingMonitor.qml")->Attach<PingMonitor>();

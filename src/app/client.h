@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "platform/ad_networks.h"
 #include "platform/transport.h"
 
 namespace korvel {
@@ -14,6 +15,8 @@ struct ClientSetup {
     std::string settingsJson;  // laid over the shipped settings; may be empty
     // The chat socket's, when it differs (socket_io::kResource in text frames).
     platform::Transport* chatTransport = nullptr;
+    // The rewarded-video networks; without them, test networks that answer from threads of their own.
+    platform::TestAdNetworks* adNetworks = nullptr;
 };
 
 class Client {

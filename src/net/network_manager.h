@@ -53,6 +53,8 @@ public:
     // For the friend tables, whose pending invitations close when a match starts. Of the run, not of the scene, as
     // the invitations outlive the scenes.
     static inline PerRun<Event<bool /*isStarting*/>> GameStartingChanged;
+    // Each "JoinZoneReceiveData", before the profile is stored: the ad networks start here.
+    static inline PerRun<Event<>> JoiningZone;
 
     // --- The table (table/live/table_requests.cpp). A `playerId` is a server seat.
 

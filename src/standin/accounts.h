@@ -114,6 +114,13 @@ struct Account {
     // Unix seconds at which a block from chatting ends.
     double chatBlockEnd = 0;
 
+    // Of this run only: what the last finished match's end video is worth, until it is taken; a special gameplay
+    // bought with a video, for the next search; the free-coin videos rewarded in the period that began at the start.
+    int endGameVideoCoins = 0;
+    bool specialGameplayGranted = false;
+    int videoCount = 0;
+    double videoPeriodStart = 0;
+
     // Also books the level that the experience reaches.
     void AddXp(int amount);
 

@@ -12,6 +12,18 @@ using realtime::DataArray;
 using realtime::DataObject;
 using realtime::Value;
 
+std::array<int, 2> EndGameVideoCoins(const DataObject& config) {
+    constexpr auto kKey = "endgame_free_coin_ad_settings";
+    if (!config.Contains(kKey)) return {};
+    const DataObject& settings = config.GetObject(kKey);
+    const auto worth = [&](const char* outcome) {
+        const bool shown = settings.Contains("adButtonIsActivateByWinnerState") &&
+                           settings.GetObject("adButtonIsActivateByWinnerState").GetBool(outcome);
+        return shown && settings.Contains("adRewardCoin") ? settings.GetObject("adRewardCoin").GetInt(outcome) : 0;
+    };
+    return {worth("Win"), worth("Loss")};
+}
+
 League LeagueOf(const DataObject& league) {
     const DataObject& config = league.GetObject("config");
     return {.id = league.GetInt("id"),
@@ -29,7 +41,8 @@ League LeagueOf(const DataObject& league) {
             .isSilent = config.GetBool("is_silent"),
             .speedMode = config.GetString("speed_mode"),
             .gameMode = config.GetString("game_mode"),
-            .shuffleMode = config.GetString("shuffle_mode")};
+            .shuffleMode = config.GetString("shuffle_mode"),
+            .endGameVideoCoins = EndGameVideoCoins(config)};
 }
 
 SpeedMode SpeedModeOf(const DataObject& mode) {

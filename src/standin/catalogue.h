@@ -1,6 +1,7 @@
 // What the server offers: leagues, speed modes, items and settings, read from the files in data/.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,8 @@ struct League {
     std::string gameMode;
     // "Normal" or "Korvel".
     std::string shuffleMode;
+    // What the end dialog's video is worth after a win and after a loss; 0 where it is not offered.
+    std::array<int, 2> endGameVideoCoins{};
 };
 
 struct SpeedMode {

@@ -4,6 +4,7 @@
 
 #include "platform/log.h"
 #include "standin/account_service.h"
+#include "standin/ads.h"
 #include "standin/chat/chat.h"
 #include "standin/friends/friends.h"
 #include "standin/login.h"
@@ -73,6 +74,7 @@ Server::Server(platform::Transport& transport, Options options, platform::Transp
     ServeTutorials(*this);
     ServeSupport(*this);
     ServePurchases(*this);
+    ServeAds(*this);
     ServeProfiles(*this);
     _matches = std::make_unique<Matches>(*this);
     _friends = std::make_unique<Friends>(*this);

@@ -178,16 +178,26 @@ TEST_F(Purchases, StartingTheSystemAgainAndAgainConsumesALeftoverOnce) {
     EXPECT_THAT(Store().Unconsumed(), IsEmpty());
 }
 
-// Screens type the product of a failure; a leftover is nobody's purchase, so it names none.
+// Screens type the product of a failure; a leftover is nobody's purchase, so it names none, and the shop's lists, which
+// fail for any product of theirs, show nothing when one fails as the shop opens.
 TEST_F(Purchases, ALeftoverThatTheStoreCannotConsumeFailsWithoutAProductAndStaysForLater) {
     LeaveUnchecked("tickets_5");
     game.Close();
     game.Launch();
-    Store().failingConsumptions = 1;
+    Store().failingConsumptions = 100;
     game.WaitForScene(SceneNames::MainMenu);
     Follow();
     game.RunFor(2s);
     EXPECT_THAT(heard, ElementsAre("failed:"));
+    EXPECT_EQ(Store().Unconsumed().size(), 1U);
+
+    const int failing = Store().failingConsumptions;
+    game.Tap("shop");
+    game.WaitForScene(SceneNames::Shop);
+    game.RunFor(3s);
+    ASSERT_LT(Store().failingConsumptions, failing) << "the shop's store tried the leftover";
+    EXPECT_FALSE(game.IsShown("failDialog"));
+    EXPECT_FALSE(WaitingPanel::IsDisplayed());
     EXPECT_EQ(Store().Unconsumed().size(), 1U);
 }
 
@@ -388,7 +398,7 @@ TEST_F(Purchases, VipTimeAndBoostersRunOnFromTheLaterOfNowAndTheirEnd) {
 
     report("xp1");
     report("xp2");
-    EXPECT_EQ(OwnAccount().xpBoosterType, 2);
+    EXPECT_EQ(OwnAccount().xpBoosterType, 1);
     EXPECT_NEAR(OwnAccount().xpBoosterEnd, now + 86400 + 604800, 2);
     EXPECT_NEAR(Profile().xpBoosterTime, OwnAccount().xpBoosterEnd, 0);
 }

@@ -96,6 +96,12 @@ TEST_F(ShopScreen, TheTopBarsCountersOpenTheirTabsAlsoInAnOpenShop) {
     EXPECT_EQ(*ShopDefaultTab, ShopTab::Coin);
 }
 
+// A booster of the first type counts its time in hours, one of the second in days.
+TEST_F(ShopScreen, EachBoosterShowsHowLongItRuns) {
+    EXPECT_EQ(game.TextOf("xp1/duration"), "24 ساعت");
+    EXPECT_EQ(game.TextOf("xp2/duration"), "7 روز");
+}
+
 TEST_F(ShopScreen, OneXpBoosterAtATime) {
     game.Tap("xp1");
     game.RunUntil([&] { return Profile().xpBoosterTime > 0; });
@@ -123,6 +129,22 @@ TEST_F(ShopScreen, ACardBackIsBoughtWithCoinsAndFittedAndAFreeOneFittedWithoutPa
     EXPECT_TRUE(game.IsShown("cardPack1/fit"));
     EXPECT_EQ(OwnAccount().cardPackCode, 2);
     EXPECT_EQ(OwnAccount().coin, 4000);
+}
+
+// Each back's bar starts empty and creeps to 30 % on its own, also after another back has filled its bar.
+TEST_F(ShopScreen, EachCardBackBoughtFillsItsOwnBar) {
+    game.Tap("cardPackTab");
+    for (const std::string row : {"cardPack1", "cardPack3"}) {
+        game.WaitFor(row + "/buy");
+        game.Tap(row + "/buy");
+        game.Tap("confirmDialog/confirm");
+        game.RunUntil([&] { return game.IsShown(row + "/progress"); });
+        game.RunFor(0.1s);
+        const float fill = game.Find(row + "/progress")->Get<float>("fill");
+        EXPECT_GT(fill, 0) << row;
+        EXPECT_LT(fill, 0.3) << row;
+        game.WaitFor(row + "/fitted");
+    }
 }
 
 TEST_F(ShopScreen, ACardBackDearerThanTheWalletOpensTheNotEnoughDialogAndSendsNothing) {
@@ -217,6 +239,34 @@ TEST_F(VipDialog, HowEverItClosesItStopsListening) {
     IInAppPurchaseSystem::OfScene()->PurchaseFailed({"sub_vip_week"});
     game.RunFor(0.5s);
     EXPECT_TRUE(game.ShowsText(FailToast()));
+}
+
+// The dialog walks as many rows as it has slots, so a hidden row takes a slot that no later row fills.
+TEST(VipSlots, AHiddenRowUsesUpItsSlot) {
+    Game game;
+    realtime::DataArray rows;
+    for (const auto& [id, visible] :
+         {std::pair{"sub_vip_day", 0}, {"sub_vip_week", 1}, {"sub_vip_month", 1}, {"sub_vip_year", 1}}) {
+        rows.emplace_back(realtime::DataObject{{"id", 1},
+                                               {"shopName", id},
+                                               {"shopNameEn", id},
+                                               {"shopItem", id},
+                                               {"cost", 40000},
+                                               {"GPCost", 1.99},
+                                               {"time", 604800},
+                                               {"type", 1},
+                                               {"label", 0},
+                                               {"active", 1},
+                                               {"priority", 1},
+                                               {"isVisible", visible}});
+    }
+    game.Server().GetCatalogue().loginData.Put("subscriptionShopData", std::move(rows));
+    SignUpAsRegular(game);
+    game.Tap("vipButton");
+    game.WaitFor("vipDialog");
+    EXPECT_TRUE(game.IsShown("vipDialog/sub0"));
+    EXPECT_TRUE(game.IsShown("vipDialog/sub1"));
+    EXPECT_FALSE(game.IsShown("vipDialog/sub2"));
 }
 
 TEST_F(VipDialog, IsVipMayComeAsANumberOrABool) {

@@ -47,7 +47,7 @@ void Game::Launch(const std::string& device) {
     _fakes->credentials.entries = _credentialsByDevice[device];
     _fakes->http.responder = [this](const platform::HttpRequest& request) { return AnswerHttp(request); };
     // The chat socket speaks another protocol, which the wiretap does not read.
-    _client.emplace(ClientSetup{std::move(engine), _wire, _options.settingsJson, &_network});
+    _client.emplace(ClientSetup{std::move(engine), _wire, _options.settingsJson, &_network, &_ads.networks});
 }
 
 void Game::Close() {
@@ -75,6 +75,7 @@ std::string Game::DataFolder() const {
 void Game::AdvanceWorld(Seconds time) {
     _network.Advance(time);
     _fakes->Advance(time.count());
+    if (_ads.runsOnItsOwn) _ads.RunCallbacks();
 }
 
 platform::HttpResponse Game::AnswerHttp(const platform::HttpRequest& request) {

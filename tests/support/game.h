@@ -10,6 +10,7 @@
 #include "standin/server.h"
 #include "support/driver.h"
 #include "support/fake_services.h"
+#include "support/scripted_ads.h"
 #include "support/wiretap.h"
 
 namespace korvel {
@@ -44,6 +45,8 @@ public:
     Wiretap& Wire() { return _wire; }
     standin::Server& Server() { return *_server; }
     platform::FakeServices& Fakes() { return *_fakes; }
+    // The ad networks' callbacks run as the world advances, unless a test stops them.
+    ScriptedAdNetworks& Ads() { return _ads; }
     Engine& GetEngine() override { return _client->GetEngine(); }
     std::string DataFolder() const;
 
@@ -61,6 +64,7 @@ private:
     Wiretap _wire{_network};
     std::optional<standin::Server> _server;
     std::optional<platform::FakeServices> _fakes;
+    ScriptedAdNetworks _ads;
     std::optional<Client> _client;
 };
 

@@ -85,6 +85,7 @@ Screen {
             }
         }
         Label { width: parent.width; wrap: true; text: qsTrId("league/special_text") }
+        Button { objectName: "watchVideo"; width: parent.width; kind: "gold"; icon: "video"; text: qsTrId("league/special_video") }
         Button { objectName: "payTicket"; width: parent.width; icon: "items/ticket"; iconSize: 84 }
         Button { objectName: "plainMatch"; width: parent.width; kind: "lapis"; text: qsTrId("league/special_no") }
     }

@@ -11,6 +11,7 @@
 #include "core/statics.h"
 #include "core/util/saturating.h"
 #include "engine/application.h"
+#include "lobby/ads/ad_video_handler.h"
 #include "lobby/tutorials/game_tutorial_helper.h"
 #include "net/network_manager.h"
 
@@ -49,6 +50,8 @@ void LeagueManager::Awake() {
     Button(_specialDialog->Find("payTicket")).OnClick(*this, &LeagueManager::OnClickPayTicketForSpecialGameplay);
     Button(_specialDialog->Find("plainMatch")).OnClick(*this, &LeagueManager::OnBtnNoVideoOnDialogSpecialSuggest_Click);
     Button(_specialDialog->Find("close")).OnClick(*this, &LeagueManager::OnBtnCancellVideoOnDialogSpecialSuggest_Click);
+    Button(_specialDialog->Find("watchVideo"))
+        .OnClick(*this, &LeagueManager::OnBtnWatchVideoOnDialogSpecialSuggest_Click);
 }
 
 void LeagueManager::Start() {
@@ -83,20 +86,21 @@ void LeagueManager::OnClickLeague(LeaguePtr league) {
     Statics->EnableSpecialGamePlay = Statics->EnableSpecialGamePlayWithTicket = false;
     BaseSoundManager::PlaySimpleClickSound();
 
-    // TODO(shop): a rewarded video also buys the special gameplay, so it is then offered without tickets too
-    const bool takesTickets = Statics->TicketCurrencyIsActive && league->config.SpecialGamePlayTicketCost > 0;
     if (Profile().coin < league->Enterance) {
         // TODO(shop): a competitive league first asks for the offer of its AnnouncementCallSituationIO
         _topMenu->OpenNotEnoughCoinDialog();
-    } else if (takesTickets && IsSpecialGameplayDue(*league)) {
+    } else if (IsSpecialGameplayDue(*league)) {
         OfferSpecialGameplay();
     } else {
         RunSelectedLeagueFindMatch();
     }
 }
 
+// A rewarded video buys it too, so without tickets only the video is offered.
 void LeagueManager::OfferSpecialGameplay() {
     _leagueButtons->node().SetInteractable(false);
+    _specialDialog->Find("payTicket")
+        ->SetActive(Statics->TicketCurrencyIsActive && selectedLeague->config.SpecialGamePlayTicketCost > 0);
     Text(_specialDialog->Find("payTicket"))
         .SetLocalized("league", "special_pay", {selectedLeague->config.SpecialGamePlayTicketCost});
     CustomSceneManager::OpenDialog(_specialDialog);
@@ -119,6 +123,20 @@ void LeagueManager::OnBtnNoVideoOnDialogSpecialSuggest_Click() {
 void LeagueManager::OnBtnCancellVideoOnDialogSpecialSuggest_Click() {
     CustomSceneManager::CloseDialog(_specialDialog);
     CancelVideoWatch();
+}
+
+void LeagueManager::OnBtnWatchVideoOnDialogSpecialSuggest_Click() {
+    const bool withTicket = _specialDialog->Find("payTicket")->IsActive();
+    Platform().analytics->SendDesign(withTicket ? "SpecialGamePlay.WatchVideo.InsteadTicket"
+                                                : "SpecialGamePlay.WatchVideo.YesButton");
+    CustomSceneManager::CloseDialog(_specialDialog);
+    _adVideoHandler->ShowVideoSpecialGamePlayAd();
+}
+
+void LeagueManager::RecievedSpecialGameplay() {
+    WaitingPanel::DisplayWaitingDialog(false);
+    Statics->EnableSpecialGamePlay = true;
+    RunSelectedLeagueFindMatch();
 }
 
 void LeagueManager::CancelVideoWatch() {

@@ -3,6 +3,7 @@
 
 #include "engine/event.h"
 #include "engine/widgets.h"
+#include "lobby/ads/ad_video_handler.h"
 #include "lobby/league_scene/find_match_manager.h"
 #include "lobby/league_scene/league_buttons.h"
 #include "lobby/top_bar/top_menu_controller.h"
@@ -19,6 +20,8 @@ public:
     void AbandonSearch();
     // The special gameplay was not bought: the leagues can be chosen again.
     void CancelVideoWatch();
+    // The server has granted the special gameplay for a video: the search starts.
+    void RecievedSpecialGameplay();
 
     // The scene's public chat (joined in app/) leaves its room when the player goes back and when the search opens.
     Event<> LeavingChatRoom;
@@ -33,6 +36,7 @@ private:
     void OnClickPayTicketForSpecialGameplay();
     void OnBtnNoVideoOnDialogSpecialSuggest_Click();
     void OnBtnCancellVideoOnDialogSpecialSuggest_Click();
+    void OnBtnWatchVideoOnDialogSpecialSuggest_Click();
     void RunSelectedLeagueFindMatch();
     void BeginStart(Seconds untilPanel);
     void OpenFindMatchPanel();
@@ -46,6 +50,7 @@ private:
     Ref<FindMatchManagr> _findMatch = Find("findMatchPanel")->Attach<FindMatchManagr>();
     Ref<Node> _specialDialog = Find("specialDialog");
     Ref<Node> _mustPlayMoreDialog = Find("mustPlayMoreDialog");
+    Ref<AdVideoHandler> _adVideoHandler = node().Attach<AdVideoHandler>();
 
     LeaguePtr selectedLeague;
     bool isGameplayStarted = false;

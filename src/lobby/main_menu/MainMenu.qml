@@ -7,6 +7,7 @@ import "../help"
 import "../rating"
 import "../gift_code"
 import "../promotion"
+import "../daily_reward"
 
 Screen {
     Item {
@@ -186,6 +187,7 @@ Screen {
     RateUsDialog {}
     GiftCodeDialog {}
     PromotionDialog {}
+    DailyRewardDialog {}
     RewardDialog { objectName: "inviteRewardDialog"; title: qsTrId("main_menu/invite_reward_title") }
     RewardDialog { objectName: "purchaseDialog"; title: qsTrId("main_menu/purchase_success_title") }
     Dialog {

@@ -12,6 +12,7 @@
 #include "core/statics.h"
 #include "core/util/saturating.h"
 #include "engine/application.h"
+#include "lobby/daily_reward/daily_reward.h"
 #include "lobby/gift_code/gift_code.h"
 #include "lobby/help/game_tutorial_manager.h"
 #include "lobby/help/rules_help.h"
@@ -48,6 +49,9 @@ MainMenuManager::MainMenuManager()
                                                   Find("giftCodeDialog")->Attach<GiftCode>())),
       _announcement(Find("announcementDialog")->Attach<Announcement>()) {
     Find("coinBurst")->Attach<CoinParticle>();
+    const auto claimDialog = Find("dailyRewardDialog");
+    const auto dailyReward = node().Attach<DailyReward>(Find("home/dailyReward"), claimDialog);
+    node().Attach<AdDailyVideoHandler>(dailyReward, claimDialog->Find("double"));
     Find("home")->Attach<MainMenu::Korvel>(Find("korvelPromotion"), Find("promotionDialog"));
     Find("home")->Attach<GameTutorialManager>(Find("tutorialDialog"), Find("howToPlay"), Find("howToPlayGlow"));
     using Help = KorvelGameTutorialHandler::TutorialType;
@@ -158,7 +162,7 @@ void MainMenuManager::ShowEntries() {
     // The friends', watch, invite and profile medallions are social's (FriendsMenuEntry, WatchMenuEntry,
     // ProfileMenuEntries).
     Find("leaderboard")->SetActive(true);
-    // TODO(lobby): "dailyReward"
+    // The daily gift shows itself (DailyReward).
     Find("shop")->SetActive(true);
 }
 

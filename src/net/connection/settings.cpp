@@ -25,10 +25,11 @@ struct Settings {
     std::map<std::string, std::string> assetCatalogue;
     StoreAccount store;
     platform::NotificationPermission notificationPermission = platform::NotificationPermission::granted;
+    std::string testAds;
 
     KORVEL_FIELDS(chooseServerAtStart, domainToCheckInternetConnection, serverType, serverConfig,
                   productionServerResolvers, testServerResolvers, localServerResolvers, testServerConnectionData,
-                  assetCatalogue, store, notificationPermission)
+                  assetCatalogue, store, notificationPermission, testAds)
 };
 
 // The shipped file names every setting, so any other key is a slip that would otherwise pass unnoticed.
@@ -136,7 +137,8 @@ StartOptions LoadSettings(std::string_view overlayJson) try {
     *notificationPermission = settings.notificationPermission;
     return {.chooseServerAtStart = settings.chooseServerAtStart,
             .assetCatalogue = settings.assetCatalogue,
-            .store = settings.store};
+            .store = settings.store,
+            .testAds = settings.testAds};
 } catch (const JsonError& error) {
     throw std::runtime_error(fmt::format("the settings are not valid: {}", error.what()));
 }

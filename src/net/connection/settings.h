@@ -28,6 +28,8 @@ struct StartOptions {
     bool chooseServerAtStart = false;
     std::map<std::string, std::string> assetCatalogue;
     StoreAccount store;
+    // How the desktop's test ad networks behave: "admob=fail-load,deema=fail-show,adivery=fill".
+    std::string testAds;
 };
 
 inline constexpr std::uint64_t kLargestSettingsFile = 256 * 1024;

@@ -190,7 +190,7 @@ void NetworkManager::OnLoginError(const realtime::Event& event) {
 }
 
 void NetworkManager::OnJoinZone(const DataObject& reply) {
-    // TODO(shop): the ad networks start on JoinedZone
+    (*JoiningZone)();
     JoinZoneResponseHandler::SetResponseData(reply);
     // Only the loading scene waits for this push; a silent login goes on to "backToGame".
     if (IsActiveScene(SceneNames::Loading)) Enter(Phase::Online);

@@ -107,7 +107,7 @@ Screen {
             Pill { objectName: "inviteCoinReward"; height: 72; icon: "items/coin" }
             Pill { objectName: "inviteVipReward"; height: 72; icon: "items/vip" }
         }
-        // The rewarded video and the share sheet come with their own features.
+        // The share sheet comes with its own feature.
         Button { objectName: "video"; width: parent.width; icon: "video"; visible: false }
         Button { objectName: "share"; width: parent.width; icon: "share"; visible: false }
     }

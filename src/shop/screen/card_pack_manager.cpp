@@ -209,13 +209,13 @@ Task<> CardPackManager::DownloadCardPacks() {
     SetType(*row, CardPackMode::Downloading);
     const Widget bar = row->node->Find("progress");
     const auto show = [&] {
-        bar->Set("fill", _fill);
-        bar->Set("text", fmt::format("{}%", static_cast<int>(std::nearbyint(_fill * 100))));
+        bar->Set("fill", row->fill);
+        bar->Set("text", fmt::format("{}%", static_cast<int>(std::nearbyint(row->fill * 100))));
     };
-    while (_fill < 0.3f) {
+    while (row->fill < 0.3f) {
         co_await NextFrame();
-        _fill += (0.3f - _fill) * std::clamp(static_cast<float>(Time::Delta().count()) * 5, 0.0f, 1.0f);
-        if (_fill > 0.29f) _fill = 0.3f;
+        row->fill += (0.3f - row->fill) * std::clamp(static_cast<float>(Time::Delta().count()) * 5, 0.0f, 1.0f);
+        if (row->fill > 0.29f) row->fill = 0.3f;
         show();
     }
     for (int attempt = 1;; ++attempt) {
@@ -233,7 +233,7 @@ Task<> CardPackManager::DownloadCardPacks() {
         }
         co_await Wait(2s);
     }
-    _fill = 1;
+    row->fill = 1;
     show();
     if (SelectedIndexCode) UpdateUi(RowOf(*SelectedIndexCode));
     UpdateUi(RowOf(type));

@@ -33,6 +33,7 @@ private:
         CardPackMode mode = CardPackMode::Free;
         bool selected = false;
         bool firstUpdate = true;
+        float fill = 0;  // Of its progress bar, which a failed load leaves where it was.
     };
 
     void Awake() override;
@@ -58,7 +59,6 @@ private:
     std::optional<CardPackType> clickedIndexCode, SelectedIndexCode;
     int _selectedCardPackPrice = 0;
     std::optional<CardPackType> _cardPackPurchaseCode;
-    float _fill = 0;
 };
 
 }  // namespace korvel

@@ -102,7 +102,10 @@ void ShopListManager::FillFreeCoinPanel() {
     Text(FreeCoinPanel->Find("inviteDescription"))
         .SetLocalized(LocalizeTableName::shop, "invite_description",
                       {Statics->InvitingFriendCoinReward, vipDays, Statics->InvitedFriendCoinReward});
-    // TODO(shop): the rewarded video for "+" Statics->VideoAdSceneCoinReward coins
+    const Button video(FreeCoinPanel->Find("video"));
+    video->SetActive(true);
+    video.SetLocalized(LocalizeTableName::shop, "free_coin_video", {Statics->VideoAdSceneCoinReward});
+    video.OnClick(*this, [this] { _adVideoHandler->ShowVideoFreeCoinAd(); });
     // TODO(social): the invitation's share sheet
 }
 

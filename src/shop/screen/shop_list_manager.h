@@ -8,6 +8,7 @@
 #include "core/purchase/in_app_purchase.h"
 #include "core/purchase/shop_tab.h"
 #include "engine/widgets.h"
+#include "lobby/ads/ad_video_handler.h"
 #include "lobby/top_bar/top_menu_controller.h"
 #include "realtime/data_object.h"
 
@@ -48,6 +49,7 @@ private:
     void FillFreeCoinPanel();
 
     Ref<TopMenuController> _topMenu = Find("topMenu")->Attach<TopMenuController>();
+    Ref<AdVideoHandler> _adVideoHandler = node().Attach<AdVideoHandler>();
     Toggle coinTab = Find("coinTab"), ticketTab = Find("ticketTab"), cardPackTab = Find("cardPackTab");
     Text txtVipDescription = Find("vipNote");
     Layout content = Find("coinPacks");

@@ -30,7 +30,9 @@ void ShopTicketListManager::OnEnable() {
     };
     _iapSystem->Initialized.Add(*this, rebuild);
     _iapSystem->InitializeFailed.Add(*this, [rebuild](const InitializeFailedEventArgs&) { rebuild(); });
-    _iapSystem->PurchaseFailed.Add(*this, [this](const PurchaseFailedEventArgs&) {
+    // Any product's failure is shown here, but a leftover's names none, and no one on this screen bought it.
+    _iapSystem->PurchaseFailed.Add(*this, [this](const PurchaseFailedEventArgs& args) {
+        if (args.ProductId.empty()) return;
         WaitingPanel::DisplayWaitingDialog(false);
         OpenShopDialog(FailPurchaseDialog);
     });

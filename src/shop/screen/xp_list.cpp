@@ -48,8 +48,10 @@ void XpManager::OnEnable() {
     };
     _iapSystem->Initialized.Add(*this, rebuild);
     _iapSystem->InitializeFailed.Add(*this, [rebuild](const InitializeFailedEventArgs&) { rebuild(); });
-    _iapSystem->PurchaseFailed.Add(*this,
-                                   [this](const PurchaseFailedEventArgs&) { OpenShopDialog(FailPurchaseDialog); });
+    // As on the ticket tab, a failure that names no product is a leftover's, which nobody here bought.
+    _iapSystem->PurchaseFailed.Add(*this, [this](const PurchaseFailedEventArgs& args) {
+        if (!args.ProductId.empty()) OpenShopDialog(FailPurchaseDialog);
+    });
     _iapSystem->PurchaseSucceeded.Add(*this, [](const PurchaseSucceededEventArgs& args) {
         if (ShopUtility::TryGetPurchaseType(args.ProductId) != PurchaseType::Xp) return;
         if (const auto network = NetworkManager::Instance()) network->SendRequest(CmdGetPlayerCoin);

@@ -89,8 +89,9 @@ void VipManager::Subscribe() {
         _iapSystem->Initialized.Add(*this, rebuild);
         _iapSystem->InitializeFailed.Add(*this, [rebuild](const InitializeFailedEventArgs&) { rebuild(); });
     }
-    _iapSystem->PurchaseFailed.Add(*this, [this](const PurchaseFailedEventArgs&) {
+    _iapSystem->PurchaseFailed.Add(*this, [this](const PurchaseFailedEventArgs& args) {
         if (!IsOpen()) return Release();
+        if (args.ProductId.empty()) return;  // A leftover's, which the dialog did not sell.
         WaitingPanel::DisplayWaitingDialog(false);
         ToastHelper::ShowToast(
             GetLocalizedString("toast_payment_process_error_string_value", LocalizeTableName::toast_message), false);
@@ -119,8 +120,9 @@ void VipManager::HideVipDialog() {
 void VipManager::SetSubscriptionPackageData() {
     for (const char* slot : kSlots) Find(slot)->SetActive(false);
     const bool native = Statics->UserRegion() == Region::Native;
+    // The walk goes as far as there are slots, so a hidden row uses one up.
     std::size_t slot = 0;
-    for (std::size_t row = 0; row < subscriptionShopData.size() && slot < kSlots.size(); ++row) {
+    for (std::size_t row = 0; row < std::min(subscriptionShopData.size(), kSlots.size()); ++row) {
         const SubscriptionShopItem& pack = subscriptionShopData[row];
         if (!pack.isVisible) continue;
         const Button button = Find(kSlots[slot++]);

@@ -34,6 +34,7 @@ Item {
         anchors { fill: parent; topMargin: 6; bottomMargin: 6 }
 
         Tappable {
+            id: portrait
             objectName: "openProfile"
             anchors { left: parent.left; leftMargin: 20; top: parent.top; topMargin: 16 }
             width: 104
@@ -43,7 +44,8 @@ Item {
         }
         Pill {
             objectName: "level"
-            anchors { horizontalCenter: parent.left; horizontalCenterOffset: 72; bottom: parent.bottom; bottomMargin: 12 }
+            // Worn on the portrait's lower edge, as the friends' rows wear it.
+            anchors { horizontalCenter: portrait.horizontalCenter; top: portrait.bottom; topMargin: -20 }
             height: 48
             size: Theme.fontMicro
             kind: "gold"

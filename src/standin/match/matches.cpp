@@ -94,8 +94,12 @@ void Matches::OnJoinFindMatch(const Request& request) {
         if (table->AnswerSearch(request.player, leagueId)) return;
         table->Leave(request.player);
     }
+    // Only a video watched since the last search buys the double score.
+    Account& account = _server.GetAccounts().At(request.player);
+    const bool doubleScore =
+        request.params.GetBool("doubleScore") && std::exchange(account.specialGameplayGranted, false);
     _matchmaker->Search(leagueId, {.player = request.player,
-                                   .doubleScore = request.params.GetBool("doubleScore"),
+                                   .doubleScore = doubleScore,
                                    .withTicket = request.params.GetBool("EnableSpecialGamePlayWithTicket")});
 }
 

@@ -98,6 +98,7 @@ void BookResult(Server& server, const League& league, const Occupant& person, bo
     if (person.bot != 0) return server.GetRankings().BookBot(person.bot, change);
     Account* account = server.GetAccounts().Find(person.player);
     if (!account) return;  // deleted during the match
+    account->endGameVideoCoins = league.endGameVideoCoins[won ? 0 : 1];
 
     account->score = std::max(0, account->score + change);
     server.GetRankings().Book(*account, change);

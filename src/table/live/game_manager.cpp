@@ -9,6 +9,7 @@
 #include "core/util/extension.h"
 #include "net/network_manager.h"
 #include "platform/log.h"
+#include "table/ads/end_game_free_coin_video.h"
 #include "table/cards/trick_collection.h"
 #include "table/live/hand_input.h"
 #include "table/live/left_match.h"
@@ -48,6 +49,7 @@ void GameManager::Awake() {
                (_state == GameState::Ready || _state == GameState::TryGetGroundStatus);
     };
     node().Attach<HandInput>(*this);
+    node().Attach<AdEndGameFreeCoinVideoHandler>();
     HearTheConnection();
     HearTheScreen();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ads/video_ads.h"
 #include "core/friend_game_tab.h"
 #include "core/match/match_config.h"
 #include "core/shell/custom_scene_manager.h"
@@ -23,6 +24,8 @@ constexpr Seconds kLongestExchange = 7s;
 
 void SpectatorGameManager::Awake() {
     Statics->SpectatorGameManager = this;
+    // No video is offered while watching, so none loads meanwhile.
+    node().Attach<VideoAdLoadingHandler>();
     Cards().ShowAllHands();
     Screen().ShowHintDialog(true, HintMode::WaitingForTable);
     NetworkManager::Instance()->GetInitializeSpectatorData();

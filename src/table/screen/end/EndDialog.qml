@@ -43,6 +43,13 @@ Dialog {
     Label { objectName: "description"; width: parent.width; size: Theme.fontSmall; color: Theme.muted }
     TeamBox { objectName: "team0"; winner: dialog.won }
     TeamBox { objectName: "team1"; winner: !dialog.won }
+    Button {
+        objectName: "freeCoinVideo"
+        property bool spent: false
+        width: parent.width
+        visible: false
+        icon: spent ? "check" : "video"
+    }
     ButtonRow {
         Button { objectName: "showScores"; kind: "lapis"; icon: "score"; text: qsTrId("gameplay/scores") }
         Button { objectName: "mainMenu"; icon: "home"; text: qsTrId("gameplay/main_menu") }

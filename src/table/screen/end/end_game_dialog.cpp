@@ -9,6 +9,7 @@
 #include "core/statics.h"
 #include "core/util/extension.h"
 #include "engine/particles.h"
+#include "table/ads/end_game_free_coin_video.h"
 #include "table/screen/player_panel.h"
 
 namespace korvel {
@@ -54,7 +55,10 @@ void EndGameDialog::Show(const MatchSummary& summary, bool won, std::array<int, 
         Text(box->Find("cupScore")).SetText(summary.cupScores[team]);
         Text(box->Find("coins")).SetText(std::to_string(summary.coins));
     }
-    // TODO(shop): offer the video for extra coins as the league's settings say
+    // Only the live table has the video's handler.
+    const auto video = Find("freeCoinVideo");
+    video->SetActive(false);
+    if (!summary.isWatched) video->Attach<GamePlayFreeCoinAdDataController>()->InitilalizeButton(won);
 
     CustomSceneManager::OpenDialog(&node());
     won ? Celebrate() : BaseSoundManager::PlayLoseSound();

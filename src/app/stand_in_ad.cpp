@@ -1,0 +1,52 @@
+#include "app/stand_in_ad.h"
+
+#include "engine/scenes.h"
+#include "engine/task.h"
+#include "engine/widgets.h"
+
+namespace korvel {
+namespace {
+
+Task<> RunBar(Ref<Node> overlay, Seconds length) {
+    const Seconds start = Time::Real();
+    while (Time::Real() - start < length) {
+        overlay->Set("progress", static_cast<float>((Time::Real() - start) / length));
+        co_await NextFrame();
+    }
+    overlay->Set("progress", 1.0f);
+    overlay->Set("ended", true);
+}
+
+}  // namespace
+
+void StandInAd::Present(platform::TestAdShow show) {
+    if (_overlay) Finish(platform::TestAdOutcome::Skipped);
+    constexpr float kAboveEverything = -200;
+    _show = std::move(show);
+    _overlay = Scenes().SpawnKept("app/StandInAd.qml");
+    _overlay->SetDepth(kAboveEverything);
+    _overlay->SetActive(true);
+    Text(_overlay->Find("network")).SetText(_show.network);
+    Text(_overlay->Find("placement")).SetText(_show.unitId);
+    const auto leave = _overlay->Find("leaveDialog");
+    leave->Set("title", _show.leaveDialogTitle);
+    Text(leave->Find("leaveText")).SetText(_show.leaveDialogDescription);
+    Button(_overlay->Find("skip")).OnClick(*_overlay, [this] { OnSkip(); });
+    Button(_overlay->Find("close")).OnClick(*_overlay, [this] { Finish(platform::TestAdOutcome::Watched); });
+    Button(leave->Find("stay")).OnClick(*_overlay, [this] { _overlay->Set("asking", false); });
+    Button(leave->Find("leave")).OnClick(*_overlay, [this] { Finish(platform::TestAdOutcome::LeftEarly); });
+    _overlay->Run(RunBar(_overlay, kLength));
+}
+
+// A network that asks before letting the player go asks here too.
+void StandInAd::OnSkip() {
+    if (_show.leaveDialogTitle.empty()) return Finish(platform::TestAdOutcome::Skipped);
+    _overlay->Set("asking", true);
+}
+
+void StandInAd::Finish(platform::TestAdOutcome outcome) {
+    std::exchange(_overlay, {})->Destroy();
+    if (const auto finish = std::exchange(_show.finish, {})) finish(outcome);
+}
+
+}  // namespace korvel

@@ -1,0 +1,260 @@
+#include "platform/ad_networks.h"
+
+#include <set>
+#include <sstream>
+#include <thread>
+
+namespace korvel::platform {
+
+using namespace std::chrono_literals;
+
+struct TestAdNetworks::Network {
+    TestAdNetworks& owner;
+    std::string name;
+
+    TestAdBehaviour Behaviour() const { return owner.BehaviourOf(name); }
+    void Later(std::chrono::milliseconds delay, std::function<void()> callback) const {
+        owner._executor(delay, std::move(callback));
+    }
+    void Present(std::string unitId, std::function<void(TestAdOutcome)> finish, std::string leaveTitle = {},
+                 std::string leaveText = {}) const {
+        owner.Present({name, std::move(unitId), std::move(leaveTitle), std::move(leaveText), std::move(finish)});
+    }
+};
+
+namespace {
+
+class TestAdmobAd final : public AdmobRewardedAd, public std::enable_shared_from_this<TestAdmobAd> {
+public:
+    TestAdmobAd(const TestAdNetworks::Network& network, std::string unitId)
+        : _network(network), _unitId(std::move(unitId)) {}
+
+    bool CanShowAd() const override { return !_shown; }
+
+    void Show(std::function<void()> onUserEarnedReward) override {
+        _shown = true;
+        auto self = shared_from_this();
+        if (_network.Behaviour() == TestAdBehaviour::FailToShow) {
+            return _network.Later(0ms, [self] { self->OnAdFullScreenContentFailed("The ad could not be shown"); });
+        }
+        _network.Present(_unitId, [self, reward = std::move(onUserEarnedReward)](TestAdOutcome outcome) {
+            self->_network.Later(0ms, [self, reward, watched = outcome == TestAdOutcome::Watched] {
+                self->OnAdFullScreenContentOpened();
+                self->OnAdImpressionRecorded();
+                if (watched) reward();
+                self->OnAdFullScreenContentClosed();
+            });
+        });
+    }
+
+private:
+    const TestAdNetworks::Network& _network;
+    std::string _unitId;
+    bool _shown = false;
+};
+
+class TestAdmob final : public AdmobSdk {
+public:
+    explicit TestAdmob(TestAdNetworks::Network network) : _network(std::move(network)) {}
+
+    void SetTestDeviceIds(std::vector<std::string>) override {}
+    void Initialize(std::function<void()> onInitialized) override { _network.Later(0ms, std::move(onInitialized)); }
+    void LoadRewardedAd(const std::string& unitId, LoadCallback onLoaded) override {
+        const bool fills = _network.Behaviour() != TestAdBehaviour::FailToLoad;
+        auto ad = std::make_shared<TestAdmobAd>(_network, unitId);
+        _network.Later(_network.owner.FillDelay(), [=] { fills ? onLoaded(ad, "") : onLoaded(nullptr, "No fill"); });
+    }
+    void SetMediationConsentNonBehavioral() override {}
+
+private:
+    TestAdNetworks::Network _network;
+};
+
+class TestAdivery final : public AdiverySdk {
+public:
+    explicit TestAdivery(TestAdNetworks::Network network) : _network(std::move(network)) {}
+
+    // A new start of the application: nothing is loaded yet.
+    void Configure(const std::string&) override {
+        const std::scoped_lock lock(_lock);
+        _loaded.clear();
+    }
+    void PrepareRewardedAd(const std::string& placementId) override {
+        const bool fills = _network.Behaviour() != TestAdBehaviour::FailToLoad;
+        _network.Later(_network.owner.FillDelay(), [this, placementId, fills] {
+            {
+                const std::scoped_lock lock(_lock);
+                if (fills) {
+                    _loaded.insert(placementId);
+                } else {
+                    _loaded.erase(placementId);
+                }
+            }
+            if (!fills) return Tell([](const AdiveryListener& listener) { listener.onError("No fill"); });
+            Tell([&](const AdiveryListener& listener) { listener.onRewardedAdLoaded(placementId); });
+        });
+    }
+    bool IsLoaded(const std::string& placementId) const override {
+        const std::scoped_lock lock(_lock);
+        return _loaded.contains(placementId);
+    }
+    void Show(const std::string& placementId) override {
+        {
+            const std::scoped_lock lock(_lock);
+            _loaded.erase(placementId);
+        }
+        if (_network.Behaviour() == TestAdBehaviour::FailToShow) {
+            return _network.Later(0ms, [this] {
+                Tell([](const AdiveryListener& listener) { listener.onError("The ad could not be shown"); });
+            });
+        }
+        _network.Present(placementId, [this, placementId](TestAdOutcome outcome) {
+            _network.Later(0ms, [this, placementId, rewarded = outcome == TestAdOutcome::Watched] {
+                Tell([&](const AdiveryListener& listener) { listener.onRewardedAdClosed(placementId, rewarded); });
+            });
+        });
+    }
+    void AddListener(std::shared_ptr<AdiveryListener> listener) override {
+        const std::scoped_lock lock(_lock);
+        _listeners.push_back(std::move(listener));
+    }
+    void RemoveListener(const std::shared_ptr<AdiveryListener>& listener) override {
+        const std::scoped_lock lock(_lock);
+        std::erase(_listeners, listener);
+    }
+
+private:
+    void Tell(const std::function<void(const AdiveryListener&)>& call) const {
+        std::vector<std::shared_ptr<AdiveryListener>> listeners;
+        {
+            const std::scoped_lock lock(_lock);
+            listeners = _listeners;
+        }
+        for (const auto& listener : listeners) call(*listener);
+    }
+
+    TestAdNetworks::Network _network;
+    mutable std::mutex _lock;
+    std::set<std::string> _loaded;
+    std::vector<std::shared_ptr<AdiveryListener>> _listeners;
+};
+
+class TestDeemaVideo final : public DeemaVideo, public std::enable_shared_from_this<TestDeemaVideo> {
+public:
+    TestDeemaVideo(const TestAdNetworks::Network& network, DeemaVideoSettings settings)
+        : _network(network), _settings(std::move(settings)) {}
+
+    void Load() {
+        const bool fills = _network.Behaviour() != TestAdBehaviour::FailToLoad;
+        _network.Later(_network.owner.FillDelay(), [self = shared_from_this(), fills] {
+            fills ? self->_settings.onReady() : self->_settings.onError("No fill");
+        });
+    }
+
+    void Play() override {
+        auto self = shared_from_this();
+        if (_network.Behaviour() == TestAdBehaviour::FailToShow) {
+            return _network.Later(0ms, [self] { self->_settings.onDismiss(); });
+        }
+        _network.Present(
+            _settings.placementId,
+            [self](TestAdOutcome outcome) {
+                self->_network.Later(0ms, [self, watched = outcome == TestAdOutcome::Watched] {
+                    self->_settings.onComplete(watched);
+                    watched ? self->_settings.onDismiss() : self->_settings.onPlayRequestCancelled();
+                });
+            },
+            _settings.leaveDialogTitle, _settings.leaveDialogDescription);
+    }
+
+private:
+    const TestAdNetworks::Network& _network;
+    DeemaVideoSettings _settings;
+};
+
+class TestDeema final : public DeemaSdk {
+public:
+    explicit TestDeema(TestAdNetworks::Network network) : _network(std::move(network)) {}
+
+    void Initialize(const std::string&) override {}
+    std::shared_ptr<DeemaVideo> Build(DeemaVideoSettings settings) override {
+        const bool preload = !settings.preloadDisabled;
+        auto video = std::make_shared<TestDeemaVideo>(_network, std::move(settings));
+        if (preload) video->Load();
+        return video;
+    }
+
+private:
+    TestAdNetworks::Network _network;
+};
+
+}  // namespace
+
+TestAdNetworks::TestAdNetworks(AdCallbackExecutor executor, std::chrono::milliseconds fillDelay)
+    : _executor(std::move(executor)),
+      _fillDelay(fillDelay),
+      _admob(std::make_unique<TestAdmob>(Network{*this, "admob"})),
+      _adivery(std::make_unique<TestAdivery>(Network{*this, "adivery"})),
+      _deema(std::make_unique<TestDeema>(Network{*this, "deema"})) {}
+
+TestAdNetworks::~TestAdNetworks() = default;
+
+AdCallbackExecutor TestAdNetworks::ThreadExecutor() {
+    return [](std::chrono::milliseconds delay, std::function<void()> callback) {
+        std::thread([delay, callback = std::move(callback)] {
+            std::this_thread::sleep_for(delay);
+            callback();
+        }).detach();
+    };
+}
+
+void TestAdNetworks::Configure(const std::string& behaviours) {
+    std::istringstream list(behaviours);
+    for (std::string item; std::getline(list, item, ',');) {
+        const auto equals = item.find('=');
+        if (equals == std::string::npos) continue;
+        const std::string value = item.substr(equals + 1);
+        SetBehaviour(item.substr(0, equals), value == "fail-load"   ? TestAdBehaviour::FailToLoad
+                                             : value == "fail-show" ? TestAdBehaviour::FailToShow
+                                                                    : TestAdBehaviour::Fill);
+    }
+}
+
+void TestAdNetworks::SetBehaviour(const std::string& network, TestAdBehaviour behaviour) {
+    const std::scoped_lock lock(_lock);
+    _behaviours[network] = behaviour;
+}
+
+void TestAdNetworks::SetPresenter(Presenter presenter) {
+    const std::scoped_lock lock(_lock);
+    _presenter = std::move(presenter);
+}
+
+TestAdBehaviour TestAdNetworks::BehaviourOf(const std::string& network) const {
+    const std::scoped_lock lock(_lock);
+    const auto found = _behaviours.find(network);
+    return found == _behaviours.end() ? TestAdBehaviour::Fill : found->second;
+}
+
+// Nobody to watch it: the ad is skipped.
+void TestAdNetworks::Present(TestAdShow show) const {
+    Presenter presenter;
+    {
+        const std::scoped_lock lock(_lock);
+        presenter = _presenter;
+    }
+    if (!presenter) return show.finish(TestAdOutcome::Skipped);
+    presenter(std::move(show));
+}
+
+AdmobSdk& TestAdNetworks::Admob() {
+    return *_admob;
+}
+AdiverySdk& TestAdNetworks::Adivery() {
+    return *_adivery;
+}
+DeemaSdk& TestAdNetworks::Deema() {
+    return *_deema;
+}
+
+}  // namespace korvel::platform

@@ -1,0 +1,133 @@
+// The phone's rewarded-video networks as the ad adapters see them: just the calls and callbacks that they use. On the
+// desktop one test network stands behind all three; it fills, fails to load or fails to show as it is set, and shows
+// its ads on a presenter that the application hands in.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace korvel::platform {
+
+// Where a network's callbacks run: in a window on a thread of the network's own, under test when the test says.
+using AdCallbackExecutor = std::function<void(std::chrono::milliseconds delay, std::function<void()> callback)>;
+
+class AdmobRewardedAd {
+public:
+    virtual ~AdmobRewardedAd() = default;
+    virtual bool CanShowAd() const = 0;
+    virtual void Show(std::function<void()> onUserEarnedReward) = 0;
+
+    std::function<void()> OnAdFullScreenContentOpened, OnAdFullScreenContentClosed, OnAdImpressionRecorded, OnAdClicked,
+        OnAdPaid;
+    std::function<void(const std::string& error)> OnAdFullScreenContentFailed;
+};
+
+class AdmobSdk {
+public:
+    using LoadCallback = std::function<void(std::shared_ptr<AdmobRewardedAd> ad, const std::string& error)>;
+
+    virtual ~AdmobSdk() = default;
+    virtual void SetTestDeviceIds(std::vector<std::string> ids) = 0;
+    virtual void Initialize(std::function<void()> onInitialized) = 0;
+    virtual void LoadRewardedAd(const std::string& unitId, LoadCallback onLoaded) = 0;
+    // What the mediation network may do with the player's data.
+    virtual void SetMediationConsentNonBehavioral() = 0;
+};
+
+// Every listener hears the events of every placement.
+struct AdiveryListener {
+    std::function<void(const std::string& reason)> onError;
+    std::function<void(const std::string& placementId)> onRewardedAdLoaded;
+    std::function<void(const std::string& placementId, bool isRewarded)> onRewardedAdClosed;
+};
+
+class AdiverySdk {
+public:
+    virtual ~AdiverySdk() = default;
+    virtual void Configure(const std::string& appId) = 0;
+    virtual void PrepareRewardedAd(const std::string& placementId) = 0;
+    virtual bool IsLoaded(const std::string& placementId) const = 0;
+    virtual void Show(const std::string& placementId) = 0;
+    virtual void AddListener(std::shared_ptr<AdiveryListener> listener) = 0;
+    virtual void RemoveListener(const std::shared_ptr<AdiveryListener>& listener) = 0;
+};
+
+struct DeemaVideoSettings {
+    std::string placementId;
+    bool preloadDisabled = false;
+    std::string leaveDialogTitle, leaveDialogDescription;  // asked when the player leaves a video early
+    std::function<void(bool completed)> onComplete;
+    std::function<void(const std::string& error)> onError;
+    std::function<void()> onReady, onDismiss, onPlayRequestCancelled;
+};
+
+class DeemaVideo {
+public:
+    virtual ~DeemaVideo() = default;
+    virtual void Play() = 0;
+
+    bool isLoaded = false;  // kept by its owner
+};
+
+class DeemaSdk {
+public:
+    virtual ~DeemaSdk() = default;
+    virtual void Initialize(const std::string& appId) = 0;
+    virtual std::shared_ptr<DeemaVideo> Build(DeemaVideoSettings settings) = 0;
+};
+
+enum class TestAdBehaviour { Fill, FailToLoad, FailToShow };
+enum class TestAdOutcome { Watched, Skipped, LeftEarly };
+
+// One ad on screen. The presenter calls `finish` once, on the main thread.
+struct TestAdShow {
+    std::string network, unitId;
+    std::string leaveDialogTitle, leaveDialogDescription;  // empty: Skip needs no confirmation
+    std::function<void(TestAdOutcome)> finish;
+};
+
+class TestAdNetworks {
+public:
+    using Presenter = std::function<void(TestAdShow)>;
+
+    // The callbacks of the networks go to `executor`; a new ad fills after `fillDelay`.
+    TestAdNetworks(AdCallbackExecutor executor, std::chrono::milliseconds fillDelay);
+    ~TestAdNetworks();
+
+    // Runs each callback on a thread of its own after its delay.
+    static AdCallbackExecutor ThreadExecutor();
+    // "admob=fail-load,deema=fail-show,adivery=fill"; unnamed networks fill.
+    void Configure(const std::string& behaviours);
+
+    void SetBehaviour(const std::string& network, TestAdBehaviour behaviour);
+    void SetPresenter(Presenter presenter);
+
+    std::chrono::milliseconds FillDelay() const { return _fillDelay; }
+
+    AdmobSdk& Admob();
+    AdiverySdk& Adivery();
+    DeemaSdk& Deema();
+
+    struct Network;
+
+private:
+    friend struct Network;
+    TestAdBehaviour BehaviourOf(const std::string& network) const;
+    void Present(TestAdShow show) const;
+
+    AdCallbackExecutor _executor;
+    std::chrono::milliseconds _fillDelay;
+    mutable std::mutex _lock;
+    std::map<std::string, TestAdBehaviour> _behaviours;
+    Presenter _presenter;
+    std::unique_ptr<AdmobSdk> _admob;
+    std::unique_ptr<AdiverySdk> _adivery;
+    std::unique_ptr<DeemaSdk> _deema;
+};
+
+}  // namespace korvel::platform
