@@ -273,6 +273,25 @@ TEST_F(FriendTables, OnlyAVipCreatesAndBecomingOneOpensTheButton) {
     EXPECT_FALSE(IsShown("vipLock"));
 }
 
+// A server that no longer seats the player (its exit was lost, or the table was never its own) says nothing to a
+// leave; the screen lets the table go all the same, or the player could never get out.
+TEST_F(FriendTables, ALeaveThatTheServerNeverAnswersStillFreesTheScreen) {
+    SignIn();
+    OpenScreen();
+    Tap("createTab");
+    Tap("create");
+    WaitFor("tablePanel");
+    Wire().tamper = [](const DataObject& frame) { return frame.GetString("t") != "userExit"; };
+    PressBack();
+    WaitFor("alreadyJoinDialog");
+    Tap("alreadyJoinDialog/leave");
+    RunUntil([] { return !Statics->FriendRoom; }, 10s);
+    WaitFor("createPanel");
+    EXPECT_FALSE(IsShown("tablePanel"));
+    PressBack();
+    WaitForScene(SceneNames::MainMenu);
+}
+
 // The subscription may not survive a lost connection; a screen that trusted it would list nothing.
 TEST_F(FriendTables, ALostConnectionForgetsTheSubscription) {
     SignIn();

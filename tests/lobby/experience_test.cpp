@@ -1,4 +1,6 @@
 // The top bar's experience: the bar against the level's need, and the booster's countdown below it.
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "core/data/player_profile_manager.h"
@@ -17,6 +19,9 @@ TEST(RemainingXpTime, ShowsTwoUnitsInTheBoostersWords) {
         {59 * 60 + 59, "59 دقیقه 59 ثانیه"},
         {59, "59 ثانیه"},
         {3600, "1 ساعت 0 دقیقه"},
+        // A time beyond any clock is held at the largest that an int of seconds holds.
+        {std::numeric_limits<double>::infinity(), "24855 روز 3 ساعت"},
+        {1e300, "24855 روز 3 ساعت"},
         {0.5, nullptr},
         {0, nullptr},
         {-3, nullptr},

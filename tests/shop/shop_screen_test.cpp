@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -229,6 +231,19 @@ TEST_F(VipDialog, VipTimeBoughtFromTheBadgeShowsItsCountdown) {
     EXPECT_TRUE(game.IsShown("vipDialog/remaining"));
     EXPECT_FALSE(game.TextOf("vipDialog/remaining").empty());
     EXPECT_FALSE(WaitingPanel::IsDisplayed());
+}
+
+// A subscription that the server says began at the earliest time fills its bar by the time left, without overflow.
+TEST_F(VipDialog, ASubscriptionOfAnyLengthFillsItsBarByTheTimeLeft) {
+    Profile().isVip = true;
+    Profile().startOfSubscription = std::numeric_limits<int>::min();
+    Profile().endOfSubscription = static_cast<int>(Statics->ServerTimeMilliSec / 1000) + 86400;
+    game.Tap("vipButton");
+    game.WaitFor("vipDialog");
+    game.RunFor(1.5s);
+    const float fill = game.Find("vipDialog/fill")->Get<float>("fill");
+    EXPECT_GT(fill, 0);
+    EXPECT_LT(fill, 0.001f);
 }
 
 // Closed by the back key, the dialog no longer hears the purchase system; it did when open.

@@ -96,6 +96,21 @@ VideoAdRetryLoadingStrategy::~VideoAdRetryLoadingStrategy() {
     _cts.Cancel();
 }
 
+namespace {
+
+// A coroutine of its own, so that what it needs lives in its frame rather than in a lambda that may be gone.
+Task<> LoadOnce(Ref<VideoAdvertisement> target, AdUnitType adUnitType) {
+    try {
+        Log::Info("Retry loading video ad: {}, {}", target->PlatformNameOrEmpty(), adUnitType.Name);
+        target->RequestToLoadAd(adUnitType);
+    } catch (const std::exception& error) {
+        Log::Warning("Loading a video ad failed: {}", error.what());
+    }
+    co_return;
+}
+
+}  // namespace
+
 void VideoAdRetryLoadingStrategy::Load(VideoAdvertisement& adapter, AdUnitType adUnitType,
                                        const AdPlatformSetting& setting) {
     RetrySystem::Schedule schedule{.initialDelayInMilliSeconds = std::chrono::milliseconds(setting.InitialDelay),
@@ -103,15 +118,7 @@ void VideoAdRetryLoadingStrategy::Load(VideoAdvertisement& adapter, AdUnitType a
     for (int interval : setting.Intervals) schedule.intervalInMilliSeconds.emplace_back(interval);
     Ref<VideoAdvertisement> target(&adapter);
     Run(RetrySystem::Retry(
-        [target, adUnitType]() -> Task<> {
-            try {
-                Log::Info("Retry loading video ad: {}, {}", target->PlatformNameOrEmpty(), adUnitType.Name);
-                target->RequestToLoadAd(adUnitType);
-            } catch (const std::exception& error) {
-                Log::Warning("Loading a video ad failed: {}", error.what());
-            }
-            co_return;
-        },
+        [target, adUnitType] [[clang::coro_wrapper]] () -> Task<> { return LoadOnce(target, adUnitType); },
         [target, adUnitType] { return target && !target->IsLoaded(adUnitType); }, std::move(schedule), _cts));
 }
 

@@ -136,6 +136,12 @@ void CustomSceneManager::Back() {
             return;
         }
     }
+    // Every lobby scene lies over the main menu, also one reached with nothing behind it (from the loading screen):
+    // the exit question is the main menu's, and nobody elsewhere would answer it.
+    if (const auto active = GetActiveScene(); active != SceneNames::MainMenu && IsWayBack(active)) {
+        Scenes().LoadAsync(SceneNames::MainMenu);
+        return;
+    }
     navigation->exitRequested();
 }
 

@@ -28,7 +28,8 @@ public:
     static void BackMainDialog();
     static bool IsShowingMainDialog();
 
-    // Closes the top dialog, else returns to the previous scene, else raises ExitRequested. Does nothing while busy.
+    // Closes the top dialog, else returns to the previous scene or, from a lobby scene, to the main menu, else raises
+    // ExitRequested. Does nothing while busy.
     static void Back();
 
     // Closes this dialog wherever it lies in the stack, also while busy. Does nothing to one that is not open.

@@ -1,6 +1,8 @@
 #include "lobby/top_bar/remaining_xp_time.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <fmt/core.h>
 
@@ -21,7 +23,8 @@ std::string Two(long long big, std::string_view bigWord, long long small, std::s
 
 std::optional<std::string> RemainingXpTime::TimeText(double remainingSeconds) {
     if (!(remainingSeconds > 0)) return std::nullopt;
-    const auto whole = static_cast<long long>(remainingSeconds);
+    // From the server, and so of any size; beyond a long long the cast itself would be undefined.
+    const auto whole = static_cast<long long>(std::min(remainingSeconds, double(std::numeric_limits<int>::max())));
     const long long days = whole / 86400, hours = whole / 3600 % 24, minutes = whole / 60 % 60, seconds = whole % 60;
     if (days > 0) return Two(days, kDay, hours, kHour);
     if (hours > 0) return Two(hours, kHour, minutes, kMinute);

@@ -178,7 +178,8 @@ void VipManager::UpdateUI() {
     const bool vip = Profile().CheckPlayerIsVip();
     StopCountdown();
     if (vip) {
-        _totalSecs = Profile().endOfSubscription - Profile().startOfSubscription;
+        // Both are the server's, so the difference may not fit an int.
+        _totalSecs = static_cast<double>(Profile().endOfSubscription) - Profile().startOfSubscription;
         if (IsOpen()) timer = Run(SetRemainingTime());
     } else {
         Profile().isVip = false;

@@ -18,6 +18,8 @@ namespace korvel {
 namespace {
 
 constexpr auto kDialogs = LocalizeTableName::script_dialogs_messages;
+// Longer than a server takes to tell of an exit.
+constexpr Seconds kLeaveAnswerWait = 5s;
 
 int LocalPlayerId() {
     return PlayerProfileManager::playerProfile->playerId;
@@ -209,6 +211,13 @@ void FriendGame::LeaveRoom() {
     _leavingReason = LeavingReason::None;
     if (const auto network = NetworkManager::Instance()) network->LeaveFriendRoomRequest();
     if (CustomSceneManager::IsTopDialog(_alreadyJoinDialog)) CustomSceneManager::CloseDialog(_alreadyJoinDialog);
+    // A server that no longer seats the player there (its exit was lost) says nothing to the leave; without its word
+    // the table is let go here, or back would only ask again.
+    if (const auto room = Statics->FriendRoom) {
+        RunAfter(kLeaveAnswerWait, [this, id = room->id] {
+            if (Statics->FriendRoom && Statics->FriendRoom->id == id) OnTableLeft();
+        });
+    }
 }
 
 // Back closes whatever is open first, so that the question never stacks over itself or a dialog.

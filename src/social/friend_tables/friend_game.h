@@ -85,7 +85,7 @@ private:
     void UpdateSeats(const FriendMatchDTO& table, bool joining);
     void DrawSeat(PlayerType seat, const PlayerDTO& player, bool canShake);
     void SwapOrKick(PlayerType seat, bool isKick);
-    void OnTableLeft(const realtime::User& user, realtime::RoomPtr room);
+    void OnTableLeft();
     Task<> HandleRoomUpdate(realtime::RoomPtr room);
     Task<> HandleUserLeft(realtime::RoomPtr room, realtime::UserPtr user);
     void DeleteOrLeave();

@@ -216,7 +216,7 @@ Task<> FriendGame::HandleUserLeft(realtime::RoomPtr room, realtime::UserPtr user
     if (IsLocalPlayer(*user)) {
         // A started match takes its players to its own table; their exit from this room is nothing to tell.
         if (Extension::GetRoomVariable<bool>(room, "gameStarted", false)) _leavingReason = LeavingReason::None;
-        OnTableLeft(*user, room);
+        OnTableLeft();
         co_return;
     }
     const auto table = co_await ReadTable(room);
@@ -230,7 +230,7 @@ Task<> FriendGame::HandleUserLeft(realtime::RoomPtr room, realtime::UserPtr user
     if (const auto network = NetworkManager::Instance()) network->LeaveFriendRoomRequest();
 }
 
-void FriendGame::OnTableLeft(const realtime::User&, realtime::RoomPtr) {
+void FriendGame::OnTableLeft() {
     const LeavingReason reason = std::exchange(_leavingReason, LeavingReason::None);
     // A host comes back to the rules of a new table.
     if (_table && _table->IsHost(LocalPlayerId())) OnLoadDefaultTab->tab = Tab::Create;

@@ -47,6 +47,23 @@ TEST_F(Navigation, BackRetracesTheScenesButNeverReturnsToATable) {
     EXPECT_EQ(exitRequests, 1);
 }
 
+// A lobby scene reached with nothing behind it, as from the loading screen, still leads to the main menu: the exit
+// question is the main menu's alone, and elsewhere nobody would answer it.
+TEST_F(Navigation, BackFromASceneWithNothingBehindItReachesTheMainMenu) {
+    Open("Loading");
+    Navigator::Flush();  // as a new session does
+    Open("Shop");
+    ASSERT_EQ(Navigator::GetActiveScene(), "Shop");
+
+    EXPECT_EQ(SceneAfterBack(), "MainMenu");
+    EXPECT_EQ(exitRequests, 0);
+    EXPECT_EQ(SceneAfterBack(), "MainMenu");
+    EXPECT_EQ(exitRequests, 1);
+    Open("GamePlay");
+    Navigator::Flush();
+    EXPECT_EQ(SceneAfterBack(), "GamePlay") << "a table has its own way out";
+}
+
 TEST_F(Navigation, BackHidesOnlyTheDialogItPops) {
     const auto a = engine.Root()->Spawn(), b = engine.Root()->Spawn();
     Navigator::OpenDialog(a);

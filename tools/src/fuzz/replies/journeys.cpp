@@ -10,10 +10,12 @@
 #include "core/statics.h"
 #include "engine/application.h"
 #include "engine/localization.h"
+#include "engine/virtual_list.h"
 #include "net/account/account_manager.h"
 #include "net/network_manager.h"
 #include "standin/match/guest.h"
 #include "standin/players.h"
+#include "standin/rooms.h"
 #include "standin/tournaments.h"
 #include "support/journeys.h"
 #include "support/table_player.h"
@@ -288,6 +290,200 @@ void RewardsAndRankings(Game& game) {
     game.RunFor(2s);
 }
 
+// --- Friends
+
+constexpr standin::PlayerId kResident = 500;
+
+void AllowFriends(Game& game) {
+    game.Server()
+        .GetCatalogue()
+        .loginData.Put("isFriendListActive", 1)
+        .Put("minLevelUsingFriendList", 0)
+        .Put("SearchingFriendsByNameIsActive", true)
+        .Put("MaxPlayerCountInFriendSearch", 50);
+}
+
+void MakeFriends(Game& game, standin::PlayerId one, standin::PlayerId other) {
+    auto& accounts = game.Server().GetAccounts();
+    accounts.At(one).buddies.push_back(other);
+    accounts.At(other).buddies.push_back(one);
+    accounts.Save();
+}
+
+// The rows of a list on show, from the top, once it has some.
+std::vector<Ref<Node>> Rows(Game& game, std::string_view list) {
+    std::vector<Ref<Node>> rows;
+    game.RunUntil(
+        [&] {
+            rows.clear();
+            if (!game.IsShown(list)) return false;
+            const VirtualList view = game.Find(list);
+            for (int index = view.Window().first; index <= view.Window().last; ++index) {
+                if (const Ref<Node> row = view.BoundRow(index)) rows.push_back(row);
+            }
+            return !rows.empty();
+        },
+        15s);
+    return rows;
+}
+
+void TapInFirstRow(Game& game, std::string_view list, std::string_view control) {
+    game.Tap(Rows(game, list).front()->Find(control));
+    game.RunFor(0.6s);
+}
+
+// Searches by id and by name, adds residents, who accept, takes a request, removes a friend, and sees profiles.
+void Friends(Game& game) {
+    AllowFriends(game);
+    const Account& account = StoreRegular(game);
+    Neighbour neighbour(game);
+    FinishLoading(game);
+    neighbour.client.SendExtension("BuddyServerRequest",
+                                   {{"cmd", "addBuddyRequest"}, {"targetBuddyPlayerID", account.id}});
+    Choose(game, {"friends", "findFriendsTab"});
+    game.Type("searchUserField", std::to_string(kResident));
+    Choose(game, {"searchButton"});
+    TapInFirstRow(game, "searchedBuddyList", "add");
+    Choose(game, {"searchByName"});
+    game.Type("searchUserField", "Siavash");
+    Choose(game, {"searchButton"});
+    TapInFirstRow(game, "searchedBuddyList", "add");
+    Choose(game, {"requestTab"});
+    TapInFirstRow(game, "tempBuddyList", "accept");
+    Choose(game, {"friendsTab"});
+    game.RunFor(6s);  // for the residents to answer
+    TapInFirstRow(game, "myBuddyList", "remove");
+    Choose(game, {"removeDialog/yes"});
+    game.Tap(Rows(game, "myBuddyList").front());
+    game.RunUntil([] { return Scenes().IsLoaded(SceneNames::Profile); }, 15s);
+    game.RunFor(2s);
+    game.PressBack();
+    game.RunFor(1s);
+    game.PressBack();
+    game.WaitForScene(SceneNames::MainMenu);
+    Choose(game, {"profile", "editAvatar", "avatar5", "fit"});
+    game.PressBack();
+    game.RunFor(1s);
+    game.PressBack();
+    game.WaitForScene(SceneNames::MainMenu);
+    Choose(game, {"invite"});
+    game.RunFor(2s);
+}
+
+// The number of the friend table that the neighbour hosts.
+int HostElsewhere(Game& game, Neighbour& host) {
+    host.account.level = 5;
+    host.account.endOfSubscription = static_cast<int>(game.Server().UnixTime()) + 86400;
+    const int id = game.Server().GetRooms().NextId();
+    host.client.SendExtension("friendMatch", {{"command", "createRoom"},
+                                              {"game_mode", "Standard"},
+                                              {"shuffleMode", "Normal"},
+                                              {"targetScore", 330},
+                                              {"entranceFee", 100},
+                                              {"minLevelEntry", 1},
+                                              {"speedMode", "Normal"},
+                                              {"isTableSilent", false},
+                                              {"isTablePrivate", false}});
+    game.RunUntil([&] { return game.Server().GetRooms().Find(id) != nullptr; }, 15s);
+    return id;
+}
+
+// Of the level that friend tables ask for.
+Account& StoreSeasoned(Game& game, bool isVip) {
+    Account& account = StoreRegular(game);
+    account.level = 5;
+    if (isVip) account.endOfSubscription = static_cast<int>(game.Server().UnixTime()) + 86400;
+    return account;
+}
+
+// At the level where the players' group is first announced.
+void FinishLoadingSeasoned(Game& game) {
+    FinishLoading(game);
+    game.RunFor(1s);
+    if (game.IsShown("announcementDialog")) game.PressBack();
+    game.RunFor(1s);
+}
+
+// From the countdown of a friend table that starts to a while into its match.
+void PlayTheFriendMatch(Game& game) {
+    game.WaitFor("countdown", 15s);
+    game.WaitForScene(SceneNames::GamePlay, 15s);
+    game.RunFor(10s);
+}
+
+// Creates a table, seats a neighbour who comes by its number, swaps and kicks, invites from an empty seat, and starts
+// with a resident's bot.
+void HostingAFriendTable(Game& game) {
+    AllowFriends(game);
+    const Account& account = StoreSeasoned(game, true);
+    Neighbour neighbour(game);
+    MakeFriends(game, account.id, neighbour.account.id);
+    MakeFriends(game, account.id, kResident);
+    FinishLoadingSeasoned(game);
+    Choose(game, {"friendTables", "createTab", "create"});
+    game.WaitFor("tablePanel", 15s);
+    const int number = std::stoi(game.TextOf("tablePanel/tableId").substr(1));
+    Choose(game, {"start"});  // alone, which is too few
+    game.RunFor(2s);
+    if (game.IsShown("alarmDialog")) Choose(game, {"alarmDialog/ok"});
+    const auto come = [&] {
+        neighbour.client.SendExtension("friendMatch", {{"command", "joinRoom"}, {"roomId", number}});
+        game.RunUntil([&] { return game.CanTouch("Player2/kick"); }, 15s);
+    };
+    come();
+    Choose(game, {"Player2/swap"});
+    game.RunUntil([&] { return game.CanTouch("Player3/kick"); }, 15s);
+    Choose(game, {"Player3/kick"});
+    game.RunFor(2s);
+
+    Choose(game, {"Player2/invite"});
+    for (const Ref<Node>& row : Rows(game, "inviteBuddyList")) {
+        if (game.CanTouch(row->Find("invite"))) game.Tap(row->Find("invite"));
+        game.RunFor(0.6s);
+    }
+    neighbour.client.SendExtension("friendMatch", {{"command", "joinRoom"}, {"roomId", number}, {"playerIndex", 1}});
+    neighbour.client.SendExtension("BuddyServerRequest",
+                                   {{"cmd", "AcceptFriendGameInvite"}, {"roomId", number}, {"managerId", account.id}});
+    game.RunFor(6s);
+    game.PressBack();
+    game.RunFor(1s);
+    Choose(game, {"start"});
+    PlayTheFriendMatch(game);
+}
+
+// Watches a table from the watch tab, and then, invited by a neighbour in the menu, sits at a friend table that starts.
+void GuestAtAFriendTable(Game& game) {
+    AllowFriends(game);
+    const Account& account = StoreSeasoned(game, false);
+    Neighbour neighbour(game);
+    MakeFriends(game, account.id, neighbour.account.id);
+    game.Server().GetMatches().OpenBotsTable();
+    FinishLoadingSeasoned(game);
+    Choose(game, {"friendTables", "spectatorTab"});
+    Choose(game, {"watchables/join"});
+    game.WaitForScene(SceneNames::SpectatorGamePlay, 15s);
+    game.RunFor(8s);
+    CustomSceneManager::OpenScene(SceneNames::MainMenu);
+    game.WaitForScene(SceneNames::MainMenu);
+
+    const int number = HostElsewhere(game, neighbour);
+    Choose(game, {"friendTables", "joinTab"});
+    game.Type("tableNumber", std::to_string(number));
+    Choose(game, {"find", "join"});
+    game.WaitFor("tablePanel", 15s);
+    Choose(game, {"leave", "alreadyJoinDialog/leave"});
+    CustomSceneManager::OpenScene(SceneNames::MainMenu);
+    game.WaitForScene(SceneNames::MainMenu);
+    game.RunFor(1.5s);  // for the friend to be listed
+    neighbour.client.SendExtension(
+        "BuddyServerRequest", {{"cmd", "InviteFriendToFriendGame"}, {"frontUserId", account.id}, {"roomId", number}});
+    Choose(game, {"invitation/accept"});
+    game.WaitForScene(SceneNames::FriendGame, 15s);
+    game.WaitFor("tablePanel", 15s);
+    neighbour.client.SendExtension("friendMatch", {{"command", "startGame"}, {"roomId", number}});
+    PlayTheFriendMatch(game);
+}
+
 // --- The tables
 
 void PracticeAsHakem(Game& game) {
@@ -394,6 +590,9 @@ constexpr Journey kJourneys[] = {
     {"watching mid-hand", WatchingMidHand},
     {"purchases", Purchases},
     {"shop", Shop},
+    {"friends", Friends},
+    {"hosting a friend table", HostingAFriendTable},
+    {"guest at a friend table", GuestAtAFriendTable},
 };
 
 }  // namespace
