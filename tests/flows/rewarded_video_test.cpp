@@ -131,6 +131,15 @@ TEST_F(RewardedVideo, AFailedOrSkippedDailyVideoLeavesNoOverlayAndClaimsAsThePla
     }
 }
 
+TEST_F(RewardedVideo, ACountdownToAnyTimeShowsAnHourOfTheDay) {
+    ArriveWithGiftDue();
+    for (const double next : {1e300, -1e300}) {
+        game.Server().Send(OwnAccount().id, "UpdateDailyReward", {{"dailyRewardTime", next}});
+        game.RunFor(2s);
+        EXPECT_THAT(game.TextOf("dailyReward"), testing::Not(testing::HasSubstr("-"))) << next;
+    }
+}
+
 TEST_F(RewardedVideo, ThePlainClaimTakesTheGiftWithoutAVideo) {
     ArriveWithGiftDue();
     const int before = Profile().coin;

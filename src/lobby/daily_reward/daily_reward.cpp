@@ -26,7 +26,9 @@ double ServerNowSeconds() {
 
 // Hours of the day, minutes and seconds; whole days are not shown.
 std::string FormatRemaining(double remaining) {
-    const auto seconds = static_cast<std::int64_t>(remaining) % 86400;
+    // A time beyond what a number of seconds holds still shows as some hour of the day.
+    const double withinDay = std::isfinite(remaining) ? std::fmod(remaining, 86400.0) : 0;
+    const auto seconds = static_cast<std::int64_t>(withinDay);
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 

@@ -18,6 +18,7 @@
 #include "standin/rooms.h"
 #include "standin/tournaments.h"
 #include "support/journeys.h"
+#include "support/screen.h"
 #include "support/table_player.h"
 #include "table/live/game_manager.h"
 
@@ -30,7 +31,13 @@ constexpr auto kSocialId = "g-4815162342";
 
 void Choose(Game& game, std::initializer_list<std::string_view> controls) {
     for (const std::string_view control : controls) {
-        game.RunUntil([&] { return game.CanTouch(control); }, 15s);
+        // A player scrolls to a control that lies further down a page.
+        game.RunUntil(
+            [&] {
+                if (const QQuickItem* shown = screen::FindShown(control)) screen::ScrollIntoView(*shown);
+                return game.CanTouch(control);
+            },
+            15s);
         game.Tap(control);
         game.RunFor(0.6s);
     }
