@@ -4,6 +4,7 @@ import Korvel
 import Kit
 
 Dialog {
+    objectName: "reportDialog"
     title: qsTrId("chat/report_title")
     closable: true
 

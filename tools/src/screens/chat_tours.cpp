@@ -48,6 +48,10 @@ TEST_F(Tour, Chats) {
     Picture(SceneNames::FriendGame, "chat_badge");
     Tap("openChat");
     Picture(SceneNames::FriendGame, "chat_public", 1s);
+    Tap(FriendGame::Instance()->Chat().PublicView().list->List().BoundRow(0)->Find("report"));
+    Picture("reportDialog");
+    Tap("reportDialog/no");
+    RunFor(1s);
     Tap("privateChatButton");
     Picture(SceneNames::FriendGame, "chat_no_table", 1s);
     Tap("closeChat");

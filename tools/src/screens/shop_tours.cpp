@@ -1,8 +1,10 @@
 // Paying: the phone store's sheet as the desktop stands it in.
 #include "app/test_store_sheet.h"
+#include "core/data/player_profile_manager.h"
 #include "core/purchase/in_app_purchase.h"
 #include "core/scene_names.h"
 #include "core/shell/custom_scene_manager.h"
+#include "core/statics.h"
 #include "engine/widgets.h"
 #include "screens/tour.h"
 
@@ -47,6 +49,11 @@ TEST_F(Tour, Shop) {
     Tap("coins_1000");
     Picture("failDialog");
     Tap("failDialog/ok");
+    RunFor(1s);
+    // A second booster while one runs.
+    PlayerProfileManager::playerProfile->xpBoosterTime = static_cast<double>(Statics->CurrentUnixTimeSeconds()) + 3600;
+    Tap("xp1");
+    Picture("alreadyHaveDialog");
 }
 
 TEST_F(Tour, VipDialog) {
