@@ -177,6 +177,7 @@ public:
     explicit AdmobInitializer(const AdNetworkSdks& sdks) : _sdks(sdks) {}
     void Initialize(const std::string&) override {
         _sdks.admob->SetTestDeviceIds(_sdks.admobTestDeviceIds);
+        JobQueue::Instance();  // made on the main thread, before the network's own thread hands its answer to it
         _sdks.admob->Initialize([target = Ref<AdmobInitializer>(this)] {
             OnMainThread<AdmobInitializer>(target, [](AdmobInitializer& self) { self.RaiseInitializedEvent(); });
         });

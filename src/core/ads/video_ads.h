@@ -10,6 +10,7 @@
 
 #include "core/util/cancellation.h"
 #include "core/util/enumeration.h"
+#include "core/util/job_queue.h"
 #include "engine/component.h"
 #include "engine/event.h"
 
@@ -124,7 +125,9 @@ private:
 // One ad network behind the four operations that the system needs.
 class VideoAdvertisement : public Object {
 public:
-    explicit VideoAdvertisement(korvel::AdUnitIds adUnitIds) : AdUnitIds(std::move(adUnitIds)) {}
+    // The networks answer from threads of their own, which hand their answers to the job queue: it is made here, on
+    // the main thread, before any of them can ask for it.
+    explicit VideoAdvertisement(korvel::AdUnitIds adUnitIds) : AdUnitIds(std::move(adUnitIds)) { JobQueue::Instance(); }
 
     Event<VideoAdvertisement&, AdUnitType> Loaded, Showing, PlayerEarnedReward, Closed;
     Event<VideoAdvertisement&, const AdErrorEventArgs&> FailedToLoad, FailedToShow;
