@@ -17,6 +17,7 @@ Host::Host(Clock clock, int matchCount) {
     standin::Account& account = accounts.At(std::stoi(RunClient("enrol")));
     account.matchCount = matchCount;
     account.shouldChangeName = false;
+    account.isRated = true;  // The question about the game comes after a few matches, and only until it is answered.
     accounts.Save();
     if (clock == Clock::Real) Serve(_realTime);
 }

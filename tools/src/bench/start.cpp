@@ -10,6 +10,7 @@
 #include "bench/host.h"
 #include "bench/window_client.h"
 #include "core/scene_names.h"
+#include "core/shell/custom_scene_manager.h"
 #include "core/sound/base_sound_manager.h"
 #include "engine/quick/stage.h"
 #include "engine/scenes.h"
@@ -48,7 +49,11 @@ void RunUntilQuit(Client& client) {
         Quit();
     });
     client.GetEngine().RunInWindow();
-    if (gaveUp) throw std::runtime_error("the main menu never became usable");
+    if (gaveUp) {
+        throw std::runtime_error(fmt::format(
+            "the main menu never became usable: {} showed, under {} dialogs, \"{}\" on top", Scenes().ActiveName(),
+            CustomSceneManager::GetDialogStackCount(), CustomSceneManager::GetLastDialogName()));
+    }
 }
 
 void IdleInMenu(const std::string& folder, std::string name, bool byDefault) {
