@@ -16,6 +16,7 @@ void Enrol(const std::string& folder);
 void StartUp(const std::string& folder);
 void Idle(const std::string& folder);
 void IdleQuiet(const std::string& folder);
+void IdleWithChat(const std::string& folder);
 void Play(const std::string& folder);
 
 }  // namespace korvel::bench

@@ -11,11 +11,12 @@
 
 namespace korvel::bench {
 
-Host::Host(Clock clock, int matchCount) {
+Host::Host(Clock clock, int matchCount, int level) {
     Serve(_sharedTime);
     standin::Accounts& accounts = _server->GetAccounts();
     standin::Account& account = accounts.At(std::stoi(RunClient("enrol")));
     account.matchCount = matchCount;
+    account.level = level;
     account.shouldChangeName = false;
     account.isRated = true;  // The question about the game comes after a few matches, and only until it is answered.
     accounts.Save();

@@ -16,7 +16,7 @@ public:
     enum class Clock { Real, Shared };
 
     // A player who has played matches before is spared the first-time hints.
-    explicit Host(Clock clock, int matchCount = 3);
+    explicit Host(Clock clock, int matchCount = 3, int level = 1);
 
     // Serves until the client has played its role, and gives what it printed. Throws when it fails.
     std::string RunClient(const char* role);

@@ -14,7 +14,8 @@ int main(int argc, char** argv) try {
     const std::map<std::string, void (*)()> groups{
         {"start", MeasureStart}, {"play", MeasurePlay}, {"matches", MeasureMatches}, {"lists", MeasureLists}};
     const std::map<std::string, void (*)(const std::string&)> roles{
-        {"enrol", Enrol}, {"start-up", StartUp}, {"idle", Idle}, {"idle-quiet", IdleQuiet}, {"play", Play}};
+        {"enrol", Enrol},          {"start-up", StartUp},       {"idle", Idle},
+        {"idle-quiet", IdleQuiet}, {"idle-chat", IdleWithChat}, {"play", Play}};
 
     // No display unless one is asked for, no sound card, and nothing of the user's touched.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -14,6 +14,7 @@
 #include "core/sound/base_sound_manager.h"
 #include "engine/quick/stage.h"
 #include "engine/scenes.h"
+#include "social/chat/chat_drawer.h"
 #include "support/screen.h"
 
 namespace korvel::bench {
@@ -23,6 +24,8 @@ constexpr int kStarts = 5;
 // The splash rests for one fixed step, the probe of the server for two polls, the loading scene for 2 + 1 + 1 seconds.
 constexpr Seconds kDeliberateWaits = Time::kFixedStep + 2 * 250ms + 4s;
 constexpr Seconds kLongestStart = 60s, kSettlingTime = 5s, kIdleTime = 20s;
+// Above the least level of the public chat.
+constexpr int kChattingLevel = 5;
 
 bool IsMenuUsable() {
     if (Scenes().ActiveName() != SceneNames::MainMenu) return false;
@@ -30,15 +33,35 @@ bool IsMenuUsable() {
     return play && screen::FindGrip(*play);
 }
 
-Task<> WatchProcessor(std::string name, bool byDefault) {
-    co_await WaitUntil(IsMenuUsable);
+Task<> WatchProcessor(std::string name) {
     co_await WaitRealTime(kSettlingTime);
-    // The figure would flatter a menu that was not showing what a newcomer sees.
-    if (byDefault && !screen::FindShown("arrowCaption")) throw std::runtime_error("the menu shows no hint");
     const Seconds busy = ProcessorTime(), start = WallTime();
     co_await WaitRealTime(kIdleTime);
     Report(name, 100 * (ProcessorTime() - busy) / (WallTime() - start), "%");
     Quit();
+}
+
+Task<> WatchMenu(std::string name, bool byDefault) {
+    co_await WaitUntil(IsMenuUsable);
+    co_await WaitRealTime(kSettlingTime);
+    // The figure would flatter a menu that was not showing what a newcomer sees.
+    if (byDefault && !screen::FindShown("arrowCaption")) throw std::runtime_error("the menu shows no hint");
+    co_await WatchProcessor(std::move(name));
+}
+
+// With the taps of a player, who puts the menu's announcement away and opens the leagues.
+Task<> WatchLeagueChat(std::string name) {
+    co_await WaitUntil([] { return IsMenuUsable() || screen::FindShown("announcementDialog"); });
+    if (!IsMenuUsable()) screen::SendKey(Qt::Key_Escape);
+    co_await WaitUntil(IsMenuUsable);
+    const Vec2 play = *screen::FindGrip(*screen::FindShown("playOnline"));
+    screen::SendPointer(screen::Action::Press, play, true);
+    screen::SendPointer(screen::Action::Release, play, true);
+    co_await WaitUntil([] {
+        const Ref<LeagueChat> chat = LeagueChat::Instance();
+        return chat && chat->Box().IsJoined() && chat->node().IsActive();
+    });
+    co_await WatchProcessor(std::move(name));
 }
 
 void RunUntilQuit(Client& client) {
@@ -56,12 +79,15 @@ void RunUntilQuit(Client& client) {
     }
 }
 
-void IdleInMenu(const std::string& folder, std::string name, bool byDefault) {
+enum class Place { NewcomersMenu, QuietMenu, LeagueChat };
+
+void IdleIn(const std::string& folder, std::string name, Place place) {
     platform::WebSocketTransport transport;
     WindowClient client(folder, transport);
-    Prefs().SetInt(BaseSoundManager::kMusicToggle, byDefault ? 1 : 0);
+    Prefs().SetInt(BaseSoundManager::kMusicToggle, place == Place::QuietMenu ? 0 : 1);
     Object scope;
-    scope.Run(WatchProcessor(std::move(name), byDefault));
+    scope.Run(place == Place::LeagueChat ? WatchLeagueChat(std::move(name))
+                                         : WatchMenu(std::move(name), place == Place::NewcomersMenu));
     RunUntilQuit(client);
 }
 
@@ -83,12 +109,18 @@ void StartUp(const std::string& folder) {
 // idle_cpu: the processor time of all threads, connected, in a menu that has settled, as a new player finds it by
 // default: with the music on, and the hint that points at the play button moving.
 void Idle(const std::string& folder) {
-    IdleInMenu(folder, "idle_cpu", true);
+    IdleIn(folder, "idle_cpu", Place::NewcomersMenu);
 }
 
 // idle_cpu_quiet: the same for a returning player, who sees no hint, with the music switched off.
 void IdleQuiet(const std::string& folder) {
-    IdleInMenu(folder, "idle_cpu_quiet", false);
+    IdleIn(folder, "idle_cpu_quiet", Place::QuietMenu);
+}
+
+// idle_cpu_chat: the same for a returning player, with the music on, in the leagues' scene, whose chat drawer holds
+// the chat socket open and its room joined. The main menu holds none.
+void IdleWithChat(const std::string& folder) {
+    IdleIn(folder, "idle_cpu_chat", Place::LeagueChat);
 }
 
 // first_frame: from before the process exists until its window has drawn the splash.
@@ -110,6 +142,7 @@ void MeasureStart() {
     Report("menu_overhead", Percentile(menus, 50) - kDeliberateWaits);
     fmt::print("{}", Host(Host::Clock::Real, 0).RunClient("idle"));
     fmt::print("{}", host.RunClient("idle-quiet"));
+    fmt::print("{}", Host(Host::Clock::Real, 3, kChattingLevel).RunClient("idle-chat"));
 }
 
 }  // namespace korvel::bench
