@@ -10,6 +10,7 @@ void MeasureStart();
 void MeasurePlay();
 void MeasureMatches();
 void MeasureLists();
+void MeasureSocial();
 
 // What a client does in a process of its own, which a Host has started for `folder`.
 void Enrol(const std::string& folder);
