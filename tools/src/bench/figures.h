@@ -19,5 +19,9 @@ void Idle(const std::string& folder);
 void IdleQuiet(const std::string& folder);
 void IdleWithChat(const std::string& folder);
 void Play(const std::string& folder);
+void PlayAtFriendTable(const std::string& folder);
+
+// Above the least level of the public chat.
+inline constexpr int kChattingLevel = 5;
 
 }  // namespace korvel::bench

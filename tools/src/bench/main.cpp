@@ -16,9 +16,13 @@ int main(int argc, char** argv) try {
                                                    {"matches", MeasureMatches},
                                                    {"lists", MeasureLists},
                                                    {"social", MeasureSocial}};
-    const std::map<std::string, void (*)(const std::string&)> roles{
-        {"enrol", Enrol},          {"start-up", StartUp},       {"idle", Idle},
-        {"idle-quiet", IdleQuiet}, {"idle-chat", IdleWithChat}, {"play", Play}};
+    const std::map<std::string, void (*)(const std::string&)> roles{{"enrol", Enrol},
+                                                                    {"start-up", StartUp},
+                                                                    {"idle", Idle},
+                                                                    {"idle-quiet", IdleQuiet},
+                                                                    {"idle-chat", IdleWithChat},
+                                                                    {"play", Play},
+                                                                    {"friend-play", PlayAtFriendTable}};
 
     // No display unless one is asked for, no sound card, and nothing of the user's touched.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

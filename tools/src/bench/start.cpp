@@ -24,8 +24,6 @@ constexpr int kStarts = 5;
 // The splash rests for one fixed step, the probe of the server for two polls, the loading scene for 2 + 1 + 1 seconds.
 constexpr Seconds kDeliberateWaits = Time::kFixedStep + 2 * 250ms + 4s;
 constexpr Seconds kLongestStart = 60s, kSettlingTime = 5s, kIdleTime = 20s;
-// Above the least level of the public chat.
-constexpr int kChattingLevel = 5;
 
 bool IsMenuUsable() {
     if (Scenes().ActiveName() != SceneNames::MainMenu) return false;
