@@ -8,6 +8,7 @@
 
 #include "bench/figures.h"
 #include "bench/gauges.h"
+#include "bench/scrolling.h"
 #include "core/scene_names.h"
 #include "engine/quick/stage.h"
 #include "engine/virtual_list.h"
@@ -36,23 +37,6 @@ void Befriend(standin::Accounts& accounts, standin::Account& player, int count) 
     }
 }
 
-// Step and drawing of each frame, while the list goes by from top to bottom one row a frame.
-std::vector<Seconds> Scroll(Game& game, const VirtualList& list) {
-    game.Step();
-    Stage::Get().Draw();
-    const float span = list.RowSize().y + list->Get<float>("spacing");
-    const float end = list.ContentHeight() - list.ViewportHeight();
-    std::vector<Seconds> frames;
-    for (float offset = 0; offset <= end; offset += span) {
-        const Seconds start = WallTime();
-        list.SetScrollOffset(offset);
-        game.Step();
-        Stage::Get().Draw();
-        frames.push_back(WallTime() - start);
-    }
-    return frames;
-}
-
 // friends_scroll_p99: the friends tab with 500 friends, scrolled from top to bottom.
 void MeasureFriends() {
     Game game;
@@ -68,7 +52,7 @@ void MeasureFriends() {
     game.Tap("friendsTab");
     const VirtualList list = game.Find("myBuddyList");
     game.RunUntil([&] { return list.RowCount() == kFriends; });
-    Report("friends_scroll_p99", Percentile(Scroll(game, list), 99));
+    Report("friends_scroll_p99", Percentile(ScrollFrames(list, [&] { game.Step(); }), 99));
 }
 
 // chat_arrival_p99: the leagues' public chat, open, while another player says 1,000 messages into it, ten a second.
@@ -116,7 +100,7 @@ void MeasureChat() {
     // The figures would flatter a box that showed nothing.
     if (!LeagueChat::Instance()->IsOpen() || list.Models().empty()) throw std::runtime_error("the chat shows nothing");
     Report("chat_arrival_p99", Percentile(arrivals, 99));
-    Report("chat_scroll_p99", Percentile(Scroll(game, list.List()), 99));
+    Report("chat_scroll_p99", Percentile(ScrollFrames(list.List(), [&] { game.Step(); }), 99));
 }
 
 }  // namespace
