@@ -31,8 +31,10 @@ bool IsMenuUsable() {
     return play && screen::FindGrip(*play);
 }
 
-Task<> WatchProcessor(std::string name) {
+Task<> WatchProcessor(std::string name, bool showsHint = false) {
     co_await WaitRealTime(kSettlingTime);
+    // The figure would flatter a menu that was not showing what a newcomer sees.
+    if (showsHint && !screen::FindShown("arrowCaption")) throw std::runtime_error("the menu shows no hint");
     const Seconds busy = ProcessorTime(), start = WallTime();
     co_await WaitRealTime(kIdleTime);
     Report(name, 100 * (ProcessorTime() - busy) / (WallTime() - start), "%");
@@ -41,10 +43,7 @@ Task<> WatchProcessor(std::string name) {
 
 Task<> WatchMenu(std::string name, bool byDefault) {
     co_await WaitUntil(IsMenuUsable);
-    co_await WaitRealTime(kSettlingTime);
-    // The figure would flatter a menu that was not showing what a newcomer sees.
-    if (byDefault && !screen::FindShown("arrowCaption")) throw std::runtime_error("the menu shows no hint");
-    co_await WatchProcessor(std::move(name));
+    co_await WatchProcessor(std::move(name), byDefault);
 }
 
 // With the taps of a player, who puts the menu's announcement away and opens the leagues.
