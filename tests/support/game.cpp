@@ -4,6 +4,7 @@
 
 #include "app/stand_in_share_sheet.h"
 #include "platform/files.h"
+#include "standin/offers.h"
 
 namespace korvel {
 namespace {
@@ -66,6 +67,10 @@ void Game::StartServer() {
                                      .passwordRounds = 1,
                                      .startTime = std::chrono::floor<std::chrono::seconds>(UnixTime()).count(),
                                      .chatOverSocket = _options.chatOverSocket});
+    // An offer's banner would stand before the main menu of most flows; the offers' own tests bring them back.
+    realtime::DataObject& offers = _server->GetSpecialOffers().Data();
+    offers.Remove("login");
+    offers.Put("everyNMatches", 0);
 }
 
 std::string Game::DataFolder() const {

@@ -11,6 +11,8 @@
 
 namespace korvel {
 
+struct EventAnnouncementData;
+
 class LeagueManager final : public Controller<LeagueManager> {
 public:
     void OnClickLeague(LeaguePtr league);
@@ -32,6 +34,8 @@ private:
     void OnDestroy() override;
 
     void StartFirstMatch();
+    void AskForOffer(const LeagueItem& league);
+    void OnOfferReceived(const EventAnnouncementData& offer);
     void OfferSpecialGameplay();
     void OnClickPayTicketForSpecialGameplay();
     void OnBtnNoVideoOnDialogSpecialSuggest_Click();

@@ -108,7 +108,8 @@ void MainMenuManager::Awake() {
 }
 
 void MainMenuManager::OnEnable() {
-    // TODO(shop): show a special offer that is ready, now and whenever one becomes so
+    // A special offer that is ready shows over the menu, now and whenever one becomes so (the shop's
+    // AnnouncementButtonController, which app/ places here).
     Prefs().SetString("lastShopItemSelected", "");
 }
 

@@ -1,0 +1,54 @@
+// The main menu's part of the special offer: a ready banner shows over the menu, and the offer button shows the
+// current offer's icon and counts down to its end.
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "engine/widgets.h"
+#include "shop/offers/announcement_data.h"
+
+namespace korvel {
+
+class AnnouncementButtonController;
+
+class AnnouncementButtonView {
+public:
+    explicit AnnouncementButtonView(Ref<Node> button) : _button(std::move(button)) {}
+
+    void Initialize(AnnouncementButtonController& controller);
+    void SetIcon(const Sprite& sprite) const { _icon.SetSprite(sprite); }
+    void Disable() const { _button->SetActive(false); }
+    void Enabled() const { _button->SetActive(true); }
+    void DisableTimer() const { _timerBox->SetActive(false); }
+    void EnableTimer() const { _timerBox->SetActive(true); }
+    void SetTimerText(std::optional<std::chrono::milliseconds> remaining) const;
+
+private:
+    Button _button;
+    Ref<Node> _timerBox = _button->Find("timerBox");
+    Text _timerText = _button->Find("timerBox/timer");
+    Image _icon = _button->Find("icon");
+};
+
+class AnnouncementButtonController final : public Controller<AnnouncementButtonController> {
+public:
+    explicit AnnouncementButtonController(Ref<Node> button) : _view(std::move(button)) {}
+
+    void ReloadAnnouncement();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void OnAnnouncementShow();
+    Task<> DisplayAnnouncementButton(std::optional<AnnouncementResponseData> offer);
+    Task<> RunTimer();
+    std::optional<std::chrono::milliseconds> Remaining() const;
+
+    AnnouncementButtonView _view;
+    std::optional<std::chrono::milliseconds> _expirationTime;
+    TaskHandle _display, _timer;
+};
+
+}  // namespace korvel
