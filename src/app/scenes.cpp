@@ -54,7 +54,8 @@ void AttachMainMenu(Node& root) {
     root.Attach<ProfileMenuEntries>();
     root.Attach<WatchMenuEntry>();
     root.Attach<ShopBadgeHandler>();
-    root.Attach<AnnouncementButtonController>(root.Find("offerSlot")->Spawn("shop/offers/OfferButton.qml"));
+    root.Find("offerSlot")->Spawn("shop/offers/OfferButton.qml");
+    root.Attach<AnnouncementButtonController>(root.Find("offerSlot"));
     AttachNetworking(root);
     AttachPurchases(root);
 }

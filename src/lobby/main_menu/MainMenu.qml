@@ -28,7 +28,7 @@ Screen {
             Medallion { objectName: "invite"; visible: false; icon: "add_user"; text: qsTrId("main_menu/invite") }
             PromotionButton { visible: false }
             // The shop's special offer, which app/ places here.
-            Item { objectName: "offerSlot"; width: 220; height: 196; visible: children.length > 0 && children[0].visible }
+            Item { objectName: "offerSlot"; width: 220; height: 196; visible: false }
         }
         Column {
             anchors { right: parent.right; rightMargin: 8; top: parent.top; topMargin: 560 }

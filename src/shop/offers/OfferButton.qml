@@ -1,4 +1,5 @@
-// The main menu's way back to the current special offer: its icon, and the time until it ends.
+// The main menu's way back to the current special offer: its icon, and the time until it ends. It fills the slot that
+// the menu keeps for it, which shows and hides with it.
 import QtQuick
 import Korvel
 import Kit
@@ -7,7 +8,6 @@ Tappable {
     id: button
 
     objectName: "offerButton"
-    visible: false
     implicitWidth: 220
     implicitHeight: 196
 

@@ -14,18 +14,20 @@ class AnnouncementButtonController;
 
 class AnnouncementButtonView {
 public:
-    explicit AnnouncementButtonView(Ref<Node> button) : _button(std::move(button)) {}
+    // The slot holds the button, and takes no room while there is no offer.
+    explicit AnnouncementButtonView(Ref<Node> slot) : _slot(std::move(slot)) {}
 
     void Initialize(AnnouncementButtonController& controller);
     void SetIcon(const Sprite& sprite) const { _icon.SetSprite(sprite); }
-    void Disable() const { _button->SetActive(false); }
-    void Enabled() const { _button->SetActive(true); }
+    void Disable() const { _slot->SetActive(false); }
+    void Enabled() const { _slot->SetActive(true); }
     void DisableTimer() const { _timerBox->SetActive(false); }
     void EnableTimer() const { _timerBox->SetActive(true); }
     void SetTimerText(std::optional<std::chrono::milliseconds> remaining) const;
 
 private:
-    Button _button;
+    Ref<Node> _slot;
+    Button _button = _slot->Find("offerButton");
     Ref<Node> _timerBox = _button->Find("timerBox");
     Text _timerText = _button->Find("timerBox/timer");
     Image _icon = _button->Find("icon");
@@ -33,7 +35,8 @@ private:
 
 class AnnouncementButtonController final : public Controller<AnnouncementButtonController> {
 public:
-    explicit AnnouncementButtonController(Ref<Node> button) : _view(std::move(button)) {}
+    // `slot` holds shop/offers/OfferButton.qml.
+    explicit AnnouncementButtonController(Ref<Node> slot) : _view(std::move(slot)) {}
 
     void ReloadAnnouncement();
 
