@@ -27,8 +27,6 @@ Screen {
             Medallion { objectName: "dailyReward"; visible: false; icon: "gift"; text: qsTrId("main_menu/daily_reward") }
             Medallion { objectName: "invite"; visible: false; icon: "add_user"; text: qsTrId("main_menu/invite") }
             PromotionButton { visible: false }
-            // The shop's special offer, which app/ places here.
-            Item { objectName: "offerSlot"; width: 220; height: 196; visible: false }
         }
         Column {
             anchors { right: parent.right; rightMargin: 8; top: parent.top; topMargin: 560 }
@@ -63,6 +61,8 @@ Screen {
 
                 Picture { z: -1; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -50 } width: 240; height: 240; source: "ornaments/glow"; tint: Theme.goldLight; opacity: 0.85 }
             }
+            // The shop's special offer, which app/ places here.
+            Item { objectName: "offerSlot"; width: 220; height: 196; visible: false }
         }
 
         ModeButton {

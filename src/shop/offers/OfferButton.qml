@@ -23,8 +23,8 @@ Tappable {
     Pill {
         objectName: "timerBox"
         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
-        width: 188
-        height: 52
+        width: 172
+        height: 48
         kind: "red"
 
         Label { objectName: "timer"; anchors.fill: parent; size: Theme.fontTiny; bold: true; color: Theme.ivory }
