@@ -38,8 +38,16 @@ void AnnouncementBanner::UpdateRejectButton() {
 
 void AnnouncementBanner::UpdateAcceptButton(double seconds) {
     const int total = _data->CloseCountDownTimer;
-    _acceptButton.SetText(total > 0 ? AcceptButtonText(_data->AcceptButtonTitle, seconds) : _data->AcceptButtonTitle);
+    if (total > 0) {
+        SetAcceptButtonText(seconds);
+    } else {
+        _acceptButton.SetText(_data->AcceptButtonTitle);
+    }
     _progressImage.SetFill(total > 0 ? static_cast<float>(seconds / total) : 1.0f);
+}
+
+void AnnouncementBanner::SetAcceptButtonText(double seconds) {
+    _acceptButton.SetText(AcceptButtonText(_data->AcceptButtonTitle, seconds));
 }
 
 // The back key or a new scene may have closed the banner meanwhile; then the countdown has nothing left to close.

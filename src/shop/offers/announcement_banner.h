@@ -20,6 +20,7 @@ private:
     void Awake() override;
 
     void UpdateAcceptButton(double seconds);
+    void SetAcceptButtonText(double seconds);
     void UpdateRejectButton();
     Task<> Progress();
 

@@ -5,8 +5,13 @@
 namespace korvel {
 
 void AnnouncementButtonView::Initialize(AnnouncementButtonController& controller) {
-    _button.OnClick(controller, [&controller] { controller.ReloadAnnouncement(); });
+    _controller = &controller;
+    _button.OnClick(controller, [this] { BtnClicked(); });
     Disable();
+}
+
+void AnnouncementButtonView::BtnClicked() const {
+    if (_controller) _controller->ReloadAnnouncement();
 }
 
 void AnnouncementButtonView::SetTimerText(std::optional<std::chrono::milliseconds> remaining) const {

@@ -24,9 +24,11 @@ public:
     void DisableTimer() const { _timerBox->SetActive(false); }
     void EnableTimer() const { _timerBox->SetActive(true); }
     void SetTimerText(std::optional<std::chrono::milliseconds> remaining) const;
+    void BtnClicked() const;
 
 private:
     Ref<Node> _slot;
+    Ref<AnnouncementButtonController> _controller;
     Button _button = _slot->Find("offerButton");
     Ref<Node> _timerBox = _button->Find("timerBox");
     Text _timerText = _button->Find("timerBox/timer");

@@ -132,7 +132,10 @@ void EventBasedAnnouncementController::Purchase(const std::string& productId, Pu
 }
 
 void EventBasedAnnouncementController::OnPurchaseFail(const PurchaseFailedEventArgs& args) {
-    if (ShopUtility::TryGetPurchaseType(args.ProductId) != PurchaseType::Normal) return;
+    if (ShopUtility::TryGetPurchaseType(args.ProductId) == PurchaseType::Normal) OpenFailDialog();
+}
+
+void EventBasedAnnouncementController::OpenFailDialog() {
     if (!FailPurchaseDialog->IsActive()) CustomSceneManager::OpenDialog(FailPurchaseDialog);
 }
 

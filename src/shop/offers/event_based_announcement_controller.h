@@ -47,6 +47,7 @@ private:
     void OnPurchaseSuccess(const PurchaseSucceededEventArgs& args);
     void OnPurchaseFail(const PurchaseFailedEventArgs& args);
     void OpenSuccessDialog();
+    void OpenFailDialog();
     Task<Sprite> DownloadBanner(std::string imageUrl);
 
     ImageDownloader _imageDownloader;
