@@ -194,6 +194,18 @@ TEST_F(Offers, ABannerWithoutCountdownOutlivesTheCountdownBefore) {
     EXPECT_EQ(CustomSceneManager::GetActiveScene(), SceneNames::MainMenu);
 }
 
+TEST_F(Offers, ANewSceneClosesTheBanner) {
+    Push(Offer(1, Pack("coins_1000"), 5));
+    game.WaitFor("offerBanner", 2s);
+    CustomSceneManager::OpenScene(SceneNames::League);
+    game.WaitForScene(SceneNames::League);
+    game.RunFor(1s);
+    EXPECT_FALSE(game.IsShown("offerBanner"));
+    EXPECT_EQ(CustomSceneManager::GetDialogStackCount(), 0);
+    game.PressBack();
+    game.WaitForScene(SceneNames::MainMenu, 3s);
+}
+
 TEST_F(Offers, ACoinPackBoughtThroughTheBannerBurstsOnceWithTheNewTotal) {
     Push(Offer(1, Pack("coins_1000")));
     game.WaitFor("offerBanner", 2s);

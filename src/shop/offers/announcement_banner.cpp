@@ -1,6 +1,7 @@
 #include "shop/offers/announcement_banner.h"
 
 #include "core/shell/custom_scene_manager.h"
+#include "engine/scenes.h"
 #include "shop/offers/announcement_data.h"
 
 namespace korvel {
@@ -13,11 +14,16 @@ void AnnouncementBanner::Awake() {
         if (accept) accept();
     });
     _rejectButton.OnClick(*this, [this] { Hide(); });
+    // A new scene takes the dialogs off the stack but leaves a kept one on the screen, where nothing would close it.
+    Scenes().SceneLoaded.Add(*this, [this](const std::string& scene) {
+        if (scene != _shownIn) Hide();
+    });
 }
 
 void AnnouncementBanner::Show(const AnnouncementBannerViewModel& viewModel, std::function<void()> accept) {
     _data.emplace(viewModel);
     _accept = std::move(accept);
+    _shownIn = Scenes().ActiveName();
     UpdateAcceptButton(0);
     UpdateRejectButton();
     _bannerImage.SetSprite(_data->Banner);
@@ -29,6 +35,7 @@ void AnnouncementBanner::Show(const AnnouncementBannerViewModel& viewModel, std:
 void AnnouncementBanner::Hide() {
     _progress.Stop();
     CustomSceneManager::CloseDialog(_panel);
+    _panel->SetActive(false);
 }
 
 void AnnouncementBanner::UpdateRejectButton() {

@@ -29,6 +29,7 @@ private:
     Image _bannerImage = Find("offerBanner/picture"), _progressImage = Find("offerBanner/progress");
     std::optional<AnnouncementBannerViewModel> _data;
     std::function<void()> _accept;
+    std::string _shownIn;  // the scene
     TaskHandle _progress;
 };
 

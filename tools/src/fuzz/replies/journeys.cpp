@@ -13,7 +13,9 @@
 #include "engine/virtual_list.h"
 #include "net/account/account_manager.h"
 #include "net/network_manager.h"
+#include "standin/catalogue.h"
 #include "standin/match/guest.h"
+#include "standin/offers.h"
 #include "standin/players.h"
 #include "standin/rooms.h"
 #include "standin/tournaments.h"
@@ -213,6 +215,36 @@ void Menu(Game& game) {
     };
     for (const auto& [command, reply] : neverSentByTheStandIn) game.Server().Send(account.id, command, reply);
     Choose(game, {"notEnoughDialog/ok", "playOnline"});
+}
+
+// The stand-in's offers, which the driver leaves out elsewhere: the login's, one pushed of each kind of link, and the
+// league's when the fee is short.
+void Offers(Game& game) {
+    realtime::DataObject& offers = game.Server().GetSpecialOffers().Data();
+    offers = realtime::DataObject::FromJson(standin::ReadDataFile("offers.json", game.Server().WebAddress()));
+    offers.Put("everyNMatches", 1);
+    Account& account = StoreRegular(game);
+    account.coin = 50;
+    FinishLoading(game);
+    Choose(game, {"offerBanner/reject"});
+    const auto tapIfShown = [&game](std::string_view control) {
+        if (game.CanTouch(control)) game.Tap(control);
+        game.RunFor(2s);
+    };
+    for (int pushed = 0; pushed < 4; ++pushed) {
+        game.Server().GetSpecialOffers().MatchFinished(account.id);
+        game.RunFor(2s);
+        tapIfShown("offerBanner/accept");
+        tapIfShown("purchaseDialog/collect");
+        if (CustomSceneManager::GetActiveScene() != SceneNames::MainMenu) game.PressBack();
+        game.RunFor(2s);
+    }
+    account.coin = 50;
+    NetworkManager::Instance()->PlayerCoinRequest();
+    game.RunFor(2s);
+    tapIfShown("purchaseDialog/collect");
+    Choose(game, {"offerButton", "offerBanner/reject", "playOnline", "league1", "offerBanner/accept"});
+    tapIfShown("offerPurchaseDialog/collect");
 }
 
 // The page's part is played through the recording web view; then the tournament, which no button opens.
@@ -587,6 +619,7 @@ constexpr Journey kJourneys[] = {
     {"refusals", Refusals},
     {"menu", Menu},
     {"support and competition", Support},
+    {"offers", Offers},
     {"account settings", AccountSettings},
     {"search", Search},
     {"rewards and rankings", RewardsAndRankings},
