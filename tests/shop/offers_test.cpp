@@ -197,7 +197,9 @@ TEST_F(Offers, ABannerWithoutCountdownOutlivesTheCountdownBefore) {
 TEST_F(Offers, ANewSceneClosesTheBanner) {
     Push(Offer(1, Pack("coins_1000"), 5));
     game.WaitFor("offerBanner", 2s);
-    CustomSceneManager::OpenScene(SceneNames::League);
+    // As a server's command leaves a scene: the dialogs leave the stack, and the next scene opens by itself.
+    CustomSceneManager::Flush();
+    CustomSceneManager::OpenSceneWithDelay(SceneNames::League, 0.5s);
     game.WaitForScene(SceneNames::League);
     game.RunFor(1s);
     EXPECT_FALSE(game.IsShown("offerBanner"));
