@@ -131,6 +131,15 @@ protected:
         game.RunFor(1s);
     }
 
+    // Nothing is left on the stack of dialogs to swallow the back key, which leaves the league.
+    void ExpectGoneAndBackToTheMenu(std::string_view dialog) {
+        game.RunFor(1s);
+        EXPECT_FALSE(game.IsShown(dialog));
+        EXPECT_EQ(CustomSceneManager::GetDialogStackCount(), 0);
+        game.PressBack();
+        game.WaitForScene(SceneNames::MainMenu, 3s);
+    }
+
     static int FlyingCoins() {
         const auto children = CoinParticle::Instance()->node().Children();
         return static_cast<int>(
@@ -201,11 +210,7 @@ TEST_F(Offers, ANewSceneClosesTheBanner) {
     CustomSceneManager::Flush();
     CustomSceneManager::OpenSceneWithDelay(SceneNames::League, 0.5s);
     game.WaitForScene(SceneNames::League);
-    game.RunFor(1s);
-    EXPECT_FALSE(game.IsShown("offerBanner"));
-    EXPECT_EQ(CustomSceneManager::GetDialogStackCount(), 0);
-    game.PressBack();
-    game.WaitForScene(SceneNames::MainMenu, 3s);
+    ExpectGoneAndBackToTheMenu("offerBanner");
 }
 
 TEST_F(Offers, ACoinPackBoughtThroughTheBannerBurstsOnceWithTheNewTotal) {
@@ -344,11 +349,7 @@ TEST_F(Offers, AnOfferBoughtInTheLeagueShowsOneSuccessDialogThatOneBackCloses) {
     EXPECT_EQ(game.TextOf("offerPurchaseDialog/message"), "You received 3,300 coins.");
 
     game.PressBack();
-    game.RunFor(1s);
-    EXPECT_FALSE(game.IsShown("offerPurchaseDialog"));
-    EXPECT_EQ(CustomSceneManager::GetDialogStackCount(), 0);
-    game.PressBack();
-    game.WaitForScene(SceneNames::MainMenu, 3s);
+    ExpectGoneAndBackToTheMenu("offerPurchaseDialog");
 }
 
 TEST_F(Offers, AFailedLeaguePurchaseShowsItsDialog) {
