@@ -245,6 +245,19 @@ TEST_F(Offers, ACoinPackBoughtThroughTheBannerBurstsOnceWithTheNewTotal) {
     EXPECT_EQ(Profile().coin, 4350);
 }
 
+TEST_F(Offers, ATicketPackBoughtThroughTheBannerBringsNoCoinBurst) {
+    const int tickets = OwnAccount().ticket;
+    Push(Offer(1, Pack("tickets_5", PurchaseType::Ticket)));
+    game.WaitFor("offerBanner", 2s);
+    game.Tap("offerBanner/accept");
+    game.RunUntil([&] { return OwnAccount().ticket > tickets; }, 5s);
+    game.RunFor(2s);
+    EXPECT_THAT(game.Fakes().storeSheet->asked, ElementsAre("tickets_5"));
+    EXPECT_EQ(OwnAccount().ticket, tickets + 5);
+    EXPECT_EQ(FlyingCoins(), 0);
+    EXPECT_EQ(Profile().coin, 50);
+}
+
 // The link is the server's: only the game's own scenes open, only web pages, and nothing breaks on a spoilt one.
 TEST_F(Offers, ALinkOpensOnlyWhatItMay) {
     const struct {
