@@ -35,20 +35,21 @@ void NativeBannerSystem::Initialize(const std::vector<BannerUnitData>& units) {
     _banner = _bannerFactory.Create(unit == units.end() ? nullptr : &*unit);
     // A loaded banner prepares its content before it is shown.
     _banner->Loaded.Add(*this, [this] { _banner->Show(); });
-    _banner->ReadyToShow.Add(*this, [this](const NativeBannerData& data) {
-        _isLoaded = true;
-        Loaded(data);
-    });
-    _banner->FailedToLoad.Add(*this, [this](const std::string& message) {
-        _isLoaded = false;
-        LoadingFailed(message);
-    });
-    _banner->FailedToShow.Add(*this, [this] {
-        _isLoaded = false;
-        LoadingFailed(kFailedToShow);
-    });
+    _banner->ReadyToShow.Add(*this, &NativeBannerSystem::OnReadyToShow);
+    _banner->FailedToLoad.Add(*this, &NativeBannerSystem::RaiseLoadingFailedEvent);
+    _banner->FailedToShow.Add(*this, [this] { RaiseLoadingFailedEvent(kFailedToShow); });
     _isInitialized = true;
     Initialized();
+}
+
+void NativeBannerSystem::OnReadyToShow(const NativeBannerData& data) {
+    _isLoaded = true;
+    Loaded(data);
+}
+
+void NativeBannerSystem::RaiseLoadingFailedEvent(const std::string& message) {
+    _isLoaded = false;
+    LoadingFailed(message);
 }
 
 void NativeBannerSystem::Request(const NativeBannerElement& element) {

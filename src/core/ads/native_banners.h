@@ -112,6 +112,9 @@ public:
     void Hide() override {}
 
 private:
+    void OnReadyToShow(const NativeBannerData& data);
+    void RaiseLoadingFailedEvent(const std::string& message);
+
     INativeBannerFactory& _bannerFactory;
     std::unique_ptr<NativeBanner> _banner;
     bool _isInitialized = false;
