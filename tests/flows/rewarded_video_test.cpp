@@ -316,6 +316,27 @@ TEST_F(RewardedVideo, TheSpecialGameplayVideoStartsADoubleSearchOnlyWhenWatched)
     }
 }
 
+// A special-gameplay reward that the league did not ask for, or a second one, starts no search.
+TEST_F(RewardedVideo, OnlyTheRewardOfTheChosenVideoStartsTheSpecialSearchAndOnlyOnce) {
+    SignUpAsRegular(game, [](Account& account) { account.matchCount = 6; });
+    game.RunFor(3s);
+    game.Tap("playOnline");
+    game.WaitForScene(SceneNames::League);
+    game.RunFor(1s);
+    const DataObject reward{{"adRewardType", 1}};
+    game.Server().Send(OwnAccount().id, "giveAdReward", reward);
+    game.RunFor(2s);
+    EXPECT_TRUE(requests["joinFindMatch"].empty());
+    EXPECT_TRUE(game.CanTouch("league1"));
+
+    game.Tap("league2");
+    game.Tap("specialDialog/watchVideo");
+    game.RunUntil([&] { return !requests["joinFindMatch"].empty(); }, 10s);
+    game.Server().Send(OwnAccount().id, "giveAdReward", reward);
+    game.RunFor(3s);
+    EXPECT_EQ(requests["joinFindMatch"].size(), 1u);
+}
+
 // Each league says after which outcome its end dialog offers the video and what it pays; the server pays once.
 TEST_F(RewardedVideo, TheEndDialogsVideoPaysTheLeaguesCoinsForTheOutcome) {
     struct Case {
