@@ -58,7 +58,8 @@ Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     services->Attach<AnalyticsManager>();
     services->Attach<PlayerAuthentication>();
     services->Attach<BuddyListAPI>();
-    InstallAdvertisement(*services, setup.adNetworks ? *setup.adNetworks : WindowAdNetworks(options));
+    InstallAdvertisement(*services, setup.adNetworks ? *setup.adNetworks : WindowAdNetworks(options),
+                         options.testBanners);
     // For the whole run, so that leaving from any scene schedules the reminders.
     NotificationController::Instance();
     Scenes().SpawnKept("net/ping/PingMonitor.qml")->Attach<PingMonitor>();

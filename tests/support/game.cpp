@@ -4,6 +4,7 @@
 
 #include "app/stand_in_share_sheet.h"
 #include "platform/files.h"
+#include "platform/json.h"
 #include "standin/offers.h"
 
 namespace korvel {
@@ -15,6 +16,13 @@ std::string MakeTemporaryFolder() {
     QTemporaryDir folder;
     folder.setAutoRemove(false);
     return folder.path().toStdString();
+}
+
+// Tests and tours see the test banner network, unless they say otherwise.
+std::string WithTestBanners(const std::string& settings) {
+    auto json = settings.empty() ? platform::Json(platform::Json::Object{}) : platform::Json::Parse(settings);
+    if (!json.Contains("testBanners")) json.Set("testBanners", true);
+    return json.Dump();
 }
 
 }  // namespace
@@ -48,7 +56,8 @@ void Game::Launch(const std::string& device) {
     _fakes->credentials.entries = _credentialsByDevice[device];
     _fakes->http.responder = [this](const platform::HttpRequest& request) { return AnswerHttp(request); };
     // The chat socket speaks another protocol, which the wiretap does not read.
-    _client.emplace(ClientSetup{std::move(engine), _wire, _options.settingsJson, &_network, &_ads.networks});
+    _client.emplace(
+        ClientSetup{std::move(engine), _wire, WithTestBanners(_options.settingsJson), &_network, &_ads.networks});
 }
 
 void Game::Close() {

@@ -85,6 +85,7 @@ void LeagueManager::OnClickLeague(LeaguePtr league) {
         AnalyticsManager::BackfillByMatchCount({std::nullopt, ClickBeginnerGame2, ClickBeginnerGame3});
     }
     selectedLeague = league;
+    _waitsForVideoReward = false;
     Statics->EnableSpecialGamePlay = Statics->EnableSpecialGamePlayWithTicket = false;
     BaseSoundManager::PlaySimpleClickSound();
 
@@ -150,11 +151,15 @@ void LeagueManager::OnBtnWatchVideoOnDialogSpecialSuggest_Click() {
     Platform().analytics->SendDesign(withTicket ? "SpecialGamePlay.WatchVideo.InsteadTicket"
                                                 : "SpecialGamePlay.WatchVideo.YesButton");
     CustomSceneManager::CloseDialog(_specialDialog);
+    _waitsForVideoReward = true;
     _adVideoHandler->ShowVideoSpecialGamePlayAd();
 }
 
+// Only the reward of the video that the player chose here starts the search, and only once: a reply that nobody asked
+// for would search for no league, and a repeated one would search twice.
 void LeagueManager::RecievedSpecialGameplay() {
     WaitingPanel::DisplayWaitingDialog(false);
+    if (!std::exchange(_waitsForVideoReward, false) || isGameplayStarted || !selectedLeague) return;
     Statics->EnableSpecialGamePlay = true;
     RunSelectedLeagueFindMatch();
 }

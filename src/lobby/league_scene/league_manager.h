@@ -58,6 +58,8 @@ private:
 
     LeaguePtr selectedLeague;
     bool isGameplayStarted = false;
+    // A close may come before the server's answer to the reward, so only a new choice of league ends the wait.
+    bool _waitsForVideoReward = false;
 };
 
 // Raised for a seating that no search panel awaits, while the player holds a friend table: a friend match starts. The

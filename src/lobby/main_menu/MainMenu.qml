@@ -8,6 +8,7 @@ import "../rating"
 import "../gift_code"
 import "../promotion"
 import "../daily_reward"
+import "../ads"
 
 Screen {
     Item {
@@ -241,7 +242,8 @@ Screen {
         objectName: "exitDialog"
         title: qsTrId("main_menu/exit_title")
 
-        Emblem { source: "gifts/0/1" }
+        Emblem { source: "gifts/0/1"; visible: !banner.visible }
+        NativeBanner { id: banner }
         Label { width: parent.width; wrap: true; text: qsTrId("main_menu/exit_question") }
         ButtonRow {
             Button { objectName: "no"; text: qsTrId("main_menu/exit_no") }

@@ -19,6 +19,7 @@
 #include "standin/players.h"
 #include "standin/rooms.h"
 #include "standin/tournaments.h"
+#include "support/deals.h"
 #include "support/journeys.h"
 #include "support/screen.h"
 #include "support/table_player.h"
@@ -182,6 +183,34 @@ void Shop(Game& game) {
     game.RunFor(3s);
     Choose(game, {"cardPack2/fit"});
     game.RunFor(2s);
+}
+
+// Every video that pays: the daily gift's, the shop's, the special match's and the end of a lost match's.
+void Videos(Game& game) {
+    StoreRegular(game).matchCount = 6;
+    game.Server().GetMatches().script = {.deals = {LosingDeal()},
+                                         .seat = 0,
+                                         .bidding = standin::BotBidding::Pass,
+                                         .handCount = 1,
+                                         .mode = standin::CardMode::Standard};
+    FinishLoading(game);
+    game.RunFor(3s);
+    Choose(game, {"dailyReward", "dailyRewardDialog/double"});
+    game.RunFor(3s);
+    Choose(game, {"shop", "free_coin", "freeCoinPanel/video"});
+    game.RunFor(3s);
+    game.PressBack();
+    game.RunFor(1s);
+    game.PressBack();
+    game.WaitForScene(SceneNames::MainMenu);
+    Choose(game, {"playOnline", "league2", "specialDialog/watchVideo"});
+    game.WaitForScene(SceneNames::GamePlay);
+    TablePlayer player(game);
+    player.habits.bidsUpTo = 100;
+    player.PlayToTheEnd();
+    Choose(game, {"freeCoinVideo"});
+    game.RunFor(3s);
+    Choose(game, {"endDialog/mainMenu"});
 }
 
 // --- The lobby
@@ -630,6 +659,7 @@ constexpr Journey kJourneys[] = {
     {"watching mid-hand", WatchingMidHand},
     {"purchases", Purchases},
     {"shop", Shop},
+    {"videos", Videos},
     {"friends", Friends},
     {"hosting a friend table", HostingAFriendTable},
     {"guest at a friend table", GuestAtAFriendTable},
