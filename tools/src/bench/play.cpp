@@ -119,6 +119,18 @@ int DragLatency(WindowDriver& driver, GameManager& table) {
     return slowest;
 }
 
+// As a returning player declines the offer that the login brings, and puts the menu's announcement away.
+void ClearTheMenu(Driver& driver) {
+    for (int look = 0; look < 3; ++look) {
+        driver.RunFor(1s);
+        if (driver.IsShown("offerBanner")) {
+            driver.Tap("offerBanner/reject");
+        } else if (driver.IsShown("announcementDialog")) {
+            driver.PressBack();
+        }
+    }
+}
+
 }  // namespace
 
 // Prints the id of the new player.
@@ -135,6 +147,7 @@ void Enrol(const std::string& folder) {
 void Play(const std::string& folder) {
     WindowDriver driver(folder);
     FinishLoading(driver);
+    ClearTheMenu(driver);
     SitDownInLeague(driver, 1);
 
     TablePlayer player(driver);
@@ -155,8 +168,7 @@ void Play(const std::string& folder) {
 void PlayAtFriendTable(const std::string& folder) {
     WindowDriver driver(folder);
     FinishLoading(driver);
-    driver.RunFor(1s);
-    if (driver.IsShown("announcementDialog")) driver.PressBack();
+    ClearTheMenu(driver);
     CreateFriendTable(driver);
 
     driver.Tap("Player2/invite");

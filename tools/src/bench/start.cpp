@@ -25,10 +25,38 @@ constexpr int kStarts = 5;
 constexpr Seconds kDeliberateWaits = Time::kFixedStep + 2 * 250ms + 4s;
 constexpr Seconds kLongestStart = 60s, kSettlingTime = 5s, kIdleTime = 20s;
 
+bool CanPress(const char* path) {
+    const QQuickItem* item = screen::FindShown(path);
+    return item && screen::FindGrip(*item);
+}
+
 bool IsMenuUsable() {
-    if (Scenes().ActiveName() != SceneNames::MainMenu) return false;
-    const QQuickItem* play = screen::FindShown("playOnline");
-    return play && screen::FindGrip(*play);
+    return Scenes().ActiveName() == SceneNames::MainMenu && CanPress("playOnline");
+}
+
+// Also with the banner of the offer that the server has for a returning player over it.
+bool TakesTaps() {
+    return IsMenuUsable() || (Scenes().ActiveName() == SceneNames::MainMenu && CanPress("offerBanner/reject"));
+}
+
+void Tap(const char* path) {
+    const Vec2 place = *screen::FindGrip(*screen::FindShown(path));
+    screen::SendPointer(screen::Action::Press, place, true);
+    screen::SendPointer(screen::Action::Release, place, true);
+}
+
+// As a player does who declines the offer and puts the announcement away.
+Task<> ClearTheMenu() {
+    while (!IsMenuUsable()) {
+        co_await WaitUntil(
+            [] { return IsMenuUsable() || CanPress("offerBanner/reject") || CanPress("announcementDialog"); });
+        if (CanPress("offerBanner/reject")) {
+            Tap("offerBanner/reject");
+        } else if (CanPress("announcementDialog")) {
+            screen::SendKey(Qt::Key_Escape);
+        }
+        co_await WaitRealTime(0.5s);
+    }
 }
 
 Task<> WatchProcessor(std::string name, bool showsHint = false) {
@@ -42,18 +70,14 @@ Task<> WatchProcessor(std::string name, bool showsHint = false) {
 }
 
 Task<> WatchMenu(std::string name, bool byDefault) {
-    co_await WaitUntil(IsMenuUsable);
+    co_await ClearTheMenu();
     co_await WatchProcessor(std::move(name), byDefault);
 }
 
-// With the taps of a player, who puts the menu's announcement away and opens the leagues.
+// With the taps of a player who opens the leagues.
 Task<> WatchLeagueChat(std::string name) {
-    co_await WaitUntil([] { return IsMenuUsable() || screen::FindShown("announcementDialog"); });
-    if (!IsMenuUsable()) screen::SendKey(Qt::Key_Escape);
-    co_await WaitUntil(IsMenuUsable);
-    const Vec2 play = *screen::FindGrip(*screen::FindShown("playOnline"));
-    screen::SendPointer(screen::Action::Press, play, true);
-    screen::SendPointer(screen::Action::Release, play, true);
+    co_await ClearTheMenu();
+    Tap("playOnline");
     co_await WaitUntil([] {
         const Ref<LeagueChat> chat = LeagueChat::Instance();
         return chat && chat->Box().IsJoined() && chat->node().IsActive();
@@ -96,7 +120,7 @@ void StartUp(const std::string& folder) {
     WindowClient client(folder, transport);
     const QObject listener;
     QObject::connect(&Stage::Get().Window(), &QQuickWindow::frameSwapped, &listener, [first = true]() mutable {
-        const bool usable = IsMenuUsable();
+        const bool usable = TakesTaps();
         if (std::exchange(first, false) || usable) fmt::print("{}\n", WallTime().count());
         if (usable) Quit();
     });
@@ -121,7 +145,8 @@ void IdleWithChat(const std::string& folder) {
 }
 
 // first_frame: from before the process exists until its window has drawn the splash.
-// menu_overhead: from then also through lookup and login, until a menu that takes taps is drawn, less the waits above.
+// menu_overhead: from then also through lookup and login, until a menu that takes taps is drawn (its own, or those of
+// the offer over it), less the waits above.
 // Both are medians of starts that find the files in the system's cache and the QML compiled by an earlier one.
 void MeasureStart() {
     Host host(Host::Clock::Real);
