@@ -1,5 +1,6 @@
 #include "social/profile/profile_dialogs.h"
 
+#include "core/analytics/analytics_manager.h"
 #include "core/data/player_profile_manager.h"
 #include "core/localization/localize.h"
 #include "core/shell/custom_scene_manager.h"
@@ -36,7 +37,10 @@ void ProfileSceneDialogManager::Awake() {
             CustomSceneManager::Back();
         });
     }
-    // TODO(shop): the coin and ticket counters open the shop's tabs, and the VIP badge the VIP dialog
+    Button(Find("coinShop")).OnClick(*this, [] { OnBtnShop_Click(ShopTab::Coin, ShopUTM::top_menu_coin); });
+    Button(Find("ticketShop")).OnClick(*this, [] { OnBtnShop_Click(ShopTab::Ticket, ShopUTM::top_menu_ticket); });
+    // The VIP dialog lies in the shop, above this floor; without it nobody hears the request and the badge does nothing.
+    Button(Find("vip")).OnClick(*this, [] { (*VipDialogRequested)(); });
     RunAfter(0.1s, BaseSoundManager::PlayWhooshSound);
 }
 
@@ -56,6 +60,11 @@ void ProfileSceneDialogManager::OpenChangeNameDialog() {
 
 void ProfileSceneDialogManager::OpenNotEnoughDialog() {
     CustomSceneManager::OpenDialog(NotEnoughCoinPanel);
+}
+
+void ProfileSceneDialogManager::OnBtnShop_Click(ShopTab tab, ShopUTM opener) {
+    AnalyticsManager::SendShopOpeningEvent(opener);
+    OpenShop(tab);
 }
 
 void ProfileSceneDialogManager::OnBtnEditAvatar_Click() {

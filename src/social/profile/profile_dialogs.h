@@ -1,6 +1,9 @@
-// The buttons of the scene "Profile": back, the paid rename, the avatar picker and a picture of the profile to share.
+// The buttons of the scene "Profile": back, the paid rename, the shop's coin and ticket tabs, the VIP dialog, the avatar
+// picker and a picture of the profile to share.
 #pragma once
 
+#include "core/analytics/analytics_events.h"
+#include "core/purchase/shop_tab.h"
 #include "engine/widgets.h"
 #include "platform/pending.h"
 
@@ -23,6 +26,7 @@ private:
     void Update() override;
 
     void OnBtnBack_Click();
+    static void OnBtnShop_Click(ShopTab tab, ShopUTM opener);
     void OnBtnEditAvatar_Click();
     Task<> OnBtnShare_Click();
 
