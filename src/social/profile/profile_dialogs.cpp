@@ -39,7 +39,8 @@ void ProfileSceneDialogManager::Awake() {
     }
     Button(Find("coinShop")).OnClick(*this, [] { OnBtnShop_Click(ShopTab::Coin, ShopUTM::top_menu_coin); });
     Button(Find("ticketShop")).OnClick(*this, [] { OnBtnShop_Click(ShopTab::Ticket, ShopUTM::top_menu_ticket); });
-    // The VIP dialog lies in the shop, above this floor; without it nobody hears the request and the badge does nothing.
+    // The VIP dialog lies in the shop, above this floor; without it nobody hears the request and the badge does
+    // nothing.
     Button(Find("vip")).OnClick(*this, [] { (*VipDialogRequested)(); });
     RunAfter(0.1s, BaseSoundManager::PlayWhooshSound);
 }

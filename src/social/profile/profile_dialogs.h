@@ -1,5 +1,5 @@
-// The buttons of the scene "Profile": back, the paid rename, the shop's coin and ticket tabs, the VIP dialog, the avatar
-// picker and a picture of the profile to share.
+// The buttons of the scene "Profile": back, the paid rename, the shop's coin and ticket tabs, the VIP dialog, the
+// avatar picker and a picture of the profile to share.
 #pragma once
 
 #include "core/analytics/analytics_events.h"
