@@ -107,6 +107,11 @@ TEST_F(ShopScreen, TicketsBoughtOnTheirTabShowTheTicketsGained) {
     EXPECT_EQ(Profile().ticket, OwnAccount().ticket);
 }
 
+TEST_F(ShopScreen, TheTopBarsBackButtonLeavesTheShop) {
+    game.Tap("topMenu/back");
+    game.WaitForScene(SceneNames::MainMenu, 2s);
+}
+
 TEST_F(ShopScreen, TheTopBarsCountersOpenTheirTabsAlsoInAnOpenShop) {
     game.Tap("ticketBar/open");
     game.RunFor(1s);
