@@ -114,6 +114,15 @@ TEST_F(SpoiltReplies, TheZonesDataAtTheCoordinatorTakesTheClientNowhere) {
     RunUntil([] { return !WaitingPanel::IsDisplayed(); }, 10s);
 }
 
+// A card back past the last one, owned at the largest number: the preload finds nothing to load and goes on.
+TEST_F(SpoiltReplies, AnOwnedCardBackOfAnyNumberLoadsOn) {
+    Server().GetAccounts().At(id).cardPacks = {0, kMost};
+    Prefs().SetInt("IsRemoteAssetsDownloaded", 0);
+    Restart();
+    FinishLoading(*this);
+    EXPECT_TRUE(CanTouch("playOnline"));
+}
+
 TEST_F(SpoiltReplies, AFirstNameThatIsNeverAcceptedCanBePutOff) {
     ExpectError("nameAndAvatarChanged");
     Spoil("nameAndAvatarChanged", {{"name", 1}});
