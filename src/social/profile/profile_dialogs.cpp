@@ -3,6 +3,7 @@
 #include "core/analytics/analytics_manager.h"
 #include "core/data/player_profile_manager.h"
 #include "core/localization/localize.h"
+#include "core/purchase/shop_tab.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/toast_helper.h"
 #include "core/sound/base_sound_manager.h"
@@ -37,11 +38,9 @@ void ProfileSceneDialogManager::Awake() {
             CustomSceneManager::Back();
         });
     }
-    Button(Find("coinShop")).OnClick(*this, [] { OnBtnShop_Click(ShopTab::Coin, ShopUTM::top_menu_coin); });
-    Button(Find("ticketShop")).OnClick(*this, [] { OnBtnShop_Click(ShopTab::Ticket, ShopUTM::top_menu_ticket); });
-    // The VIP dialog lies in the shop, above this floor; without it nobody hears the request and the badge does
-    // nothing.
-    Button(Find("vip")).OnClick(*this, [] { (*VipDialogRequested)(); });
+    Button(Find("coinShop")).OnClick(*this, &ProfileSceneDialogManager::OnBtnShop_Click);
+    Button(Find("ticketShop")).OnClick(*this, &ProfileSceneDialogManager::OnBtnTicketShop_Click);
+    Button(Find("vip")).OnClick(*this, &ProfileSceneDialogManager::OnBtnVip_Click);
     RunAfter(0.1s, BaseSoundManager::PlayWhooshSound);
 }
 
@@ -63,9 +62,19 @@ void ProfileSceneDialogManager::OpenNotEnoughDialog() {
     CustomSceneManager::OpenDialog(NotEnoughCoinPanel);
 }
 
-void ProfileSceneDialogManager::OnBtnShop_Click(ShopTab tab, ShopUTM opener) {
-    AnalyticsManager::SendShopOpeningEvent(opener);
-    OpenShop(tab);
+void ProfileSceneDialogManager::OnBtnShop_Click() {
+    AnalyticsManager::SendShopOpeningEvent(ShopUTM::top_menu_coin);
+    OpenShop(ShopTab::Coin);
+}
+
+void ProfileSceneDialogManager::OnBtnTicketShop_Click() {
+    AnalyticsManager::SendShopOpeningEvent(ShopUTM::top_menu_ticket);
+    OpenShop(ShopTab::Ticket);
+}
+
+// The VIP dialog lies in the shop, above this floor; without it nobody hears the request and the badge does nothing.
+void ProfileSceneDialogManager::OnBtnVip_Click() {
+    (*VipDialogRequested)();
 }
 
 void ProfileSceneDialogManager::OnBtnEditAvatar_Click() {

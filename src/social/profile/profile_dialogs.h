@@ -2,8 +2,6 @@
 // avatar picker and a picture of the profile to share.
 #pragma once
 
-#include "core/analytics/analytics_events.h"
-#include "core/purchase/shop_tab.h"
 #include "engine/widgets.h"
 #include "platform/pending.h"
 
@@ -26,7 +24,9 @@ private:
     void Update() override;
 
     void OnBtnBack_Click();
-    static void OnBtnShop_Click(ShopTab tab, ShopUTM opener);
+    void OnBtnShop_Click();
+    void OnBtnTicketShop_Click();
+    void OnBtnVip_Click();
     void OnBtnEditAvatar_Click();
     Task<> OnBtnShare_Click();
 
