@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <limits>
+#include <ranges>
 
 #include <fmt/format.h>
 #include <sanitizer/common_interface_defs.h>
@@ -43,7 +44,7 @@ int Fuzz(const platform::CommandLine& options, std::string_view program) {
     for (const std::string& name : platform::Split(options.Value("journeys").value_or(""), ",")) {
         if (!name.empty()) journeys.insert(name);
     }
-    const Traffic traffic = Traffic::Record(journeys);
+    Traffic traffic = Traffic::Record(journeys);
     if (!journeys.empty() && traffic.lengths.size() != journeys.size()) {
         throw std::runtime_error(fmt::format("no such journey among: {}", fmt::join(journeys, ", ")));
     }
@@ -53,13 +54,22 @@ int Fuzz(const platform::CommandLine& options, std::string_view program) {
     if (const auto missing = traffic.RoutesMissingFrom(kinds); journeys.empty() && !missing.empty()) {
         throw std::runtime_error(fmt::format("no journey meets: {}", fmt::join(missing, ", ")));
     }
+    // A narrower run spends its time on a few kinds: it aims only at them, and forges and borrows only them.
+    if (const auto only = options.Value("kinds")) {
+        std::set<std::string> wanted;
+        for (const auto part : std::views::split(*only, ',')) wanted.emplace(part.begin(), part.end());
+        std::erase_if(traffic.samplesByKind, [&](const auto& entry) { return !wanted.contains(entry.first); });
+        if (traffic.samplesByKind.empty()) throw std::runtime_error("no journey meets any of those kinds");
+    }
 
     std::set<std::string> spoilt;
     std::uint32_t seed = first;
     const auto end = Clock::now() + time;
     do {
-        howToRepeat = fmt::format("repeat it with: {} --seed {}{}\n", program, seed,
-                                  journeys.empty() ? "" : fmt::format(" --journeys '{}'", fmt::join(journeys, ",")));
+        const auto aimedAt = options.Value("kinds");
+        howToRepeat = fmt::format("repeat it with: {} --seed {}{}{}\n", program, seed,
+                                  journeys.empty() ? "" : fmt::format(" --journeys '{}'", fmt::join(journeys, ",")),
+                                  aimedAt ? fmt::format(" --kinds '{}'", *aimedAt) : "");
         fmt::print(stderr, "--- seed {}: ", seed);
         RunTrial(seed++, traffic, spoilt);
     } while (Clock::now() < end);
@@ -77,7 +87,8 @@ int main(int argc, char** argv) try {
     const platform::CommandLine options(
         {{"seed", "N", "the first trial's seed (1)"},
          {"seconds", "N", "go on with the next seeds for so long (0)"},
-         {"journeys", "NAMES", "only these journeys, their names separated by commas (all)"}},
+         {"journeys", "A,B", "only these journeys, by name (all)"},
+         {"kinds", "A,B", "aim only at these kinds of frame, as the log names them (all)"}},
         argc, argv);
     if (options.Has("help")) {
         fmt::print("{}", options.Help(argv[0], "Fuzzes the client with spoilt and untimely replies."));
