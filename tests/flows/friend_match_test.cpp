@@ -115,6 +115,20 @@ TEST_F(FriendTableRoad, ALeagueSearchLeavesTheFriendTable) {
     EXPECT_FALSE(Statics->FriendRoom);
 }
 
+// The wait for the server's word on a leave is for that leave alone: a table sat down at again meanwhile stays held.
+TEST_F(FriendTableRoad, AGuestWhoLeavesAndSitsDownAgainStaysAtTheTable) {
+    const int number = SitAsGuest();
+    Tap("leave");
+    WaitFor("alreadyJoinDialog");
+    Tap("alreadyJoinDialog/leave");
+    RunUntil([] { return !Statics->FriendRoom; });
+    JoinByNumber(number);
+    RunFor(6s);
+    ASSERT_TRUE(Statics->FriendRoom);
+    EXPECT_THAT(Server().GetRooms().Find(Statics->FriendRoom->id)->members, Contains(id));
+    EXPECT_TRUE(IsShown("tablePanel"));
+}
+
 TEST_F(FriendTableRoad, AGuestIsToldThatTheHostClosedTheTable) {
     SitAsGuest();
     Other().client.LeaveRoom(Statics->FriendRoom->id);

@@ -137,6 +137,7 @@ void FriendGame::OnRealtimeEvent(const realtime::Event& event) {
     if (!room || !room->name.starts_with("Friend")) return;
     switch (event.type) {
         case RoomJoin:
+            _leaveAnswerWait.Stop();
             return void(Run(CreatedRoomId(room)));
         case RoomVariablesUpdate: {
             const bool onlyMessages =
@@ -213,8 +214,9 @@ void FriendGame::LeaveRoom() {
     if (CustomSceneManager::IsTopDialog(_alreadyJoinDialog)) CustomSceneManager::CloseDialog(_alreadyJoinDialog);
     // A server that no longer seats the player there (its exit was lost) says nothing to the leave; without its word
     // the table is let go here, or back would only ask again.
+    // The wait ends with the next table entered, which may be this one again.
     if (const auto room = Statics->FriendRoom) {
-        RunAfter(kLeaveAnswerWait, [this, id = room->id] {
+        _leaveAnswerWait = RunAfter(kLeaveAnswerWait, [this, id = room->id] {
             if (Statics->FriendRoom && Statics->FriendRoom->id == id) OnTableLeft();
         });
     }

@@ -116,7 +116,7 @@ private:
     std::array<std::optional<PlayerDTO>, 4> _seatsShown;
     LeavingReason _leavingReason = LeavingReason::None;
     int _tableReads = 0;  // A read that began before the last change of table is stale.
-    TaskHandle _createWithDelay;
+    TaskHandle _createWithDelay, _leaveAnswerWait;
 };
 
 // "friendMatch" for the screen, and the seating of a started friend match.
