@@ -129,6 +129,22 @@ TEST_F(FriendTableRoad, AGuestWhoLeavesAndSitsDownAgainStaysAtTheTable) {
     EXPECT_TRUE(IsShown("tablePanel"));
 }
 
+// A leave lost with a broken connection is asked again as the screen lets the table go, or the server would still
+// seat the player, and take them into the host's match.
+TEST_F(FriendTableRoad, ALeaveLostWithTheConnectionIsAskedAgain) {
+    SitAsGuest();
+    const int roomId = Statics->FriendRoom->id;
+    Tap("leave");
+    WaitFor("alreadyJoinDialog");
+    Network().SetDelay(200ms, 300ms);
+    Tap("alreadyJoinDialog/leave");
+    Network().Cut();
+    Network().SetDelay(0s, 0s);
+    RunFor(8s);
+    EXPECT_FALSE(Statics->FriendRoom);
+    EXPECT_THAT(Server().GetRooms().Find(roomId)->members, Not(Contains(id)));
+}
+
 TEST_F(FriendTableRoad, AGuestIsToldThatTheHostClosedTheTable) {
     SitAsGuest();
     Other().client.LeaveRoom(Statics->FriendRoom->id);

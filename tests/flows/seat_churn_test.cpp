@@ -2,6 +2,7 @@
 // swapped, kicked and left by others' hosts, beside other players who come, go, host and start their own tables, with
 // the stand-in's own answers over a slow network that breaks now and then. Whenever things settle, the table that the
 // player holds is the one at which the server seats them, and the list of open tables holds each one once.
+#include <array>
 #include <random>
 #include <set>
 
@@ -9,6 +10,8 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include "core/shell/custom_scene_manager.h"
+#include "core/shell/waiting_panel.h"
 #include "core/statics.h"
 #include "engine/localization.h"
 #include "social/friend_tables/friend_game.h"
@@ -128,9 +131,16 @@ protected:
             return;
         }
         const std::optional<int> table = TableOf(id);
-        const int move = Pick(6);
+        // A host mostly moves the guests about, a guest mostly stays, and a player at no table looks for one.
+        const bool hosts = table && IsHost(*table, id);
+        const int move = hosts ? std::array{0, 1, 2, 2, 2, 3, 3, 3, 4, 4}[Pick(10)]
+                               : std::array{0, 0, 0, 1, 1, 1, 1, 4, 5, 5}[Pick(10)];
         if (move == 0) {
             Touch("createTab");
+            // The button lies below the rules, where a short window has to scroll to it.
+            if (IsShown("create") && !WaitingPanel::IsDisplayed() && CustomSceneManager::GetDialogStackCount() == 0) {
+                GripOf(Find("create"));
+            }
             Touch("create");
         } else if (move == 1) {
             Touch("joinTab");
@@ -142,7 +152,7 @@ protected:
                 Tap(row->Find("join"));
                 Note("taps join");
             }
-        } else if (move <= 3 && table && IsHost(*table, id)) {
+        } else if ((move == 2 || move == 3) && hosts) {
             Touch(fmt::format("Player{}/{}", 2 + Pick(3), move == 2 ? "swap" : "kick"));
         } else if (move == 4) {
             if (!Touch("remove")) Touch("leave");
@@ -167,7 +177,11 @@ protected:
                                                       {"isTableSilent", false},
                                                       {"isTablePrivate", false}});
         } else if (move == 1 && !open.empty()) {
-            const int room = open[static_cast<std::size_t>(Pick(static_cast<int>(open.size())))];
+            // The player's own table draws half of them.
+            const std::optional<int> own = TableOf(id);
+            const int room = own && IsHost(*own, id) && Chance(50)
+                                 ? *own
+                                 : open[static_cast<std::size_t>(Pick(static_cast<int>(open.size())))];
             Note("joins", peer.id, room);
             peer.client.SendExtension("friendMatch",
                                       {{"command", "joinRoom"}, {"roomId", room}, {"playerIndex", 1 + Pick(3)}});
@@ -244,7 +258,7 @@ TEST_P(SeatChurn, ThePlayerHoldsTheTableAtWhichTheServerSeatsThem) {
     while (peers.size() < kPeers) NewPeer();
     OpenFriendTables(*this);
     Network().SetDelay(20ms, 300ms);
-    for (int step = 0; step < 150; ++step) {
+    for (int step = 0; step < 300; ++step) {
         if (Chance(55)) {
             MoveOwn();
         } else {

@@ -213,11 +213,14 @@ void FriendGame::LeaveRoom() {
     if (const auto network = NetworkManager::Instance()) network->LeaveFriendRoomRequest();
     if (CustomSceneManager::IsTopDialog(_alreadyJoinDialog)) CustomSceneManager::CloseDialog(_alreadyJoinDialog);
     // A server that no longer seats the player there (its exit was lost) says nothing to the leave; without its word
-    // the table is let go here, or back would only ask again.
-    // The wait ends with the next table entered, which may be this one again.
+    // the table is let go here, or back would only ask again. The leave itself may have been lost with a broken
+    // connection, so it is asked once more as the table goes. The wait ends with the next table entered, which may be
+    // this one again.
     if (const auto room = Statics->FriendRoom) {
         _leaveAnswerWait = RunAfter(kLeaveAnswerWait, [this, id = room->id] {
-            if (Statics->FriendRoom && Statics->FriendRoom->id == id) OnTableLeft();
+            if (!Statics->FriendRoom || Statics->FriendRoom->id != id) return;
+            if (const auto network = NetworkManager::Instance()) network->LeaveFriendRoomRequest();
+            OnTableLeft();
         });
     }
 }
