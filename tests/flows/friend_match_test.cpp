@@ -145,6 +145,34 @@ TEST_F(FriendTableRoad, ALeaveLostWithTheConnectionIsAskedAgain) {
     EXPECT_THAT(Server().GetRooms().Find(roomId)->members, Not(Contains(id)));
 }
 
+// A resumed connection tells no exit that the cut took: the rooms that it brings say that the player was removed.
+TEST_F(FriendTableRoad, ARemovalThatACutHidFreesTheScreen) {
+    SitAsGuest();
+    const int roomId = Statics->FriendRoom->id;
+    Network().SetDelay(200ms, 250ms);
+    Other().client.SendExtension("friendMatch", {{"command", "kickUser"}, {"roomId", roomId}, {"kickedUserId", id}});
+    RunUntil([&] { return !std::ranges::count(Server().GetRooms().Find(roomId)->members, id); });
+    Network().Cut();
+    Network().SetDelay(0s, 0s);
+    WaitFor("alarmDialog", 5s);
+    EXPECT_TRUE(ShowsText("The host removed you from the table."));
+    EXPECT_FALSE(Statics->FriendRoom);
+    EXPECT_TRUE(IsShown("search"));
+}
+
+TEST_F(FriendTableRoad, ARemovalThatACutHidLetsTheTableGoInTheMenu) {
+    SitAsGuest();
+    const int roomId = Statics->FriendRoom->id;
+    CustomSceneManager::OpenScene(SceneNames::MainMenu);
+    WaitForScene(SceneNames::MainMenu);
+    Network().SetDelay(200ms, 250ms);
+    Other().client.SendExtension("friendMatch", {{"command", "kickUser"}, {"roomId", roomId}, {"kickedUserId", id}});
+    RunUntil([&] { return !std::ranges::count(Server().GetRooms().Find(roomId)->members, id); });
+    Network().Cut();
+    Network().SetDelay(0s, 0s);
+    RunUntil([] { return !Statics->FriendRoom; }, 5s);
+}
+
 TEST_F(FriendTableRoad, AGuestIsToldThatTheHostClosedTheTable) {
     SitAsGuest();
     Other().client.LeaveRoom(Statics->FriendRoom->id);

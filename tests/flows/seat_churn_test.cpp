@@ -10,10 +10,12 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include "core/scene_names.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
 #include "engine/localization.h"
+#include "engine/scenes.h"
 #include "social/friend_tables/friend_game.h"
 #include "standin/peer.h"
 #include "support/journeys.h"
@@ -48,6 +50,12 @@ protected:
 
     void Frames(Seconds time) {
         for (const Seconds end = Network().Now() + time; Network().Now() < end;) Frame();
+    }
+
+    void FramesUntil(const std::function<bool()>& condition) {
+        for (const Seconds end = Network().Now() + 30s; !condition(); Frame()) {
+            ASSERT_LT(Network().Now(), end) << fmt::format("{}", fmt::join(story, "\n"));
+        }
     }
 
     standin::Peer& NewPeer() {
@@ -133,7 +141,7 @@ protected:
         const std::optional<int> table = TableOf(id);
         // A host mostly moves the guests about, a guest mostly stays, and a player at no table looks for one.
         const bool hosts = table && IsHost(*table, id);
-        const int move = hosts ? std::array{0, 1, 2, 2, 2, 3, 3, 3, 4, 4}[Pick(10)]
+        const int move = hosts ? std::array{0, 1, 2, 2, 2, 3, 3, 3, 4, 6}[Pick(10)]
                                : std::array{0, 0, 0, 1, 1, 1, 1, 4, 5, 5}[Pick(10)];
         if (move == 0) {
             Touch("createTab");
@@ -156,6 +164,8 @@ protected:
             Touch(fmt::format("Player{}/{}", 2 + Pick(3), move == 2 ? "swap" : "kick"));
         } else if (move == 4) {
             if (!Touch("remove")) Touch("leave");
+        } else if (move == 6) {
+            Touch("start");
         }
     }
 
@@ -228,7 +238,37 @@ protected:
         while (peers.size() < kPeers) NewPeer();
     }
 
+    // A started table takes the player into its match, which they leave at once, and the table with it.
+    void LeaveAMatch(int step) {
+        if (Scenes().ActiveName() != SceneNames::GamePlay && !FriendGame::Instance())
+            FramesUntil([] { return Scenes().ActiveName() == SceneNames::GamePlay; });
+        if (HasFatalFailure()) return;
+        Note("plays");
+        Frames(3s);
+        ExpectTheSeatHeld(step);
+        FramesUntil([this] { return CanTouch("menuButton"); });
+        Tap("menuButton");
+        Tap("menu/leave");
+        Tap("leaveDialog/confirm");
+        FramesUntil([] { return Scenes().ActiveName() == SceneNames::MainMenu; });
+        if (HasFatalFailure()) return;
+        Frames(3s);
+        ExpectTheSeatHeld(step);
+        if (IsShown("announcementDialog")) PressBack();
+        FramesUntil([this] { return CanTouch("friendTables"); });
+        Tap("friendTables");
+        FramesUntil([] { return FriendGame::Instance() != nullptr; });
+        Frames(1s);
+    }
+
+    void ExpectTheScreen() {
+        ASSERT_TRUE(FriendGame::Instance()) << "left the screen for " << Scenes().ActiveName() << ":\n"
+                                            << fmt::format("{}", fmt::join(story, "\n"));
+    }
+
     void ExpectEachListedOnce() {
+        ExpectTheScreen();
+        if (HasFatalFailure()) return;
         std::vector<int> ids;
         for (const auto& table : FriendGame::Instance()->TableList().Items()) ids.push_back(table.TableID);
         const std::set<int> distinct(ids.begin(), ids.end());
@@ -259,6 +299,9 @@ TEST_P(SeatChurn, ThePlayerHoldsTheTableAtWhichTheServerSeatsThem) {
     OpenFriendTables(*this);
     Network().SetDelay(20ms, 300ms);
     for (int step = 0; step < 300; ++step) {
+        if (!FriendGame::Instance()) LeaveAMatch(step);
+        ExpectTheScreen();
+        if (HasFatalFailure()) return;
         if (Chance(55)) {
             MoveOwn();
         } else {
@@ -268,12 +311,13 @@ TEST_P(SeatChurn, ThePlayerHoldsTheTableAtWhichTheServerSeatsThem) {
             Note("cut");
             Network().Cut();
         }
-        for (int frame = 1 + Pick(40); frame > 0; --frame) {
+        for (int frame = 1 + Pick(40); frame > 0 && FriendGame::Instance(); --frame) {
             Frame();
-            ExpectEachListedOnce();
+            if (FriendGame::Instance()) ExpectEachListedOnce();
+            if (HasFatalFailure()) return;
         }
         TidyOthers();
-        if (step % 10 == 9) {
+        if (step % 10 == 9 && FriendGame::Instance()) {
             // A quiet moment: the kick's read of the seat, the leave that waits for the server and a resumed
             // connection all end within it.
             Frames(6s);
@@ -286,7 +330,7 @@ TEST_P(SeatChurn, ThePlayerHoldsTheTableAtWhichTheServerSeatsThem) {
     ExpectTheSeatHeld(-1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SeatChurn, Values(5u, 23u, 61u));
+INSTANTIATE_TEST_SUITE_P(Seeds, SeatChurn, Values(23u, 104u, 117u, 125u, 133u));
 
 }  // namespace
 }  // namespace korvel

@@ -133,6 +133,7 @@ Task<> FriendGame::CreatedRoomId(realtime::RoomPtr room) {
 
 void FriendGame::OnRealtimeEvent(const realtime::Event& event) {
     using enum realtime::EventType;
+    if (event.type == ConnectionResume) return SettleTableAfterResume();
     const auto& room = event.room;
     if (!room || !room->name.starts_with("Friend")) return;
     switch (event.type) {
@@ -152,6 +153,20 @@ void FriendGame::OnRealtimeEvent(const realtime::Event& event) {
         default:
             return;
     }
+}
+
+// The joins, exits and seat changes that went with a cut are not told again: the resumed session's rooms say where
+// the player sits, and how.
+void FriendGame::SettleTableAfterResume() {
+    const realtime::RoomPtr seated = NetworkManager::JoinedFriendRoom();
+    const realtime::RoomPtr held = Statics->FriendRoom;
+    if (held && (!seated || seated->id != held->id)) OnTableLeft();
+    if (!seated) return;
+    if (!held || held->id != seated->id) {
+        Statics->FriendRoom = seated;
+        return void(Run(CreatedRoomId(seated)));
+    }
+    if (_table) Run(HandleRoomUpdate(seated));
 }
 
 void FriendGame::HandleFriendMatchResponse(const DataObject& reply) {

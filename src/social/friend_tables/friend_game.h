@@ -87,6 +87,7 @@ private:
     void SwapOrKick(PlayerType seat, bool isKick);
     void OnTableLeft();
     Task<> HandleRoomUpdate(realtime::RoomPtr room);
+    void SettleTableAfterResume();
     Task<> HandleUserLeft(realtime::RoomPtr room, realtime::UserPtr user);
     void DeleteOrLeave();
     void ForgetTable();
