@@ -1,7 +1,8 @@
-// The player at friend tables at random: hosting, joining, swapping and kicking guests, leaving and deleting, and being
-// swapped, kicked and left by others' hosts, beside other players who come, go, host and start their own tables, with
-// the stand-in's own answers over a slow network that breaks now and then. Whenever things settle, the table that the
-// player holds is the one at which the server seats them, and the list of open tables holds each one once.
+// The player at friend tables at random: hosting, joining, swapping and kicking guests, starting, leaving and deleting,
+// and being swapped, kicked, started and left by others' hosts, beside other players who come, go and host tables of
+// their own, with the stand-in's own answers over a slow network that breaks now and then. Whenever things settle, the
+// table that the player holds is the one at which the server seats them, in a match too, and the list of open tables
+// holds each one once.
 #include <array>
 #include <random>
 #include <set>
@@ -68,8 +69,8 @@ protected:
     int Pick(int count) { return std::uniform_int_distribution(0, count - 1)(random); }
 
     // The friend table at which the server has this player, if any.
-    std::optional<int> TableOf(standin::PlayerId player) const {
-        auto& rooms = const_cast<SeatChurn*>(this)->Server().GetRooms();
+    std::optional<int> TableOf(standin::PlayerId player) {
+        const auto& rooms = Server().GetRooms();
         for (int room = 1; room < rooms.NextId(); ++room) {
             const standin::Room* found = rooms.Find(room);
             if (found && found->name.starts_with("FriendRoom-") && std::ranges::count(found->members, player)) {
@@ -79,10 +80,10 @@ protected:
         return std::nullopt;
     }
 
-    // The open tables, that is not started, hosted by a member.
+    // The friend tables whose match has not started.
     std::vector<int> OpenTables() {
         std::vector<int> open;
-        auto& rooms = Server().GetRooms();
+        const auto& rooms = Server().GetRooms();
         for (int room = 1; room < rooms.NextId(); ++room) {
             const standin::Room* found = rooms.Find(room);
             if (found && found->name.starts_with("FriendRoom-") && !found->variables.GetBool("gameStarted")) {
@@ -146,7 +147,8 @@ protected:
         if (move == 0) {
             Touch("createTab");
             // The button lies below the rules, where a short window has to scroll to it.
-            if (IsShown("create") && !WaitingPanel::IsDisplayed() && CustomSceneManager::GetDialogStackCount() == 0) {
+            if (IsShown("create") && !IsShown("countdown") && !WaitingPanel::IsDisplayed() &&
+                CustomSceneManager::GetDialogStackCount() == 0) {
                 GripOf(Find("create"));
             }
             Touch("create");
@@ -177,15 +179,7 @@ protected:
         const int move = Pick(6);
         if (move == 0 && !table) {
             Note("creates", peer.id);
-            peer.client.SendExtension("friendMatch", {{"command", "createRoom"},
-                                                      {"game_mode", "Standard"},
-                                                      {"shuffleMode", "Normal"},
-                                                      {"targetScore", 330},
-                                                      {"entranceFee", 100},
-                                                      {"minLevelEntry", 1},
-                                                      {"speedMode", "Normal"},
-                                                      {"isTableSilent", false},
-                                                      {"isTablePrivate", false}});
+            peer.AskForFriendTable();
         } else if (move == 1 && !open.empty()) {
             // The player's own table draws half of them.
             const std::optional<int> own = TableOf(id);
@@ -211,8 +205,7 @@ protected:
             Note("swaps at", peer.id, *table);
             peer.client.SendExtension(
                 "friendMatch", {{"command", "changePlayerTeam"}, {"roomId", *table}, {"player_position", 1 + Pick(3)}});
-        } else if (move == 5 && table && IsHost(*table, peer.id) && TableOf(id) != table) {
-            // Without the player, whom a match would take away from the screen.
+        } else if (move == 5 && table && IsHost(*table, peer.id)) {
             Note("starts", peer.id, *table);
             peer.client.SendExtension("friendMatch", {{"command", "startGame"}, {"roomId", *table}});
         }
@@ -240,8 +233,7 @@ protected:
 
     // A started table takes the player into its match, which they leave at once, and the table with it.
     void LeaveAMatch(int step) {
-        if (Scenes().ActiveName() != SceneNames::GamePlay && !FriendGame::Instance())
-            FramesUntil([] { return Scenes().ActiveName() == SceneNames::GamePlay; });
+        FramesUntil([] { return Scenes().ActiveName() == SceneNames::GamePlay; });
         if (HasFatalFailure()) return;
         Note("plays");
         Frames(3s);
