@@ -7,9 +7,10 @@
 
 namespace korvel::fuzz {
 
-Traffic Traffic::Record() {
+Traffic Traffic::Record(const std::set<std::string>& journeys) {
     Traffic traffic;
     for (const Journey& journey : Journeys()) {
+        if (!journeys.empty() && !journeys.contains(std::string(journey.name))) continue;
         SmallGame game;
         game.Wire().tamper = [&](const DataObject& frame) {
             const std::string kind = KindOf(frame);
