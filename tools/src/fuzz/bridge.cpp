@@ -84,6 +84,12 @@ public:
         _game.RunFor(1s);
         if (IsOpen()) CheckScripts();
         for (const std::string& text : _requested) Require(_given.contains(text), "a request carries the page's text");
+        // What is kept for a test's end would grow for ever here.
+        _game.ForgetLog();
+        if (IsOpen()) {
+            Page().scripts.clear();
+            _seen = 0;
+        }
     }
 
 private:
