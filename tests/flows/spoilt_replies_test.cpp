@@ -101,6 +101,19 @@ TEST_F(SpoiltReplies, APushAheadOfItsLoginDoesNotStrandTheRetryNotice) {
     RunUntil([&] { return CanTouch("playOnline"); }, 5s);
 }
 
+TEST_F(SpoiltReplies, AnUnreadableWayBackToTheTableIsATableGone) {
+    ExpectError("Unhandled error in backToGame");
+    Spoil("backToGame", {{"joined", DataObject{}}});
+    SitDownToPractise(*this);
+    RunFor(3s);
+    Server().Kick(id);
+    RunUntil([&] { return CanTouch("connectAgain"); }, 5s);
+    Tap("connectAgain");
+    RunUntil([&] { return CanTouch("notFoundToMenu"); }, 15s);
+    Tap("notFoundToMenu");
+    WaitForScene(SceneNames::MainMenu);
+}
+
 TEST_F(SpoiltReplies, ALongSilenceLeavesAWayBack) {
     Server().GetScript().faults = {
         {.command = "joinFindMatch", .direction = standin::Direction::ToServer, .copies = 0},
