@@ -36,7 +36,8 @@ std::optional<DataObject> Opened(const std::string& text) {
 }
 
 std::string Sealed(const DataObject& frame) {
-    const std::string sealed = TheEnvelope().Seal(frame.GetObject("data").ToJson()).value_or("");
+    // The notice may have been spoilt into anything.
+    const std::string sealed = TheEnvelope().Seal(frame.Get("data").ToJson()).value_or("");
     return socket_io::Encode(socket_io::EventPacket(kEvent, {Json::Object{{"data", sealed}}}));
 }
 
@@ -54,7 +55,9 @@ void TapBoth(Game& game, std::function<bool(DataObject& frame)> tamper) {
 }
 
 void Forge(Game& game, const DataObject& frame) {
-    if (frame.GetString("t") == "chat") return game.ChatWire().Forge(Sealed(frame));
+    const realtime::Value& type = frame.Get("t");
+    if (type.GetKind() == realtime::Kind::String && type.AsString() == "chat")
+        return game.ChatWire().Forge(Sealed(frame));
     game.Wire().Forge(frame);
 }
 
