@@ -114,6 +114,17 @@ TEST_F(SpoiltReplies, AnUnreadableWayBackToTheTableIsATableGone) {
     WaitForScene(SceneNames::MainMenu);
 }
 
+// A login refused in the menu (2: a wrong name or password) starts over at the loading screen.
+TEST_F(SpoiltReplies, TheVipDialogIsNotLeftOverTheLoadingScreen) {
+    Tap("vipButton");
+    WaitFor("vipDialog");
+    Wire().Forge({{"t", "loginError"}, {"code", 2}, {"text", ""}});
+    WaitForScene(SceneNames::Loading, 5s);
+    RunFor(0.5s);
+    EXPECT_FALSE(IsShown("vipDialog"));
+    FinishLoading(*this);
+}
+
 TEST_F(SpoiltReplies, ALongSilenceLeavesAWayBack) {
     Server().GetScript().faults = {
         {.command = "joinFindMatch", .direction = standin::Direction::ToServer, .copies = 0},
