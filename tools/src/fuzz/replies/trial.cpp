@@ -29,7 +29,7 @@ void LimitFrameTime() {
 class Trial final : public SmallGame {
 public:
     Trial(std::uint32_t seed, const Traffic& traffic, Spoilt& spoilt)
-        : _dice(seed), _traffic(traffic), _spoilt(spoilt) {
+        : _seed(seed), _dice(seed), _traffic(traffic), _spoilt(spoilt) {
         TolerateErrors();
         TapBoth(*this, [this](DataObject& frame) { return Tamper(frame); });
     }
@@ -148,11 +148,14 @@ private:
         Stage::Get().Draw();
         for (const Seconds start = Now(); !isFree(); MoveAtRandom()) {
             if (Now() < start + kPatience) continue;
-            throw DriverError(fmt::format("no way on from \"{}\", showing: {:.60}", Scenes().ActiveName(),
-                                          fmt::join(ShownTexts(), " | ")));
+            const std::string picture = fmt::format("trapped-{}.png", _seed);
+            SavePicture(picture);
+            throw DriverError(fmt::format("no way on from \"{}\" (in {}), showing: {:.60}", Scenes().ActiveName(),
+                                          picture, fmt::join(ShownTexts(), " | ")));
         }
     }
 
+    const std::uint32_t _seed;
     Dice _dice;
     const Traffic& _traffic;
     Spoilt& _spoilt;
