@@ -13,6 +13,7 @@
 #include "engine/virtual_list.h"
 #include "net/account/account_manager.h"
 #include "net/network_manager.h"
+#include "standin/chat/chat.h"
 #include "standin/match/guest.h"
 #include "standin/players.h"
 #include "standin/rooms.h"
@@ -531,6 +532,13 @@ void Chatting(Game& game) {
     Choose(game, {"openChat", "privateChatButton"});
     game.Type("privateChat/input", "yes");
     Choose(game, {"privateChat/send"});
+    game.RunFor(3s);
+    // Cut off from both servers at once, the client names itself on the chat socket before it is logged in again,
+    // and the chat server asks it who it is.
+    game.Server().Kick(account.id);
+    game.Server().GetChat().CutSockets();
+    game.RunFor(5s);
+    game.TryTap("connectAgain");
     game.RunFor(3s);
 }
 
