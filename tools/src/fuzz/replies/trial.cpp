@@ -116,7 +116,7 @@ private:
         for (; !_heldBack.empty() && _heldBack.begin()->first <= Now(); _heldBack.erase(_heldBack.begin())) {
             fuzz::Forge(*this, _heldBack.begin()->second);
         }
-        Game::StepBy(time);
+        SmallGame::StepBy(time);
         if (Now() >= _aim.time && _dice.OneIn(kFramesPerPicture)) Stage::Get().Draw();
     }
 
