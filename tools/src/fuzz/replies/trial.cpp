@@ -1,5 +1,6 @@
 #include "trial.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -148,7 +149,8 @@ private:
         Stage::Get().Draw();
         for (const Seconds start = Now(); !isFree(); MoveAtRandom()) {
             if (Now() < start + kPatience) continue;
-            const std::string picture = fmt::format("trapped-{}.png", _seed);
+            const std::string picture =
+                fmt::format("{}/trapped-{}.png", QCoreApplication::applicationDirPath().toStdString(), _seed);
             SavePicture(picture);
             throw DriverError(fmt::format("no way on from \"{}\" (in {}), showing: {:.60}", Scenes().ActiveName(),
                                           picture, fmt::join(ShownTexts(), " | ")));
