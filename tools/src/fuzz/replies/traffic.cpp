@@ -21,9 +21,10 @@ std::string PlaceOf(const std::string& kind, std::string_view scene) {
     return fmt::format("{} in {}", kind, scene);
 }
 
-Traffic Traffic::Record() {
+Traffic Traffic::Record(const std::set<std::string>& journeys) {
     Traffic traffic;
     for (const Journey& journey : Journeys()) {
+        if (!journeys.empty() && !journeys.contains(std::string(journey.name))) continue;
         SmallGame game;
         TapBoth(game, [&](const DataObject& frame) {
             const std::string kind = KindOf(frame);

@@ -22,7 +22,8 @@ struct Sample {
 std::string PlaceOf(const std::string& kind, std::string_view scene);
 
 struct Traffic {
-    static Traffic Record();
+    // Of the journeys named, or of all when none is.
+    static Traffic Record(const std::set<std::string>& journeys = {});
 
     // Those that the client has a route for, and that are not among `kinds`.
     std::set<std::string> RoutesMissingFrom(const std::set<std::string>& kinds) const;

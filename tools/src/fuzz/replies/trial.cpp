@@ -149,6 +149,11 @@ private:
         Stage::Get().Draw();
         for (const Seconds start = Now(); !isFree(); MoveAtRandom()) {
             if (Now() < start + kPatience) continue;
+            // The client's last words tell what it waits for.
+            const auto& log = LogLines();
+            for (auto line = log.size() > 200 ? log.end() - 200 : log.begin(); line != log.end(); ++line) {
+                fmt::print(stderr, "  | {:.200}\n", *line);
+            }
             const std::string picture =
                 fmt::format("{}/trapped-{}.png", QCoreApplication::applicationDirPath().toStdString(), _seed);
             SavePicture(picture);
