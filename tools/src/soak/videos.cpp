@@ -170,7 +170,7 @@ TEST_P(Videos, EachPlacementRewardsOnlyWhatWasWatched) {
     ExpectRewardsOnlyForWatchedVideos();
 }
 
-INSTANTIATE_TEST_SUITE_P(, Videos, testing::ValuesIn(SeedsOf(Scenario::Videos, {1, 4})),
+INSTANTIATE_TEST_SUITE_P(, Videos, testing::ValuesIn(SeedsOf(Scenario::Videos, {1, 4, 19})),
                          testing::PrintToStringParamName());
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Videos);
 
