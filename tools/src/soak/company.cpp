@@ -1,5 +1,7 @@
 #include "soak/company.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include <fmt/core.h>
@@ -96,9 +98,14 @@ void Company::Settle() {
         RunFor(1s);
         AnswerCommonDialogs();
     }
+    // Some dialogs are not left by Back: the player takes what they give.
+    static constexpr std::array kTakers{"purchaseDialog/collect", "successDialog/collect", "failDialog/ok",
+                                        "alreadyHaveDialog/ok", "exitDialog/no", "notFoundToMenu",
+                                        "endDialog/mainMenu"};
     for (const Seconds end = Network().Now() + kWayHome; !IsSettled(); RunFor(0.5s)) {
         if (Network().Now() > end) Fail("the client cannot be brought back to the main menu");
         if (AnswerCommonDialogs()) continue;
+        if (std::ranges::any_of(kTakers, [this](const char* taker) { return TryTap(taker); })) continue;
         if (Scenes().ActiveName() != SceneNames::Loading) PressBack();
     }
     RunFor(3s);
