@@ -1,10 +1,13 @@
 #include "shop/purchase/modules.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "core/data/player_profile_manager.h"
 #include "core/statics.h"
 #include "engine/application.h"
+#include "net/commands.h"
 #include "net/connection/server_config.h"
 #include "platform/log.h"
 #include "platform/url.h"
@@ -14,6 +17,8 @@ namespace {
 
 constexpr auto kSubmitMyketPayment = "submitMyketPayment";
 constexpr auto kGetPurchaseReceiptList = "getPurchaseReceiptList";
+constexpr int kReceiptResends = 3;
+constexpr Seconds kReceiptAnswerTime = 10s;
 
 }  // namespace
 
@@ -235,11 +240,28 @@ BankPaymentVerification::BankPaymentVerification(INetworkManager& networkManager
 }
 
 void BankPaymentVerification::SendRequest(const PurchaseRequestData&) {
-    _networkManager.SendRequest(kGetPurchaseReceiptList, {{"clientVersion", ServerConfig::ClientVersion()}});
+    _asking.Stop();
+    _asking = Run(AskUntilAnswered());
+}
+
+// The question or its answer may be lost with the connection, and the paid goods would then show only at the next
+// start. A late answer to an earlier question finds the purchase complete, and changes nothing.
+Task<> BankPaymentVerification::AskUntilAnswered() {
+    for (_asks = 1; _asks <= 1 + kReceiptResends; ++_asks) {
+        _networkManager.SendRequest(kGetPurchaseReceiptList, {{"clientVersion", ServerConfig::ClientVersion()}});
+        co_await Wait(kReceiptAnswerTime);
+    }
 }
 
 void BankPaymentVerification::OnResponseReceived(const ResponseData& response) {
+    _asking.Stop();
     const auto reply = platform::FromJson<GetPurchaseReceiptResponse>(response.JsonData);
+    // The server hands each receipt out once: the answer that was lost may have held it. The purchase is then neither
+    // paid nor failed for all the client knows, and the wallet, asked again, shows what the server granted.
+    if (reply.PurchaseReceipts.empty() && std::exchange(_asks, 0) > 1) {
+        _networkManager.SendRequest(CmdGetPlayerCoin, {});
+        return PurchaseVerificationUnknown();
+    }
     if (reply.PurchaseReceipts.empty()) return PurchaseVerificationFailed();
     for (const PurchaseReceipt& receipt : reply.PurchaseReceipts) PurchaseVerificationSucceeded(receipt.ProductId);
 }
@@ -260,6 +282,7 @@ ZarinPalInAppPurchaseModule::ZarinPalInAppPurchaseModule(IApplicationPauseEvent&
         *this, &ZarinPalInAppPurchaseModule::OnPurchaseVerificationSucceeded);
     _purchaseVerification->PurchaseVerificationFailed.Add(*this,
                                                           &ZarinPalInAppPurchaseModule::OnPurchaseVerificationFailed);
+    _purchaseVerification->PurchaseVerificationUnknown.Add(*this, [this] { _requestData.reset(); });
 }
 
 void ZarinPalInAppPurchaseModule::DoInitialize(const std::vector<Product>& products) {

@@ -15,6 +15,7 @@
 #include "core/util/application_events.h"
 #include "core/util/request_object.h"
 #include "engine/per_run.h"
+#include "engine/task.h"
 #include "platform/billing.h"
 #include "shop/purchase/products.h"
 
@@ -157,15 +158,21 @@ struct GetPurchaseReceiptResponse {
 class BankPaymentVerification final : public Object {
 public:
     explicit BankPaymentVerification(INetworkManager& networkManager);
+    // Asks again, a few times, until an answer comes.
     void SendRequest(const PurchaseRequestData& requestData);
 
     Event<const std::string&> PurchaseVerificationSucceeded;
     Event<> PurchaseVerificationFailed;
+    // An answer went missing, and the one that came holds nothing.
+    Event<> PurchaseVerificationUnknown;
 
 private:
+    Task<> AskUntilAnswered();
     void OnResponseReceived(const ResponseData& response);
 
     INetworkManager& _networkManager;
+    TaskHandle _asking;
+    int _asks = 0;  // of the question that is asking
 };
 
 // The payment page's address. The product id and the gateway's app id are escaped, as they come from the server.
