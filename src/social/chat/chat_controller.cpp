@@ -70,6 +70,11 @@ bool ChatController::IsEnabled() const {
     return Statics->chatSettings.IsChatEnabled(chatType);
 }
 
+// A request made while the game server is away is dropped without a word, so nothing is sent over it then.
+bool ChatController::IsGameServerUp() {
+    return RealtimeConnection::instance->IsConnected();
+}
+
 bool ChatController::IsSocketTransport() const {
     return Statics->chatPlatform == ChatPlatform::NodeJS;
 }
@@ -164,8 +169,18 @@ void ChatController::OnSocketMessage(const Json& notice) {
     Store(ChatMessages::FromSocket(object, std::move(text), Profile().playerId, unscramble), true);
 }
 
+void ChatController::JoinOverGameServer() {
+    const auto network = NetworkManager::Instance();
+    if (!network) return;
+    if (_roomId.empty()) return network->JoinChatRoom();
+    if (const auto id = platform::ParseInt(_roomId)) network->JoinChatRoom(*id);
+}
+
 void ChatController::OnConnectFailed() {
     dataSocketController->HasNodeConnectFailed = true;
+    // The join would be lost: it is made when the connection is back.
+    _joinsOverGameServerWhenBack = !IsGameServerUp();
+    if (_joinsOverGameServerWhenBack) return Changed();
     const auto network = NetworkManager::Instance();
     if (_roomId.empty()) {
         if (network) network->JoinChatRoom();
@@ -358,7 +373,7 @@ bool ChatController::ConnectAndSendLastMessage(const std::string& roomID, const 
 
 bool ChatController::SendFallbackChatMessage(const std::string& message) {
     const auto network = NetworkManager::Instance();
-    if (!network || platform::IsBlank(message)) return false;
+    if (!network || !IsGameServerUp() || platform::IsBlank(message)) return false;
     if (_roomId.empty()) {
         network->SendChat(message);
         return true;
@@ -418,7 +433,7 @@ bool ChatController::Send(const std::string& input) {
         } else {
             sent = SendSimpleChatMessage(_roomId, text);
         }
-    } else if (const auto network = NetworkManager::Instance()) {
+    } else if (const auto network = NetworkManager::Instance(); network && IsGameServerUp()) {
         if (_roomId.empty()) {
             network->SendChat(text);
             sent = true;
@@ -441,6 +456,15 @@ void ChatController::OnRealtimeEvent(const realtime::Event& event) {
     const bool isPublic = rooms.publicChatRoom.Get() == this;
     const bool isPrivate = rooms.privateChatRoom.Get() == this;
     if (!isPublic && !isPrivate) return;
+    // A new session has joined no room, and a join made while the connection was away was lost.
+    const bool isBack = event.type == ConnectionResume || event.type == Login;
+    if (isBack && IsSocketTransport() && dataSocketController && dataSocketController->HasNodeConnectFailed &&
+        (_joinsOverGameServerWhenBack || event.type == Login)) {
+        return OnConnectFailed();
+    }
+    if (isBack && !IsSocketTransport() && isInitialized && (!_isAlreadyJoined || event.type == Login)) {
+        return JoinOverGameServer();
+    }
     if (!event.room && event.type != RoomJoinError) return;
     switch (event.type) {
         case RoomJoin: {

@@ -88,6 +88,7 @@ private:
     void Awake() override;
     void OnDestroy() override;
 
+    static bool IsGameServerUp();
     bool IsSocketTransport() const;
     bool IsTableBox() const { return chatType == ChatType::FriendGameChat || chatType == ChatType::SpectatorChat; }
     bool Starts();
@@ -95,6 +96,7 @@ private:
     void OnSimpleDataSocketGetData(const platform::Json& notice);
     void OnSocketMessage(const platform::Json& notice);
     void OnConnectFailed();
+    void JoinOverGameServer();
     void FlushPending(bool overGameServer);
     void SendAgainWhatTheHistoryLacks(const platform::Json& history);
     std::optional<int> FallbackRoomId() const;
@@ -108,6 +110,7 @@ private:
     bool _isOpen = false;
     bool _isAlreadyJoined = false;
     bool _isWaitingForHistory = false;
+    bool _joinsOverGameServerWhenBack = false;
     std::string _roomId;
     std::deque<PendingChatMessage> pendingMessages;
     // Sent over the socket since the last history, which shows whether they arrived: a message sent as the link

@@ -12,6 +12,7 @@
 #include "core/shell/waiting_panel.h"
 #include "net/connection/realtime_connection.h"
 #include "support/journeys.h"
+#include "support/screen.h"
 
 namespace korvel::soak {
 namespace {
@@ -34,8 +35,8 @@ std::vector<int> SeedsOf(Scenario scenario, std::vector<int> rows) {
     return {std::stoi(seed)};
 }
 
-Company::Company(const std::function<void(standin::Account&)>& edit)
-    : Game({.seed = static_cast<std::uint32_t>(GetParam())}),
+Company::Company(const std::function<void(standin::Account&)>& edit, bool chatOverSocket)
+    : Game({.seed = static_cast<std::uint32_t>(GetParam()), .chatOverSocket = chatOverSocket}),
       _weather(dice, Network(), "the client", kMeanGap, kLastFault) {
     _id = SignUpAsRegular(*this, edit);
     _weather.Add({"pause", 0.5s, 60s, [this](Seconds time) { Suspend(time); }});
@@ -65,6 +66,10 @@ Company::~Company() {
     Server().GetScript().observer = nullptr;
 }
 
+Weather& Company::AddLane(platform::MemoryNetwork& lane, std::string who) {
+    return _otherWeathers.emplace_back(dice, lane, std::move(who), kMeanGap, kLastFault, false);
+}
+
 // For a while every message to the player comes twice.
 void Company::Repeat(Seconds time) {
     _repeatUntil = Network().Now() + time;
@@ -73,6 +78,8 @@ void Company::Repeat(Seconds time) {
 void Company::Live(const std::function<bool()>& move) {
     for (Seconds nextLook{}; !HasFailure(); Step()) {
         _weather.Act();
+        for (Weather& other : _otherWeathers) other.Act();
+        for (const auto& pump : pumps) pump();
         if (Network().Now() > kLongest) Fail("the scenario never reached its goal");
         if (Network().Now() < _idleUntil || Network().Now() < nextLook) continue;
         nextLook = Network().Now() + kReactionTime;
@@ -85,24 +92,45 @@ bool Company::AnswerCommonDialogs() {
     return TryTap("connectAgain") || TryTap("tryAgain") || TryTap("userAgreement/accept");
 }
 
-bool Company::IsSettled() {
-    return _weather.IsOver() && _weather.CalmFor() > 10s && RealtimeConnection::instance->IsConnected() && !IsShown("retryToConnect") &&
-           Scenes().ActiveName() == SceneNames::MainMenu && CustomSceneManager::GetDialogStackCount() == 0 &&
-           !CustomSceneManager::IsShowingMainDialog() && !CustomSceneManager::IsLoading();
+bool Company::Reach(std::string_view widget) {
+    if (!IsShown(widget) || !Find(widget)->IsInteractable()) return false;
+    screen::ScrollIntoView(Find(widget)->Item());
+    return TryTap(widget);
 }
 
-void Company::Settle() {
+bool Company::IsConnected() {
+    return RealtimeConnection::instance->IsConnected() && !IsShown("retryToConnect") &&
+           !CustomSceneManager::IsShowingMainDialog() && !CustomSceneManager::IsLoading() &&
+           Scenes().ActiveName() != SceneNames::Loading;
+}
+
+void Company::Calm() {
     // The faults run their course first.
-    while (!_weather.IsOver() && !HasFailure()) {
+    const auto isOver = [this] {
+        return _weather.IsOver() && std::ranges::all_of(_otherWeathers, &Weather::IsOver);
+    };
+    while (!isOver() && !HasFailure()) {
         _weather.Act();
+        for (Weather& other : _otherWeathers) other.Act();
         RunFor(1s);
         AnswerCommonDialogs();
     }
+    for (const Seconds end = Network().Now() + kWayHome; _weather.CalmFor() < 10s || !IsConnected(); RunFor(0.5s)) {
+        if (Network().Now() > end) Fail("the connection never comes back");
+        AnswerCommonDialogs();
+    }
+}
+
+void Company::GoHome() {
+    const auto isHome = [this] {
+        return IsConnected() && Scenes().ActiveName() == SceneNames::MainMenu &&
+               CustomSceneManager::GetDialogStackCount() == 0;
+    };
     // Some dialogs are not left by Back: the player takes what they give.
     static constexpr std::array kTakers{"purchaseDialog/collect", "successDialog/collect", "failDialog/ok",
                                         "alreadyHaveDialog/ok", "exitDialog/no", "notFoundToMenu",
                                         "endDialog/mainMenu"};
-    for (const Seconds end = Network().Now() + kWayHome; !IsSettled(); RunFor(0.5s)) {
+    for (const Seconds end = Network().Now() + kWayHome; !isHome(); RunFor(0.5s)) {
         if (Network().Now() > end) Fail("the client cannot be brought back to the main menu");
         if (AnswerCommonDialogs()) continue;
         if (std::ranges::any_of(kTakers, [this](const char* taker) { return TryTap(taker); })) continue;

@@ -15,7 +15,7 @@
 namespace korvel::soak {
 
 // Which scenario a seed plays.
-enum class Scenario { Match, Videos, Purchases, Count };
+enum class Scenario { Match, Videos, Purchases, Chat, Count };
 Scenario ScenarioOf(int seed);
 // The seed that tools/soak names, if it plays this scenario; else the rows of the suite.
 std::vector<int> SeedsOf(Scenario scenario, std::vector<int> rows);
@@ -27,20 +27,32 @@ protected:
     static constexpr Seconds kLongest = 2h;
 
     // Signs up a regular player, whose account `edit` may change.
-    explicit Company(const std::function<void(standin::Account&)>& edit = {});
+    explicit Company(const std::function<void(standin::Account&)>& edit = {}, bool chatOverSocket = true);
     ~Company() override;
 
     // Runs until `move` says that the goal is reached. It is asked for one move at a time, a reaction time apart,
     // except while the player is idle.
     void Live(const std::function<bool()>& move);
-    // From wherever the client is, once the faults are over, to the main menu with nothing over it.
-    void Settle();
+    // Until the faults are over and the client is connected again, wherever it is.
+    void Calm();
+    // From wherever the client is to the main menu with nothing over it.
+    void GoHome();
+    void Settle() {
+        Calm();
+        GoHome();
+    }
 
     // The client's lane, for scenarios that add faults of their own kind.
     Weather& ClientWeather() { return _weather; }
+    // Another player's, which Live() and Settle() also run. Its faults are those that a session outlives.
+    Weather& AddLane(platform::MemoryNetwork& lane, std::string who);
+    // Turned once a frame.
+    std::vector<std::function<void()>> pumps;
     // The moves that every scenario makes the same way: the connection's dialogs, the loading scene, a rating. True
     // if one was made.
     bool AnswerCommonDialogs();
+    // Taps it if it is shown and enabled, scrolled into view first, and nothing covers it.
+    bool Reach(std::string_view widget);
 
     void ExpectWalletAsTheAccount();
     void ExpectNothingLeftOver();
@@ -55,11 +67,12 @@ protected:
     Dice dice{~static_cast<std::uint32_t>(GetParam())};
 
 private:
-    bool IsSettled();
+    bool IsConnected();
     void Repeat(Seconds time);
 
     int _id = 0;
     Weather _weather;
+    std::list<Weather> _otherWeathers;
     Seconds _idleUntil{}, _repeatUntil{};
 };
 

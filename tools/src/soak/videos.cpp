@@ -17,12 +17,15 @@ using platform::TestAdOutcome;
 enum class Placement { Daily, FreeCoin, Special };
 // Rounds go on while the faults do, and this many at least.
 constexpr int kRounds = 6;
+constexpr int kLooksPerRound = 100;
 
 class Videos : public Company {
 protected:
     Videos() : Company([](standin::Account& account) { account.matchCount = 4; account.ticket = 10; }) {}
 
     bool Move() {
+        // A placement that is not offered, such as a league that the wallet cannot enter, ends its round.
+        if (_inRound && _step == 0 && ++_looks > kLooksPerRound) _step = 1;
         const std::string scene = Scenes().ActiveName();
         if (CustomSceneManager::IsShowingMainDialog()) return TryTap("notFoundToMenu") || true;
         if (scene == SceneNames::MainMenu) return AtMenu();
@@ -52,7 +55,7 @@ private:
     // Each round sets the networks and the player's way of ending a video anew.
     void BeginRound() {
         _placement = static_cast<Placement>(dice.Below(3));
-        _step = _taps = 0;
+        _step = _taps = _looks = 0;
         std::string behaviours;
         for (const char* network : {"deema", "admob", "adivery"}) {
             const char* behaviour = dice.OneOf<const char*>({"fill", "fill", "fail-load", "fail-show"});
@@ -154,7 +157,7 @@ private:
     }
 
     TablePlayer _player{*this};
-    int _round = 0, _step = 0, _taps = 0;
+    int _round = 0, _step = 0, _taps = 0, _looks = 0;
     bool _inRound = false, _endVideoTried = false;
     Placement _placement = Placement::Daily;
     std::size_t _shownCount = 0;
@@ -170,7 +173,7 @@ TEST_P(Videos, EachPlacementRewardsOnlyWhatWasWatched) {
     ExpectRewardsOnlyForWatchedVideos();
 }
 
-INSTANTIATE_TEST_SUITE_P(, Videos, testing::ValuesIn(SeedsOf(Scenario::Videos, {1, 4, 19})),
+INSTANTIATE_TEST_SUITE_P(, Videos, testing::ValuesIn(SeedsOf(Scenario::Videos, {1, 19, 40})),
                          testing::PrintToStringParamName());
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Videos);
 

@@ -10,7 +10,8 @@ namespace korvel::soak {
 
 // The client gives a broken connection up after 15 s, and a server forgets a session after 30 s: the longer cuts need
 // a new login.
-Weather::Weather(Dice& dice, platform::MemoryNetwork& lane, std::string who, Seconds meanGap, Seconds lastFault)
+Weather::Weather(Dice& dice, platform::MemoryNetwork& lane, std::string who, Seconds meanGap, Seconds lastFault,
+                 bool relogins)
     : _dice(dice),
       _lane(lane),
       _who(std::move(who)),
@@ -27,6 +28,7 @@ Weather::Weather(Dice& dice, platform::MemoryNetwork& lane, std::string who, Sec
               {"cut", Seconds(0), Seconds(2), [this](Seconds time) { _lane.Cut(time); }},
               {"cut", Seconds(0), Seconds(13), [this](Seconds time) { _lane.Cut(time); }},
               {"relogin", Seconds(16), Seconds(60), [this](Seconds time) { _lane.Cut(time); }}};
+    if (!relogins) _kinds.pop_back();
     PlanNext();
 }
 

@@ -22,8 +22,9 @@ public:
         std::function<void(Seconds)> inject;
     };
 
-    // `meanGap` between faults, none after `lastFault`.
-    Weather(Dice& dice, platform::MemoryNetwork& lane, std::string who, Seconds meanGap, Seconds lastFault);
+    // `meanGap` between faults, none after `lastFault`. Without `relogins`, no cut outlasts a session.
+    Weather(Dice& dice, platform::MemoryNetwork& lane, std::string who, Seconds meanGap, Seconds lastFault,
+            bool relogins = true);
 
     void Add(Kind kind) { _kinds.push_back(std::move(kind)); }
     // Once a frame.
