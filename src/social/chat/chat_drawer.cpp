@@ -96,14 +96,13 @@ void SpectatorChat::Start() {
 }
 
 void SpectatorChat::InitializeChatRoom(const std::string& roomID) {
+    // The screen hears "connected" before the box, so that the player is named on the socket before the box asks to
+    // join: a join from a socket that names nobody is refused.
+    StartSocket();
     _box->Init(roomID);
     _box->Open(true);
     _view.list->GoToEndOfChatList();
-    if (ChatOverSocket()) {
-        StartSocket();
-    } else {
-        _box->GetRecentChat(Statics->_spectatorRoomId);
-    }
+    if (!ChatOverSocket()) _box->GetRecentChat(Statics->_spectatorRoomId);
 }
 
 }  // namespace korvel

@@ -139,7 +139,9 @@ Screen {
             visible: false
 
             Blocker {}
-            Plate { anchors.fill: parent; radius: Theme.radius; color: Theme.scrim }
+            // Opaque: the figures are filled beneath, and a see-through cover would show them, and run its words
+            // over their rows.
+            Plate { anchors.fill: parent; radius: Theme.radius; color: Theme.panelBottom }
             Column {
                 anchors.centerIn: parent
                 width: parent.width - 96

@@ -233,6 +233,35 @@ TEST_F(ChatScreens, TheUnseenCountOfATableNeverFallsBelowNothing) {
     EXPECT_EQ(Statics->NumberNewMessagesInTableChat, 0);
 }
 
+// Two watchers of one table over the chat socket: the watchers' room opens, the other's message shows, and the
+// player's reaches the other.
+TEST_F(ChatScreens, WatchersOfOneTableTalkOverTheSocket) {
+    SignIn();
+    const int room = Server().GetMatches().OpenBotsTable(LeagueItem::PRACTICAL);
+    ChatPeer& nima = OtherOnSocket("Nima");
+    others.back().client.SendExtension("SpectatorGamePlayRequestHandler",
+                                       {{"cmd", "JoinSpectatorRoom"}, {"roomId", room}});
+    others.back().Await(realtime::EventType::RoomJoin);
+    WatchTable(*this, room);
+    const auto chat = Find("watchersChat")->Children().front()->GetComponent<SpectatorChat>();
+    Until([&] { return !chat->Box().IsWaitingForHistory(); }, 10s);
+    const std::string chatRoom = Statics->_spectatorChatRoomName;
+    ASSERT_FALSE(chatRoom.empty());
+
+    nima.Join(chatRoom);
+    Until([&] { return nima.lists.contains(chatRoom); });
+    nima.Say(chatRoom, "who wins?");
+    Until([&] { return chat->View().list->Models().size() == 1; }, 10s);
+    Tap("toggle");
+    RunFor(1s);
+    EXPECT_THAT(RowsOf(*chat->View().list), ElementsAre("Nima: who wins?"));
+
+    Type("input", "north");
+    Tap("send");
+    Until([&] { return nima.lists[chatRoom].size() == 2; }, 10s);
+    EXPECT_EQ(nima.lists[chatRoom].back(), "Sara: north");
+}
+
 class ChatScreensOverGameServer : public ChatScreens {
 protected:
     ChatScreensOverGameServer() : ChatScreens(false) {}
