@@ -253,13 +253,17 @@ Task<> BankPaymentVerification::AskUntilAnswered() {
     }
 }
 
+void BankPaymentVerification::AskForTheWallet() {
+    _networkManager.SendRequest(CmdGetPlayerCoin, {});
+}
+
 void BankPaymentVerification::OnResponseReceived(const ResponseData& response) {
     _asking.Stop();
     const auto reply = platform::FromJson<GetPurchaseReceiptResponse>(response.JsonData);
     // The server hands each receipt out once: the answer that was lost may have held it. The purchase is then neither
     // paid nor failed for all the client knows, and the wallet, asked again, shows what the server granted.
     if (reply.PurchaseReceipts.empty() && std::exchange(_asks, 0) > 1) {
-        _networkManager.SendRequest(CmdGetPlayerCoin, {});
+        AskForTheWallet();
         return PurchaseVerificationUnknown();
     }
     if (reply.PurchaseReceipts.empty()) return PurchaseVerificationFailed();
@@ -299,9 +303,10 @@ void ZarinPalInAppPurchaseModule::Purchase(const PurchaseRequestData& requestDat
     Platform().links->Open(address);
 }
 
-// Ended, the module hears its sources no more, so a return to the game sends nothing.
+// Ended, the module hears its sources no more, so a return to the game sends nothing. A purchase that still waits for
+// its check may have been paid: the wallet, asked again, shows what the server granted.
 void ZarinPalInAppPurchaseModule::Destroy() {
-    _requestData.reset();
+    if (std::exchange(_requestData, {}) && _purchaseVerification) _purchaseVerification->AskForTheWallet();
     if (_pauseEvent) _pauseEvent->Paused.Remove(*this);
     _purchaseVerification.reset();
 }

@@ -160,6 +160,7 @@ public:
     explicit BankPaymentVerification(INetworkManager& networkManager);
     // Asks again, a few times, until an answer comes.
     void SendRequest(const PurchaseRequestData& requestData);
+    void AskForTheWallet();
 
     Event<const std::string&> PurchaseVerificationSucceeded;
     Event<> PurchaseVerificationFailed;
