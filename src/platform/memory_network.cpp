@@ -140,7 +140,8 @@ private:
 
 }  // namespace
 
-MemoryNetwork::MemoryNetwork(std::uint32_t seed) : _world(std::make_shared<World>()), _weather(std::make_shared<Weather>()) {
+MemoryNetwork::MemoryNetwork(std::uint32_t seed)
+    : _world(std::make_shared<World>()), _weather(std::make_shared<Weather>()) {
     _world->random.seed(seed);
 }
 

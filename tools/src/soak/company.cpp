@@ -106,9 +106,7 @@ bool Company::IsConnected() {
 
 void Company::Calm() {
     // The faults run their course first.
-    const auto isOver = [this] {
-        return _weather.IsOver() && std::ranges::all_of(_otherWeathers, &Weather::IsOver);
-    };
+    const auto isOver = [this] { return _weather.IsOver() && std::ranges::all_of(_otherWeathers, &Weather::IsOver); };
     while (!isOver() && !HasFailure()) {
         _weather.Act();
         for (Weather& other : _otherWeathers) other.Act();
@@ -128,7 +126,7 @@ void Company::GoHome() {
     };
     // Some dialogs are not left by Back: the player takes what they give.
     static constexpr std::array kTakers{"purchaseDialog/collect", "successDialog/collect", "failDialog/ok",
-                                        "alreadyHaveDialog/ok", "exitDialog/no", "notFoundToMenu",
+                                        "alreadyHaveDialog/ok",   "exitDialog/no",         "notFoundToMenu",
                                         "endDialog/mainMenu"};
     for (const Seconds end = Network().Now() + kWayHome; !isHome(); RunFor(0.5s)) {
         if (Network().Now() > end) Fail("the client cannot be brought back to the main menu");

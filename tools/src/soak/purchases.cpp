@@ -26,8 +26,8 @@ struct Product {
     const char* id;
 };
 // coins_12000 and tickets_20 are sold through the payment page.
-constexpr Product kProducts[] = {{"coinTab", "coins_1000"}, {"coinTab", "coins_3300"}, {"coinTab", "coins_12000"},
-                                 {"coinTab", "xp1"},        {"coinTab", "xp2"},        {"ticketTab", "tickets_5"},
+constexpr Product kProducts[] = {{"coinTab", "coins_1000"},  {"coinTab", "coins_3300"}, {"coinTab", "coins_12000"},
+                                 {"coinTab", "xp1"},         {"coinTab", "xp2"},        {"ticketTab", "tickets_5"},
                                  {"ticketTab", "tickets_20"}};
 
 class Purchases : public Company {
@@ -69,7 +69,8 @@ private:
         if (_bought >= kPurchases && ClientWeather().IsOver()) return PressBack();
         const Product& product = dice.Pick(kProducts);
         if (!TryTap(product.tab) || !CanTouch(product.id)) return;
-        Fakes().storeSheet->choice = dice.OneOf({SheetChoice::Buy, SheetChoice::Buy, SheetChoice::Cancel, SheetChoice::Fail});
+        Fakes().storeSheet->choice =
+            dice.OneOf({SheetChoice::Buy, SheetChoice::Buy, SheetChoice::Cancel, SheetChoice::Fail});
         fmt::print(stderr, "[{:.2f}] buys {}, the store's sheet answering {}\n", Time::Real().count(), product.id,
                    static_cast<int>(*Fakes().storeSheet->choice));
         Tap(product.id);

@@ -21,7 +21,11 @@ constexpr int kLooksPerRound = 100;
 
 class Videos : public Company {
 protected:
-    Videos() : Company([](standin::Account& account) { account.matchCount = 4; account.ticket = 10; }) {}
+    Videos()
+        : Company([](standin::Account& account) {
+              account.matchCount = 4;
+              account.ticket = 10;
+          }) {}
 
     bool Move() {
         // A placement that is not offered, such as a league that the wallet cannot enter, ends its round.
@@ -62,8 +66,8 @@ private:
             behaviours += fmt::format("{}{}={}", behaviours.empty() ? "" : ",", network, behaviour);
         }
         Ads().networks.Configure(behaviours);
-        Ads().outcome = dice.OneOf({TestAdOutcome::Watched, TestAdOutcome::Watched, TestAdOutcome::Skipped,
-                                    TestAdOutcome::LeftEarly});
+        Ads().outcome = dice.OneOf(
+            {TestAdOutcome::Watched, TestAdOutcome::Watched, TestAdOutcome::Skipped, TestAdOutcome::LeftEarly});
         if (_placement == Placement::Daily) {
             Account().dailyRewardTime = 0;
             Server().Send(Id(), "UpdateDailyReward", {{"dailyRewardTime", 0}});

@@ -9,10 +9,10 @@
 #include "core/scene_names.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/statics.h"
+#include "soak/company.h"
 #include "social/chat/chat_controller.h"
 #include "social/friend_tables/friend_game.h"
 #include "social/friend_tables/friend_game_chat.h"
-#include "soak/company.h"
 #include "standin/chat/chat.h"
 #include "standin/peer.h"
 #include "support/chat_peer.h"
@@ -45,8 +45,9 @@ protected:
                   account.endOfSubscription = 2'000'000'000;
               },
               GetParam() / static_cast<int>(Scenario::Count) % 2 == 0) {
-        Server().GetChat().observer = [this](int room, standin::PlayerId, const std::string& text, bool) {
+        Server().GetChat().observer = [this](int room, standin::PlayerId, const std::string& text, bool overSocket) {
             _truth[room].push_back(text);
+            _byWay[{overSocket, room}].push_back(text);
         };
         _nima.Connected().SignUpAndPlay("the other phone");
         Server().GetAccounts().At(_nima.id).name = "Nima";
@@ -97,10 +98,10 @@ protected:
         FriendGameChat& chat = FriendGame::Instance()->Chat();
         RunUntil([&] { return chat.PublicBox().IsJoined() && !chat.PublicBox().IsWaitingForHistory(); }, 60s);
         RunFor(3s);
-        ExpectInOrder(TextsOf(chat.PublicBox()), _truth[0], "the public room");
+        ExpectInOrder(TextsOf(chat.PublicBox()), 0, "the public room");
         if (Statics->FriendRoom && chat.TableBox().IsJoined()) {
             RunUntil([&] { return !chat.TableBox().IsWaitingForHistory(); }, 60s);
-            ExpectInOrder(TextsOf(chat.TableBox()), _truth[Statics->FriendRoom->id], "the table's room");
+            ExpectInOrder(TextsOf(chat.TableBox()), Statics->FriendRoom->id, "the table's room");
         }
         fmt::print(stderr,
                    "[{:.2f}] {} messages said, {} in the public room; the player's public box holds {}, and {} wait\n",
@@ -109,16 +110,27 @@ protected:
     }
 
 private:
-    static void ExpectInOrder(const std::vector<std::string>& shown, const std::vector<std::string>& truth,
-                              const char* room) {
-        auto next = truth.begin();
-        for (const std::string& text : shown) {
-            next = std::find(next, truth.end(), text);
-            if (next == truth.end()) {
-                ADD_FAILURE() << room << ": \"" << text << "\" is shown twice, out of order or was never taken";
-                return;
+    // Each way's messages in its own order: the socket and the game server keep a room each.
+    void ExpectInOrder(const std::vector<std::string>& shown, int room, const char* name) {
+        for (const bool overSocket : {false, true}) {
+            const std::vector<std::string>& truth = _byWay[{overSocket, room}];
+            auto next = truth.begin();
+            for (const std::string& text : shown) {
+                if (std::ranges::find(truth, text) == truth.end()) continue;
+                next = std::find(next, truth.end(), text);
+                if (next == truth.end()) {
+                    ADD_FAILURE() << name << ": \"" << text << "\" is shown twice or out of order\n"
+                                  << testing::PrintToString(shown) << "\nthe server took\n"
+                                  << testing::PrintToString(truth);
+                    return;
+                }
+                ++next;
             }
-            ++next;
+        }
+        for (const std::string& text : shown) {
+            if (std::ranges::find(_truth[room], text) == _truth[room].end()) {
+                ADD_FAILURE() << name << ": \"" << text << "\" is shown, and the server never took it";
+            }
         }
     }
 
@@ -184,13 +196,17 @@ private:
     }
 
     platform::MemoryNetwork _nimaLane = Network().Lane(), _chatLane = Network().Lane();
-    standin::Peer _nima{_nimaLane, Server().Port(), [this] { Step(); _nima.client.ProcessEvents(); }};
+    standin::Peer _nima{_nimaLane, Server().Port(), [this] {
+                            Step();
+                            _nima.client.ProcessEvents();
+                        }};
     std::optional<ChatPeer> _nimaChat;
     std::set<std::string> _nimaRooms;
     bool _nimaInPublic = false;
     int _nimaAt = 0, _said = 0;
     std::map<int, std::vector<std::string>> _truth;
-    std::vector<std::pair<int, std::string>> _sent;  // the player's, by room
+    std::map<std::pair<bool, int>, std::vector<std::string>> _byWay;  // by the way, socket or not, and the room
+    std::vector<std::pair<int, std::string>> _sent;                   // the player's, by room
     standin::Timer _refusal;
 };
 
