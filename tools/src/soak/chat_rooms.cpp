@@ -61,8 +61,8 @@ protected:
             _nima.client.ProcessEvents();
             if (_nimaChat) _nimaChat->Pump();
         });
-        ClientWeather().Add({"socket cut", 0s, 0s, [this](Seconds) { Server().GetChat().CutSockets(); }});
-        ClientWeather().Add({"socket refused", 5s, 90s, [this](Seconds time) {
+        ClientWeather().Add({"socket-cut", 0s, 0s, [this](Seconds) { Server().GetChat().CutSockets(); }});
+        ClientWeather().Add({"socket-refused", 5s, 90s, [this](Seconds time) {
                                  Server().GetChat().RefuseSockets(true);
                                  _refusal = Server().After(time, [this] { Server().GetChat().RefuseSockets(false); });
                              }});

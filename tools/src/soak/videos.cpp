@@ -50,7 +50,7 @@ protected:
         EXPECT_LE(freeCoins, _watched["free-coin"]);
         EXPECT_LE(specials, _watched["special"]);
         EXPECT_LE(static_cast<int>(asked["giveEndGameFreeCoinReward"].size()), _watched["end-game"]);
-        fmt::print(stderr, "[{:.2f}] videos watched: {} daily, {} free coin, {} special, {} end of match\n",
+        fmt::print(stderr, "[{:.2f}] videos watched: daily {} free-coin {} special {} end-game {}\n",
                    Time::Real().count(), _watched["daily"], _watched["free-coin"], _watched["special"],
                    _watched["end-game"]);
     }
