@@ -10,6 +10,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "core/chat_settings.h"
@@ -97,6 +98,7 @@ private:
     void OnSocketMessage(const platform::Json& notice);
     void OnConnectFailed();
     void JoinOverGameServer();
+    void SendAgainWhatTheGameServerLacks(const realtime::DataArray& history);
     void FlushPending(bool overGameServer);
     void SendAgainWhatTheHistoryLacks(const platform::Json& history);
     std::optional<int> FallbackRoomId() const;
@@ -111,6 +113,10 @@ private:
     bool _isAlreadyJoined = false;
     bool _isWaitingForHistory = false;
     bool _joinsOverGameServerWhenBack = false;
+    bool _checksTheGameServersHistory = false;
+    std::optional<int> _publicRoomId;  // the game server's room
+    // Sent over the game server, and not yet heard back; of those, the ones sent before the connection last broke.
+    std::deque<std::string> _unechoed, _unechoedBeforeTheBreak;
     std::string _roomId;
     std::deque<PendingChatMessage> pendingMessages;
     // Sent over the socket since the last history, which shows whether they arrived: a message sent as the link
