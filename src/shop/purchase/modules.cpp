@@ -1,5 +1,6 @@
 #include "shop/purchase/modules.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/core.h>
@@ -144,8 +145,11 @@ void MyketIAPModule::Disconnect() {
     if (Platform().billing) Platform().billing->Unbind();
 }
 
+// A purchase whose check or report is still unanswered may have been granted, and no screen is left to ask the wallet
+// when the answer comes: it is asked now.
 void MyketIAPModule::Destroy() {
     _callbacks.reset();
+    if (std::exchange(_unanswered, 0) > 0) _networkManager.SendRequest(CmdGetPlayerCoin, {});
 }
 
 void MyketIAPModule::OnPaymentSupported() {
@@ -167,6 +171,7 @@ void MyketIAPModule::OnPurchaseSucceeded(const platform::StorePurchase& purchase
         return RaisePurchaseFailed({purchase.productId});
     }
     Log::Info("Receipt Validating");
+    ++_unanswered;
     ReceiptValidator->Validate(purchase.productId, purchase.token);
     RaiseReceiptValidating({purchase.productId, purchase.token});
 }
@@ -178,11 +183,13 @@ void MyketIAPModule::OnPurchaseFailed(const std::string& error) {
 }
 
 void MyketIAPModule::HandleReceiptValidationSucceeded(const ReceiptValidationSucceededEventArgs& args) {
+    _unanswered = std::max(_unanswered - 1, 0);
     if (IsConsumable(args.ProductId)) return Consume(args.ProductId, false);
     SendConsumeRequest(args.ProductId, args.Token);
 }
 
 void MyketIAPModule::HandleReceiptValidationFailed(const ReceiptValidationFailedEventArgs& args) {
+    _unanswered = std::max(_unanswered - 1, 0);
     RaisePurchaseFailed({args.ProductId});
 }
 
@@ -214,11 +221,13 @@ void MyketIAPModule::ConsumePurchases(const std::vector<platform::StorePurchase>
 }
 
 void MyketIAPModule::SendConsumeRequest(const std::string& productId, const std::string& token) {
+    ++_unanswered;
     _networkManager.SendRequest(kSubmitMyketPayment, {{"productId", productId}, {"token", token}, {"consume", true}});
 }
 
 void MyketIAPModule::OnConsumptionResultReceived(const ResponseData& response) {
     const auto reply = platform::FromJson<GetValidationReceiptResponse>(response.JsonData);
+    if (reply.status == "consumed" || reply.status == "notConsumed") _unanswered = std::max(_unanswered - 1, 0);
     if (reply.status == "consumed") {
         RaisePurchaseSucceeded({reply.productId});
     } else if (reply.status == "notConsumed") {

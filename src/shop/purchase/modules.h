@@ -141,6 +141,7 @@ private:
     INetworkManager& _networkManager;
     std::optional<PurchaseRequestData> _currentPurchase;
     std::deque<Consumption> _consumptions;  // asked of the store and not yet answered, oldest first
+    int _unanswered = 0;                    // checks and reports sent to the server
     std::shared_ptr<platform::BillingCallbacks> _callbacks;
 };
 
