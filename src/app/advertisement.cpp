@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "core/ads/ad_adapters.h"
+#include "core/localization/localize.h"
+#include "core/shell/toast_helper.h"
 #include "engine/per_run.h"
 #include "shop/ads/ad_initializer_behaviour.h"
 
@@ -22,10 +24,15 @@ struct Advertisement {
           initializerFactory(sdks),
           initializationSystem(initializerFactory),
           adFactory(sdks),
-          videoAdSystem(adFactory, loadingStrategy) {
+          videoAdSystem(adFactory, loadingStrategy),
+          bannerSystem(bannerFactory) {
         IVideoAdSystem::SetInstance(&videoAdSystem);
+        INativeBannerSystem::SetInstance(&bannerSystem);
     }
-    ~Advertisement() { IVideoAdSystem::SetInstance(nullptr); }
+    ~Advertisement() {
+        INativeBannerSystem::SetInstance(nullptr);
+        IVideoAdSystem::SetInstance(nullptr);
+    }
 
     AdNetworkSdks sdks;
     AdInitializerFactory initializerFactory;
@@ -33,16 +40,39 @@ struct Advertisement {
     AndroidVideoAdFactory adFactory;
     VideoAdRetryLoadingStrategy loadingStrategy;
     PreLoadBasedVideoAdSystem videoAdSystem;
+    NativeBannerFactory bannerFactory;
+    NativeBannerSystem bannerSystem;
 };
+
+// The test network's banner says what it is in the game's language, and a tap says what a phone would do.
+void RegisterTestBanners(NativeBannerFactory& factory, platform::TestAdNetworks& networks) {
+    networks.SetBannerContent([] {
+        const auto text = [](std::string_view key) { return GetLocalizedString(key, LocalizeTableName::global); };
+        return platform::NativeAdContent{.title = text("test_banner_title"),
+                                         .description = text("test_banner_text"),
+                                         .callToAction = text("test_banner_action"),
+                                         .icon = "ads/banner-icon",
+                                         .landscapePicture = "ads/banner-landscape",
+                                         .portraitPicture = "ads/banner-portrait"};
+    });
+    networks.SetBannerClick([](const std::string&) {
+        ToastHelper::ShowToast(GetLocalizedString("test_banner_clicked", LocalizeTableName::global), true);
+    });
+    factory.Register(VideoAdPlatform::Admob.Value, [&networks](const std::string& unitId) {
+        return std::make_unique<NetworkNativeBanner>(unitId, networks.NativeAds());
+    });
+}
 
 PerRun<std::unique_ptr<Advertisement>> advertisement;
 
 }  // namespace
 
-void InstallAdvertisement(Node& services, platform::TestAdNetworks& networks) {
+void InstallAdvertisement(Node& services, platform::TestAdNetworks& networks, bool testBanners) {
     *advertisement = std::make_unique<Advertisement>(networks);
+    if (testBanners) RegisterTestBanners((*advertisement)->bannerFactory, networks);
     const auto behaviour = services.Attach<AdInitializerBehaviour>();
-    behaviour->Init((*advertisement)->videoAdSystem, (*advertisement)->initializationSystem);
+    behaviour->Init((*advertisement)->videoAdSystem, (*advertisement)->bannerSystem,
+                    (*advertisement)->initializationSystem);
 }
 
 }  // namespace korvel

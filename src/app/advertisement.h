@@ -7,7 +7,8 @@
 
 namespace korvel {
 
-// The networks stay the caller's and must outlive the run.
-void InstallAdvertisement(Node& services, platform::TestAdNetworks& networks);
+// The networks stay the caller's and must outlive the run. With `testBanners` the test network serves the server's
+// AdMob banner units; without it the banner factory stays empty, as it ships.
+void InstallAdvertisement(Node& services, platform::TestAdNetworks& networks, bool testBanners);
 
 }  // namespace korvel

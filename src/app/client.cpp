@@ -16,6 +16,8 @@
 #include "net/connection/settings.h"
 #include "net/ping/ping_monitor.h"
 #include "shop/feature/game_features.h"
+#include "shop/offers/announcement_banner.h"
+#include "shop/offers/announcement_controller.h"
 #include "shop/purchase/modules.h"
 #include "shop/vip/vip_manager.h"
 #include "social/buddies/buddy_list_api.h"
@@ -56,7 +58,8 @@ Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     services->Attach<AnalyticsManager>();
     services->Attach<PlayerAuthentication>();
     services->Attach<BuddyListAPI>();
-    InstallAdvertisement(*services, setup.adNetworks ? *setup.adNetworks : WindowAdNetworks(options));
+    InstallAdvertisement(*services, setup.adNetworks ? *setup.adNetworks : WindowAdNetworks(options),
+                         options.testBanners);
     // For the whole run, so that leaving from any scene schedules the reminders.
     NotificationController::Instance();
     Scenes().SpawnKept("net/ping/PingMonitor.qml")->Attach<PingMonitor>();
@@ -66,6 +69,8 @@ Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     Scenes().SpawnKept("social/friend_tables/FriendJoinedNotif.qml")->Attach<FriendJoinedNotif>();
     Scenes().SpawnKept("social/buddies/InvitationNotice.qml")->Attach<FriendGameInviteNotification>();
     Scenes().SpawnKept("shop/vip/VipDialog.qml")->Attach<VipManager>();
+    const Ref<Node> offers = Scenes().SpawnKept("shop/offers/OfferBanner.qml");
+    offers->Attach<AnnouncementController>(offers->Attach<AnnouncementBanner>());
 
     auto scenes = GameScenes();
     if (!options.chooseServerAtStart) {

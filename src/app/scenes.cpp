@@ -14,7 +14,10 @@
 #include "lobby/main_menu/main_menu_manager.h"
 #include "lobby/solitaire/ss_game_script.h"
 #include "lobby/support/simple_web_view.h"
+#include "lobby/top_bar/coin_particle.h"
 #include "shop/badge/shop_badge_handler.h"
+#include "shop/offers/announcement_button.h"
+#include "shop/offers/event_based_announcement_controller.h"
 #include "shop/purchase/in_app_purchase_system.h"
 #include "shop/screen/card_pack_manager.h"
 #include "shop/screen/shop_list_manager.h"
@@ -51,15 +54,21 @@ void AttachMainMenu(Node& root) {
     root.Attach<ProfileMenuEntries>();
     root.Attach<WatchMenuEntry>();
     root.Attach<ShopBadgeHandler>();
+    root.Find("offerSlot")->Spawn("shop/offers/OfferButton.qml");
+    root.Attach<AnnouncementButtonController>(root.Find("offerSlot"));
     AttachNetworking(root);
     AttachPurchases(root);
 }
 
+// The purchase system before the offers, which follow it as they start.
 void AttachLeague(Node& root) {
     root.Attach<LeagueManager>();
     root.Find("chatSlot")->Spawn("social/chat/ChatDrawer.qml")->Attach<LeagueChat>();
     AttachNetworking(root);
     AttachPurchases(root);
+    const Ref<Node> offerDialogs = root.Find("offerSlot")->Spawn("shop/offers/OfferDialogs.qml");
+    offerDialogs->Find("coinBurst")->Attach<CoinParticle>();
+    root.Attach<EventBasedAnnouncementController>(offerDialogs);
 }
 
 // The purchase system first: the screens find it as they are made.

@@ -114,6 +114,8 @@ public:
 
     void LeaveFriendRoomRequest();
     void LeaveLobbyRoomRequest();
+    // The friend table at which the realtime client sits, if any.
+    static realtime::RoomPtr JoinedFriendRoom();
 
     // --- Friend tables (social/friend_tables/friend_requests.cpp)
 
@@ -330,6 +332,7 @@ private:
 
     // manager/room_events.cpp
     void OnRoomJoin(const realtime::RoomPtr& room);
+    void TakeFriendRoomFromResumedSession();
     void OnRoomEnter(const realtime::RoomPtr& room);
     void OnRoomExit(const realtime::RoomPtr& room, const realtime::User& user);
     void OnRoomVariablesUpdate(const realtime::Event& event);

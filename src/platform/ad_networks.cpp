@@ -20,6 +20,8 @@ struct TestAdNetworks::Network {
                  std::string leaveText = {}) const {
         owner.Present({name, std::move(unitId), std::move(leaveTitle), std::move(leaveText), std::move(finish)});
     }
+    NativeAdContent BannerContent() const { return owner.BannerContent(); }
+    void ClickBanner(const std::string& unitId) const { owner.ClickBanner(unitId); }
 };
 
 namespace {
@@ -188,6 +190,39 @@ private:
     TestAdNetworks::Network _network;
 };
 
+class TestNativeAd final : public NativeAd, public std::enable_shared_from_this<TestNativeAd> {
+public:
+    TestNativeAd(const TestAdNetworks::Network& network, std::string unitId)
+        : _network(network), _unitId(std::move(unitId)) {}
+
+    void Prepare(std::function<void(std::optional<NativeAdContent>)> onPrepared) override {
+        const bool shows = _network.Behaviour() != TestAdBehaviour::FailToShow;
+        std::optional<NativeAdContent> content;
+        if (shows) content = _network.BannerContent();
+        _network.Later(0ms,
+                       [onPrepared = std::move(onPrepared), content = std::move(content)] { onPrepared(content); });
+    }
+    void PerformClick() override { _network.ClickBanner(_unitId); }
+
+private:
+    const TestAdNetworks::Network& _network;
+    std::string _unitId;
+};
+
+class TestNativeAds final : public NativeAdSdk {
+public:
+    explicit TestNativeAds(TestAdNetworks::Network network) : _network(std::move(network)) {}
+
+    void LoadNativeAd(const std::string& unitId, LoadCallback onLoaded) override {
+        const bool fills = _network.Behaviour() != TestAdBehaviour::FailToLoad;
+        auto ad = std::make_shared<TestNativeAd>(_network, unitId);
+        _network.Later(_network.owner.FillDelay(), [=] { fills ? onLoaded(ad, "") : onLoaded(nullptr, "No fill"); });
+    }
+
+private:
+    TestAdNetworks::Network _network;
+};
+
 }  // namespace
 
 TestAdNetworks::TestAdNetworks(AdCallbackExecutor executor, std::chrono::milliseconds fillDelay)
@@ -195,7 +230,8 @@ TestAdNetworks::TestAdNetworks(AdCallbackExecutor executor, std::chrono::millise
       _fillDelay(fillDelay),
       _admob(std::make_unique<TestAdmob>(Network{*this, "admob"})),
       _adivery(std::make_unique<TestAdivery>(Network{*this, "adivery"})),
-      _deema(std::make_unique<TestDeema>(Network{*this, "deema"})) {}
+      _deema(std::make_unique<TestDeema>(Network{*this, "deema"})),
+      _nativeAds(std::make_unique<TestNativeAds>(Network{*this, "banner"})) {}
 
 TestAdNetworks::~TestAdNetworks() = default;
 
@@ -230,6 +266,36 @@ void TestAdNetworks::SetPresenter(Presenter presenter) {
     _presenter = std::move(presenter);
 }
 
+void TestAdNetworks::SetBannerContent(std::function<NativeAdContent()> content) {
+    const std::scoped_lock lock(_lock);
+    _bannerContent = std::move(content);
+}
+
+void TestAdNetworks::SetBannerClick(std::function<void(const std::string& unitId)> click) {
+    const std::scoped_lock lock(_lock);
+    _bannerClick = std::move(click);
+}
+
+// Says what it is, in whatever language the game is in when nobody gives it better words.
+NativeAdContent TestAdNetworks::BannerContent() const {
+    std::function<NativeAdContent()> content;
+    {
+        const std::scoped_lock lock(_lock);
+        content = _bannerContent;
+    }
+    if (content) return content();
+    return {"Test banner", "A native ad of the desktop's test network", "Open", "", "", ""};
+}
+
+void TestAdNetworks::ClickBanner(const std::string& unitId) const {
+    std::function<void(const std::string&)> click;
+    {
+        const std::scoped_lock lock(_lock);
+        click = _bannerClick;
+    }
+    if (click) click(unitId);
+}
+
 TestAdBehaviour TestAdNetworks::BehaviourOf(const std::string& network) const {
     const std::scoped_lock lock(_lock);
     const auto found = _behaviours.find(network);
@@ -255,6 +321,9 @@ AdiverySdk& TestAdNetworks::Adivery() {
 }
 DeemaSdk& TestAdNetworks::Deema() {
     return *_deema;
+}
+NativeAdSdk& TestAdNetworks::NativeAds() {
+    return *_nativeAds;
 }
 
 }  // namespace korvel::platform

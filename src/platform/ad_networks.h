@@ -1,6 +1,6 @@
-// The phone's rewarded-video networks as the ad adapters see them: just the calls and callbacks that they use. On the
-// desktop one test network stands behind all three; it fills, fails to load or fails to show as it is set, and shows
-// its ads on a presenter that the application hands in.
+// The phone's rewarded-video and native-ad networks as the ad adapters see them: just the calls and callbacks that
+// they use. On the desktop one test network stands behind all of them; it fills, fails to load or fails to show as it
+// is set, and shows its videos on a presenter that the application hands in.
 #pragma once
 
 #include <chrono>
@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,29 @@ public:
     virtual std::shared_ptr<DeemaVideo> Build(DeemaVideoSettings settings) = 0;
 };
 
+// A native ad's parts, which the game lays out itself. The pictures name shipped art.
+struct NativeAdContent {
+    std::string title, description, callToAction;
+    std::string icon, landscapePicture, portraitPicture;
+};
+
+class NativeAd {
+public:
+    virtual ~NativeAd() = default;
+    // Hands over the parts, or none when the network cannot show this ad after all.
+    virtual void Prepare(std::function<void(std::optional<NativeAdContent>)> onPrepared) = 0;
+    // The player tapped the ad: the network takes over.
+    virtual void PerformClick() = 0;
+};
+
+class NativeAdSdk {
+public:
+    using LoadCallback = std::function<void(std::shared_ptr<NativeAd> ad, const std::string& error)>;
+
+    virtual ~NativeAdSdk() = default;
+    virtual void LoadNativeAd(const std::string& unitId, LoadCallback onLoaded) = 0;
+};
+
 enum class TestAdBehaviour { Fill, FailToLoad, FailToShow };
 enum class TestAdOutcome { Watched, Skipped, LeftEarly };
 
@@ -101,17 +125,22 @@ public:
 
     // Runs each callback on a thread of its own after its delay.
     static AdCallbackExecutor ThreadExecutor();
-    // "admob=fail-load,deema=fail-show,adivery=fill"; unnamed networks fill.
+    // "admob=fail-load,deema=fail-show,adivery=fill,banner=fail-show"; unnamed networks fill.
     void Configure(const std::string& behaviours);
 
     void SetBehaviour(const std::string& network, TestAdBehaviour behaviour);
     void SetPresenter(Presenter presenter);
+    // The native ad's parts, asked for at each load so that they can follow the game's language.
+    void SetBannerContent(std::function<NativeAdContent()> content);
+    // What a tap on the native ad does in the network's place; called on the main thread.
+    void SetBannerClick(std::function<void(const std::string& unitId)> click);
 
     std::chrono::milliseconds FillDelay() const { return _fillDelay; }
 
     AdmobSdk& Admob();
     AdiverySdk& Adivery();
     DeemaSdk& Deema();
+    NativeAdSdk& NativeAds();
 
     struct Network;
 
@@ -119,15 +148,20 @@ private:
     friend struct Network;
     TestAdBehaviour BehaviourOf(const std::string& network) const;
     void Present(TestAdShow show) const;
+    NativeAdContent BannerContent() const;
+    void ClickBanner(const std::string& unitId) const;
 
     AdCallbackExecutor _executor;
     std::chrono::milliseconds _fillDelay;
     mutable std::mutex _lock;
     std::map<std::string, TestAdBehaviour> _behaviours;
     Presenter _presenter;
+    std::function<NativeAdContent()> _bannerContent;
+    std::function<void(const std::string&)> _bannerClick;
     std::unique_ptr<AdmobSdk> _admob;
     std::unique_ptr<AdiverySdk> _adivery;
     std::unique_ptr<DeemaSdk> _deema;
+    std::unique_ptr<NativeAdSdk> _nativeAds;
 };
 
 }  // namespace korvel::platform

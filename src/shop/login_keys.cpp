@@ -2,6 +2,7 @@
 
 #include "core/data/static_data_manager.h"
 #include "core/feature_configs.h"
+#include "shop/offers/announcement_controller.h"
 
 namespace korvel {
 
@@ -25,7 +26,11 @@ LoginKeys ShopLoginKeys() {
                 constexpr auto kKey = "VipRewardConfig";
                 VipRewardData->LoadDataFromDataObject(data.Contains(kKey) ? &data.GetObject(kKey) : nullptr);
             },
-            // TODO(shop): hand "specialOffer" to the announcement controller
+            [](const realtime::DataObject& data) {
+                constexpr auto kKey = "specialOffer";
+                if (!data.Contains(kKey) || data.Get(kKey).GetKind() != realtime::Kind::Object) return;
+                if (const auto offers = AnnouncementController::Instance()) offers->Handle(data.GetObject(kKey));
+            },
         },
     };
 }

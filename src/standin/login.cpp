@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/log.h"
+#include "standin/offers.h"
 #include "standin/players.h"
 #include "standin/rankings.h"
 #include "standin/secrets.h"
@@ -50,6 +51,7 @@ DataObject LoginDataOf(Server& server, const Account& account, const DataObject&
     if (account.level >= news.GetInt("minLevel") && params.GetInt("annId") != announcement.GetInt("id")) {
         data.Put("announcement", announcement.Merge(news.GetObject(language)));
     }
+    server.GetSpecialOffers().AddToLoginData(data, account, language);
     return data;
 }
 

@@ -10,6 +10,7 @@
 #include "standin/login.h"
 #include "standin/match/matches.h"
 #include "standin/match/purchases.h"
+#include "standin/offers.h"
 #include "standin/payments.h"
 #include "standin/players.h"
 #include "standin/profiles.h"
@@ -75,6 +76,7 @@ Server::Server(platform::Transport& transport, Options options, platform::Transp
     ServeSupport(*this);
     ServePurchases(*this);
     ServeAds(*this);
+    _offers = std::make_unique<SpecialOffers>(*this);
     ServeProfiles(*this);
     _matches = std::make_unique<Matches>(*this);
     _friends = std::make_unique<Friends>(*this);

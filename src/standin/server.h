@@ -32,6 +32,7 @@ class Chat;
 class Friends;
 class Tournaments;
 class Matches;
+class SpecialOffers;
 class Payments;
 class Rankings;
 
@@ -124,6 +125,7 @@ public:
     Payments& GetPayments() { return *_payments; }
     Rankings& GetRankings() { return *_rankings; }
     Tournaments& GetTournaments() { return *_tournaments; }
+    SpecialOffers& GetSpecialOffers() { return *_offers; }
     Sessions& GetSessions() { return *_sessions; }
     std::mt19937& Random() { return _random; }
 
@@ -167,6 +169,7 @@ private:
     std::unique_ptr<Payments> _payments;
     std::unique_ptr<Rankings> _rankings;
     std::unique_ptr<Tournaments> _tournaments;
+    std::unique_ptr<SpecialOffers> _offers;
 };
 
 }  // namespace korvel::standin

@@ -49,7 +49,7 @@ HttpResponse Server::Http(std::string_view address, std::string_view method, std
                 .contentType = "application/json",
                 .body = DataObject{{"ip", "127.0.0.1"}, {"port", Port()}}.ToJson()};
     }
-    if (path == "/store" || path == "/promotion") {
+    if (path == "/store" || path == "/promotion" || path == "/offer") {
         return {
             .status = 200, .contentType = "text/html; charset=utf-8", .body = ReadDataFile("pages" + path + ".html")};
     }

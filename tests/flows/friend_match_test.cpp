@@ -115,6 +115,64 @@ TEST_F(FriendTableRoad, ALeagueSearchLeavesTheFriendTable) {
     EXPECT_FALSE(Statics->FriendRoom);
 }
 
+// The wait for the server's word on a leave is for that leave alone: a table sat down at again meanwhile stays held.
+TEST_F(FriendTableRoad, AGuestWhoLeavesAndSitsDownAgainStaysAtTheTable) {
+    const int number = SitAsGuest();
+    Tap("leave");
+    WaitFor("alreadyJoinDialog");
+    Tap("alreadyJoinDialog/leave");
+    RunUntil([] { return !Statics->FriendRoom; });
+    JoinByNumber(number);
+    RunFor(6s);
+    ASSERT_TRUE(Statics->FriendRoom);
+    EXPECT_THAT(Server().GetRooms().Find(Statics->FriendRoom->id)->members, Contains(id));
+    EXPECT_TRUE(IsShown("tablePanel"));
+}
+
+// A leave lost with a broken connection is asked again as the screen lets the table go, or the server would still
+// seat the player, and take them into the host's match.
+TEST_F(FriendTableRoad, ALeaveLostWithTheConnectionIsAskedAgain) {
+    SitAsGuest();
+    const int roomId = Statics->FriendRoom->id;
+    Tap("leave");
+    WaitFor("alreadyJoinDialog");
+    Network().SetDelay(200ms, 300ms);
+    Tap("alreadyJoinDialog/leave");
+    Network().Cut();
+    Network().SetDelay(0s, 0s);
+    RunFor(8s);
+    EXPECT_FALSE(Statics->FriendRoom);
+    EXPECT_THAT(Server().GetRooms().Find(roomId)->members, Not(Contains(id)));
+}
+
+// A resumed connection tells no exit that the cut took: the rooms that it brings say that the player was removed.
+TEST_F(FriendTableRoad, ARemovalThatACutHidFreesTheScreen) {
+    SitAsGuest();
+    const int roomId = Statics->FriendRoom->id;
+    Network().SetDelay(200ms, 250ms);
+    Other().client.SendExtension("friendMatch", {{"command", "kickUser"}, {"roomId", roomId}, {"kickedUserId", id}});
+    RunUntil([&] { return !std::ranges::count(Server().GetRooms().Find(roomId)->members, id); });
+    Network().Cut();
+    Network().SetDelay(0s, 0s);
+    WaitFor("alarmDialog", 5s);
+    EXPECT_TRUE(ShowsText("The host removed you from the table."));
+    EXPECT_FALSE(Statics->FriendRoom);
+    EXPECT_TRUE(IsShown("search"));
+}
+
+TEST_F(FriendTableRoad, ARemovalThatACutHidLetsTheTableGoInTheMenu) {
+    SitAsGuest();
+    const int roomId = Statics->FriendRoom->id;
+    CustomSceneManager::OpenScene(SceneNames::MainMenu);
+    WaitForScene(SceneNames::MainMenu);
+    Network().SetDelay(200ms, 250ms);
+    Other().client.SendExtension("friendMatch", {{"command", "kickUser"}, {"roomId", roomId}, {"kickedUserId", id}});
+    RunUntil([&] { return !std::ranges::count(Server().GetRooms().Find(roomId)->members, id); });
+    Network().Cut();
+    Network().SetDelay(0s, 0s);
+    RunUntil([] { return !Statics->FriendRoom; }, 5s);
+}
+
 TEST_F(FriendTableRoad, AGuestIsToldThatTheHostClosedTheTable) {
     SitAsGuest();
     Other().client.LeaveRoom(Statics->FriendRoom->id);

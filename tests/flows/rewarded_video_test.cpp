@@ -4,8 +4,13 @@
 #include "core/ads/video_ads.h"
 #include "core/data/player_profile_manager.h"
 #include "core/localization/localize.h"
+#include "core/scene_names.h"
 #include "core/shell/waiting_panel.h"
+#include "core/statics.h"
+#include "standin/match/matches.h"
+#include "support/deals.h"
 #include "support/journeys.h"
+#include "support/table_player.h"
 
 namespace korvel {
 namespace {
@@ -43,6 +48,46 @@ protected:
     void OpenClaim() {
         game.Tap("dailyReward");
         game.WaitFor("dailyRewardDialog/double");
+    }
+
+    // At the shop's free-coin panel with every video loaded, on a new device when asked.
+    void OpenFreeCoins(const std::string& device = {}) {
+        if (!device.empty()) game.Launch(device);
+        requests.clear();
+        SignUpAsRegular(game);
+        game.RunFor(3s);
+        game.Tap("shop");
+        game.WaitForScene(SceneNames::Shop);
+        game.Tap("free_coin");
+        game.WaitFor("freeCoinPanel/video");
+    }
+
+    // Sets each network as the row says, and how the player ends what shows.
+    void SetNetworks(const char* networks, std::optional<TestAdOutcome> outcome) {
+        game.Ads().networks.Configure("deema=fill,admob=fill,adivery=fill");
+        game.Ads().networks.Configure(networks);
+        game.Ads().outcome = outcome;
+    }
+
+    // What the end of a match in this league offers, once the player has won or lost it.
+    void PlayMatch(int league, bool win) {
+        auto& script = game.Server().GetMatches().script;
+        script = {.deals = {win ? WinningDeal() : LosingDeal()},
+                  .seat = 0,
+                  .bidding = standin::BotBidding::Pass,
+                  .handCount = 1,
+                  .mode = standin::CardMode::Standard};
+        SitDownInLeague(game, league);
+        TablePlayer player(game);
+        player.habits.bidsUpTo = 100;
+        player.PlayToTheEnd();
+        game.WaitFor("endDialog/mainMenu");
+        game.RunFor(1.5s);
+    }
+
+    std::string RewardToast(int coins) {
+        return GetLocalizedString("toast_video_ad_reward_received_string_value", LocalizeTableName::toast_message,
+                                  {coins});
     }
 
     std::vector<bool> DailyClaims() {
@@ -149,6 +194,212 @@ TEST_F(RewardedVideo, ThePlainClaimTakesTheGiftWithoutAVideo) {
     EXPECT_THAT(DailyClaims(), ElementsAre(false));
     EXPECT_THAT(game.Ads().shown, IsEmpty());
     EXPECT_FALSE(WaitingPanel::IsDisplayed());
+}
+
+// The local limit counts only rewarded videos; the server's, of its own, refuses beyond its count, and the refusal
+// leaves the panel as it was.
+TEST_F(RewardedVideo, TheShopsFreeCoinVideoPaysUntilTheLimitAndThenSaysWhenToComeBack) {
+    game.Server().GetCatalogue().loginData.Put("videoCountLimit", 2);
+    OpenFreeCoins();
+    const int before = Profile().coin;
+    for (int watched = 1; watched <= 2; ++watched) {
+        game.Tap("freeCoinPanel/video");
+        game.RunUntil([&] { return game.ShowsText(RewardToast(50)); }, 5s);
+        EXPECT_EQ(Profile().coin, before + 50 * watched);
+        game.RunFor(5s);
+    }
+    game.Tap("freeCoinPanel/video");
+    ExpectToast("toast_video_view_limit_reached_in_x_hours_string_value", {24});
+    EXPECT_EQ(game.Ads().shown.size(), 2u);
+    ASSERT_EQ(requests["giveAdReward"].size(), 2u);
+    EXPECT_EQ(requests["giveAdReward"][0].GetInt("adRewardType"), 0);
+    EXPECT_EQ(requests["giveAdReward"][0].GetString("adProviderName"), "deema");
+
+    // The device forgets its count; the server does not.
+    Prefs().SetInt("CurrentVideoCount", 0);
+    game.RunFor(5s);
+    game.Tap("freeCoinPanel/video");
+    game.RunUntil([&] { return requests["giveAdReward"].size() == 3; }, 5s);
+    game.RunFor(2s);
+    EXPECT_EQ(Profile().coin, before + 100);
+    EXPECT_FALSE(WaitingPanel::IsDisplayed());
+    EXPECT_TRUE(game.CanTouch("freeCoinPanel/video"));
+}
+
+// Whatever the networks do, a video that was not watched to its end pays nothing and leaves nothing on screen.
+TEST_F(RewardedVideo, AFreeCoinVideoThatIsNotWatchedPaysNothingAndLeavesThePanelUsable) {
+    struct Case {
+        const char* networks;
+        std::optional<TestAdOutcome> outcome;
+        std::vector<std::string> shown;
+        int coins;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {"deema=fail-load,admob=fail-load,adivery=fail-load",
+         TestAdOutcome::Watched,
+         {},
+         0,
+         "toast_video_preparation_in_progress_string_value"},
+        {"deema=fail-show", TestAdOutcome::Watched, {}, 0, nullptr},
+        {"deema=fill", TestAdOutcome::LeftEarly, {"deema:deema-free-coin"}, 0, nullptr},
+        {"deema=fail-load,admob=fail-show", TestAdOutcome::Watched, {}, 0, nullptr},
+        {"deema=fail-load", TestAdOutcome::Skipped, {"admob:admob-free-coin"}, 0, nullptr},
+        {"deema=fail-load,admob=fail-load", TestAdOutcome::Skipped, {"adivery:adivery-free-coin"}, 0, nullptr},
+        {"deema=fail-load,admob=fail-load", TestAdOutcome::Watched, {"adivery:adivery-free-coin"}, 50, nullptr},
+    };
+    int device = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.networks);
+        SetNetworks(test.networks, test.outcome);
+        OpenFreeCoins("phone" + std::to_string(++device));
+        game.Ads().shown.clear();
+        const int before = Profile().coin;
+        game.Tap("freeCoinPanel/video");
+        if (test.toast) ExpectToast(test.toast);
+        game.RunFor(5s);
+        EXPECT_EQ(game.Ads().shown, test.shown);
+        EXPECT_EQ(Profile().coin, before + test.coins);
+        EXPECT_EQ(requests["giveAdReward"].size(), test.coins > 0 ? 1u : 0u);
+        EXPECT_FALSE(WaitingPanel::IsDisplayed());
+        EXPECT_TRUE(game.CanTouch("freeCoinPanel/video"));
+    }
+}
+
+// The special match's video: watched, the next search counts double; anything else frees the league buttons.
+TEST_F(RewardedVideo, TheSpecialGameplayVideoStartsADoubleSearchOnlyWhenWatched) {
+    struct Case {
+        const char* networks;
+        std::optional<TestAdOutcome> outcome;
+        bool refused;  // by the server, with "genericError"
+        bool searches;
+    };
+    const Case cases[] = {
+        {"deema=fill", TestAdOutcome::Watched, false, true},
+        {"deema=fill", TestAdOutcome::LeftEarly, false, false},
+        {"deema=fail-show", TestAdOutcome::Watched, false, false},
+        {"deema=fail-load,admob=fail-load,adivery=fail-load", TestAdOutcome::Watched, false, false},
+        // Adivery tells of no close after a reward, so only the refusal frees the buttons.
+        {"deema=fail-load,admob=fail-load", TestAdOutcome::Watched, true, false},
+    };
+    int device = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.networks) + (test.refused ? " refused" : ""));
+        SetNetworks(test.networks, test.outcome);
+        game.Launch("phone" + std::to_string(++device));
+        requests.clear();
+        SignUpAsRegular(game, [](Account& account) { account.matchCount = 6; });
+        game.RunFor(3s);
+        if (test.refused) {
+            game.Server().GetScript().faults.push_back({.command = "giveAdReward", .copies = 0});
+        }
+        game.Tap("playOnline");
+        game.WaitForScene(SceneNames::League);
+        game.RunFor(1s);
+        game.Tap("league2");
+        game.Tap("specialDialog/watchVideo");
+        if (test.refused) {
+            game.RunUntil([&] { return !requests["giveAdReward"].empty(); }, 5s);
+            game.Server().Send(OwnAccount().id, "giveAdReward", {{"adRewardType", 1}, {"genericError", true}});
+        }
+        game.RunFor(5s);
+        EXPECT_EQ(requests["joinFindMatch"].size(), test.searches ? 1u : 0u);
+        if (test.searches) {
+            EXPECT_EQ(requests["giveAdReward"].at(0).GetInt("adRewardType"), 1);
+            EXPECT_TRUE(requests["joinFindMatch"][0].GetBool("doubleScore"));
+            EXPECT_TRUE(Statics->EnableSpecialGamePlay);
+            continue;
+        }
+        EXPECT_FALSE(WaitingPanel::IsDisplayed());
+        EXPECT_FALSE(game.IsShown("specialDialog"));
+        EXPECT_TRUE(game.CanTouch("league1"));
+    }
+}
+
+// A special-gameplay reward that the league did not ask for, or a second one, starts no search.
+TEST_F(RewardedVideo, OnlyTheRewardOfTheChosenVideoStartsTheSpecialSearchAndOnlyOnce) {
+    SignUpAsRegular(game, [](Account& account) { account.matchCount = 6; });
+    game.RunFor(3s);
+    game.Tap("playOnline");
+    game.WaitForScene(SceneNames::League);
+    game.RunFor(1s);
+    const DataObject reward{{"adRewardType", 1}};
+    game.Server().Send(OwnAccount().id, "giveAdReward", reward);
+    game.RunFor(2s);
+    EXPECT_TRUE(requests["joinFindMatch"].empty());
+    EXPECT_TRUE(game.CanTouch("league1"));
+
+    game.Tap("league2");
+    game.Tap("specialDialog/watchVideo");
+    game.RunUntil([&] { return !requests["joinFindMatch"].empty(); }, 10s);
+    game.Server().Send(OwnAccount().id, "giveAdReward", reward);
+    game.RunFor(3s);
+    EXPECT_EQ(requests["joinFindMatch"].size(), 1u);
+}
+
+// Each league says after which outcome its end dialog offers the video and what it pays; the server pays once.
+TEST_F(RewardedVideo, TheEndDialogsVideoPaysTheLeaguesCoinsForTheOutcome) {
+    struct Case {
+        int league;
+        bool win;
+        int coins;  // 0: no button
+    };
+    const Case cases[] = {{1, true, 60}, {1, false, 0}, {2, false, 100}, {2, true, 0}};
+    int device = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("league {} {}", test.league, test.win ? "won" : "lost"));
+        game.Launch("phone" + std::to_string(++device));
+        requests.clear();
+        SignUpAsRegular(game, [](Account& account) { account.coin = 5000; });
+        game.RunFor(3s);
+        PlayMatch(test.league, test.win);
+        ASSERT_EQ(game.IsShown("freeCoinVideo"), test.coins > 0);
+        if (test.coins == 0) continue;
+        const int before = Profile().coin;
+        game.Tap("freeCoinVideo");
+        game.RunUntil([&] { return game.ShowsText(RewardToast(test.coins)); }, 10s);
+        EXPECT_EQ(Profile().coin, before + test.coins);
+        EXPECT_EQ(OwnAccount().coin, Profile().coin);
+        EXPECT_THAT(game.Ads().shown, testing::Contains("deema:deema-end-game"));
+        EXPECT_FALSE(game.CanTouch("freeCoinVideo"));
+        EXPECT_FALSE(WaitingPanel::IsDisplayed());
+        ASSERT_EQ(requests["giveEndGameFreeCoinReward"].size(), 1u);
+    }
+}
+
+// A video that fails or is left early at the end of a match pays nothing, and the dialog still leads on.
+TEST_F(RewardedVideo, AnEndDialogVideoThatIsNotWatchedPaysNothingAndTheDialogLeadsOn) {
+    struct Case {
+        const char* networks;
+        std::optional<TestAdOutcome> outcome;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {"deema=fail-load,admob=fail-load,adivery=fail-load", TestAdOutcome::Watched,
+         "toast_video_preparation_in_progress_string_value"},
+        {"deema=fail-show", TestAdOutcome::Watched, nullptr},
+        {"deema=fill", TestAdOutcome::LeftEarly, nullptr},
+        {"deema=fail-load", TestAdOutcome::Skipped, nullptr},
+    };
+    int device = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.networks);
+        SetNetworks(test.networks, test.outcome);
+        game.Launch("phone" + std::to_string(++device));
+        requests.clear();
+        SignUpAsRegular(game, [](Account& account) { account.coin = 5000; });
+        game.RunFor(3s);
+        PlayMatch(2, false);
+        const int before = Profile().coin;
+        game.Tap("freeCoinVideo");
+        if (test.toast) ExpectToast(test.toast);
+        game.RunFor(5s);
+        EXPECT_EQ(Profile().coin, before);
+        EXPECT_TRUE(requests["giveEndGameFreeCoinReward"].empty());
+        EXPECT_FALSE(WaitingPanel::IsDisplayed());
+        game.Tap("endDialog/mainMenu");
+        game.WaitForScene(SceneNames::MainMenu);
+    }
 }
 
 }  // namespace

@@ -77,6 +77,12 @@ public:
 
     // Hosts the cheapest friend table of the standard cards; its room.
     realtime::RoomPtr HostFriendTable() {
+        AskForFriendTable();
+        return Await(EventType::RoomJoin).room;
+    }
+
+    // The same without waiting for the answer.
+    void AskForFriendTable() {
         client.SendExtension("friendMatch", {{"command", "createRoom"},
                                              {"game_mode", "Standard"},
                                              {"shuffleMode", "Normal"},
@@ -86,7 +92,6 @@ public:
                                              {"speedMode", "Normal"},
                                              {"isTableSilent", false},
                                              {"isTablePrivate", false}});
-        return Await(EventType::RoomJoin).room;
     }
 
     realtime::Client client;

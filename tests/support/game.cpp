@@ -4,6 +4,8 @@
 
 #include "app/stand_in_share_sheet.h"
 #include "platform/files.h"
+#include "platform/json.h"
+#include "standin/offers.h"
 
 namespace korvel {
 namespace {
@@ -14,6 +16,13 @@ std::string MakeTemporaryFolder() {
     QTemporaryDir folder;
     folder.setAutoRemove(false);
     return folder.path().toStdString();
+}
+
+// Tests and tours see the test banner network, unless they say otherwise.
+std::string WithTestBanners(const std::string& settings) {
+    auto json = settings.empty() ? platform::Json(platform::Json::Object{}) : platform::Json::Parse(settings);
+    if (!json.Contains("testBanners")) json.Set("testBanners", true);
+    return json.Dump();
 }
 
 }  // namespace
@@ -47,7 +56,8 @@ void Game::Launch(const std::string& device) {
     _fakes->credentials.entries = _credentialsByDevice[device];
     _fakes->http.responder = [this](const platform::HttpRequest& request) { return AnswerHttp(request); };
     // The chat socket speaks another protocol, which the wiretap does not read.
-    _client.emplace(ClientSetup{std::move(engine), _wire, _options.settingsJson, &_network, &_ads.networks});
+    _client.emplace(
+        ClientSetup{std::move(engine), _wire, WithTestBanners(_options.settingsJson), &_network, &_ads.networks});
 }
 
 void Game::Close() {
@@ -66,6 +76,10 @@ void Game::StartServer() {
                                      .passwordRounds = 1,
                                      .startTime = std::chrono::floor<std::chrono::seconds>(UnixTime()).count(),
                                      .chatOverSocket = _options.chatOverSocket});
+    // An offer's banner would stand before the main menu of most flows; the offers' own tests bring them back.
+    realtime::DataObject& offers = _server->GetSpecialOffers().Data();
+    offers.Remove("login");
+    offers.Put("everyNMatches", 0);
 }
 
 std::string Game::DataFolder() const {

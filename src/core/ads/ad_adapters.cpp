@@ -23,6 +23,37 @@ AdUnitIds ToUnitIds(const std::vector<AdvertisementUnit>& units) {
 
 }  // namespace
 
+void NetworkNativeBanner::Request(const NativeBannerElement&) {
+    _ad.reset();
+    _sdk.LoadNativeAd(_unitId, [target = Ref<NetworkNativeBanner>(this), request = ++_request](
+                                   std::shared_ptr<platform::NativeAd> ad, const std::string& error) {
+        OnMainThread<NetworkNativeBanner>(target, [=](NetworkNativeBanner& self) {
+            if (request != self._request) return;
+            if (!ad) return self.RaiseFailedToLoadEvent(error);
+            self._ad = ad;
+            self.Loaded();
+        });
+    });
+}
+
+void NetworkNativeBanner::Show() {
+    if (!_ad) return RaiseFailedToShowEvent();
+    _ad->Prepare([target = Ref<NetworkNativeBanner>(this), ad = _ad](std::optional<platform::NativeAdContent> content) {
+        OnMainThread<NetworkNativeBanner>(target, [=](NetworkNativeBanner& self) {
+            if (ad != self._ad) return;
+            if (!content) return self.RaiseFailedToShowEvent();
+            const auto picture = [](const std::string& name) { return name.empty() ? Sprite() : Sprite(name); };
+            self.ReadyToShow({.IconTexture = picture(content->icon),
+                              .LandscapeMainTexture = picture(content->landscapePicture),
+                              .PortraitMainTexture = picture(content->portraitPicture),
+                              .Title = content->title,
+                              .Description = content->description,
+                              .CallToActionText = content->callToAction,
+                              .AdClicked = [ad] { ad->PerformClick(); }});
+        });
+    });
+}
+
 AdiveryAdvertisement::AdiveryAdvertisement(korvel::AdUnitIds adUnitIds, platform::AdiverySdk& sdk)
     : VideoAdvertisement(std::move(adUnitIds)), _sdk(sdk) {}
 

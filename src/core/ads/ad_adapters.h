@@ -1,11 +1,13 @@
-// The adapters and SDK starts of the three ad networks that the client shows, and the factories that choose them by
-// the server's platform number. Every callback of a network is brought to the main thread through the job queue.
+// The adapters and SDK starts of the three ad networks that the client shows, their native banner, and the factories
+// that choose them by the server's platform number. Every callback of a network is brought to the main thread through
+// the job queue.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/ads/native_banners.h"
 #include "core/ads/video_ads.h"
 #include "platform/ad_networks.h"
 
@@ -61,6 +63,20 @@ private:
     platform::DeemaSdk& _sdk;
     std::map<int, std::shared_ptr<platform::DeemaVideo>> _rewardedAdDictionary;
     bool _preloadEnabled;
+};
+
+// A network's native ad of one unit, as a banner. Each request loads a new ad.
+class NetworkNativeBanner final : public NativeBanner {
+public:
+    NetworkNativeBanner(std::string unitId, platform::NativeAdSdk& sdk) : _unitId(std::move(unitId)), _sdk(sdk) {}
+    void Request(const NativeBannerElement& element) override;
+    void Show() override;
+
+private:
+    std::string _unitId;
+    platform::NativeAdSdk& _sdk;
+    std::shared_ptr<platform::NativeAd> _ad;
+    int _request = 0;  // a load that an earlier request started is no longer wanted
 };
 
 class AdInitializerFactory final : public IAdInitializerFactory {

@@ -90,4 +90,6 @@ Screen {
         Button { objectName: "plainMatch"; width: parent.width; kind: "lapis"; text: qsTrId("league/special_no") }
     }
     FindMatchPanel { objectName: "findMatchPanel" }
+    // The dialogs of the shop's offers, which app/ places here.
+    Item { objectName: "offerSlot"; anchors.fill: parent }
 }

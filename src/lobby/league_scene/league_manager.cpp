@@ -4,6 +4,7 @@
 
 #include "core/analytics/analytics_manager.h"
 #include "core/data/player_profile_manager.h"
+#include "core/purchase/event_offer.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/toast_helper.h"
 #include "core/shell/waiting_panel.h"
@@ -14,6 +15,7 @@
 #include "lobby/ads/ad_video_handler.h"
 #include "lobby/tutorials/game_tutorial_helper.h"
 #include "net/network_manager.h"
+#include "platform/log.h"
 
 namespace korvel {
 namespace {
@@ -83,17 +85,36 @@ void LeagueManager::OnClickLeague(LeaguePtr league) {
         AnalyticsManager::BackfillByMatchCount({std::nullopt, ClickBeginnerGame2, ClickBeginnerGame3});
     }
     selectedLeague = league;
+    _waitsForVideoReward = false;
     Statics->EnableSpecialGamePlay = Statics->EnableSpecialGamePlayWithTicket = false;
     BaseSoundManager::PlaySimpleClickSound();
 
     if (Profile().coin < league->Enterance) {
-        // TODO(shop): a competitive league first asks for the offer of its AnnouncementCallSituationIO
-        _topMenu->OpenNotEnoughCoinDialog();
+        AskForOffer(*league);
     } else if (IsSpecialGameplayDue(*league)) {
         OfferSpecialGameplay();
     } else {
         RunSelectedLeagueFindMatch();
     }
+}
+
+// A competitive league first asks the server for an offer that fits, and falls back to the usual dialog without one.
+void LeagueManager::AskForOffer(const LeagueItem& league) {
+    const auto offers = IEventBasedAnnouncement::OfScene();
+    if (!league.config.IsCompetitive || !offers) return _topMenu->OpenNotEnoughCoinDialog();
+    offers->Received.Remove(*this);
+    offers->Received.Add(*this, &LeagueManager::OnOfferReceived);
+    offers->SendRequest(league.config.AnnouncementCallSituationIO);
+    WaitingPanel::DisplayWaitingDialog(true);
+}
+
+void LeagueManager::OnOfferReceived(const EventAnnouncementData& offer) {
+    WaitingPanel::DisplayWaitingDialog(false);
+    const auto offers = IEventBasedAnnouncement::OfScene();
+    if (offers) offers->Received.Remove(*this);
+    Log::Info("EventAnnouncementData: Id={}, CallSituation:{}", offer.Id, offer.CallSituation);
+    if (!offers || offer.Id == -1 || !offer.BannerImage || !offer.IsActive) return _topMenu->OpenNotEnoughCoinDialog();
+    offers->ShowBanner({offer.AcceptButton, offer.RejectButton, offer.CloseCountDownTimer, offer.BannerImage});
 }
 
 // A rewarded video buys it too, so without tickets only the video is offered.
@@ -130,11 +151,15 @@ void LeagueManager::OnBtnWatchVideoOnDialogSpecialSuggest_Click() {
     Platform().analytics->SendDesign(withTicket ? "SpecialGamePlay.WatchVideo.InsteadTicket"
                                                 : "SpecialGamePlay.WatchVideo.YesButton");
     CustomSceneManager::CloseDialog(_specialDialog);
+    _waitsForVideoReward = true;
     _adVideoHandler->ShowVideoSpecialGamePlayAd();
 }
 
+// Only the reward of the video that the player chose here starts the search, and only once: a reply that nobody asked
+// for would search for no league, and a repeated one would search twice.
 void LeagueManager::RecievedSpecialGameplay() {
     WaitingPanel::DisplayWaitingDialog(false);
+    if (!std::exchange(_waitsForVideoReward, false) || isGameplayStarted || !selectedLeague) return;
     Statics->EnableSpecialGamePlay = true;
     RunSelectedLeagueFindMatch();
 }

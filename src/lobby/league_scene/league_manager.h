@@ -11,6 +11,8 @@
 
 namespace korvel {
 
+struct EventAnnouncementData;
+
 class LeagueManager final : public Controller<LeagueManager> {
 public:
     void OnClickLeague(LeaguePtr league);
@@ -32,6 +34,8 @@ private:
     void OnDestroy() override;
 
     void StartFirstMatch();
+    void AskForOffer(const LeagueItem& league);
+    void OnOfferReceived(const EventAnnouncementData& offer);
     void OfferSpecialGameplay();
     void OnClickPayTicketForSpecialGameplay();
     void OnBtnNoVideoOnDialogSpecialSuggest_Click();
@@ -54,6 +58,8 @@ private:
 
     LeaguePtr selectedLeague;
     bool isGameplayStarted = false;
+    // A close may come before the server's answer to the reward, so only a new choice of league ends the wait.
+    bool _waitsForVideoReward = false;
 };
 
 // Raised for a seating that no search panel awaits, while the player holds a friend table: a friend match starts. The

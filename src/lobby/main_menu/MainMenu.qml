@@ -8,6 +8,7 @@ import "../rating"
 import "../gift_code"
 import "../promotion"
 import "../daily_reward"
+import "../ads"
 
 Screen {
     Item {
@@ -61,6 +62,8 @@ Screen {
 
                 Picture { z: -1; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -50 } width: 240; height: 240; source: "ornaments/glow"; tint: Theme.goldLight; opacity: 0.85 }
             }
+            // The shop's special offer, which app/ places here.
+            Item { objectName: "offerSlot"; width: 220; height: 196; visible: false }
         }
 
         ModeButton {
@@ -239,7 +242,8 @@ Screen {
         objectName: "exitDialog"
         title: qsTrId("main_menu/exit_title")
 
-        Emblem { source: "gifts/0/1" }
+        Emblem { source: "gifts/0/1"; visible: !banner.visible }
+        NativeBanner { id: banner }
         Label { width: parent.width; wrap: true; text: qsTrId("main_menu/exit_question") }
         ButtonRow {
             Button { objectName: "no"; text: qsTrId("main_menu/exit_no") }

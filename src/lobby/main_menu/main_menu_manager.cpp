@@ -12,6 +12,7 @@
 #include "core/statics.h"
 #include "core/util/saturating.h"
 #include "engine/application.h"
+#include "lobby/ads/native_banner.h"
 #include "lobby/daily_reward/daily_reward.h"
 #include "lobby/gift_code/gift_code.h"
 #include "lobby/help/game_tutorial_manager.h"
@@ -60,6 +61,10 @@ MainMenuManager::MainMenuManager()
         ->Attach<KorvelGameTutorialHandler>(Help::ScoreTutorial, Find("settingsDialog/scoringHelp"));
     // It starts before the menu does, which reads the flag that it may reset.
     Find("home")->Attach<ArrowTutorial>(OnlineGameButton.node());
+    if (const auto bannerSystem = INativeBannerSystem::Instance()) {
+        _bannerController = node().Attach<NativeBannerController>();
+        _bannerController->Init(*exitConform->Find("nativeBanner")->Attach<NativeBannerView>(), *bannerSystem);
+    }
 }
 
 void MainMenuManager::Awake() {
@@ -108,7 +113,8 @@ void MainMenuManager::Awake() {
 }
 
 void MainMenuManager::OnEnable() {
-    // TODO(shop): show a special offer that is ready, now and whenever one becomes so
+    // A special offer that is ready shows over the menu, now and whenever one becomes so (the shop's
+    // AnnouncementButtonController, which app/ places here).
     Prefs().SetString("lastShopItemSelected", "");
 }
 
@@ -207,7 +213,8 @@ void MainMenuManager::OnBackKey() {
 
 void MainMenuManager::OnShowConformExit() {
     if (!menu::AreTutorialsCompleted()) return;
-    // TODO(shop): show the native banner
+    // The banner is an extra: whatever becomes of it, the player may still leave.
+    if (_bannerController) Guarded("the native banner", [this] { _bannerController->Show(); });
     BaseSoundManager::PlaySimpleClickSound();
     CustomSceneManager::OpenDialog(exitConform);
 }

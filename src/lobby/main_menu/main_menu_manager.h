@@ -9,6 +9,7 @@
 namespace korvel {
 
 class Announcement;
+class NativeBannerController;
 class IInAppPurchaseSystem;
 struct PurchaseSucceededEventArgs;
 struct PurchaseFailedEventArgs;
@@ -91,6 +92,7 @@ private:
     Ref<ReferralDialog> InviteFriendPanel;
     Ref<SettingsDialog> settingsDialog;
     Ref<Announcement> _announcement;
+    Ref<NativeBannerController> _bannerController;
 };
 
 }  // namespace korvel

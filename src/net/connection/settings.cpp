@@ -26,10 +26,11 @@ struct Settings {
     StoreAccount store;
     platform::NotificationPermission notificationPermission = platform::NotificationPermission::granted;
     std::string testAds;
+    bool testBanners = false;
 
     KORVEL_FIELDS(chooseServerAtStart, domainToCheckInternetConnection, serverType, serverConfig,
                   productionServerResolvers, testServerResolvers, localServerResolvers, testServerConnectionData,
-                  assetCatalogue, store, notificationPermission, testAds)
+                  assetCatalogue, store, notificationPermission, testAds, testBanners)
 };
 
 // The shipped file names every setting, so any other key is a slip that would otherwise pass unnoticed.
@@ -138,7 +139,8 @@ StartOptions LoadSettings(std::string_view overlayJson) try {
     return {.chooseServerAtStart = settings.chooseServerAtStart,
             .assetCatalogue = settings.assetCatalogue,
             .store = settings.store,
-            .testAds = settings.testAds};
+            .testAds = settings.testAds,
+            .testBanners = settings.testBanners};
 } catch (const JsonError& error) {
     throw std::runtime_error(fmt::format("the settings are not valid: {}", error.what()));
 }

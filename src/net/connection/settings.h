@@ -30,6 +30,8 @@ struct StartOptions {
     StoreAccount store;
     // How the desktop's test ad networks behave: "admob=fail-load,deema=fail-show,adivery=fill".
     std::string testAds;
+    // Registers the desktop's test network for the server's AdMob banner units; without it no native banner shows.
+    bool testBanners = false;
 };
 
 inline constexpr std::uint64_t kLargestSettingsFile = 256 * 1024;

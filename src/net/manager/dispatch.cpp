@@ -49,8 +49,7 @@ void OnChatCommand(const DataObject& reply) {
 }  // namespace
 
 ReplyRoutes NetworkManager::OwnReplyRoutes() {
-    // These go into the features' own tables of reply routes, which app/routes.cpp joins:
-    // TODO(shop): "getSpecialOffer" in shop's
+    // These go into the features' own tables of reply routes, which app/routes.cpp joins: "getSpecialOffer" in shop's;
     // "getPlayerCoin" has one ordered route in shop's table: the screen that sold, then the wallet, then the VIP view.
     return {
         {CmdGetServer, &NetworkManager::OnGetServer, Overlay::HideFirst},

@@ -147,6 +147,7 @@ void NetworkManager::OnConnectionResumed() {
     if (cutIn == Phase::AwaitingAnswer || cutIn == Phase::ReturningToGame) return ForceToConnectAndLogin();
     Enter(cutIn == Phase::Deciding ? cutIn : Phase::Online);
     HideRetryDialog();
+    TakeFriendRoomFromResumedSession();
     Reconnected(Reconnection::Resumed);
 }
 

@@ -52,6 +52,21 @@ void NetworkManager::OnRoomJoin(const realtime::RoomPtr& room) {
     }
 }
 
+// A resumed session brings its rooms anew, without the joins and exits that went with the cut. Outside the
+// friend-table screen, which settles its own table, the table held is the one at which the server still seats the
+// player.
+void NetworkManager::TakeFriendRoomFromResumedSession() {
+    if (!IsActiveScene(SceneNames::FriendGame)) Statics->FriendRoom = JoinedFriendRoom();
+}
+
+realtime::RoomPtr NetworkManager::JoinedFriendRoom() {
+    auto* client = Client();
+    if (!client) return nullptr;
+    const auto rooms = client->JoinedRooms();
+    const auto table = std::ranges::find_if(rooms, [](const auto& room) { return IsFriendRoom(*room); });
+    return table == rooms.end() ? nullptr : *table;
+}
+
 void NetworkManager::OnRoomEnter(const realtime::RoomPtr& room) {
     // Outside the friend-table screen, the notice that a friend has sat down hears the entry itself.
     if (IsFriendRoom(*room) && room->isJoined) Statics->FriendRoom = room;

@@ -5,9 +5,28 @@
 #include "platform/log.h"
 
 namespace korvel {
+namespace {
 
-void AdInitializerBehaviour::Init(IVideoAdSystem& videoAdSystem, AdInitializationSystem& adInitializationSystem) {
+// One entry for each row that has units of this kind, in the rows' order.
+template <class Units>
+std::vector<Units> UnitsOf(const std::vector<AdPlatformRecord>& rows,
+                           std::vector<AdvertisementUnitRecord> AdPlatformRecord::* kind) {
+    std::vector<Units> list;
+    for (const AdPlatformRecord& row : rows) {
+        if ((row.*kind).empty()) continue;
+        Units entry{.Type = row.Type};
+        for (const auto& unit : row.*kind) entry.UnitIds.push_back({unit.Type, unit.UnitId});
+        list.push_back(std::move(entry));
+    }
+    return list;
+}
+
+}  // namespace
+
+void AdInitializerBehaviour::Init(IVideoAdSystem& videoAdSystem, INativeBannerSystem& bannerSystem,
+                                  AdInitializationSystem& adInitializationSystem) {
     _videoAdSystem = &videoAdSystem;
+    _bannerSystem = &bannerSystem;
     _adInitializationSystem = &adInitializationSystem;
     adInitializationSystem.Initialized.Set(*this, [this] { OnInitialized(); });
 }
@@ -51,16 +70,12 @@ void AdInitializerBehaviour::OnReply(const std::string& json) {
 }
 
 void AdInitializerBehaviour::OnInitialized() {
-    // TODO(shop): the native banners start here too, with the rows' banner units
-    if (!_videoAdSystem || _videoAdSystem->IsInitialized()) return;
-    std::vector<VideoAdUnitData> units;
-    for (const AdPlatformRecord& row : _adPlatforms.Platforms) {
-        if (row.AdvertisementUnits.empty()) continue;
-        VideoAdUnitData entry{.Type = row.Type};
-        for (const auto& unit : row.AdvertisementUnits) entry.UnitIds.push_back({unit.Type, unit.UnitId});
-        units.push_back(std::move(entry));
+    Log::Info("OnInitialized, Ad platforms are initialized");
+    if (_bannerSystem && !_bannerSystem->IsInitialized()) {
+        _bannerSystem->Initialize(UnitsOf<BannerUnitData>(_adPlatforms.Platforms, &AdPlatformRecord::BannerUnits));
     }
-    _videoAdSystem->Initialize(units,
+    if (!_videoAdSystem || _videoAdSystem->IsInitialized()) return;
+    _videoAdSystem->Initialize(UnitsOf<VideoAdUnitData>(_adPlatforms.Platforms, &AdPlatformRecord::AdvertisementUnits),
                                {_adPlatforms.VideoAvailabilityCheckDelay, _adPlatforms.VideoAvailabilityCheckIntervals,
                                 _adPlatforms.IsEndlessVideoAvailabilityCheck},
                                LoadingTypeOf(_adPlatforms));

@@ -1,10 +1,11 @@
-// Starts the ad networks that the server names at each zone join, until they have started once, and then the video
-// ads with the server's units and loading policy.
+// Starts the ad networks that the server names at each zone join, until they have started once, and then the native
+// banners and the video ads with the server's units and the videos' loading policy.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "core/ads/native_banners.h"
 #include "core/ads/video_ads.h"
 #include "engine/component.h"
 #include "platform/record.h"
@@ -40,7 +41,8 @@ public:
     static constexpr auto kCmdGetAdPlatforms = "getAdPlatforms";
 
     // The systems outlive this component.
-    void Init(IVideoAdSystem& videoAdSystem, AdInitializationSystem& adInitializationSystem);
+    void Init(IVideoAdSystem& videoAdSystem, INativeBannerSystem& bannerSystem,
+              AdInitializationSystem& adInitializationSystem);
 
     // The policy of a reply: only "eager", so spelt, preloads on every network at once.
     static AdPlatformInitializationType LoadingTypeOf(const AdPlatformListResponse& reply);
@@ -52,6 +54,7 @@ private:
     void OnInitialized();
 
     IVideoAdSystem* _videoAdSystem = nullptr;
+    INativeBannerSystem* _bannerSystem = nullptr;
     AdInitializationSystem* _adInitializationSystem = nullptr;
     AdPlatformListResponse _adPlatforms;
     int _waiting = 0;  // zone joins that wait for the list

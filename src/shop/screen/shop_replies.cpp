@@ -4,6 +4,7 @@
 #include "core/data/purchasable_item_type.h"
 #include "lobby/main_menu/main_menu_manager.h"
 #include "net/network_manager.h"
+#include "shop/offers/announcement_controller.h"
 #include "shop/screen/card_pack_manager.h"
 #include "shop/screen/shop_list_manager.h"
 #include "shop/screen/ticket_list.h"
@@ -32,12 +33,18 @@ void OnCardPackPurchased(const DataObject& reply) {
     if (const auto cardPacks = CardPackManager::GetInstance()) cardPacks->PurchaseResponse(reply);
 }
 
+// Pushed at any time; the offer waits for the next main menu.
+void OnSpecialOffer(const DataObject& reply) {
+    if (const auto offers = AnnouncementController::Instance()) offers->Handle(reply);
+}
+
 }  // namespace
 
 ReplyRoutes ShopReplyRoutes() {
     return {
         {CmdGetPlayerCoin, OnPlayerCoin, Overlay::HideFirst},
         {CmdPurchaseItem, OnCardPackPurchased, Overlay::HideFirst, Missing::Ignore},
+        {"getSpecialOffer", OnSpecialOffer, Overlay::Keep, Missing::Ignore},
     };
 }
 

@@ -133,10 +133,12 @@ Task<> FriendGame::CreatedRoomId(realtime::RoomPtr room) {
 
 void FriendGame::OnRealtimeEvent(const realtime::Event& event) {
     using enum realtime::EventType;
+    if (event.type == ConnectionResume) return SettleTableAfterResume();
     const auto& room = event.room;
     if (!room || !room->name.starts_with("Friend")) return;
     switch (event.type) {
         case RoomJoin:
+            _leaveAnswerWait.Stop();
             return void(Run(CreatedRoomId(room)));
         case RoomVariablesUpdate: {
             const bool onlyMessages =
@@ -151,6 +153,20 @@ void FriendGame::OnRealtimeEvent(const realtime::Event& event) {
         default:
             return;
     }
+}
+
+// The joins, exits and seat changes that went with a cut are not told again: the resumed session's rooms say where
+// the player sits, and how.
+void FriendGame::SettleTableAfterResume() {
+    const realtime::RoomPtr seated = NetworkManager::JoinedFriendRoom();
+    const realtime::RoomPtr held = Statics->FriendRoom;
+    if (held && (!seated || seated->id != held->id)) OnTableLeft();
+    if (!seated) return;
+    if (!held || held->id != seated->id) {
+        Statics->FriendRoom = seated;
+        return void(Run(CreatedRoomId(seated)));
+    }
+    if (_table) Run(HandleRoomUpdate(seated));
 }
 
 void FriendGame::HandleFriendMatchResponse(const DataObject& reply) {
@@ -212,10 +228,14 @@ void FriendGame::LeaveRoom() {
     if (const auto network = NetworkManager::Instance()) network->LeaveFriendRoomRequest();
     if (CustomSceneManager::IsTopDialog(_alreadyJoinDialog)) CustomSceneManager::CloseDialog(_alreadyJoinDialog);
     // A server that no longer seats the player there (its exit was lost) says nothing to the leave; without its word
-    // the table is let go here, or back would only ask again.
+    // the table is let go here, or back would only ask again. The leave itself may have been lost with a broken
+    // connection, so it is asked once more as the table goes. The wait ends with the next table entered, which may be
+    // this one again.
     if (const auto room = Statics->FriendRoom) {
-        RunAfter(kLeaveAnswerWait, [this, id = room->id] {
-            if (Statics->FriendRoom && Statics->FriendRoom->id == id) OnTableLeft();
+        _leaveAnswerWait = RunAfter(kLeaveAnswerWait, [this, id = room->id] {
+            if (!Statics->FriendRoom || Statics->FriendRoom->id != id) return;
+            if (const auto network = NetworkManager::Instance()) network->LeaveFriendRoomRequest();
+            OnTableLeft();
         });
     }
 }

@@ -87,6 +87,7 @@ private:
     void SwapOrKick(PlayerType seat, bool isKick);
     void OnTableLeft();
     Task<> HandleRoomUpdate(realtime::RoomPtr room);
+    void SettleTableAfterResume();
     Task<> HandleUserLeft(realtime::RoomPtr room, realtime::UserPtr user);
     void DeleteOrLeave();
     void ForgetTable();
@@ -116,7 +117,7 @@ private:
     std::array<std::optional<PlayerDTO>, 4> _seatsShown;
     LeavingReason _leavingReason = LeavingReason::None;
     int _tableReads = 0;  // A read that began before the last change of table is stale.
-    TaskHandle _createWithDelay;
+    TaskHandle _createWithDelay, _leaveAnswerWait;
 };
 
 // "friendMatch" for the screen, and the seating of a started friend match.

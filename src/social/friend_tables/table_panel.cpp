@@ -231,6 +231,7 @@ Task<> FriendGame::HandleUserLeft(realtime::RoomPtr room, realtime::UserPtr user
 }
 
 void FriendGame::OnTableLeft() {
+    _leaveAnswerWait.Stop();
     const LeavingReason reason = std::exchange(_leavingReason, LeavingReason::None);
     // A host comes back to the rules of a new table.
     if (_table && _table->IsHost(LocalPlayerId())) OnLoadDefaultTab->tab = Tab::Create;

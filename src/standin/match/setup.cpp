@@ -4,6 +4,7 @@
 #include <numeric>
 #include <utility>
 
+#include "standin/offers.h"
 #include "standin/payments.h"
 #include "standin/profiles.h"
 #include "standin/rankings.h"
@@ -109,6 +110,7 @@ void BookResult(Server& server, const League& league, const Occupant& person, bo
     if (won && league.id != kPracticeLeague) ++account->winCount;
     if (league.id != kPracticeLeague) BookMatchCounters(*account, league.id, match, seat, won);
     server.GetAccounts().Save();
+    server.GetSpecialOffers().MatchFinished(person.player);
 }
 
 void GiveStakeBack(Server& server, PlayerId player) {

@@ -13,6 +13,7 @@ TEST_F(Tour, MainMenu) {
     WaitFor("shop/badgeBanner");
     Picture(SceneNames::MainMenu);
     PressBack();
+    WaitFor("exitDialog/nativeBanner");
     Picture("exitDialog");
     Tap("exitDialog/no");
 

@@ -1,8 +1,10 @@
 // The table in every phase: played, lost on the way, and watched.
+#include "core/localization/localize.h"
 #include "core/scene_names.h"
 #include "core/statics.h"
 #include "screens/tour.h"
 #include "standin/match/matches.h"
+#include "support/deals.h"
 #include "support/table_player.h"
 #include "table/live/game_manager.h"
 
@@ -11,20 +13,6 @@ namespace {
 
 using standin::BotBidding;
 using standin::CardMode;
-
-// Seat 0 cannot lose with this hand, whatever the bots make of theirs.
-standin::Deal WinningDeal() {
-    using namespace standin;
-    using enum standin::Suit;
-    Cards deck{MakeCard(Spades, kAce),   MakeCard(Spades, kKing),   MakeCard(Spades, kQueen), MakeCard(Spades, kJack),
-               MakeCard(Spades, kTen),   MakeCard(Spades, kFive),   MakeCard(Hearts, kAce),   MakeCard(Hearts, kKing),
-               MakeCard(Diamonds, kAce), MakeCard(Diamonds, kKing), MakeCard(Clubs, kAce),    MakeCard(Clubs, kTen)};
-    const int size = DeckSize(CardMode::Standard);
-    for (int place = 0; place < size; ++place) {
-        if (const int card = place * 15 % size; !Contains(deck, card)) deck.push_back(card);
-    }
-    return Deal::From(deck);
-}
 
 bool IsOwnTurnAfter(int playedCards, std::size_t onTable) {
     const GameManager& table = *Statics->GameManager;
@@ -113,6 +101,11 @@ TEST_F(Tour, LostMatch) {
 
     player.PlayToTheEnd();
     Picture("endDialog", "lost", 1s);
+    Tap("freeCoinVideo");
+    const std::string reward =
+        GetLocalizedString("toast_video_ad_reward_received_string_value", LocalizeTableName::toast_message, {100});
+    RunUntil([&] { return ShowsText(reward); }, 10s);
+    Picture("endDialog", "video-taken", 1s);
     Tap("endDialog/mainMenu");
     WaitForScene(SceneNames::MainMenu);
     KeepDataFolder();

@@ -13,10 +13,13 @@
 #include "engine/virtual_list.h"
 #include "net/account/account_manager.h"
 #include "net/network_manager.h"
+#include "standin/catalogue.h"
 #include "standin/match/guest.h"
+#include "standin/offers.h"
 #include "standin/players.h"
 #include "standin/rooms.h"
 #include "standin/tournaments.h"
+#include "support/deals.h"
 #include "support/journeys.h"
 #include "support/screen.h"
 #include "support/table_player.h"
@@ -182,6 +185,34 @@ void Shop(Game& game) {
     game.RunFor(2s);
 }
 
+// Every video that pays: the daily gift's, the shop's, the special match's and the end of a lost match's.
+void Videos(Game& game) {
+    StoreRegular(game).matchCount = 6;
+    game.Server().GetMatches().script = {.deals = {LosingDeal()},
+                                         .seat = 0,
+                                         .bidding = standin::BotBidding::Pass,
+                                         .handCount = 1,
+                                         .mode = standin::CardMode::Standard};
+    FinishLoading(game);
+    game.RunFor(3s);
+    Choose(game, {"dailyReward", "dailyRewardDialog/double"});
+    game.RunFor(3s);
+    Choose(game, {"shop", "free_coin", "freeCoinPanel/video"});
+    game.RunFor(3s);
+    game.PressBack();
+    game.RunFor(1s);
+    game.PressBack();
+    game.WaitForScene(SceneNames::MainMenu);
+    Choose(game, {"playOnline", "league2", "specialDialog/watchVideo"});
+    game.WaitForScene(SceneNames::GamePlay);
+    TablePlayer player(game);
+    player.habits.bidsUpTo = 100;
+    player.PlayToTheEnd();
+    Choose(game, {"freeCoinVideo"});
+    game.RunFor(3s);
+    Choose(game, {"endDialog/mainMenu"});
+}
+
 // --- The lobby
 
 void Menu(Game& game) {
@@ -213,6 +244,36 @@ void Menu(Game& game) {
     };
     for (const auto& [command, reply] : neverSentByTheStandIn) game.Server().Send(account.id, command, reply);
     Choose(game, {"notEnoughDialog/ok", "playOnline"});
+}
+
+// The stand-in's offers, which the driver leaves out elsewhere: the login's, one pushed of each kind of link, and the
+// league's when the fee is short.
+void Offers(Game& game) {
+    realtime::DataObject& offers = game.Server().GetSpecialOffers().Data();
+    offers = realtime::DataObject::FromJson(standin::ReadDataFile("offers.json", game.Server().WebAddress()));
+    offers.Put("everyNMatches", 1);
+    Account& account = StoreRegular(game);
+    account.coin = 50;
+    FinishLoading(game);
+    Choose(game, {"offerBanner/reject"});
+    const auto tapIfShown = [&game](std::string_view control) {
+        if (game.CanTouch(control)) game.Tap(control);
+        game.RunFor(2s);
+    };
+    for (int pushed = 0; pushed < 4; ++pushed) {
+        game.Server().GetSpecialOffers().MatchFinished(account.id);
+        game.RunFor(2s);
+        tapIfShown("offerBanner/accept");
+        tapIfShown("purchaseDialog/collect");
+        if (CustomSceneManager::GetActiveScene() != SceneNames::MainMenu) game.PressBack();
+        game.RunFor(2s);
+    }
+    account.coin = 50;
+    NetworkManager::Instance()->PlayerCoinRequest();
+    game.RunFor(2s);
+    tapIfShown("purchaseDialog/collect");
+    Choose(game, {"offerButton", "offerBanner/reject", "playOnline", "league1", "offerBanner/accept"});
+    tapIfShown("offerPurchaseDialog/collect");
 }
 
 // The page's part is played through the recording web view; then the tournament, which no button opens.
@@ -587,6 +648,7 @@ constexpr Journey kJourneys[] = {
     {"refusals", Refusals},
     {"menu", Menu},
     {"support and competition", Support},
+    {"offers", Offers},
     {"account settings", AccountSettings},
     {"search", Search},
     {"rewards and rankings", RewardsAndRankings},
@@ -597,6 +659,7 @@ constexpr Journey kJourneys[] = {
     {"watching mid-hand", WatchingMidHand},
     {"purchases", Purchases},
     {"shop", Shop},
+    {"videos", Videos},
     {"friends", Friends},
     {"hosting a friend table", HostingAFriendTable},
     {"guest at a friend table", GuestAtAFriendTable},

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <limits>
+#include <ranges>
 
 #include <fmt/format.h>
 #include <sanitizer/common_interface_defs.h>
@@ -38,11 +39,18 @@ int Fuzz(const platform::CommandLine& options, std::string_view program) {
     const int first = options.Int("seed", 0, kMost).value_or(1);
     const std::chrono::seconds time(options.Int("seconds", 0, kMost).value_or(0));
 
-    const Traffic traffic = Traffic::Record();
+    Traffic traffic = Traffic::Record();
     std::set<std::string> kinds;
     for (const auto& [kind, samples] : traffic.samplesByKind) kinds.insert(kind);
     if (const auto missing = traffic.RoutesMissingFrom(kinds); !missing.empty()) {
         throw std::runtime_error(fmt::format("no journey meets: {}", fmt::join(missing, ", ")));
+    }
+    // A narrower run spends its time on a few kinds: it aims only at them, and forges and borrows only them.
+    if (const auto only = options.Value("kinds")) {
+        std::set<std::string> wanted;
+        for (const auto part : std::views::split(*only, ',')) wanted.emplace(part.begin(), part.end());
+        std::erase_if(traffic.samplesByKind, [&](const auto& entry) { return !wanted.contains(entry.first); });
+        if (traffic.samplesByKind.empty()) throw std::runtime_error("no journey meets any of those kinds");
     }
 
     std::set<std::string> spoilt;
@@ -65,7 +73,9 @@ int Fuzz(const platform::CommandLine& options, std::string_view program) {
 
 int main(int argc, char** argv) try {
     const platform::CommandLine options(
-        {{"seed", "N", "the first trial's seed (1)"}, {"seconds", "N", "go on with the next seeds for so long (0)"}},
+        {{"seed", "N", "the first trial's seed (1)"},
+         {"seconds", "N", "go on with the next seeds for so long (0)"},
+         {"kinds", "A,B", "aim only at these kinds of frame, as the log names them (all)"}},
         argc, argv);
     if (options.Has("help")) {
         fmt::print("{}", options.Help(argv[0], "Fuzzes the client with spoilt and untimely replies."));
