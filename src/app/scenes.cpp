@@ -94,6 +94,8 @@ void AttachLeaderboard(Node& root) {
                                                                          .vip = player.isVip});
     });
     AttachNetworking(root);
+    // Its invitation opens the VIP dialog, which sells through the scene's purchase system.
+    AttachPurchases(root);
 }
 
 void AttachCompetition(Node& root) {
@@ -116,11 +118,14 @@ void AttachFriendList(Node& root) {
     AttachNetworking(root);
 }
 
-// Laid over another scene it leans on that scene's networking.
+// Laid over another scene it leans on that scene's networking. The own profile, a scene of its own, opens the VIP
+// dialog, which sells through the scene's purchase system.
 void AttachProfile(Node& root) {
     root.Attach<ProfileSceneDialogManager>();
     root.Attach<ProfileManager>();
-    if (Scenes().LoadedCount() == 1) AttachNetworking(root);
+    if (Scenes().LoadedCount() != 1) return;
+    AttachNetworking(root);
+    AttachPurchases(root);
 }
 
 void AttachAvatar(Node& root) {

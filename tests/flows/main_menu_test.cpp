@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,10 +12,13 @@
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/waiting_panel.h"
 #include "engine/application.h"
+#include "engine/localization.h"
+#include "lobby/main_menu/main_menu_manager.h"
 #include "lobby/top_bar/coin_particle.h"
 #include "lobby/top_bar/top_menu_controller.h"
 #include "net/network_manager.h"
 #include "support/journeys.h"
+#include "support/layout_faults.h"
 
 namespace korvel {
 namespace {
@@ -378,6 +382,38 @@ TEST_F(MainMenu, ARefusedCoinPackShowsTheMenusFailDialogAndNothingIsCharged) {
         }
     }
 }
+
+struct View {
+    std::string_view language;
+    int width, height;
+};
+
+// The side entries and their captions stand inside the arch's band, at both ends of the layout's stretch.
+class MainMenuSides : public testing::TestWithParam<View>, protected Game {
+protected:
+    MainMenuSides() : Game({.width = GetParam().width, .height = GetParam().height}) {}
+};
+
+TEST_P(MainMenuSides, CaptionsKeepInsideTheArch) {
+    SignUpAsRegular(*this);
+    Strings().Select(GetParam().language);
+    RunFor(0.5s);
+    // Each shows in some state of the player; here all at once.
+    for (const char* entry : {"dailyReward", "invite", "korvelPromotion", "watch", "howToPlay"}) {
+        MainMenuManager::Instance()->Find(entry)->SetActive(true);
+    }
+    RunFor(0.1s);
+    for (const char* entry : {"dailyReward", "invite", "korvelPromotion", "watch", "howToPlay"}) {
+        EXPECT_TRUE(TextsLieAcross(*Find(entry), *Find("archOpening"))) << entry;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, MainMenuSides,
+                         testing::Values(View{kEnglish, 540, 960}, View{kPersian, 540, 960}, View{kEnglish, 360, 800},
+                                         View{kPersian, 360, 800}),
+                         [](const testing::TestParamInfo<View>& view) {
+                             return fmt::format("{}{}", view.param.language, view.param.width);
+                         });
 
 }  // namespace
 }  // namespace korvel

@@ -5,6 +5,7 @@
 
 #include "core/data/player_profile_manager.h"
 #include "core/scene_names.h"
+#include "core/shell/waiting_panel.h"
 #include "core/statics.h"
 #include "engine/application.h"
 #include "standin/match/matches.h"
@@ -13,6 +14,7 @@
 namespace korvel {
 namespace {
 
+using realtime::DataArray;
 using realtime::DataObject;
 
 constexpr int kLeast = std::numeric_limits<int>::min();
@@ -81,6 +83,46 @@ TEST_F(SpoiltReplies, ASilentLoginThatLandsAtTheCoordinatorGivesUp) {
     RunUntil([&] { return CanTouch("exitGame"); }, 30s);
 }
 
+// The game zone's data, pushed while the client is still at the coordinator after an unreadable "$getServer", must
+// not take it online where no game request is answered: the attempt that waits gives up, and the next one gets in.
+TEST_F(SpoiltReplies, TheZonesDataAtTheCoordinatorTakesTheClientNowhere) {
+    DataObject zoneData;
+    bool isServerSpoilt = false;
+    Wire().tamper = [&](DataObject& frame) {
+        const std::string command = frame.GetString("cmd");
+        if (command == "JoinZoneReceiveData" && zoneData.empty()) zoneData = frame;
+        if (command == "$getServer" && !isServerSpoilt && !zoneData.empty()) {
+            frame.Put("params", DataObject(frame.GetObject("params")).Put("statusMsg", DataArray{}));
+            isServerSpoilt = true;
+        }
+        return true;
+    };
+    Restart();
+    FinishLoading(*this);
+    ASSERT_FALSE(zoneData.empty());
+
+    ExpectError("$getServer");
+    Restart();
+    RunUntil([&] { return isServerSpoilt; }, 10s);
+    Wire().Forge(zoneData);
+    // The attempt that lost its answer gives up, and the player tries again.
+    WaitFor("tryAgain", 90s);
+    Tap("tryAgain");
+    FinishLoading(*this);
+    Tap("leaderboard");
+    WaitForScene(SceneNames::LeaderBoard);
+    RunUntil([] { return !WaitingPanel::IsDisplayed(); }, 10s);
+}
+
+// A card back past the last one, owned at the largest number: the preload finds nothing to load and goes on.
+TEST_F(SpoiltReplies, AnOwnedCardBackOfAnyNumberLoadsOn) {
+    Server().GetAccounts().At(id).cardPacks = {0, kMost};
+    Prefs().SetInt("IsRemoteAssetsDownloaded", 0);
+    Restart();
+    FinishLoading(*this);
+    EXPECT_TRUE(CanTouch("playOnline"));
+}
+
 TEST_F(SpoiltReplies, AFirstNameThatIsNeverAcceptedCanBePutOff) {
     ExpectError("nameAndAvatarChanged");
     Spoil("nameAndAvatarChanged", {{"name", 1}});
@@ -99,6 +141,30 @@ TEST_F(SpoiltReplies, APushAheadOfItsLoginDoesNotStrandTheRetryNotice) {
     RunUntil([&] { return !CanTouch("playOnline"); }, 1s);
     Wire().Forge({{"t", "ext"}, {"cmd", "JoinZoneReceiveData"}});
     RunUntil([&] { return CanTouch("playOnline"); }, 5s);
+}
+
+TEST_F(SpoiltReplies, AnUnreadableWayBackToTheTableIsATableGone) {
+    ExpectError("Unhandled error in backToGame");
+    Spoil("backToGame", {{"joined", DataObject{}}});
+    SitDownToPractise(*this);
+    RunFor(3s);
+    Server().Kick(id);
+    RunUntil([&] { return CanTouch("connectAgain"); }, 5s);
+    Tap("connectAgain");
+    RunUntil([&] { return CanTouch("notFoundToMenu"); }, 15s);
+    Tap("notFoundToMenu");
+    WaitForScene(SceneNames::MainMenu);
+}
+
+// A login refused in the menu (2: a wrong name or password) starts over at the loading screen.
+TEST_F(SpoiltReplies, TheVipDialogIsNotLeftOverTheLoadingScreen) {
+    Tap("vipButton");
+    WaitFor("vipDialog");
+    Wire().Forge({{"t", "loginError"}, {"code", 2}, {"text", ""}});
+    WaitForScene(SceneNames::Loading, 5s);
+    RunFor(0.5s);
+    EXPECT_FALSE(IsShown("vipDialog"));
+    FinishLoading(*this);
 }
 
 TEST_F(SpoiltReplies, ALongSilenceLeavesAWayBack) {

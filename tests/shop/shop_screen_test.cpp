@@ -1,4 +1,6 @@
 #include <limits>
+#include <tuple>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -105,6 +107,11 @@ TEST_F(ShopScreen, TicketsBoughtOnTheirTabShowTheTicketsGained) {
               GetLocalizedString("shop_success_payment_ticket_dialog_description", LocalizeTableName::shop, {5}));
     EXPECT_EQ(OwnAccount().ticket, before + 5);
     EXPECT_EQ(Profile().ticket, OwnAccount().ticket);
+}
+
+TEST_F(ShopScreen, TheTopBarsBackButtonLeavesTheShop) {
+    game.Tap("topMenu/back");
+    game.WaitForScene(SceneNames::MainMenu, 2s);
 }
 
 TEST_F(ShopScreen, TheTopBarsCountersOpenTheirTabsAlsoInAnOpenShop) {
@@ -231,6 +238,35 @@ TEST_F(VipDialog, VipTimeBoughtFromTheBadgeShowsItsCountdown) {
     EXPECT_TRUE(game.IsShown("vipDialog/remaining"));
     EXPECT_FALSE(game.TextOf("vipDialog/remaining").empty());
     EXPECT_FALSE(WaitingPanel::IsDisplayed());
+}
+
+// The own profile's badge and the leaderboard's invitation open the dialog in scenes of their own, which sell it too.
+TEST_F(VipDialog, VipTimeIsBoughtWhereverTheDialogOpens) {
+    // The leaderboard invites only players without VIP.
+    const std::vector<std::tuple<std::string_view, std::string_view, std::vector<std::string_view>>> ways = {
+        {"leaderboard", SceneNames::LeaderBoard, {"vipTab", "vipPanel/open"}},
+        {"profile", SceneNames::Profile, {"vip"}}};
+    for (const auto& [entry, scene, taps] : ways) {
+        SCOPED_TRACE(scene);
+        const int end = OwnAccount().endOfSubscription;
+        game.Tap(entry);
+        game.WaitForScene(scene);
+        game.RunFor(1s);
+        for (const std::string_view tap : taps) {
+            game.Tap(tap);
+            game.RunFor(1s);
+        }
+        game.WaitFor("vipDialog");
+        game.Tap("vipDialog/sub0");
+        game.RunUntil([&] { return Profile().endOfSubscription > end; }, 20s);
+        EXPECT_EQ(Profile().endOfSubscription, OwnAccount().endOfSubscription);
+        EXPECT_FALSE(WaitingPanel::IsDisplayed());
+        game.Tap("vipDialog/close");
+        game.WaitUntilGone("vipDialog");
+        game.RunUntil([] { return !WaitingPanel::IsDisplayed(); }, 2s);
+        game.Tap(scene == SceneNames::Profile ? "back" : "topMenu/back");
+        game.WaitForScene(SceneNames::MainMenu);
+    }
 }
 
 // A subscription that the server says began at the earliest time fills its bar by the time left, without overflow.

@@ -6,6 +6,7 @@
 
 #include "core/data/player_profile_manager.h"
 #include "core/localization/localize.h"
+#include "core/purchase/shop_tab.h"
 #include "core/scene_names.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/waiting_panel.h"
@@ -14,6 +15,7 @@
 #include "engine/scenes.h"
 #include "engine/virtual_list.h"
 #include "platform/files.h"
+#include "shop/screen/shop_list_manager.h"
 #include "social/profile/profile_manager.h"
 #include "social/request_log.h"
 #include "support/journeys.h"
@@ -23,6 +25,7 @@ namespace {
 
 using realtime::DataArray;
 using realtime::DataObject;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -134,6 +137,34 @@ TEST_F(Profiles, TheOwnProfileShowsTheLocalRecordAndTheServersCounters) {
 
     Tap("back");
     WaitForScene(SceneNames::MainMenu);
+}
+
+// The own profile's wallet leads to the shop's tabs and its badge to the VIP dialog; another player's leads nowhere.
+TEST_F(Profiles, TheOwnWalletOpensTheShopsTabsAndTheBadgeTheVipDialog) {
+    SignIn(false);
+    OpenOwn();
+    for (const auto& [button, tab, opener] : {std::tuple{"ticketShop", ShopTab::Ticket, "top_menu_ticket"},
+                                              std::tuple{"coinShop", ShopTab::Coin, "top_menu_coin"}}) {
+        SCOPED_TRACE(button);
+        Tap(button);
+        WaitForScene(SceneNames::Shop);
+        RunFor(1s);
+        EXPECT_EQ(ShopListManager::GetInstance()->CurrentTab(), tab);
+        EXPECT_THAT(Fakes().analytics.events, Contains(fmt::format("design:store_opened_{}_Profile", opener)));
+        PressBack();
+        WaitForScene(SceneNames::Profile);
+        RunFor(1s);
+    }
+    Tap("vip");
+    WaitFor("vipDialog");
+    PressBack();
+    WaitUntilGone("vipDialog");
+    EXPECT_EQ(Scenes().ActiveName(), SceneNames::Profile) << "Back closed the dialog first";
+    Tap("back");
+    WaitForScene(SceneNames::MainMenu);
+
+    OpenFromFriendRow(Other(), 7);
+    EXPECT_FALSE(IsShown("coinShop") || IsShown("ticketShop") || IsShown("vip"));
 }
 
 TEST_F(Profiles, AnotherPlayersProfileLiesOverTheFriendsScreenLockedWithoutVip) {

@@ -106,6 +106,17 @@ bool Covers(const Node& over, const Node& under) {
     return covers;
 }
 
+bool TextsLieAcross(const Node& holder, const Node& area) {
+    const QRectF room = InWindow(area.Item());
+    bool inside = true;
+    screen::ForEachShown([&](const QQuickItem& item) {
+        if (!LiesIn(item, holder.Item()) || !item.inherits("QQuickText")) return;
+        const QRectF letters = item.mapRectToScene(LettersOf(item));
+        inside &= letters.left() >= room.left() - kSlack && letters.right() <= room.right() + kSlack;
+    });
+    return inside;
+}
+
 std::vector<std::string> LayoutFaults() {
     std::vector<std::string> faults;
     screen::ForEachShown([&](const QQuickItem& item) {

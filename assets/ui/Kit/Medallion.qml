@@ -21,5 +21,6 @@ Tappable {
 
         Icon { id: icon; anchors.centerIn: parent; size: parent.width * 0.42; color: Theme.goldLight }
     }
-    Label { id: label; anchors.bottom: parent.bottom; width: parent.width; height: 52; size: Theme.fontTiny; bold: true }
+    // Outlined, so that it reads on the city as well as on the sky.
+    Label { id: label; anchors.bottom: parent.bottom; width: parent.width; height: 52; size: Theme.fontTiny; bold: true; style: Text.Outline; styleColor: Theme.night }
 }

@@ -1,6 +1,7 @@
 #include "entry/loading/preloader.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include <fmt/core.h>
 
@@ -78,7 +79,9 @@ Task<bool> Preloader::LoadCardPacks(std::vector<CardPackType> packs) {
 
     std::size_t loaded = 0;
     for (const CardPackType pack : packs) {
-        const Atlas atlas = co_await LoadAtlasAsync(fmt::format("cards/pack{}", static_cast<int>(pack) + 1));
+        // The server names the packs, so any number may turn up; past the last one there is nothing to load.
+        const Atlas atlas =
+            co_await LoadAtlasAsync(fmt::format("cards/pack{}", std::int64_t{static_cast<int>(pack)} + 1));
         if (!atlas.empty()) ++loaded;
         Show(std::lerp(kSwept, 1.0f, static_cast<float>(loaded) / static_cast<float>(packs.size())));
     }

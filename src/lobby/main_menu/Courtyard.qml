@@ -12,6 +12,8 @@ Item {
     LayoutMirroring.childrenInherit: true
 
     Picture { width: 1080; height: 2240; source: "menu/arch" }
+    // Within the arch's tiled band: the side entries' captions keep inside it, where they read on the sky.
+    Item { objectName: "archOpening"; x: 114; width: 1080 - 2 * x; height: parent.height }
     Picture { x: 100; y: courtyard.horizon - 500; width: 880; height: 1400; source: "menu/city" }
     Picture { anchors.centerIn: logo; width: 860; height: 860; source: "ornaments/glow"; tint: Theme.turquoise; opacity: 0.22 }
     Logo {

@@ -21,8 +21,9 @@ Screen {
 
         Courtyard { anchors { fill: parent; topMargin: Theme.barHeight } horizon: play.y - Theme.barHeight - 24 }
 
+        // The side entries stand inside the arch's band, where their captions read on the night sky.
         Column {
-            anchors { left: parent.left; leftMargin: 8; top: parent.top; topMargin: 560 }
+            anchors { left: parent.left; leftMargin: 96; top: parent.top; topMargin: 560 }
             spacing: Theme.gap
 
             Medallion { objectName: "dailyReward"; visible: false; icon: "gift"; text: qsTrId("main_menu/daily_reward") }
@@ -30,7 +31,7 @@ Screen {
             PromotionButton { visible: false }
         }
         Column {
-            anchors { right: parent.right; rightMargin: 8; top: parent.top; topMargin: 560 }
+            anchors { right: parent.right; rightMargin: 96; top: parent.top; topMargin: 560 }
             spacing: Theme.gap
 
             Medallion {

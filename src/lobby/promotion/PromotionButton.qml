@@ -17,5 +17,5 @@ Tappable {
         height: button.height - 56
         source: "menu/promotion"
     }
-    Label { anchors.bottom: parent.bottom; width: parent.width; height: 52; size: Theme.fontTiny; bold: true; text: qsTrId("main_menu/promotion") }
+    Label { anchors.bottom: parent.bottom; width: parent.width; height: 52; size: Theme.fontTiny; bold: true; style: Text.Outline; styleColor: Theme.night; text: qsTrId("main_menu/promotion") }
 }

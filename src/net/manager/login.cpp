@@ -190,6 +190,9 @@ void NetworkManager::OnLoginError(const realtime::Event& event) {
 }
 
 void NetworkManager::OnJoinZone(const DataObject& reply) {
+    // The game zone sends it after its login; from the coordinator it would take the client online where no game
+    // request is answered, while the attempt that is under way waits for its own answer.
+    if (_zoneStatus != ZoneStatus::Game) return Log::Warning("The zone's data came from the coordinator; ignored");
     (*JoiningZone)();
     JoinZoneResponseHandler::SetResponseData(reply);
     // Only the loading scene waits for this push; a silent login goes on to "backToGame".

@@ -1,6 +1,7 @@
 #include "shop/screen/card_pack_manager.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include <fmt/core.h>
 
@@ -37,8 +38,8 @@ const CardPackItem* CatalogueRow(const CardPackData& data, CardPackType type) {
     return row == data.cardPacks.end() ? nullptr : &*row;
 }
 
-int PackNumber(CardPackType type) {
-    return static_cast<int>(type) + 1;
+std::int64_t PackNumber(CardPackType type) {
+    return std::int64_t{static_cast<int>(type)} + 1;
 }
 
 Sprite BackPicture(CardPackType type) {

@@ -59,14 +59,15 @@ void ShopListManager::Awake() {
         if (on) OnCardPackTab();
     });
     Button(SuccessPaymentDialog->Find("collect")).OnClick(*this, &ShopListManager::OnBtnCloseSuccessDialog);
+    const auto closeDialog = [] {
+        BaseSoundManager::PlaySimpleBackSound();
+        CustomSceneManager::Back();
+    };
+    // The top bar's back button leaves the shop as the back key does.
+    Button(Find("topMenu/back")).OnClick(*this, closeDialog);
     for (const auto& dialog : {FailPurchaseDialog, FreeCoinPanel}) {
         for (const char* name : {"close", "ok"}) {
-            if (const auto button = dialog->TryFind(name)) {
-                Button(button).OnClick(*this, [] {
-                    BaseSoundManager::PlaySimpleBackSound();
-                    CustomSceneManager::Back();
-                });
-            }
+            if (const auto button = dialog->TryFind(name)) Button(button).OnClick(*this, closeDialog);
         }
     }
     CustomSceneManager::ActiveSceneReopened().Add(*this, [this](const std::string& scene) {

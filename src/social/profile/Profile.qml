@@ -55,7 +55,15 @@ Screen {
             anchors { left: parent.left; leftMargin: 40; top: parent.top; topMargin: 40 }
             size: 240
 
-            Picture { objectName: "vipBadge"; anchors { left: parent.left; top: parent.top; margins: -16 } width: 84; height: 84; source: "items/vip" }
+            Picture {
+                objectName: "vipBadge"
+                anchors { left: parent.left; top: parent.top; margins: -16 }
+                width: 84
+                height: 84
+                source: "items/vip"
+
+                Tappable { objectName: "vip"; anchors.fill: parent }
+            }
             IconButton { objectName: "editAvatar"; anchors { right: parent.right; bottom: parent.bottom; margins: -12 } kind: "gold"; icon: "user" }
         }
         Column {
@@ -76,8 +84,22 @@ Screen {
             anchors { left: parent.left; leftMargin: 40; bottom: parent.bottom; bottomMargin: 36 }
             spacing: Theme.gap
 
-            Pill { objectName: "playerCoin"; height: 76; icon: "items/coin"; textColor: Theme.goldLight }
-            Pill { objectName: "playerTicket"; height: 76; icon: "items/ticket"; textColor: Theme.goldLight }
+            Pill {
+                objectName: "playerCoin"
+                height: 76
+                icon: "items/coin"
+                textColor: Theme.goldLight
+
+                Tappable { objectName: "coinShop"; anchors.fill: parent }
+            }
+            Pill {
+                objectName: "playerTicket"
+                height: 76
+                icon: "items/ticket"
+                textColor: Theme.goldLight
+
+                Tappable { objectName: "ticketShop"; anchors.fill: parent }
+            }
         }
     }
     Button {

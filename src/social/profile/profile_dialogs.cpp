@@ -1,7 +1,9 @@
 #include "social/profile/profile_dialogs.h"
 
+#include "core/analytics/analytics_manager.h"
 #include "core/data/player_profile_manager.h"
 #include "core/localization/localize.h"
+#include "core/purchase/shop_tab.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/toast_helper.h"
 #include "core/sound/base_sound_manager.h"
@@ -36,7 +38,9 @@ void ProfileSceneDialogManager::Awake() {
             CustomSceneManager::Back();
         });
     }
-    // TODO(shop): the coin and ticket counters open the shop's tabs, and the VIP badge the VIP dialog
+    Button(Find("coinShop")).OnClick(*this, &ProfileSceneDialogManager::OnBtnShop_Click);
+    Button(Find("ticketShop")).OnClick(*this, &ProfileSceneDialogManager::OnBtnTicketShop_Click);
+    Button(Find("vip")).OnClick(*this, &ProfileSceneDialogManager::OnBtnVip_Click);
     RunAfter(0.1s, BaseSoundManager::PlayWhooshSound);
 }
 
@@ -56,6 +60,21 @@ void ProfileSceneDialogManager::OpenChangeNameDialog() {
 
 void ProfileSceneDialogManager::OpenNotEnoughDialog() {
     CustomSceneManager::OpenDialog(NotEnoughCoinPanel);
+}
+
+void ProfileSceneDialogManager::OnBtnShop_Click() {
+    AnalyticsManager::SendShopOpeningEvent(ShopUTM::top_menu_coin);
+    OpenShop(ShopTab::Coin);
+}
+
+void ProfileSceneDialogManager::OnBtnTicketShop_Click() {
+    AnalyticsManager::SendShopOpeningEvent(ShopUTM::top_menu_ticket);
+    OpenShop(ShopTab::Ticket);
+}
+
+// The VIP dialog lies in the shop, above this floor; without it nobody hears the request and the badge does nothing.
+void ProfileSceneDialogManager::OnBtnVip_Click() {
+    (*VipDialogRequested)();
 }
 
 void ProfileSceneDialogManager::OnBtnEditAvatar_Click() {

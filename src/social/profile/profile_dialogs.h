@@ -1,4 +1,5 @@
-// The buttons of the scene "Profile": back, the paid rename, the avatar picker and a picture of the profile to share.
+// The buttons of the scene "Profile": back, the paid rename, the shop's coin and ticket tabs, the VIP dialog, the
+// avatar picker and a picture of the profile to share.
 #pragma once
 
 #include "engine/widgets.h"
@@ -23,6 +24,9 @@ private:
     void Update() override;
 
     void OnBtnBack_Click();
+    void OnBtnShop_Click();
+    void OnBtnTicketShop_Click();
+    void OnBtnVip_Click();
     void OnBtnEditAvatar_Click();
     Task<> OnBtnShare_Click();
 

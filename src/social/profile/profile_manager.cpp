@@ -25,7 +25,7 @@ constexpr char kRequest[] = "Profile.RequestUserProfileData";
 constexpr Seconds kRequestTimeOut = 10s;
 constexpr LocalizeTableName kTable = LocalizeTableName::profile;
 // The widgets of the own profile; another player's hides them.
-constexpr const char* kOwnOnly[] = {"editName", "editAvatar", "share"};
+constexpr const char* kOwnOnly[] = {"editName", "editAvatar", "share", "coinShop", "ticketShop", "vip"};
 
 PlayerProfile& Own() {
     return *PlayerProfileManager::playerProfile;

@@ -11,6 +11,7 @@
 #include <sanitizer/common_interface_defs.h>
 
 #include "platform/command_line.h"
+#include "platform/text.h"
 #include "trial.h"
 
 using namespace korvel;
@@ -39,10 +40,18 @@ int Fuzz(const platform::CommandLine& options, std::string_view program) {
     const int first = options.Int("seed", 0, kMost).value_or(1);
     const std::chrono::seconds time(options.Int("seconds", 0, kMost).value_or(0));
 
-    Traffic traffic = Traffic::Record();
+    std::set<std::string> journeys;
+    for (const std::string& name : platform::Split(options.Value("journeys").value_or(""), ",")) {
+        if (!name.empty()) journeys.insert(name);
+    }
+    Traffic traffic = Traffic::Record(journeys);
+    if (!journeys.empty() && traffic.lengths.size() != journeys.size()) {
+        throw std::runtime_error(fmt::format("no such journey among: {}", fmt::join(journeys, ", ")));
+    }
     std::set<std::string> kinds;
     for (const auto& [kind, samples] : traffic.samplesByKind) kinds.insert(kind);
-    if (const auto missing = traffic.RoutesMissingFrom(kinds); !missing.empty()) {
+    // A few journeys meet only some routes.
+    if (const auto missing = traffic.RoutesMissingFrom(kinds); journeys.empty() && !missing.empty()) {
         throw std::runtime_error(fmt::format("no journey meets: {}", fmt::join(missing, ", ")));
     }
     // A narrower run spends its time on a few kinds: it aims only at them, and forges and borrows only them.
@@ -53,19 +62,27 @@ int Fuzz(const platform::CommandLine& options, std::string_view program) {
         if (traffic.samplesByKind.empty()) throw std::runtime_error("no journey meets any of those kinds");
     }
 
-    std::set<std::string> spoilt;
+    Spoilt spoilt;
     std::uint32_t seed = first;
     const auto end = Clock::now() + time;
     do {
-        howToRepeat = fmt::format("repeat it with: {} --seed {}\n", program, seed);
+        const auto aimedAt = options.Value("kinds");
+        howToRepeat = fmt::format("repeat it with: {} --seed {}{}{}\n", program, seed,
+                                  journeys.empty() ? "" : fmt::format(" --journeys '{}'", fmt::join(journeys, ",")),
+                                  aimedAt ? fmt::format(" --kinds '{}'", *aimedAt) : "");
         fmt::print(stderr, "--- seed {}: ", seed);
         RunTrial(seed++, traffic, spoilt);
     } while (Clock::now() < end);
     howToRepeat.clear();
 
-    const auto untried = traffic.RoutesMissingFrom(spoilt);
-    fmt::print(stderr, "{} trials spoilt {} kinds of frame; routes not tried: {}\n", seed - first, spoilt.size(),
-               untried.empty() ? "none" : fmt::to_string(fmt::join(untried, ", ")));
+    const auto untried = traffic.RoutesMissingFrom(spoilt.kinds);
+    std::set<std::string> placesUntried;
+    std::ranges::set_difference(traffic.Places(), spoilt.places, std::inserter(placesUntried, placesUntried.end()));
+    fmt::print(stderr, "kinds of frame in the scenes that read them, not tried: {}\n",
+               placesUntried.empty() ? "none" : fmt::to_string(fmt::join(placesUntried, ", ")));
+    fmt::print(stderr, "{} trials spoilt {} kinds of frame in {} of their {} scenes; routes not tried: {}\n",
+               seed - first, spoilt.kinds.size(), traffic.Places().size() - placesUntried.size(),
+               traffic.Places().size(), untried.empty() ? "none" : fmt::to_string(fmt::join(untried, ", ")));
     return 0;
 }
 
@@ -75,6 +92,7 @@ int main(int argc, char** argv) try {
     const platform::CommandLine options(
         {{"seed", "N", "the first trial's seed (1)"},
          {"seconds", "N", "go on with the next seeds for so long (0)"},
+         {"journeys", "A,B", "only these journeys, by name (all)"},
          {"kinds", "A,B", "aim only at these kinds of frame, as the log names them (all)"}},
         argc, argv);
     if (options.Has("help")) {
