@@ -135,8 +135,12 @@ void ChatController::OnSimpleDataSocketGetData(const Json& notice) {
     if (kind == "connected") {
         dataSocketController->HasNodeConnectFailed = false;
         if (!_roomId.empty()) dataSocketController->JoinChatRoom(_roomId);
+        // The history that this connection brings was asked for before anything is sent over it, so it can show only
+        // what went before.
+        _unconfirmedBeforeTheBreak.insert(_unconfirmedBeforeTheBreak.end(), _unconfirmed.begin(), _unconfirmed.end());
+        _unconfirmed.clear();
         // After a cut, what may have been lost goes again first, once the history has shown what arrived.
-        if (_unconfirmed.empty()) FlushPending(false);
+        if (_unconfirmedBeforeTheBreak.empty()) FlushPending(false);
     } else if (kind == "get_privious_public_chats" || kind == "get_privious_private_chats") {
         const bool isPublic = kind == "get_privious_public_chats";
         const Json* history = notice.Find(isPublic ? "public_chats" : "private_chats");
@@ -222,7 +226,7 @@ void ChatController::SendAgainWhatTheHistoryLacks(const Json& history) {
     }
     auto next = arrived.begin();
     std::vector<PendingChatMessage> lost;
-    for (Unconfirmed& sent : std::exchange(_unconfirmed, {})) {
+    for (Unconfirmed& sent : std::exchange(_unconfirmedBeforeTheBreak, {})) {
         const auto found = std::find(next, arrived.end(), ChatDataObject::RemoveEscapChars(sent.message.Message));
         if (found != arrived.end()) {
             next = found + 1;
@@ -323,6 +327,7 @@ void ChatController::UserLeavedRoom(bool canReset) {
         pendingMessages.clear();
         // What the room may have lost is no longer wanted in the next.
         _unconfirmed.clear();
+        _unconfirmedBeforeTheBreak.clear();
         _unechoed.clear();
         _unechoedBeforeTheBreak.clear();
         _messages.Reset();

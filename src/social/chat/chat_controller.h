@@ -125,7 +125,8 @@ private:
         PendingChatMessage message;
         std::int64_t sentAt;  // on the server's clock, in milliseconds
     };
-    std::deque<Unconfirmed> _unconfirmed;
+    // Of those, the ones sent before the socket last connected: only they can be in the history that it brings.
+    std::deque<Unconfirmed> _unconfirmed, _unconfirmedBeforeTheBreak;
     ChatMessages _messages;
     Seconds _coolDownEnd{};
 };

@@ -1,9 +1,10 @@
 // Chat on the friend-table screen, in the public room and at the table that the player hosts, with another player on
 // the other side: over the chat socket, or over the game server, as the seed says. The socket is cut and refused
 // beside the faults of each player's network, and the player quits and comes back. Once the faults are over, each of
-// the player's messages has reached its room once, and each box that the screen shows holds no message twice, in the
-// server's order. The socket and the game server keep histories of their own, so a box that has changed its way
-// shows only what the way it took last has kept.
+// the player's messages has reached its room once (one still on its way when the player quit may be lost, as on a
+// phone: nothing keeps an unsent chat message across starts, but it never arrives twice), and each box that the screen
+// shows holds no message twice, in the server's order. The socket and the game server keep histories of their own, so a
+// box that has changed its way shows only what the way it took last has kept.
 #include <fmt/core.h>
 
 #include "core/scene_names.h"
@@ -66,6 +67,11 @@ protected:
                                  Server().GetChat().RefuseSockets(true);
                                  _refusal = Server().After(time, [this] { Server().GetChat().RefuseSockets(false); });
                              }});
+        onQuit = [this] {
+            for (const auto& [room, text] : _sent) {
+                if (std::ranges::count(_truth[room], text) == 0) _onItsWayAtAQuit.insert(text);
+            }
+        };
         fmt::print(stderr, "[0.00] chat over the {}\n", Options().chatOverSocket ? "socket" : "game server");
     }
 
@@ -87,7 +93,12 @@ protected:
 
     void ExpectEachMessageOnceInItsRoom() {
         for (const auto& [room, text] : _sent) {
-            EXPECT_EQ(std::ranges::count(_truth[room], text), 1) << text << " in room " << room;
+            const auto count = std::ranges::count(_truth[room], text);
+            if (count == 0 && _onItsWayAtAQuit.contains(text)) {
+                fmt::print(stderr, "\"{}\" was on its way when the player quit, and is lost\n", text);
+                continue;
+            }
+            EXPECT_EQ(count, 1) << text << " in room " << room;
         }
     }
 
@@ -207,6 +218,7 @@ private:
     std::map<int, std::vector<std::string>> _truth;
     std::map<std::pair<bool, int>, std::vector<std::string>> _byWay;  // by the way, socket or not, and the room
     std::vector<std::pair<int, std::string>> _sent;                   // the player's, by room
+    std::set<std::string> _onItsWayAtAQuit;                           // not yet taken when the player quit
     standin::Timer _refusal;
 };
 
@@ -219,7 +231,7 @@ TEST_P(Chat, EachBoxHoldsEveryMessageOnceInOrder) {
     ExpectWalletAsTheAccount();
 }
 
-INSTANTIATE_TEST_SUITE_P(, Chat, testing::ValuesIn(SeedsOf(Scenario::Chat, {7, 11})),
+INSTANTIATE_TEST_SUITE_P(, Chat, testing::ValuesIn(SeedsOf(Scenario::Chat, {7, 11, 87, 195, 947})),
                          testing::PrintToStringParamName());
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Chat);
 

@@ -48,7 +48,10 @@ Company::Company(const std::function<void(standin::Account&)>& edit, bool chatOv
                       }
                   }});
     _weather.Add({"repeat", 2s, 30s, [this](Seconds time) { Repeat(time); }});
-    _weather.Add({"quit", 0s, 0s, [this](Seconds) { Restart(); }});
+    _weather.Add({"quit", 0s, 0s, [this](Seconds) {
+                      if (onQuit) onQuit();
+                      Restart();
+                  }});
     Server().GetScript().observer = [this](const standin::Message& message) {
         if (message.direction == standin::Direction::ToServer && message.player == _id) {
             asked[message.command].push_back(message.params);

@@ -48,6 +48,8 @@ protected:
     Weather& AddLane(platform::MemoryNetwork& lane, std::string who);
     // Turned once a frame.
     std::vector<std::function<void()>> pumps;
+    // Called as the player quits, while the client that goes is still there.
+    std::function<void()> onQuit;
     // The moves that every scenario makes the same way: the connection's dialogs, the loading scene, a rating. True
     // if one was made.
     bool AnswerCommonDialogs();
