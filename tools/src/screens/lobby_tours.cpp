@@ -3,6 +3,7 @@
 #include "core/scene_names.h"
 #include "net/network_manager.h"
 #include "screens/tour.h"
+#include "standin/offers.h"
 #include "standin/payments.h"
 
 namespace korvel {
@@ -71,6 +72,8 @@ TEST_F(Tour, Settings) {
 }
 
 TEST_F(Tour, Leagues) {
+    // The league's own offers are pictured by their tour; here a fee that cannot be paid meets the usual dialog.
+    Server().GetSpecialOffers().Data().Remove("onDemand");
     ArriveAsRegular([](standin::Account& account) {
         account.matchCount = 1;
         account.coin = 250;
