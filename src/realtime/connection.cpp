@@ -76,7 +76,13 @@ void Connection::Send(const DataObject& frame) {
 
 void Connection::Transmit(const DataObject& frame) {
     if (_config.debug && frame.GetString("t") != "ping") Log::Info("[Realtime] out: {}", frame.GetString("t"));
-    _link->Send(Encode(frame));
+    std::string bytes = Encode(frame);
+    // The server ends the session of a client that sends it more, so the one frame is lost rather than the session.
+    if (bytes.size() > kMaxFrameBytes) {
+        return Log::Warning("[Realtime] Not sent: {} of {} bytes, beyond the limit", frame.GetString("t"),
+                            bytes.size());
+    }
+    _link->Send(std::move(bytes));
 }
 
 std::optional<DataObject> Connection::Poll() {

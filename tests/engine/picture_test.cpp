@@ -82,6 +82,21 @@ TEST_F(PictureTest, FillsFitsAndTints) {
     EXPECT_EQ(PixelAt({0, 0}), kBlack) << "it left a trail";
 }
 
+TEST_F(PictureTest, ATurnIsPaintedIntoThePictureAndFitsTheItem) {
+    picture.SetSprite(WhiteBitmap(8, 2));
+    picture->Set("turn", 90.0f);
+    EXPECT_EQ(PixelAt({0, 1.5f}), kWhite);
+    EXPECT_EQ(PixelAt({1.5f, 0}), kBlack);
+
+    // Clockwise, as a rotation, and as large as the item's square allows.
+    picture->Set("turn", 45.0f);
+    EXPECT_EQ(PixelAt({1.2f, -1.2f}), kWhite);
+    EXPECT_EQ(PixelAt({-1.2f, 1.2f}), kWhite);
+    EXPECT_EQ(PixelAt({1.2f, 1.2f}), kBlack);
+    EXPECT_EQ(PixelAt({1.7f, -1.7f}), kBlack);
+    EXPECT_EQ(Painted(), 0u) << "turned again at every frame";
+}
+
 TEST_F(PictureTest, ABitmapLivesAsLongAsItIsShown) {
     picture.SetSprite(WhiteBitmap(6, 3));
     const std::string name = picture.GetSprite().Name();

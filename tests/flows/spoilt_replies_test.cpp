@@ -143,6 +143,30 @@ TEST_F(SpoiltReplies, APushAheadOfItsLoginDoesNotStrandTheRetryNotice) {
     RunUntil([&] { return CanTouch("playOnline"); }, 5s);
 }
 
+TEST_F(SpoiltReplies, AnUnreadableWayBackToTheTableIsATableGone) {
+    ExpectError("Unhandled error in backToGame");
+    Spoil("backToGame", {{"joined", DataObject{}}});
+    SitDownToPractise(*this);
+    RunFor(3s);
+    Server().Kick(id);
+    RunUntil([&] { return CanTouch("connectAgain"); }, 5s);
+    Tap("connectAgain");
+    RunUntil([&] { return CanTouch("notFoundToMenu"); }, 15s);
+    Tap("notFoundToMenu");
+    WaitForScene(SceneNames::MainMenu);
+}
+
+// A login refused in the menu (2: a wrong name or password) starts over at the loading screen.
+TEST_F(SpoiltReplies, TheVipDialogIsNotLeftOverTheLoadingScreen) {
+    Tap("vipButton");
+    WaitFor("vipDialog");
+    Wire().Forge({{"t", "loginError"}, {"code", 2}, {"text", ""}});
+    WaitForScene(SceneNames::Loading, 5s);
+    RunFor(0.5s);
+    EXPECT_FALSE(IsShown("vipDialog"));
+    FinishLoading(*this);
+}
+
 TEST_F(SpoiltReplies, ALongSilenceLeavesAWayBack) {
     Server().GetScript().faults = {
         {.command = "joinFindMatch", .direction = standin::Direction::ToServer, .copies = 0},

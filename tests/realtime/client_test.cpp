@@ -102,6 +102,22 @@ TEST_F(ClientTest, ABadFrameClosesWithItsReason) {
     }
 }
 
+// The server would end the session over it.
+TEST_F(ClientTest, AFrameBeyondTheLimitIsNotSentAndTheSessionStays) {
+    LogIn();
+    while (peer->Receive()) {
+    }
+    client->SendExtension("customerSupport", {{"supportRequest", std::string(kMaxFrameBytes, 'W')}});
+    client->SendExtension("customerSupport", {{"supportRequest", "short"}});
+    Run(0.1);
+    std::vector<std::string> sent;
+    while (const auto bytes = peer->Receive())
+        sent.push_back(Decode(*bytes).GetObject("params").GetString("supportRequest"));
+    EXPECT_THAT(sent, ElementsAre("short"));
+    EXPECT_TRUE(client->IsConnected());
+    EXPECT_THAT(TakeTypes(), testing::IsEmpty());
+}
+
 TEST_F(ClientTest, AListenerMayDestroyItAndKeepARoom) {
     LogIn();
     client->AddEventListener(RoomJoin, [this](const Event&) { client.reset(); });

@@ -54,9 +54,20 @@ TEST_F(SocketsTest, APlayerLogsInResumesAndLeaves) {
 
 TEST_F(SocketsTest, GarbageLeavesTheServerServing) {
     Exchange(server.Port(), "\x01\xff not a handshake\r\n\r\n");
-    Peer& greedy = Dial(server.Port()).Connected();
-    greedy.client.SendExtension(std::string(realtime::kMaxFrameBytes, 'x'));
-    EXPECT_EQ(greedy.Await(ConnectionLost).errorMessage, "oversized frame");
+    // Our client never sends a frame beyond the limit, so a bare link does.
+    const auto greedy = transport.Connect("127.0.0.1", server.Port());
+    for (const Seconds end = transport.Now() + 20s; greedy->GetState() == platform::Link::State::Opening;) {
+        ASSERT_LT(transport.Now(), end);
+        Step();
+    }
+    greedy->Send(std::string(realtime::kMaxFrameBytes + 1, 'x'));
+    std::string farewell;
+    for (const Seconds end = transport.Now() + 20s; greedy->GetState() != platform::Link::State::Closed; Step()) {
+        ASSERT_LT(transport.Now(), end);
+        while (const auto bytes = greedy->Receive()) farewell = realtime::Decode(*bytes).GetString("text");
+    }
+    while (const auto bytes = greedy->Receive()) farewell = realtime::Decode(*bytes).GetString("text");
+    EXPECT_EQ(farewell, "oversized frame");
     EXPECT_EQ(Dial(server.Port()).Connected().SignUpAndPlay("phone").id, 1000);
 }
 

@@ -55,9 +55,9 @@ void Game::Launch(const std::string& device) {
     engine.services.device.platform = _options.platform;
     _fakes->credentials.entries = _credentialsByDevice[device];
     _fakes->http.responder = [this](const platform::HttpRequest& request) { return AnswerHttp(request); };
-    // The chat socket speaks another protocol, which the wiretap does not read.
+    // The chat socket speaks another protocol, which only a wiretap of texts reads.
     _client.emplace(
-        ClientSetup{std::move(engine), _wire, WithTestBanners(_options.settingsJson), &_network, &_ads.networks});
+        ClientSetup{std::move(engine), _wire, WithTestBanners(_options.settingsJson), &_chatWire, &_ads.networks});
 }
 
 void Game::Close() {

@@ -43,6 +43,7 @@ public:
     GameOptions& Options() { return _options; }
     platform::MemoryNetwork& Network() { return _network; }
     Wiretap& Wire() { return _wire; }
+    TextWiretap& ChatWire() { return _chatWire; }
     standin::Server& Server() { return *_server; }
     platform::FakeServices& Fakes() { return *_fakes; }
     // The ad networks' callbacks run as the world advances, unless a test stops them.
@@ -62,6 +63,7 @@ private:
     std::map<std::string, std::map<std::string, std::string>> _credentialsByDevice;
     platform::MemoryNetwork _network;
     Wiretap _wire{_network};
+    TextWiretap _chatWire{_network};
     std::optional<standin::Server> _server;
     std::optional<platform::FakeServices> _fakes;
     ScriptedAdNetworks _ads;

@@ -9,42 +9,49 @@ namespace korvel {
 using namespace realtime;
 using namespace platform;
 
-class Wiretap::TappedLink final : public Link {
+class Tap::TappedLink final : public Link {
 public:
-    TappedLink(Wiretap& tap, std::unique_ptr<Link> link) : _tap(tap), _link(std::move(link)) {}
+    TappedLink(Tap& tap, std::unique_ptr<Link> link) : _tap(tap), _link(std::move(link)) {}
 
     State GetState() const override { return _link->GetState(); }
     void Send(std::string frame) override { _link->Send(std::move(frame)); }
 
     std::optional<std::string> Receive() override {
-        if (_isGreeted && !_tap._forged.empty()) {
-            std::string forged = std::move(_tap._forged.front());
-            _tap._forged.pop_front();
+        if (_isGreeted && !_tap.forged.empty()) {
+            std::string forged = std::move(_tap.forged.front());
+            _tap.forged.pop_front();
             return forged;
         }
         while (auto bytes = _link->Receive()) {
-            if (!std::exchange(_isGreeted, true) || !_tap.tamper) return bytes;
-            if (DataObject frame = Decode(*bytes); _tap.tamper(frame)) return Encode(frame);
+            if (!std::exchange(_isGreeted, true) || _tap.Pass(*bytes)) return bytes;
         }
         return std::nullopt;
     }
 
 private:
-    Wiretap& _tap;
+    Tap& _tap;
     std::unique_ptr<Link> _link;
     bool _isGreeted = false;
 };
 
-void Wiretap::Forge(const DataObject& frame) {
-    _forged.push_back(Encode(frame));
-}
-
-std::unique_ptr<Link> Wiretap::Connect(const std::string& host, int port) {
+std::unique_ptr<Link> Tap::Connect(const std::string& host, int port) {
     return std::make_unique<TappedLink>(*this, _network.Connect(host, port));
 }
 
-std::unique_ptr<Listener> Wiretap::Listen(int port, std::function<void()> step) {
+std::unique_ptr<Listener> Tap::Listen(int port, std::function<void()> step) {
     return _network.Listen(port, std::move(step));
+}
+
+bool Wiretap::Pass(std::string& bytes) {
+    if (!tamper) return true;
+    DataObject frame = Decode(bytes);
+    if (!tamper(frame)) return false;
+    bytes = Encode(frame);
+    return true;
+}
+
+void Wiretap::Forge(const DataObject& frame) {
+    forged.push_back(Encode(frame));
 }
 
 }  // namespace korvel

@@ -1,5 +1,6 @@
 #include "core/shell/custom_scene_manager.h"
 
+#include <utility>
 #include <vector>
 
 #include "core/shell/waiting_panel.h"
@@ -167,7 +168,11 @@ void CustomSceneManager::PopScene() {
 
 void CustomSceneManager::ClearStack() {
     navigation->sceneStack.clear();
-    navigation->dialogStack.clear();
+    // Off the stack a dialog can no longer be closed, and one that outlives the scene, such as the VIP dialog, would
+    // stay on top for good. The main dialog has its own way down.
+    for (const Ref<Node>& dialog : std::exchange(navigation->dialogStack, {})) {
+        if (dialog && dialog != navigation->mainDialog) dialog->SetActive(false);
+    }
 }
 
 void CustomSceneManager::Flush() {

@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QQmlInfo>
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/quick/artwork.h"
 
@@ -30,6 +32,15 @@ void KeepOnly(QPainter& painter, QRectF box, qreal radius) {
     painter.fillPath(outside, Qt::black);
 }
 
+// The largest size of the sprite that fits into `room` when turned by `degrees`.
+QSizeF TurnedFit(QSizeF sprite, QSizeF room, qreal degrees) {
+    const qreal angle = degrees * std::numbers::pi / 180;
+    const qreal cos = std::abs(std::cos(angle)), sin = std::abs(std::sin(angle));
+    const qreal scale = std::min(room.width() / (sprite.width() * cos + sprite.height() * sin),
+                                 room.height() / (sprite.width() * sin + sprite.height() * cos));
+    return sprite * scale;
+}
+
 }  // namespace
 
 Picture::Picture(QQuickItem* parent) : RasterItem(parent) {
@@ -53,20 +64,27 @@ Look Picture::CurrentLook() const {
     const QRgb tint =
         QColor::fromRgbF(_tint.redF() * light, _tint.greenF() * light, _tint.blueF() * light, _tint.alphaF()).rgba();
 
-    auto paint = [sprite = _sprite, mode = _fillMode, radius = _radius, mirror = _mirror, tint](QPainter& painter,
-                                                                                                QSizeF size) {
+    auto paint = [sprite = _sprite, mode = _fillMode, radius = _radius, mirror = _mirror, turn = _turn, tint](
+                     QPainter& painter, QSizeF size) {
         const QRectF box({}, size);
         const auto aspect = mode == Fit    ? Qt::KeepAspectRatio
                             : mode == Crop ? Qt::KeepAspectRatioByExpanding
                                            : Qt::IgnoreAspectRatio;
-        QRectF target({}, ArtworkSize(sprite).scaled(size, aspect));
-        target.moveCenter(box.center());
+        QRectF target(
+            {}, turn == 0 ? ArtworkSize(sprite).scaled(size, aspect) : TurnedFit(ArtworkSize(sprite), size, turn));
+        target.moveCenter(turn == 0 ? box.center() : QPointF());
         if (mirror) painter.setTransform(QTransform(-1, 0, 0, 1, size.width(), 0), true);
+        painter.save();
+        if (turn != 0) {
+            painter.translate(box.center());
+            painter.rotate(turn);
+        }
         PaintArtwork(sprite, painter, target);
+        painter.restore();
         if (radius > 0 || mode == Crop) KeepOnly(painter, box, radius);
         if (tint != qRgb(255, 255, 255)) Multiply(*static_cast<QImage*>(painter.device()), tint);
     };
-    return {.key = QString::asprintf("picture %d %x %g %d ", _fillMode, tint, _radius, _mirror) + Source(),
+    return {.key = QString::asprintf("picture %d %x %g %d %g ", _fillMode, tint, _radius, _mirror, _turn) + Source(),
             .paint = std::move(paint)};
 }
 

@@ -14,6 +14,9 @@ class Picture : public RasterItem {
     Q_PROPERTY(qreal dim MEMBER _dim NOTIFY dimChanged)
     Q_PROPERTY(qreal radius MEMBER _radius NOTIFY radiusChanged)
     Q_PROPERTY(bool mirror MEMBER _mirror NOTIFY mirrorChanged)
+    // Degrees clockwise, as `rotation`, but turned once as the picture is painted, so that each frame only copies it.
+    // The sprite is fitted, turned, into the item, which is as large as the turned sprite needs.
+    Q_PROPERTY(qreal turn MEMBER _turn NOTIFY turnChanged)
 
 public:
     enum FillMode { Fit, Crop, Stretch };
@@ -31,6 +34,7 @@ Q_SIGNALS:
     void dimChanged();
     void radiusChanged();
     void mirrorChanged();
+    void turnChanged();
 
 private:
     Look CurrentLook() const override;
@@ -41,6 +45,7 @@ private:
     qreal _dim = 0;
     qreal _radius = 0;
     bool _mirror = false;
+    qreal _turn = 0;
 };
 
 }  // namespace korvel::quick

@@ -8,7 +8,8 @@ Item {
         objectName: "tutorialArrow"
         visible: false
 
-        Picture { y: -70; width: 210; height: 140; transformOrigin: Item.Left; rotation: -36.87; source: "menu/arrow" }
+        // The sprite, 210 × 140 with its tip at the middle of its left edge, turned about that tip.
+        Picture { x: -42; y: -182; width: 252; height: 238; turn: -36.87; source: "menu/arrow" }
         Pill {
             objectName: "arrowCaption"
             x: 170 - width / 2

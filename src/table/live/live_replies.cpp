@@ -55,7 +55,13 @@ void StartGameAfterDealingResponseHandler(GameManager& table, const DataObject& 
 }
 
 void OnBackToGame(GameManager& table, const DataObject& reply) {
-    table.ComeBackToGame(reply, false);
+    try {
+        table.ComeBackToGame(reply, false);
+    } catch (const realtime::DataError&) {
+        // Nothing says that the seat is still ours, so for the player the table is gone, as when the server says so.
+        NetworkManager::Instance()->GameStatusChanged(NetworkManager::GameStatus::GameNotFound);
+        throw;
+    }
 }
 
 void OnOpponentLeftRoom(GameManager&, const DataObject& reply) {

@@ -127,6 +127,20 @@ TEST_F(Navigation, LoadingStartsAfreshASecondLater) {
     engine.WaitForScene("Loading", 0.2s);
 }
 
+// Off the stack it could not be closed.
+TEST_F(Navigation, ADialogThatOutlivesItsSceneIsHiddenWhenTheStackIsForgotten) {
+    const auto kept = Scenes().SpawnKept(), notice = engine.Root()->Spawn();
+    Navigator::OpenMainDialog(notice);
+    Navigator::OpenDialog(kept);
+    Navigator::Flush();
+    EXPECT_FALSE(kept->IsActive());
+    EXPECT_TRUE(notice->IsActive());
+
+    Navigator::OpenDialog(kept);
+    Open("Loading");
+    EXPECT_FALSE(kept->IsActive());
+}
+
 TEST(ToastHelper, DropsARepeatWhileItIsFresh) {
     BareEngine engine;
     ToastHelper::ShowToast("Saved");

@@ -11,14 +11,24 @@
 
 namespace korvel::bench {
 
-Host::Host(Clock clock, int matchCount) {
+Host::Host(Clock clock, int matchCount, int level) {
     Serve(_sharedTime);
     standin::Accounts& accounts = _server->GetAccounts();
-    standin::Account& account = accounts.At(std::stoi(RunClient("enrol")));
+    _player = std::stoi(RunClient("enrol"));
+    standin::Account& account = accounts.At(_player);
     account.matchCount = matchCount;
+    account.level = level;
     account.shouldChangeName = false;
+    account.isRated = true;  // The question about the game comes after a few matches, and only until it is answered.
     accounts.Save();
     if (clock == Clock::Real) Serve(_realTime);
+}
+
+void Host::Befriend(standin::PlayerId other) {
+    standin::Accounts& accounts = _server->GetAccounts();
+    accounts.At(_player).buddies.push_back(other);
+    accounts.At(other).buddies.push_back(_player);
+    accounts.Save();
 }
 
 void Host::Serve(platform::Transport& transport) {

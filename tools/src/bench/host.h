@@ -16,7 +16,10 @@ public:
     enum class Clock { Real, Shared };
 
     // A player who has played matches before is spared the first-time hints.
-    explicit Host(Clock clock, int matchCount = 3);
+    explicit Host(Clock clock, int matchCount = 3, int level = 1);
+
+    // Makes the player and `other` friends.
+    void Befriend(standin::PlayerId other);
 
     // Serves until the client has played its role, and gives what it printed. Throws when it fails.
     std::string RunClient(const char* role);
@@ -26,6 +29,7 @@ private:
     void Serve(platform::Transport& transport);
 
     QTemporaryDir _folder;
+    standin::PlayerId _player = 0;
     platform::WebSocketTransport _realTime;
     SharedClockTransport _sharedTime{Folder()};
     std::optional<standin::Server> _server;

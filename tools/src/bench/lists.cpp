@@ -6,6 +6,7 @@
 
 #include "bench/figures.h"
 #include "bench/gauges.h"
+#include "bench/scrolling.h"
 #include "engine/quick/stage.h"
 #include "engine/virtual_list.h"
 #include "support/bare_engine.h"
@@ -25,21 +26,24 @@ void MeasureLists() {
         Text(row->Find("label")).SetText(fmt::format("Row {}", index));
     });
     list.SetRowCount(1000);
-    engine.Step();
-    Stage::Get().Draw();
+    Report("list_scroll_p99", Percentile(ScrollFrames(list, [&] { engine.Step(); }), 99));
+    Report("list_rows_made", static_cast<double>(list->Find("origin")->Children().size()), "rows");
+}
 
+std::vector<Seconds> ScrollFrames(const VirtualList& list, const std::function<void()>& step) {
+    step();
+    Stage::Get().Draw();
     const float span = list.RowSize().y + list->Get<float>("spacing");
     const float end = list.ContentHeight() - list.ViewportHeight();
     std::vector<Seconds> frames;
     for (float offset = 0; offset <= end; offset += span) {
         const Seconds start = WallTime();
         list.SetScrollOffset(offset);
-        engine.Step();
+        step();
         Stage::Get().Draw();
         frames.push_back(WallTime() - start);
     }
-    Report("list_scroll_p99", Percentile(frames, 99));
-    Report("list_rows_made", static_cast<double>(list->Find("origin")->Children().size()), "rows");
+    return frames;
 }
 
 }  // namespace korvel::bench

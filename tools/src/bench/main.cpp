@@ -11,10 +11,18 @@
 
 int main(int argc, char** argv) try {
     using namespace korvel::bench;
-    const std::map<std::string, void (*)()> groups{
-        {"start", MeasureStart}, {"play", MeasurePlay}, {"matches", MeasureMatches}, {"lists", MeasureLists}};
-    const std::map<std::string, void (*)(const std::string&)> roles{
-        {"enrol", Enrol}, {"start-up", StartUp}, {"idle", Idle}, {"idle-quiet", IdleQuiet}, {"play", Play}};
+    const std::map<std::string, void (*)()> groups{{"start", MeasureStart},
+                                                   {"play", MeasurePlay},
+                                                   {"matches", MeasureMatches},
+                                                   {"lists", MeasureLists},
+                                                   {"social", MeasureSocial}};
+    const std::map<std::string, void (*)(const std::string&)> roles{{"enrol", Enrol},
+                                                                    {"start-up", StartUp},
+                                                                    {"idle", Idle},
+                                                                    {"idle-quiet", IdleQuiet},
+                                                                    {"idle-chat", IdleWithChat},
+                                                                    {"play", Play},
+                                                                    {"friend-play", PlayAtFriendTable}};
 
     // No display unless one is asked for, no sound card, and nothing of the user's touched.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -32,7 +40,7 @@ int main(int argc, char** argv) try {
     } else if (argc == 3 && roles.contains(argv[1])) {
         roles.at(argv[1])(argv[2]);
     } else {
-        fmt::print(stderr, "usage: korvel-bench start|play|matches|lists\n");
+        fmt::print(stderr, "usage: korvel-bench start|play|matches|lists|social\n");
         return 2;
     }
     return 0;

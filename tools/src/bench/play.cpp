@@ -16,6 +16,8 @@
 #include "core/scene_names.h"
 #include "core/statics.h"
 #include "engine/quick/stage.h"
+#include "engine/virtual_list.h"
+#include "engine/widgets.h"
 #include "support/journeys.h"
 #include "support/table_player.h"
 #include "table/live/game_manager.h"
@@ -25,6 +27,9 @@ namespace {
 
 // The server takes fifty turns in a real second; at this pace its answers come within 0.4 s of the game's time.
 constexpr int kFastestPace = 20;
+// One of the stand-in's own players, who takes a seat when invited.
+constexpr standin::PlayerId kResident = 500;
+constexpr char kResidentName[] = "Golnar";
 
 bool IsDealingOrCollecting() {
     const Ref<GameManager> table = Statics->GameManager;
@@ -114,6 +119,18 @@ int DragLatency(WindowDriver& driver, GameManager& table) {
     return slowest;
 }
 
+// As a returning player declines the offer that the login brings, and puts the menu's announcement away.
+void ClearTheMenu(Driver& driver) {
+    for (int look = 0; look < 3; ++look) {
+        driver.RunFor(1s);
+        if (driver.IsShown("offerBanner")) {
+            driver.Tap("offerBanner/reject");
+        } else if (driver.IsShown("announcementDialog")) {
+            driver.PressBack();
+        }
+    }
+}
+
 }  // namespace
 
 // Prints the id of the new player.
@@ -130,6 +147,7 @@ void Enrol(const std::string& folder) {
 void Play(const std::string& folder) {
     WindowDriver driver(folder);
     FinishLoading(driver);
+    ClearTheMenu(driver);
     SitDownInLeague(driver, 1);
 
     TablePlayer player(driver);
@@ -145,8 +163,51 @@ void Play(const std::string& folder) {
     Report("peak_memory", PeakResidentMegabytes(), "MB");
 }
 
+// peak_memory_friends: the most that the process had resident through a friend table that the player makes, with a
+// resident of the server invited, a message said in each of its chat's rooms, and its whole match.
+void PlayAtFriendTable(const std::string& folder) {
+    WindowDriver driver(folder);
+    FinishLoading(driver);
+    ClearTheMenu(driver);
+    CreateFriendTable(driver);
+
+    driver.Tap("Player2/invite");
+    driver.WaitFor("inviteDialog");
+    const VirtualList invitable = driver.Find("inviteBuddyList");
+    const auto resident = [&]() -> Ref<Node> {
+        for (int index = invitable.Window().first; index <= invitable.Window().last; ++index) {
+            const Ref<Node> row = invitable.BoundRow(index);
+            if (row && Text(row->Find("name")).GetText() == kResidentName) return row;
+        }
+        return {};
+    };
+    driver.RunUntil([&] { return resident() != nullptr; });
+    driver.Tap(resident()->Find("invite"));
+    driver.RunUntil([&] { return driver.TextOf("Player2/name") == kResidentName; });
+    driver.PressBack();
+
+    driver.Tap("openChat");
+    driver.RunFor(1s);
+    for (const char* room : {"publicChat", "privateChat"}) {
+        driver.Tap(std::string(room) + "Button");
+        driver.Type(std::string(room) + "/input", "سلام، بازی کنیم؟");
+        driver.Tap(std::string(room) + "/send");
+        driver.RunFor(1s);
+    }
+    driver.Tap("closeChat");
+    driver.RunUntil([&] { return driver.CanTouch("start"); });
+    driver.Tap("start");
+    driver.WaitForScene(SceneNames::GamePlay);
+    TablePlayer(driver).PlayToTheEnd();
+    ReturnToMenu(driver);
+    Report("peak_memory_friends", PeakResidentMegabytes(), "MB");
+}
+
 void MeasurePlay() {
     fmt::print("{}", Host(Host::Clock::Shared).RunClient("play"));
+    Host friends(Host::Clock::Shared, 3, kChattingLevel);
+    friends.Befriend(kResident);
+    fmt::print("{}", friends.RunClient("friend-play"));
 }
 
 }  // namespace korvel::bench

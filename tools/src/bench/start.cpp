@@ -10,9 +10,11 @@
 #include "bench/host.h"
 #include "bench/window_client.h"
 #include "core/scene_names.h"
+#include "core/shell/custom_scene_manager.h"
 #include "core/sound/base_sound_manager.h"
 #include "engine/quick/stage.h"
 #include "engine/scenes.h"
+#include "social/chat/chat_drawer.h"
 #include "support/screen.h"
 
 namespace korvel::bench {
@@ -23,21 +25,64 @@ constexpr int kStarts = 5;
 constexpr Seconds kDeliberateWaits = Time::kFixedStep + 2 * 250ms + 4s;
 constexpr Seconds kLongestStart = 60s, kSettlingTime = 5s, kIdleTime = 20s;
 
-bool IsMenuUsable() {
-    if (Scenes().ActiveName() != SceneNames::MainMenu) return false;
-    const QQuickItem* play = screen::FindShown("playOnline");
-    return play && screen::FindGrip(*play);
+bool CanPress(const char* path) {
+    const QQuickItem* item = screen::FindShown(path);
+    return item && screen::FindGrip(*item);
 }
 
-Task<> WatchProcessor(std::string name, bool byDefault) {
-    co_await WaitUntil(IsMenuUsable);
+bool IsMenuUsable() {
+    return Scenes().ActiveName() == SceneNames::MainMenu && CanPress("playOnline");
+}
+
+// Also with the banner of the offer that the server has for a returning player over it.
+bool TakesTaps() {
+    return IsMenuUsable() || (Scenes().ActiveName() == SceneNames::MainMenu && CanPress("offerBanner/reject"));
+}
+
+void Tap(const char* path) {
+    const Vec2 place = *screen::FindGrip(*screen::FindShown(path));
+    screen::SendPointer(screen::Action::Press, place, true);
+    screen::SendPointer(screen::Action::Release, place, true);
+}
+
+// As a player does who declines the offer and puts the announcement away.
+Task<> ClearTheMenu() {
+    while (!IsMenuUsable()) {
+        co_await WaitUntil(
+            [] { return IsMenuUsable() || CanPress("offerBanner/reject") || CanPress("announcementDialog"); });
+        if (CanPress("offerBanner/reject")) {
+            Tap("offerBanner/reject");
+        } else if (CanPress("announcementDialog")) {
+            screen::SendKey(Qt::Key_Escape);
+        }
+        co_await WaitRealTime(0.5s);
+    }
+}
+
+Task<> WatchProcessor(std::string name, bool showsHint = false) {
     co_await WaitRealTime(kSettlingTime);
     // The figure would flatter a menu that was not showing what a newcomer sees.
-    if (byDefault && !screen::FindShown("arrowCaption")) throw std::runtime_error("the menu shows no hint");
+    if (showsHint && !screen::FindShown("arrowCaption")) throw std::runtime_error("the menu shows no hint");
     const Seconds busy = ProcessorTime(), start = WallTime();
     co_await WaitRealTime(kIdleTime);
     Report(name, 100 * (ProcessorTime() - busy) / (WallTime() - start), "%");
     Quit();
+}
+
+Task<> WatchMenu(std::string name, bool byDefault) {
+    co_await ClearTheMenu();
+    co_await WatchProcessor(std::move(name), byDefault);
+}
+
+// With the taps of a player who opens the leagues.
+Task<> WatchLeagueChat(std::string name) {
+    co_await ClearTheMenu();
+    Tap("playOnline");
+    co_await WaitUntil([] {
+        const Ref<LeagueChat> chat = LeagueChat::Instance();
+        return chat && chat->Box().IsJoined() && chat->node().IsActive();
+    });
+    co_await WatchProcessor(std::move(name));
 }
 
 void RunUntilQuit(Client& client) {
@@ -48,15 +93,22 @@ void RunUntilQuit(Client& client) {
         Quit();
     });
     client.GetEngine().RunInWindow();
-    if (gaveUp) throw std::runtime_error("the main menu never became usable");
+    if (gaveUp) {
+        throw std::runtime_error(fmt::format(
+            "the main menu never became usable: {} showed, under {} dialogs, \"{}\" on top", Scenes().ActiveName(),
+            CustomSceneManager::GetDialogStackCount(), CustomSceneManager::GetLastDialogName()));
+    }
 }
 
-void IdleInMenu(const std::string& folder, std::string name, bool byDefault) {
+enum class Place { NewcomersMenu, QuietMenu, LeagueChat };
+
+void IdleIn(const std::string& folder, std::string name, Place place) {
     platform::WebSocketTransport transport;
     WindowClient client(folder, transport);
-    Prefs().SetInt(BaseSoundManager::kMusicToggle, byDefault ? 1 : 0);
+    Prefs().SetInt(BaseSoundManager::kMusicToggle, place == Place::QuietMenu ? 0 : 1);
     Object scope;
-    scope.Run(WatchProcessor(std::move(name), byDefault));
+    scope.Run(place == Place::LeagueChat ? WatchLeagueChat(std::move(name))
+                                         : WatchMenu(std::move(name), place == Place::NewcomersMenu));
     RunUntilQuit(client);
 }
 
@@ -68,7 +120,7 @@ void StartUp(const std::string& folder) {
     WindowClient client(folder, transport);
     const QObject listener;
     QObject::connect(&Stage::Get().Window(), &QQuickWindow::frameSwapped, &listener, [first = true]() mutable {
-        const bool usable = IsMenuUsable();
+        const bool usable = TakesTaps();
         if (std::exchange(first, false) || usable) fmt::print("{}\n", WallTime().count());
         if (usable) Quit();
     });
@@ -78,16 +130,23 @@ void StartUp(const std::string& folder) {
 // idle_cpu: the processor time of all threads, connected, in a menu that has settled, as a new player finds it by
 // default: with the music on, and the hint that points at the play button moving.
 void Idle(const std::string& folder) {
-    IdleInMenu(folder, "idle_cpu", true);
+    IdleIn(folder, "idle_cpu", Place::NewcomersMenu);
 }
 
 // idle_cpu_quiet: the same for a returning player, who sees no hint, with the music switched off.
 void IdleQuiet(const std::string& folder) {
-    IdleInMenu(folder, "idle_cpu_quiet", false);
+    IdleIn(folder, "idle_cpu_quiet", Place::QuietMenu);
+}
+
+// idle_cpu_chat: the same for a returning player, with the music on, in the leagues' scene, whose chat drawer holds
+// the chat socket open and its room joined. The main menu holds none.
+void IdleWithChat(const std::string& folder) {
+    IdleIn(folder, "idle_cpu_chat", Place::LeagueChat);
 }
 
 // first_frame: from before the process exists until its window has drawn the splash.
-// menu_overhead: from then also through lookup and login, until a menu that takes taps is drawn, less the waits above.
+// menu_overhead: from then also through lookup and login, until a menu that takes taps is drawn (its own, or those of
+// the offer over it), less the waits above.
 // Both are medians of starts that find the files in the system's cache and the QML compiled by an earlier one.
 void MeasureStart() {
     Host host(Host::Clock::Real);
@@ -105,6 +164,7 @@ void MeasureStart() {
     Report("menu_overhead", Percentile(menus, 50) - kDeliberateWaits);
     fmt::print("{}", Host(Host::Clock::Real, 0).RunClient("idle"));
     fmt::print("{}", host.RunClient("idle-quiet"));
+    fmt::print("{}", Host(Host::Clock::Real, 3, kChattingLevel).RunClient("idle-chat"));
 }
 
 }  // namespace korvel::bench

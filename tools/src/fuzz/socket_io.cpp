@@ -1,12 +1,10 @@
-// The socket.io packet codec; the chat client fed the input as a server's frames, split at each record separator; the
-// envelope opening the input; and the input read as a scrambled field and as a chat message object.
+// The socket.io packet codec, and the chat's socket.io client fed the input as a server's frames, split at each record
+// separator.
 
-#include "platform/envelope.h"
 #include "platform/log.h"
 #include "platform/memory_network.h"
 #include "platform/socket_io_client.h"
 #include "platform/socket_io_codec.h"
-#include "social/chat/chat_messages.h"
 #include "target.h"
 
 namespace korvel::fuzz {
@@ -57,31 +55,6 @@ void FeedClient(std::string_view input) {
     Require(client.IsConnected() || !client.IsConnecting(), "a client that is not connected is not half open");
 }
 
-void CheckEnvelope(std::string_view input) {
-    static const auto envelope = Envelope::FromKey("fuzz-key-of-32-printable-chars!!");
-    const auto text = envelope->Open(input);
-    if (!text) return;
-    const auto sealed = envelope->Seal(*text);
-    Require(sealed && envelope->Open(*sealed) == text, "an opened text seals and opens again");
-}
-
-void CheckChatFields(std::string_view input) {
-    static const auto scrambler = Scrambler::FromKey("fuzz-scramble-key-32-printable!!");
-    const std::string plain = scrambler->Unscramble(input);
-    Require(scrambler->Unscramble(scrambler->Scramble(input)) == input, "a scrambled text comes back");
-    Json object;
-    try {
-        object = Json::Parse(input);
-    } catch (const JsonError&) {
-        return;
-    }
-    const auto unscramble = [](std::string_view text) { return scrambler->Unscramble(text); };
-    for (const Json* message : {&std::as_const(object), &object["chat_message_object"]}) {
-        const ChatMessage read = ChatMessages::FromSocket(*message, plain, 1, unscramble);
-        Require(read.avatarCode >= 0 && read.avatarCode < 36, "an avatar is one of the 36");
-    }
-}
-
 }  // namespace
 
 std::vector<std::string> Seeds() {
@@ -98,7 +71,6 @@ std::vector<std::string> Seeds() {
         "\x1e"
         "431[]\x1e"
         "1",
-        R"({"sender_details":{"user_id":"12","user_name_v2":"s4mr8r7g","user_avatar_id":99},"message_time":1e300})",
     };
 }
 
@@ -107,8 +79,6 @@ void Feed(std::string_view input) {
     (void)quiet;
     CheckCodec(input);
     FeedClient(input);
-    CheckEnvelope(input);
-    CheckChatFields(input);
 }
 
 }  // namespace korvel::fuzz

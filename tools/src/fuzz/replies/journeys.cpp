@@ -14,11 +14,13 @@
 #include "net/account/account_manager.h"
 #include "net/network_manager.h"
 #include "standin/catalogue.h"
+#include "standin/chat/chat.h"
 #include "standin/match/guest.h"
 #include "standin/offers.h"
 #include "standin/players.h"
 #include "standin/rooms.h"
 #include "standin/tournaments.h"
+#include "support/chat_peer.h"
 #include "support/deals.h"
 #include "support/journeys.h"
 #include "support/screen.h"
@@ -72,7 +74,17 @@ Account& StoreRegular(Game& game) {
 // A second person, who plays from the wire alone.
 class Neighbour : public standin::Guest {
 public:
-    explicit Neighbour(Game& game) : Guest(game.Network(), game.Server()), _server(game.Server()) { Pump(); }
+    explicit Neighbour(Game& game) : Guest(game.Network(), game.Server()), _game(game), _server(game.Server()) {
+        Pump();
+    }
+
+    // On the chat socket too, beside the client's tap.
+    ChatPeer& Talk() {
+        chat.emplace(_game.Network(), _server.ChatPort(), account.id, account.name);
+        chat->Connect();
+        _game.RunUntil([this] { return chat->IsReady(); }, 15s);
+        return *chat;
+    }
 
     void Say(const Account& to, std::string_view kind, DataObject record) {
         record.Put("roomName", Last("findMatch").Get("roomName"));
@@ -87,12 +99,16 @@ public:
         Say(to, "sendGift", {{"giftId", 4}, {"packId", 1}, {"senderPlayerId", seat}, {"receiverPlayerId", 3}});
     }
 
+    std::optional<ChatPeer> chat;
+
 private:
     void Pump() {
         client.ProcessEvents();
+        if (chat) chat->Pump();
         _pump = _server.After(0.1s, [this] { Pump(); });
     }
 
+    Game& _game;
     standin::Server& _server;
     standin::Timer _pump;
 };
@@ -552,6 +568,41 @@ void GuestAtAFriendTable(Game& game) {
     PlayTheFriendMatch(game);
 }
 
+// Over the chat socket with a friend on it: the public room both ways and a report, then the room of a friend table.
+void Chatting(Game& game) {
+    AllowFriends(game);
+    const Account& account = StoreSeasoned(game, true);
+    Neighbour neighbour(game);
+    MakeFriends(game, account.id, neighbour.account.id);
+    FinishLoadingSeasoned(game);
+    ChatPeer& other = neighbour.Talk();
+    other.Say(ChatPeer::kPublic, "salam <b>all</b> 👋");
+    Choose(game, {"friendTables", "openChat"});
+    game.Type("publicChat/input", "hello-there");
+    Choose(game, {"publicChat/send"});
+    game.RunFor(2s);
+    other.Say(ChatPeer::kPublic, "buy coins at 0912");
+    TapInFirstRow(game, "publicChat/messages", "report");
+    if (game.IsShown("reportDialog")) Choose(game, {"reportDialog/yes"});
+    Choose(game, {"closeChat", "createTab", "create"});
+    game.WaitFor("tablePanel", 15s);
+    const std::string room = "FriendRoom-" + game.TextOf("tablePanel/tableId").substr(1);
+    other.Join(room);
+    game.RunFor(1s);
+    other.Say(room, "ready?");
+    Choose(game, {"openChat", "privateChatButton"});
+    game.Type("privateChat/input", "yes");
+    Choose(game, {"privateChat/send"});
+    game.RunFor(3s);
+    // Cut off from both servers at once, the client names itself on the chat socket before it is logged in again,
+    // and the chat server asks it who it is.
+    game.Server().Kick(account.id);
+    game.Server().GetChat().CutSockets();
+    game.RunFor(5s);
+    game.TryTap("connectAgain");
+    game.RunFor(3s);
+}
+
 // --- The tables
 
 void PracticeAsHakem(Game& game) {
@@ -663,6 +714,7 @@ constexpr Journey kJourneys[] = {
     {"friends", Friends},
     {"hosting a friend table", HostingAFriendTable},
     {"guest at a friend table", GuestAtAFriendTable},
+    {"chatting", Chatting},
 };
 
 }  // namespace

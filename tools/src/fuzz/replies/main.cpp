@@ -62,7 +62,7 @@ int Fuzz(const platform::CommandLine& options, std::string_view program) {
         if (traffic.samplesByKind.empty()) throw std::runtime_error("no journey meets any of those kinds");
     }
 
-    std::set<std::string> spoilt;
+    Spoilt spoilt;
     std::uint32_t seed = first;
     const auto end = Clock::now() + time;
     do {
@@ -75,9 +75,14 @@ int Fuzz(const platform::CommandLine& options, std::string_view program) {
     } while (Clock::now() < end);
     howToRepeat.clear();
 
-    const auto untried = traffic.RoutesMissingFrom(spoilt);
-    fmt::print(stderr, "{} trials spoilt {} kinds of frame; routes not tried: {}\n", seed - first, spoilt.size(),
-               untried.empty() ? "none" : fmt::to_string(fmt::join(untried, ", ")));
+    const auto untried = traffic.RoutesMissingFrom(spoilt.kinds);
+    std::set<std::string> placesUntried;
+    std::ranges::set_difference(traffic.Places(), spoilt.places, std::inserter(placesUntried, placesUntried.end()));
+    fmt::print(stderr, "kinds of frame in the scenes that read them, not tried: {}\n",
+               placesUntried.empty() ? "none" : fmt::to_string(fmt::join(placesUntried, ", ")));
+    fmt::print(stderr, "{} trials spoilt {} kinds of frame in {} of their {} scenes; routes not tried: {}\n",
+               seed - first, spoilt.kinds.size(), traffic.Places().size() - placesUntried.size(),
+               traffic.Places().size(), untried.empty() ? "none" : fmt::to_string(fmt::join(untried, ", ")));
     return 0;
 }
 

@@ -194,6 +194,7 @@ std::string KindOf(const DataObject& frame) {
     const std::string& type = frame.GetString("t");
     if (type == "pong" || type == "bye") return {};
     if (type == "private") return "private/" + frame.GetString("message");
+    if (type == "chat") return "chat/" + frame.GetObject("data").GetString("type");
     if (type != "ext") return type;
     const std::string& subcommand = frame.GetObject("params").GetString("cmd");
     return frame.GetString("cmd") + (subcommand.empty() ? "" : "/" + subcommand);

@@ -8,7 +8,8 @@
 
 namespace korvel::fuzz {
 
-// "playCard", "findMatch/joinRoom", "private/sendGift", "login". Empty for a frame that holds nothing for the game.
+// "playCard", "findMatch/joinRoom", "private/sendGift", "login", "chat/get_other_user_chat". Empty for a frame that
+// holds nothing for the game.
 std::string KindOf(const realtime::DataObject& frame);
 
 // Spoils a few values at any depth, also inside JSON texts, and says which. Added keys come from `donor`.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dice.h"
 #include "journeys.h"
 
 namespace korvel::fuzz {
@@ -14,7 +15,11 @@ struct Sample {
     realtime::DataObject frame;
     const Journey* journey = nullptr;
     Seconds time{};
+    std::string scene;  // that read it
 };
+
+// A kind of frame in a scene that reads it, such as "playCard in GamePlay".
+std::string PlaceOf(const std::string& kind, std::string_view scene);
 
 struct Traffic {
     // Of the journeys named, or of all when none is.
@@ -22,6 +27,9 @@ struct Traffic {
 
     // Those that the client has a route for, and that are not among `kinds`.
     std::set<std::string> RoutesMissingFrom(const std::set<std::string>& kinds) const;
+    // Of each kind in each scene alike often, so that a rare reply is tried as often as a card, and wherever it comes.
+    const Sample& Pick(Dice& dice) const;
+    std::set<std::string> Places() const;
 
     std::map<std::string, std::vector<Sample>> samplesByKind;
     std::map<const Journey*, Seconds> lengths;

@@ -1,10 +1,12 @@
 #include "trial.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include <fmt/format.h>
 #include <sys/time.h>
 
+#include "chat_frames.h"
 #include "core/scene_names.h"
 #include "engine/localization.h"
 #include "engine/quick/stage.h"
@@ -27,10 +29,10 @@ void LimitFrameTime() {
 
 class Trial final : public SmallGame {
 public:
-    Trial(std::uint32_t seed, const Traffic& traffic, std::set<std::string>& spoiltKinds)
-        : _dice(seed), _traffic(traffic), _spoiltKinds(spoiltKinds) {
+    Trial(std::uint32_t seed, const Traffic& traffic, Spoilt& spoilt)
+        : _seed(seed), _dice(seed), _traffic(traffic), _spoilt(spoilt) {
         TolerateErrors();
-        Wire().tamper = [this](DataObject& frame) { return Tamper(frame); };
+        TapBoth(*this, [this](DataObject& frame) { return Tamper(frame); });
     }
 
     void Run() {
@@ -55,7 +57,6 @@ private:
     Seconds Now() { return Network().Now(); }
     // The client reads a frame in the step in which it was recorded.
     bool IsMischiefOn() { return Now() >= _aim.time && Now() < _calmFrom; }
-    const Sample& AnySample() { return _dice.Pick(_dice.Pick(_traffic.samplesByKind).second); }
 
     void Travel() {
         // Half the trials go on to where a stored value is used, and half stop in the thick of it.
@@ -88,7 +89,8 @@ private:
     }
 
     void Spoil(DataObject& frame, std::string_view what, Dice& dice) {
-        const std::string kind = *_spoiltKinds.insert(KindOf(frame)).first;
+        const std::string kind = *_spoilt.kinds.insert(KindOf(frame)).first;
+        _spoilt.places.insert(PlaceOf(kind, Scenes().ActiveName()));
         const DataObject& donor =
             dice.Pick(_traffic.samplesByKind.contains(kind) && dice.OneIn(2) ? _traffic.samplesByKind.at(kind)
                                                                              : dice.Pick(_traffic.samplesByKind).second)
@@ -97,7 +99,7 @@ private:
     }
 
     void Forge() {
-        DataObject frame = AnySample().frame;
+        DataObject frame = _traffic.Pick(_dice).frame;
         // These end the session, and with it the trial of the scene.
         if (frame.GetString("t").starts_with("log") && !_dice.OneIn(10)) return;
         if (_dice.OneIn(3)) {
@@ -105,7 +107,7 @@ private:
         } else {
             Spoil(frame, "forged", _dice);
         }
-        Wire().Forge(frame);
+        fuzz::Forge(*this, frame);
     }
 
     void StepBy(Seconds time) override {
@@ -113,9 +115,9 @@ private:
         LimitFrameTime();
         if (IsMischiefOn() && _forgesOneIn > 0 && _dice.OneIn(_forgesOneIn)) Forge();
         for (; !_heldBack.empty() && _heldBack.begin()->first <= Now(); _heldBack.erase(_heldBack.begin())) {
-            Wire().Forge(_heldBack.begin()->second);
+            fuzz::Forge(*this, _heldBack.begin()->second);
         }
-        Game::StepBy(time);
+        SmallGame::StepBy(time);
         if (Now() >= _aim.time && _dice.OneIn(kFramesPerPicture)) Stage::Get().Draw();
     }
 
@@ -152,17 +154,20 @@ private:
             for (auto line = log.size() > 200 ? log.end() - 200 : log.begin(); line != log.end(); ++line) {
                 fmt::print(stderr, "  | {:.200}\n", *line);
             }
-            throw DriverError(fmt::format("no way on from \"{}\", showing: {:.60}", Scenes().ActiveName(),
-                                          fmt::join(ShownTexts(), " | ")));
+            const std::string picture =
+                fmt::format("{}/trapped-{}.png", QCoreApplication::applicationDirPath().toStdString(), _seed);
+            SavePicture(picture);
+            throw DriverError(fmt::format("no way on from \"{}\" (in {}), showing: {:.60}", Scenes().ActiveName(),
+                                          picture, fmt::join(ShownTexts(), " | ")));
         }
     }
 
+    const std::uint32_t _seed;
     Dice _dice;
     const Traffic& _traffic;
-    std::set<std::string>& _spoiltKinds;
+    Spoilt& _spoilt;
 
-    // By kind, so that a rare reply is tried as often as a card.
-    const Sample& _aim = AnySample();
+    const Sample& _aim = _traffic.Pick(_dice);
     Seconds _calmFrom = _aim.time + _dice.Pick(std::array{1s, 10s, 40s});
     const int _spoilsOneIn = _dice.Pick(std::array{1, 4, 20, 1000});
     const int _forgesOneIn = _dice.Pick(std::array{0, 0, 100, 10, 2});
@@ -176,8 +181,8 @@ private:
 
 }  // namespace
 
-void RunTrial(std::uint32_t seed, const Traffic& traffic, std::set<std::string>& spoiltKinds) {
-    Trial(seed, traffic, spoiltKinds).Run();
+void RunTrial(std::uint32_t seed, const Traffic& traffic, Spoilt& spoilt) {
+    Trial(seed, traffic, spoilt).Run();
 }
 
 }  // namespace korvel::fuzz

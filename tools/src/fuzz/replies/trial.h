@@ -5,8 +5,12 @@
 
 namespace korvel::fuzz {
 
+// What the trials have spoilt: kinds of frame, and those kinds in the scenes that read them.
+struct Spoilt {
+    std::set<std::string> kinds, places;
+};
+
 // Tells on the standard error stream what it does. Throws DriverError when the player is trapped.
-// Adds the kind of every frame that it spoils to `spoiltKinds`.
-void RunTrial(std::uint32_t seed, const Traffic& traffic, std::set<std::string>& spoiltKinds);
+void RunTrial(std::uint32_t seed, const Traffic& traffic, Spoilt& spoilt);
 
 }  // namespace korvel::fuzz
