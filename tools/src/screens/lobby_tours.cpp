@@ -87,6 +87,8 @@ TEST_F(Tour, Leagues) {
     Tap("whyLocked");
     Picture("mustPlayMoreDialog");
     Tap("mustPlayMoreDialog/ok");
+    // Without an offer of the server's to stand in for it, the short purse meets the plain dialog.
+    Server().GetSpecialOffers().Data().Remove("onDemand");
     Tap("league2");
     Picture("notEnoughDialog");
 
