@@ -72,8 +72,6 @@ TEST_F(Tour, Settings) {
 }
 
 TEST_F(Tour, Leagues) {
-    // The league's own offers are pictured by their tour; here a fee that cannot be paid meets the usual dialog.
-    Server().GetSpecialOffers().Data().Remove("onDemand");
     ArriveAsRegular([](standin::Account& account) {
         account.matchCount = 1;
         account.coin = 250;
