@@ -21,6 +21,7 @@ struct Parcel {
 };
 
 struct Pipe {
+    std::shared_ptr<MemoryNetwork::Weather> weather;
     int port = 0;
     Seconds opensAt{};
     Link::State state = Link::State::Opening;
@@ -35,21 +36,32 @@ struct OpenPort {
 
 }  // namespace
 
+// The faults of one lane.
+struct MemoryNetwork::Weather {
+    Seconds leastDelay{};
+    Seconds mostDelay{};
+    Seconds stalledUntil{};
+    Seconds refusedUntil{};
+    bool isOnline = true;
+};
+
 struct MemoryNetwork::World {
-    Seconds Delay() {
+    Seconds Delay(const Weather& weather) {
         // Not a standard distribution, whose results differ between libraries.
-        return leastDelay + (mostDelay - leastDelay) * (static_cast<double>(random()) / std::mt19937::max());
+        return weather.leastDelay +
+               (weather.mostDelay - weather.leastDelay) * (static_cast<double>(random()) / std::mt19937::max());
     }
 
-    bool HasCome(Seconds time) const { return time <= now && stalledUntil <= now; }
+    bool HasCome(Seconds time, const Weather& weather) const { return time <= now && weather.stalledUntil <= now; }
 
     void OpenDuePipes() {
         std::erase_if(pipes, [](const auto& pipe) { return pipe.expired(); });
         for (const auto& weak : pipes) {
             const auto pipe = weak.lock();
-            if (pipe->state != Link::State::Opening || !HasCome(pipe->opensAt)) continue;
+            const Weather& weather = *pipe->weather;
+            if (pipe->state != Link::State::Opening || !HasCome(pipe->opensAt, weather)) continue;
             const auto port = ports.find(pipe->port);
-            const bool isRefused = port == ports.end() || !isOnline || now < refusedUntil;
+            const bool isRefused = port == ports.end() || !weather.isOnline || now < weather.refusedUntil;
             pipe->state = isRefused ? Link::State::Closed : Link::State::Open;
             if (!isRefused) port->second.backlog.push_back(pipe);
         }
@@ -57,11 +69,6 @@ struct MemoryNetwork::World {
 
     std::mt19937 random;
     Seconds now{};
-    Seconds leastDelay{};
-    Seconds mostDelay{};
-    Seconds stalledUntil{};
-    Seconds refusedUntil{};
-    bool isOnline = true;
     std::vector<std::weak_ptr<Pipe>> pipes;
     std::map<int, OpenPort> ports;
 };
@@ -93,10 +100,12 @@ public:
 
 private:
     // Only the first parcel is looked at, which keeps them in order whatever their delays.
-    bool HasParcel() const { return !_inbox.empty() && _world->HasCome(_inbox.front().due); }
+    bool HasParcel() const { return !_inbox.empty() && _world->HasCome(_inbox.front().due, *_pipe->weather); }
 
     void Post(std::optional<std::string> frame) {
-        if (_pipe->state == State::Open) _outbox.push_back({_world->now + _world->Delay(), std::move(frame)});
+        if (_pipe->state == State::Open) {
+            _outbox.push_back({_world->now + _world->Delay(*_pipe->weather), std::move(frame)});
+        }
     }
 
     WorldPtr _world;
@@ -131,10 +140,19 @@ private:
 
 }  // namespace
 
-MemoryNetwork::MemoryNetwork(std::uint32_t seed) : _world(std::make_shared<World>()) {
+MemoryNetwork::MemoryNetwork(std::uint32_t seed)
+    : _world(std::make_shared<World>()), _weather(std::make_shared<Weather>()) {
     _world->random.seed(seed);
 }
+
+MemoryNetwork::MemoryNetwork(std::shared_ptr<World> world, std::shared_ptr<Weather> weather)
+    : _world(std::move(world)), _weather(std::move(weather)) {}
+
 MemoryNetwork::~MemoryNetwork() = default;
+
+MemoryNetwork MemoryNetwork::Lane() const {
+    return {_world, std::make_shared<Weather>()};
+}
 
 void MemoryNetwork::Advance(Seconds time) {
     // In slices, so that a long advance keeps a server's timers and their consequences in order.
@@ -148,31 +166,31 @@ void MemoryNetwork::Advance(Seconds time) {
 }
 
 void MemoryNetwork::SetDelay(Seconds least, Seconds most) {
-    _world->leastDelay = least;
-    _world->mostDelay = most;
+    _weather->leastDelay = least;
+    _weather->mostDelay = most;
 }
 
 void MemoryNetwork::Stall(Seconds time) {
-    _world->stalledUntil = _world->now + time;
+    _weather->stalledUntil = _world->now + time;
 }
 
 void MemoryNetwork::Cut(Seconds outage) {
-    _world->refusedUntil = _world->now + outage;
+    _weather->refusedUntil = _world->now + outage;
     for (const auto& weak : _world->pipes) {
-        if (const auto pipe = weak.lock()) {
-            pipe->state = Link::State::Closed;
-            for (auto& inbox : pipe->inboxes) inbox.clear();
-        }
+        const auto pipe = weak.lock();
+        if (!pipe || pipe->weather != _weather) continue;
+        pipe->state = Link::State::Closed;
+        for (auto& inbox : pipe->inboxes) inbox.clear();
     }
 }
 
 void MemoryNetwork::SetOnline(bool online) {
     if (!online) Cut();
-    _world->isOnline = online;
+    _weather->isOnline = online;
 }
 
 bool MemoryNetwork::IsOnline() const {
-    return _world->isOnline && _world->now >= _world->refusedUntil;
+    return _weather->isOnline && _world->now >= _weather->refusedUntil;
 }
 
 Seconds MemoryNetwork::Now() const {
@@ -181,8 +199,9 @@ Seconds MemoryNetwork::Now() const {
 
 std::unique_ptr<Link> MemoryNetwork::Connect(const std::string&, int port) {
     auto pipe = std::make_shared<Pipe>();
+    pipe->weather = _weather;
     pipe->port = port;
-    pipe->opensAt = _world->now + _world->Delay();
+    pipe->opensAt = _world->now + _world->Delay(*_weather);
     _world->pipes.push_back(pipe);
     return std::make_unique<MemoryLink>(_world, std::move(pipe), false);
 }

@@ -13,7 +13,11 @@ public:
     explicit MemoryNetwork(std::uint32_t seed = 1);
     ~MemoryNetwork() override;
 
-    // Moves the clock and gives every server its turns. Clients are pumped by their owners.
+    // Another way into the same servers, on the same clock, whose delays, stalls and cuts are its own, as another
+    // player's phone has its own network. The faults of each touch only the connections made through it.
+    MemoryNetwork Lane() const;
+
+    // Moves the clock, for every lane, and gives every server its turns. Clients are pumped by their owners.
     void Advance(Seconds time);
     void Advance(double seconds) { Advance(Seconds(seconds)); }
 
@@ -32,9 +36,13 @@ public:
     std::unique_ptr<Listener> Listen(int port, std::function<void()> step) override;
 
     struct World;
+    struct Weather;
 
 private:
+    MemoryNetwork(std::shared_ptr<World> world, std::shared_ptr<Weather> weather);
+
     std::shared_ptr<World> _world;
+    std::shared_ptr<Weather> _weather;
 };
 
 }  // namespace korvel::platform

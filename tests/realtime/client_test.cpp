@@ -175,5 +175,31 @@ TEST_F(ClientTest, DelayedAndStalledFramesKeepTheirOrder) {
     for (int n = 0; n < 20; ++n) EXPECT_EQ(events.at(n).params.GetInt("n"), n);
 }
 
+// Another player's network: the same server and clock, and faults of its own.
+TEST_F(ClientTest, ALanesFaultsTouchOnlyItsOwnConnections) {
+    LogIn();
+    platform::MemoryNetwork lane = network.Lane();
+    Client other(lane);
+    other.Connect({.host = "here", .port = 1});
+    network.Advance(0.02);
+    const std::unique_ptr<platform::Link> otherPeer = listener->Accept();
+    ASSERT_TRUE(otherPeer);
+
+    lane.Stall(platform::Seconds(1));
+    Push({{"t", "ext"}, {"params", DataObject{{"n", 1}}}});
+    Run(0.1);
+    EXPECT_THAT(TakeTypes(), ElementsAre(ExtensionResponse));
+
+    lane.Cut(platform::Seconds(5));
+    Run(0.1);
+    EXPECT_EQ(otherPeer->GetState(), platform::Link::State::Closed);
+    EXPECT_EQ(peer->GetState(), platform::Link::State::Open);
+    EXPECT_TRUE(network.IsOnline());
+    EXPECT_FALSE(lane.IsOnline());
+    Push({{"t", "ext"}, {"params", DataObject{{"n", 2}}}});
+    Run(0.1);
+    EXPECT_THAT(TakeTypes(), ElementsAre(ExtensionResponse));
+}
+
 }  // namespace
 }  // namespace korvel::realtime

@@ -298,6 +298,41 @@ TEST_F(GatewayPurchases, ACancelledPageOrAClosedBrowserFailsOnTheReturnAndCharge
     }
 }
 
+// A check lost with the connection is asked again, or the paid goods would show only at the next start. The server
+// hands a receipt out once, so when the answer was lost the purchase cannot be confirmed; the wallet still shows it.
+TEST_F(GatewayPurchases, APaidPageWhoseCheckIsLostIsAskedAgainAndTheWalletShowsTheGoods) {
+    struct Case {
+        const char* lost;
+        standin::Direction direction;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"the question", standin::Direction::ToServer, {"validating:coins_12000", "succeeded:coins_12000"}},
+        {"the answer", standin::Direction::ToClient, {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.lost);
+        heard.clear();
+        const int coins = OwnAccount().coin;
+        const std::size_t asked = Sent("getPurchaseReceiptList").size();
+        Buy("coins_12000");
+        game.RunFor(1s);
+        AnswerPage("pay");
+        game.Server().GetScript().faults.push_back(
+            {.command = "getPurchaseReceiptList", .direction = test.direction, .copies = 0});
+        ComeBack();
+        EXPECT_THAT(heard, IsEmpty());
+        game.RunFor(10s);
+        EXPECT_EQ(heard, test.heard);
+        EXPECT_GE(OwnAccount().coin, coins + 12000);
+        EXPECT_EQ(Profile().coin, OwnAccount().coin);
+        EXPECT_EQ(Sent("getPurchaseReceiptList").size() - asked, 2U);
+        EXPECT_FALSE(WaitingPanel::IsDisplayed());
+        EXPECT_FALSE(game.IsShown("failDialog"));
+        game.Tap("purchaseDialog/collect");
+    }
+}
+
 // The purchase that waited lived in the old run's memory; the receipt it left must not complete a later one.
 TEST_F(GatewayPurchases, QuittingAfterPayKeepsTheGoodsOnce) {
     const int coins = OwnAccount().coin;

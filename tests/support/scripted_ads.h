@@ -20,6 +20,7 @@ public:
               std::chrono::milliseconds(1000)) {
         networks.SetPresenter([this](platform::TestAdShow show) {
             shown.push_back(show.network + ":" + show.unitId);
+            outcomes.push_back(outcome);
             lastShow = show;
             if (outcome) show.finish(*outcome);
         });
@@ -46,6 +47,7 @@ public:
     // How the player ends each ad; none: the ad stays on screen.
     std::optional<platform::TestAdOutcome> outcome = platform::TestAdOutcome::Watched;
     std::vector<std::string> shown;
+    std::vector<std::optional<platform::TestAdOutcome>> outcomes;  // of each show
     std::optional<platform::TestAdShow> lastShow;
 
 private:

@@ -33,6 +33,7 @@ void CoinTrigger::OnArrival(Vec2 counter) {
 
 void CoinParticle::CoinParticleManager(Vec2 location, ParticleAmount amount, int coinAdded) {
     _howMuchCoin = coinAdded;
+    _coinAtLaunch = PlayerProfileManager::playerProfile->coin;
     for (int i = 0; i < kCoinCounts.at(static_cast<int>(amount)); ++i) Run(Fly(location, amount));
 }
 
@@ -52,15 +53,19 @@ Task<> CoinParticle::Fly(Vec2 from, ParticleAmount amount) {
     _triggers.at(static_cast<int>(amount)).OnArrival(counter);
 }
 
+// A wallet that the server has changed while the coins flew is newer than the total that they carry.
 void CoinParticle::AddCoin() {
-    const auto total = std::exchange(_howMuchCoin, std::nullopt);
+    auto total = std::exchange(_howMuchCoin, std::nullopt);
     if (!total) return;
+    if (PlayerProfileManager::playerProfile->coin != _coinAtLaunch) total = PlayerProfileManager::playerProfile->coin;
     if (const auto topMenu = TopMenuController::Instance()) return topMenu->ChangeCoin(*total);
     PlayerProfileManager::playerProfile->coin = *total;
 }
 
 void CoinParticle::OnDestroy() {
-    if (_howMuchCoin) PlayerProfileManager::playerProfile->coin = *_howMuchCoin;
+    if (_howMuchCoin && PlayerProfileManager::playerProfile->coin == _coinAtLaunch) {
+        PlayerProfileManager::playerProfile->coin = *_howMuchCoin;
+    }
 }
 
 }  // namespace korvel

@@ -43,6 +43,7 @@ private:
     Ref<ParticleSystem> _sparkle = node().Spawn()->Attach<ParticleSystem>(ParticleStyle{
         .tints = {node().Get<Color>("sparkle"), Color{}}, .count = 14, .speed = {1, 3}, .endScale = 0.2f});
     std::optional<int> _howMuchCoin;
+    int _coinAtLaunch = 0;
     // By amount.
     std::array<CoinTrigger, 3> _triggers{{{CoinTrigger::coinAmount::Low, _sparkle},
                                           {CoinTrigger::coinAmount::Med, _sparkle},

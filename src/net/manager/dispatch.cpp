@@ -20,6 +20,13 @@ void ChangeCardPack(const DataObject& reply) {
     PlayerProfileManager::playerProfile->ChangePlayerCardPack(reply);
 }
 
+// The reply to an end-of-match video may land after the end dialog has gone, and its scene with it.
+void KeepEndGameVideoCoins(const DataObject& reply) {
+    if (reply.Contains("playerCoin") && reply.Get("playerCoin").GetKind() == realtime::Kind::Int) {
+        PlayerProfileManager::playerProfile->UpdatePlayerWallet({{"coin", reply.GetInt("playerCoin")}});
+    }
+}
+
 void SetSpecialGamePlay(const DataObject& reply) {
     Statics->EnableSpecialGamePlay = reply.GetBool("isActive");
     Statics->EnableSpecialGamePlayWithTicket = false;
@@ -52,6 +59,7 @@ ReplyRoutes NetworkManager::OwnReplyRoutes() {
         {"Wallet.OnTicketCountUpdated", UpdateWallet},
         {CmdChangePlayerCardPack, ChangeCardPack, Overlay::HideFirst},
         {"setSpecialGamePlayWithTicket", SetSpecialGamePlay},
+        {"receiveEndGameFreeCoinReward", KeepEndGameVideoCoins},
         {CmdUpdateDailyReward, &NetworkManager::OnUpdateDailyReward},
         {"giftCodeReward", &NetworkManager::OnGiftCodeReward, Overlay::HideFirst},
         {CmdChat, OnChatCommand, Overlay::HideFirst},

@@ -1,10 +1,14 @@
 #include "shop/purchase/modules.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "core/data/player_profile_manager.h"
 #include "core/statics.h"
 #include "engine/application.h"
+#include "net/commands.h"
 #include "net/connection/server_config.h"
 #include "platform/log.h"
 #include "platform/url.h"
@@ -14,6 +18,8 @@ namespace {
 
 constexpr auto kSubmitMyketPayment = "submitMyketPayment";
 constexpr auto kGetPurchaseReceiptList = "getPurchaseReceiptList";
+constexpr int kReceiptResends = 3;
+constexpr Seconds kReceiptAnswerTime = 10s;
 
 }  // namespace
 
@@ -139,8 +145,11 @@ void MyketIAPModule::Disconnect() {
     if (Platform().billing) Platform().billing->Unbind();
 }
 
+// A purchase whose check or report is still unanswered may have been granted, and no screen is left to ask the wallet
+// when the answer comes: it is asked now.
 void MyketIAPModule::Destroy() {
     _callbacks.reset();
+    if (std::exchange(_unanswered, 0) > 0) _networkManager.SendRequest(CmdGetPlayerCoin, {});
 }
 
 void MyketIAPModule::OnPaymentSupported() {
@@ -162,6 +171,7 @@ void MyketIAPModule::OnPurchaseSucceeded(const platform::StorePurchase& purchase
         return RaisePurchaseFailed({purchase.productId});
     }
     Log::Info("Receipt Validating");
+    ++_unanswered;
     ReceiptValidator->Validate(purchase.productId, purchase.token);
     RaiseReceiptValidating({purchase.productId, purchase.token});
 }
@@ -173,11 +183,13 @@ void MyketIAPModule::OnPurchaseFailed(const std::string& error) {
 }
 
 void MyketIAPModule::HandleReceiptValidationSucceeded(const ReceiptValidationSucceededEventArgs& args) {
+    _unanswered = std::max(_unanswered - 1, 0);
     if (IsConsumable(args.ProductId)) return Consume(args.ProductId, false);
     SendConsumeRequest(args.ProductId, args.Token);
 }
 
 void MyketIAPModule::HandleReceiptValidationFailed(const ReceiptValidationFailedEventArgs& args) {
+    _unanswered = std::max(_unanswered - 1, 0);
     RaisePurchaseFailed({args.ProductId});
 }
 
@@ -209,11 +221,13 @@ void MyketIAPModule::ConsumePurchases(const std::vector<platform::StorePurchase>
 }
 
 void MyketIAPModule::SendConsumeRequest(const std::string& productId, const std::string& token) {
+    ++_unanswered;
     _networkManager.SendRequest(kSubmitMyketPayment, {{"productId", productId}, {"token", token}, {"consume", true}});
 }
 
 void MyketIAPModule::OnConsumptionResultReceived(const ResponseData& response) {
     const auto reply = platform::FromJson<GetValidationReceiptResponse>(response.JsonData);
+    if (reply.status == "consumed" || reply.status == "notConsumed") _unanswered = std::max(_unanswered - 1, 0);
     if (reply.status == "consumed") {
         RaisePurchaseSucceeded({reply.productId});
     } else if (reply.status == "notConsumed") {
@@ -235,11 +249,32 @@ BankPaymentVerification::BankPaymentVerification(INetworkManager& networkManager
 }
 
 void BankPaymentVerification::SendRequest(const PurchaseRequestData&) {
-    _networkManager.SendRequest(kGetPurchaseReceiptList, {{"clientVersion", ServerConfig::ClientVersion()}});
+    _asking.Stop();
+    _asking = Run(AskUntilAnswered());
+}
+
+// The question or its answer may be lost with the connection, and the paid goods would then show only at the next
+// start. A late answer to an earlier question finds the purchase complete, and changes nothing.
+Task<> BankPaymentVerification::AskUntilAnswered() {
+    for (_asks = 1; _asks <= 1 + kReceiptResends; ++_asks) {
+        _networkManager.SendRequest(kGetPurchaseReceiptList, {{"clientVersion", ServerConfig::ClientVersion()}});
+        co_await Wait(kReceiptAnswerTime);
+    }
+}
+
+void BankPaymentVerification::AskForTheWallet() {
+    _networkManager.SendRequest(CmdGetPlayerCoin, {});
 }
 
 void BankPaymentVerification::OnResponseReceived(const ResponseData& response) {
+    _asking.Stop();
     const auto reply = platform::FromJson<GetPurchaseReceiptResponse>(response.JsonData);
+    // The server hands each receipt out once: the answer that was lost may have held it. The purchase is then neither
+    // paid nor failed for all the client knows, and the wallet, asked again, shows what the server granted.
+    if (reply.PurchaseReceipts.empty() && std::exchange(_asks, 0) > 1) {
+        AskForTheWallet();
+        return PurchaseVerificationUnknown();
+    }
     if (reply.PurchaseReceipts.empty()) return PurchaseVerificationFailed();
     for (const PurchaseReceipt& receipt : reply.PurchaseReceipts) PurchaseVerificationSucceeded(receipt.ProductId);
 }
@@ -260,6 +295,7 @@ ZarinPalInAppPurchaseModule::ZarinPalInAppPurchaseModule(IApplicationPauseEvent&
         *this, &ZarinPalInAppPurchaseModule::OnPurchaseVerificationSucceeded);
     _purchaseVerification->PurchaseVerificationFailed.Add(*this,
                                                           &ZarinPalInAppPurchaseModule::OnPurchaseVerificationFailed);
+    _purchaseVerification->PurchaseVerificationUnknown.Add(*this, [this] { _requestData.reset(); });
 }
 
 void ZarinPalInAppPurchaseModule::DoInitialize(const std::vector<Product>& products) {
@@ -276,9 +312,10 @@ void ZarinPalInAppPurchaseModule::Purchase(const PurchaseRequestData& requestDat
     Platform().links->Open(address);
 }
 
-// Ended, the module hears its sources no more, so a return to the game sends nothing.
+// Ended, the module hears its sources no more, so a return to the game sends nothing. A purchase that still waits for
+// its check may have been paid: the wallet, asked again, shows what the server granted.
 void ZarinPalInAppPurchaseModule::Destroy() {
-    _requestData.reset();
+    if (std::exchange(_requestData, {}) && _purchaseVerification) _purchaseVerification->AskForTheWallet();
     if (_pauseEvent) _pauseEvent->Paused.Remove(*this);
     _purchaseVerification.reset();
 }

@@ -15,6 +15,7 @@
 #include "core/util/application_events.h"
 #include "core/util/request_object.h"
 #include "engine/per_run.h"
+#include "engine/task.h"
 #include "platform/billing.h"
 #include "shop/purchase/products.h"
 
@@ -140,6 +141,7 @@ private:
     INetworkManager& _networkManager;
     std::optional<PurchaseRequestData> _currentPurchase;
     std::deque<Consumption> _consumptions;  // asked of the store and not yet answered, oldest first
+    int _unanswered = 0;                    // checks and reports sent to the server
     std::shared_ptr<platform::BillingCallbacks> _callbacks;
 };
 
@@ -157,15 +159,22 @@ struct GetPurchaseReceiptResponse {
 class BankPaymentVerification final : public Object {
 public:
     explicit BankPaymentVerification(INetworkManager& networkManager);
+    // Asks again, a few times, until an answer comes.
     void SendRequest(const PurchaseRequestData& requestData);
+    void AskForTheWallet();
 
     Event<const std::string&> PurchaseVerificationSucceeded;
     Event<> PurchaseVerificationFailed;
+    // An answer went missing, and the one that came holds nothing.
+    Event<> PurchaseVerificationUnknown;
 
 private:
+    Task<> AskUntilAnswered();
     void OnResponseReceived(const ResponseData& response);
 
     INetworkManager& _networkManager;
+    TaskHandle _asking;
+    int _asks = 0;  // of the question that is asking
 };
 
 // The payment page's address. The product id and the gateway's app id are escaped, as they come from the server.

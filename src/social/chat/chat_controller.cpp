@@ -70,6 +70,11 @@ bool ChatController::IsEnabled() const {
     return Statics->chatSettings.IsChatEnabled(chatType);
 }
 
+// A request made while the game server is away is dropped without a word, so nothing is sent over it then.
+bool ChatController::IsGameServerUp() {
+    return RealtimeConnection::instance->IsConnected();
+}
+
 bool ChatController::IsSocketTransport() const {
     return Statics->chatPlatform == ChatPlatform::NodeJS;
 }
@@ -164,8 +169,18 @@ void ChatController::OnSocketMessage(const Json& notice) {
     Store(ChatMessages::FromSocket(object, std::move(text), Profile().playerId, unscramble), true);
 }
 
+void ChatController::JoinOverGameServer() {
+    const auto network = NetworkManager::Instance();
+    if (!network) return;
+    if (_roomId.empty()) return network->JoinChatRoom();
+    if (const auto id = platform::ParseInt(_roomId)) network->JoinChatRoom(*id);
+}
+
 void ChatController::OnConnectFailed() {
     dataSocketController->HasNodeConnectFailed = true;
+    // The join would be lost: it is made when the connection is back.
+    _joinsOverGameServerWhenBack = !IsGameServerUp();
+    if (_joinsOverGameServerWhenBack) return Changed();
     const auto network = NetworkManager::Instance();
     if (_roomId.empty()) {
         if (network) network->JoinChatRoom();
@@ -260,7 +275,37 @@ void ChatController::Store(ChatMessage message, bool canBroadcastNewMessageNumbe
 }
 
 void ChatController::MessageReceived(const realtime::DataObject& messageData, const std::string& message) {
-    Store(ChatMessages::FromGameServer(messageData, message, Profile().playerId), true);
+    ChatMessage received = ChatMessages::FromGameServer(messageData, message, Profile().playerId);
+    if (received.isOwn) {
+        for (auto* sent : {&_unechoedBeforeTheBreak, &_unechoed}) {
+            if (const auto echoed = std::ranges::find(*sent, received.text); echoed != sent->end()) {
+                sent->erase(echoed);
+                break;
+            }
+        }
+    }
+    Store(std::move(received), true);
+}
+
+// The game server echoes the sender's own message. One that went out as the connection broke is lost without a word,
+// unless the room's history, asked for when the connection is back, shows that it arrived and only its echo was lost.
+void ChatController::SendAgainWhatTheGameServerLacks(const realtime::DataArray& history) {
+    std::vector<std::string> arrived;
+    for (const realtime::Value& element : history) {
+        if (element.GetKind() != realtime::Kind::Object) continue;
+        const realtime::DataObject& message = element.AsObject();
+        if (message.Contains("playerId") && message.GetInt("playerId") == Profile().playerId &&
+            message.Get("message").GetKind() == realtime::Kind::String) {
+            arrived.push_back(message.GetString("message"));
+        }
+    }
+    for (const std::string& text : std::exchange(_unechoedBeforeTheBreak, {})) {
+        if (const auto found = std::ranges::find(arrived, text); found != arrived.end()) {
+            arrived.erase(found);
+        } else {
+            SendFallbackChatMessage(text);
+        }
+    }
 }
 
 void ChatController::UserJoinedToRoom(bool status) {
@@ -278,6 +323,8 @@ void ChatController::UserLeavedRoom(bool canReset) {
         pendingMessages.clear();
         // What the room may have lost is no longer wanted in the next.
         _unconfirmed.clear();
+        _unechoed.clear();
+        _unechoedBeforeTheBreak.clear();
         _messages.Reset();
     }
     if (IsSocketTransport() && dataSocketController) {
@@ -300,7 +347,10 @@ void ChatController::ExecuteCommand(const realtime::DataObject& reply) {
         reply.Get("command").GetKind() == realtime::Kind::String ? reply.GetString("command") : "";
     if (command == "getRecentChat") {
         const realtime::Value& list = reply.Get("messageList");
-        LoadMessages(list.GetKind() == realtime::Kind::Array ? list.AsArray() : realtime::DataArray{}, false);
+        const realtime::DataArray history =
+            list.GetKind() == realtime::Kind::Array ? list.AsArray() : realtime::DataArray{};
+        LoadMessages(history, false);
+        if (std::exchange(_checksTheGameServersHistory, false)) SendAgainWhatTheGameServerLacks(history);
     } else if (command == "report" && reply.Get("status").GetKind() == realtime::Kind::String &&
                reply.GetString("status") == "blocked") {
         PlayerProfileManager::playerProfile->blockTime = reply.GetDouble("blockTime");
@@ -358,14 +408,16 @@ bool ChatController::ConnectAndSendLastMessage(const std::string& roomID, const 
 
 bool ChatController::SendFallbackChatMessage(const std::string& message) {
     const auto network = NetworkManager::Instance();
-    if (!network || platform::IsBlank(message)) return false;
+    if (!network || !IsGameServerUp() || platform::IsBlank(message)) return false;
     if (_roomId.empty()) {
         network->SendChat(message);
+        _unechoed.push_back(message);
         return true;
     }
     const auto id = FallbackRoomId();
     if (!id) return false;
     network->SendChat(message, *id);
+    _unechoed.push_back(message);
     return true;
 }
 
@@ -418,7 +470,7 @@ bool ChatController::Send(const std::string& input) {
         } else {
             sent = SendSimpleChatMessage(_roomId, text);
         }
-    } else if (const auto network = NetworkManager::Instance()) {
+    } else if (const auto network = NetworkManager::Instance(); network && IsGameServerUp()) {
         if (_roomId.empty()) {
             network->SendChat(text);
             sent = true;
@@ -426,6 +478,7 @@ bool ChatController::Send(const std::string& input) {
             network->SendChat(text, *id);
             sent = true;
         }
+        if (sent) _unechoed.push_back(text);
     }
     if (!sent) return false;
     BaseSoundManager::PlaySimpleClickSound();
@@ -441,6 +494,30 @@ void ChatController::OnRealtimeEvent(const realtime::Event& event) {
     const bool isPublic = rooms.publicChatRoom.Get() == this;
     const bool isPrivate = rooms.privateChatRoom.Get() == this;
     if (!isPublic && !isPrivate) return;
+    // A new session has joined no room, and a join made while the connection was away was lost.
+    const bool isBack = event.type == ConnectionResume || event.type == Login;
+    // Only what was sent before the break is looked for: what goes after it may come after the history.
+    if (isBack) {
+        _unechoedBeforeTheBreak.insert(_unechoedBeforeTheBreak.end(), _unechoed.begin(), _unechoed.end());
+        _unechoed.clear();
+    }
+    if (isBack && IsSocketTransport() && dataSocketController && dataSocketController->HasNodeConnectFailed &&
+        (_joinsOverGameServerWhenBack || event.type == Login)) {
+        return OnConnectFailed();
+    }
+    if (isBack && !IsSocketTransport() && isInitialized && (!_isAlreadyJoined || event.type == Login)) {
+        return JoinOverGameServer();
+    }
+    const bool isOverGameServer =
+        !IsSocketTransport() || (dataSocketController && dataSocketController->HasNodeConnectFailed);
+    if (event.type == ConnectionResume && isOverGameServer && !_unechoedBeforeTheBreak.empty()) {
+        const std::optional<int> room = _roomId.empty() ? _publicRoomId : FallbackRoomId();
+        if (room) {
+            _checksTheGameServersHistory = true;
+            GetRecentChat(*room);
+        }
+        return;
+    }
     if (!event.room && event.type != RoomJoinError) return;
     switch (event.type) {
         case RoomJoin: {
@@ -449,8 +526,10 @@ void ChatController::OnRealtimeEvent(const realtime::Event& event) {
             const bool isOwnTable = isPrivate && IsFriendRoom(room) && IsActiveScene(SceneNames::FriendGame) &&
                                     Profile().level >= Statics->minLevelUsingPublicChat;
             if (!isOwnPublic && !isOwnTable) return;
+            if (isOwnPublic) _publicRoomId = room.id;
             UserJoinedToRoom(true);
-            return LoadMessages(RoomMessages(room), true);
+            LoadMessages(RoomMessages(room), true);
+            return SendAgainWhatTheGameServerLacks(RoomMessages(room));  // after a new login
         }
         case RoomJoinError:
             return UserJoinedToRoom(false);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "core/chat_settings.h"
@@ -88,6 +89,7 @@ private:
     void Awake() override;
     void OnDestroy() override;
 
+    static bool IsGameServerUp();
     bool IsSocketTransport() const;
     bool IsTableBox() const { return chatType == ChatType::FriendGameChat || chatType == ChatType::SpectatorChat; }
     bool Starts();
@@ -95,6 +97,8 @@ private:
     void OnSimpleDataSocketGetData(const platform::Json& notice);
     void OnSocketMessage(const platform::Json& notice);
     void OnConnectFailed();
+    void JoinOverGameServer();
+    void SendAgainWhatTheGameServerLacks(const realtime::DataArray& history);
     void FlushPending(bool overGameServer);
     void SendAgainWhatTheHistoryLacks(const platform::Json& history);
     std::optional<int> FallbackRoomId() const;
@@ -108,6 +112,11 @@ private:
     bool _isOpen = false;
     bool _isAlreadyJoined = false;
     bool _isWaitingForHistory = false;
+    bool _joinsOverGameServerWhenBack = false;
+    bool _checksTheGameServersHistory = false;
+    std::optional<int> _publicRoomId;  // the game server's room
+    // Sent over the game server, and not yet heard back; of those, the ones sent before the connection last broke.
+    std::deque<std::string> _unechoed, _unechoedBeforeTheBreak;
     std::string _roomId;
     std::deque<PendingChatMessage> pendingMessages;
     // Sent over the socket since the last history, which shows whether they arrived: a message sent as the link

@@ -123,6 +123,7 @@ void Chat::SendChat(const Request& request) {
     DataArray recent = room->variables.Contains("messages") ? room->variables.GetArray("messages") : DataArray{};
     Keep(recent, message, kHistory);
     const int roomId = room->id;
+    if (observer) observer(room == &PublicRoom() ? 0 : roomId, request.player, text, false);
     _server.GetRooms().SendPublicMessage(roomId, request.player, text, message);
     _server.GetRooms().SetVariables(roomId, {{"messages", std::move(recent)}});
 }
@@ -288,6 +289,10 @@ void Chat::SendChatMessage(Socket& socket, const Json& notice) {
     if (platform::IsBlank(text)) return;
     const Json message = SocketMessageOf(_server.GetAccounts().At(socket.player), text);
     Keep(_histories[room], message, kHistory);
+    if (observer) {
+        const Room* realtimeRoom = isPublic ? nullptr : _server.GetRooms().FindByVariable("chatRoomName", room);
+        observer(realtimeRoom ? realtimeRoom->id : 0, socket.player, text, true);
+    }
     const Json heard =
         Json::Object{{"type", "get_other_user_chat"}, {"room_name", room}, {"chat_message_object", message}};
     for (auto& other : _sockets) {

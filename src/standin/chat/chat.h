@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -35,6 +36,10 @@ public:
     // Closes every socket as a failing network would, and refuses new ones while `refused`.
     void CutSockets();
     void RefuseSockets(bool refused) { _isRefusing = refused; }
+
+    // Hears every message that a room takes, over either way, by the realtime room that it belongs to: 0 for the
+    // public room.
+    std::function<void(int room, PlayerId sender, const std::string& text, bool overSocket)> observer;
 
 private:
     struct Socket;

@@ -337,6 +337,36 @@ TEST_F(ChatOverGameServer, ThePublicRoomHearsBothAndAFetchedHistoryIsHeldOnce) {
     EXPECT_EQ(box->Messages().All().back().avatarCode, 0);
 }
 
+// A message that goes out as the connection breaks is lost without a word; when the connection is back, the room's
+// history tells whether it or only its echo was lost, and it is sent again only in the first case.
+TEST_F(ChatOverGameServer, AMessageLostInABreakIsSentAgainOnceWhenTheConnectionIsBack) {
+    SignIn();
+    Statics->ChatCoolDownTimer = 0s;
+    standin::Peer& nima = OtherPlayer();
+    nima.client.SendExtension("chatController", {{"command", "joinRoom"}});
+    nima.Await(EventType::RoomJoin);
+    OpenPublicBox();
+    Until([&] { return box->IsJoined() && !box->IsWaitingForHistory(); });
+    std::vector<std::string> taken;
+    Server().GetChat().observer = [&](int, standin::PlayerId, const std::string& text, bool) { taken.push_back(text); };
+    struct Case {
+        const char* text;
+        Seconds breaksAfter;  // with 0.2 s each way
+    };
+    for (const Case& test : {Case{"on its way", 0.05s}, Case{"its echo on its way", 0.3s}}) {
+        SCOPED_TRACE(test.text);
+        Network().SetDelay(0.2s, 0.2s);
+        ASSERT_TRUE(box->Send(test.text));
+        Pass(test.breaksAfter);
+        Network().Cut(1s);
+        Network().SetDelay(0s, 0s);
+        Pass(10s);
+        EXPECT_EQ(std::ranges::count(taken, test.text), 1);
+        EXPECT_EQ(std::ranges::count(Shown(), std::string("Sara: ") + test.text), 1);
+    }
+    Server().GetChat().observer = nullptr;
+}
+
 TEST_F(ChatOverGameServer, ALostConnectionInTheMenusLeavesTheRooms) {
     SignIn();
     OpenPublicBox();

@@ -3,6 +3,7 @@
 #include "core/scene_names.h"
 #include "net/network_manager.h"
 #include "screens/tour.h"
+#include "standin/offers.h"
 #include "standin/payments.h"
 
 namespace korvel {
@@ -84,6 +85,8 @@ TEST_F(Tour, Leagues) {
     Tap("whyLocked");
     Picture("mustPlayMoreDialog");
     Tap("mustPlayMoreDialog/ok");
+    // Without an offer of the server's to stand in for it, the short purse meets the plain dialog.
+    Server().GetSpecialOffers().Data().Remove("onDemand");
     Tap("league2");
     Picture("notEnoughDialog");
 

@@ -1,4 +1,5 @@
-// One whole match under seeded faults. tools/soak names the seed in SOAK_SEED; the test suite plays a few of its own.
+// One whole match under seeded faults. tools/soak names the seed in SOAK_SEED, which also chooses the scenario; the
+// test suite plays a few of its own.
 #include <cstdlib>
 
 #include <fmt/core.h>
@@ -9,6 +10,7 @@
 #include "core/shell/custom_scene_manager.h"
 #include "core/statics.h"
 #include "net/connection/realtime_connection.h"
+#include "soak/company.h"
 #include "soak/referee.h"
 #include "soak/visitor.h"
 #include "standin/match/matches.h"
@@ -20,10 +22,9 @@ namespace {
 
 constexpr Seconds kReactionTime = 0.3s;
 
+// Each of these once failed, by a fault of the client or of the soak itself.
 std::vector<int> Seeds() {
-    if (const char* seed = std::getenv("SOAK_SEED")) return {std::stoi(seed)};
-    // Each of these once failed, by a fault of the client or of the soak itself.
-    return {28, 42, 182, 315, 656, 950, 951, 986, 441630, 498731, 910021};
+    return SeedsOf(Scenario::Match, {28, 42, 182, 315, 656, 950, 951, 986, 441630, 498731, 910021});
 }
 
 class Soak : public testing::TestWithParam<int>, protected Game {
@@ -117,6 +118,7 @@ TEST_P(Soak, TheMatchEndsAsTheServerSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Soak, testing::ValuesIn(Seeds()), testing::PrintToStringParamName());
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Soak);
 
 }  // namespace
 }  // namespace korvel::soak

@@ -1,0 +1,227 @@
+// Chat on the friend-table screen, in the public room and at the table that the player hosts, with another player on
+// the other side: over the chat socket, or over the game server, as the seed says. The socket is cut and refused
+// beside the faults of each player's network, and the player quits and comes back. Once the faults are over, each of
+// the player's messages has reached its room once, and each box that the screen shows holds no message twice, in the
+// server's order. The socket and the game server keep histories of their own, so a box that has changed its way
+// shows only what the way it took last has kept.
+#include <fmt/core.h>
+
+#include "core/scene_names.h"
+#include "core/shell/custom_scene_manager.h"
+#include "core/statics.h"
+#include "soak/company.h"
+#include "social/chat/chat_controller.h"
+#include "social/friend_tables/friend_game.h"
+#include "social/friend_tables/friend_game_chat.h"
+#include "standin/chat/chat.h"
+#include "standin/peer.h"
+#include "support/chat_peer.h"
+
+namespace korvel::soak {
+namespace {
+
+// Fewer than the history that a room keeps, so that a box that loads it again shows them all.
+constexpr int kMessages = 40;
+constexpr int kLooksPerMessage = 25;
+
+// A text that no filter changes, unique in the run.
+std::string Saying(std::string_view who, int number) {
+    std::string letters;
+    for (int n = number;; n /= 26) {
+        letters += static_cast<char>('a' + n % 26);
+        if (n < 26) break;
+    }
+    return fmt::format("{} says {}", who, letters);
+}
+
+class Chat : public Company {
+protected:
+    Chat()
+        : Company(
+              [](standin::Account& account) {
+                  account.level = 5;
+                  account.name = "Sara";
+                  account.coin = 20'000;
+                  account.endOfSubscription = 2'000'000'000;
+              },
+              GetParam() / static_cast<int>(Scenario::Count) % 2 == 0) {
+        Server().GetChat().observer = [this](int room, standin::PlayerId, const std::string& text, bool overSocket) {
+            _truth[room].push_back(text);
+            _byWay[{overSocket, room}].push_back(text);
+        };
+        _nima.Connected().SignUpAndPlay("the other phone");
+        Server().GetAccounts().At(_nima.id).name = "Nima";
+        if (Options().chatOverSocket) {
+            _nimaChat.emplace(_chatLane, Server().ChatPort(), _nima.id, "Nima");
+            _nimaChat->Connect();
+        }
+        AddLane(_nimaLane, "the other player");
+        AddLane(_chatLane, "the other player's chat");
+        pumps.push_back([this] {
+            _nima.client.ProcessEvents();
+            if (_nimaChat) _nimaChat->Pump();
+        });
+        ClientWeather().Add({"socket-cut", 0s, 0s, [this](Seconds) { Server().GetChat().CutSockets(); }});
+        ClientWeather().Add({"socket-refused", 5s, 90s, [this](Seconds time) {
+                                 Server().GetChat().RefuseSockets(true);
+                                 _refusal = Server().After(time, [this] { Server().GetChat().RefuseSockets(false); });
+                             }});
+        fmt::print(stderr, "[0.00] chat over the {}\n", Options().chatOverSocket ? "socket" : "game server");
+    }
+
+    ~Chat() override { Server().GetChat().observer = nullptr; }
+
+    bool Move() {
+        const std::string scene = Scenes().ActiveName();
+        if (CustomSceneManager::IsShowingMainDialog()) return true;
+        if (ClientWeather().IsOver()) return false;
+        if (scene == SceneNames::MainMenu) {
+            CustomSceneManager::GetDialogStackCount() > 0 ? PressBack() : void(TryTap("friendTables"));
+        } else if (scene == SceneNames::FriendGame) {
+            AtTables();
+        } else if (scene != SceneNames::Loading) {
+            PressBack();
+        }
+        return true;
+    }
+
+    void ExpectEachMessageOnceInItsRoom() {
+        for (const auto& [room, text] : _sent) {
+            EXPECT_EQ(std::ranges::count(_truth[room], text), 1) << text << " in room " << room;
+        }
+    }
+
+    // No message twice, and in the server's order.
+    void ExpectBoxesInTheServersOrder() {
+        RunUntil([this] { return Scenes().ActiveName() == SceneNames::FriendGame || TryTap("friendTables"); }, 60s);
+        WaitForScene(SceneNames::FriendGame);
+        FriendGameChat& chat = FriendGame::Instance()->Chat();
+        RunUntil([&] { return chat.PublicBox().IsJoined() && !chat.PublicBox().IsWaitingForHistory(); }, 60s);
+        RunFor(3s);
+        ExpectInOrder(TextsOf(chat.PublicBox()), 0, "the public room");
+        if (Statics->FriendRoom && chat.TableBox().IsJoined()) {
+            RunUntil([&] { return !chat.TableBox().IsWaitingForHistory(); }, 60s);
+            ExpectInOrder(TextsOf(chat.TableBox()), Statics->FriendRoom->id, "the table's room");
+        }
+        fmt::print(stderr,
+                   "[{:.2f}] {} messages said, {} in the public room; the player's public box holds {}, and {} wait\n",
+                   Time::Real().count(), _said, _truth[0].size(), chat.PublicBox().Messages().All().size(),
+                   chat.PublicBox().PendingCount() + chat.TableBox().PendingCount());
+    }
+
+private:
+    // Each way's messages in its own order: the socket and the game server keep a room each.
+    void ExpectInOrder(const std::vector<std::string>& shown, int room, const char* name) {
+        for (const bool overSocket : {false, true}) {
+            const std::vector<std::string>& truth = _byWay[{overSocket, room}];
+            auto next = truth.begin();
+            for (const std::string& text : shown) {
+                if (std::ranges::find(truth, text) == truth.end()) continue;
+                next = std::find(next, truth.end(), text);
+                if (next == truth.end()) {
+                    ADD_FAILURE() << name << ": \"" << text << "\" is shown twice or out of order\n"
+                                  << testing::PrintToString(shown) << "\nthe server took\n"
+                                  << testing::PrintToString(truth);
+                    return;
+                }
+                ++next;
+            }
+        }
+        for (const std::string& text : shown) {
+            if (std::ranges::find(_truth[room], text) == _truth[room].end()) {
+                ADD_FAILURE() << name << ": \"" << text << "\" is shown, and the server never took it";
+            }
+        }
+    }
+
+    static std::vector<std::string> TextsOf(const ChatController& box) {
+        std::vector<std::string> texts;
+        for (const ChatMessage& message : box.Messages().All()) texts.push_back(message.text);
+        return texts;
+    }
+
+    void AtTables() {
+        if (CustomSceneManager::GetDialogStackCount() > 0 && !IsShown("chatPanel")) {
+            if (TryTap("alreadyJoinDialog/stay") || TryTap("alarmDialog/ok")) return;
+        }
+        if (!Statics->FriendRoom) {
+            IsShown("createPanel") ? Reach("create") : TryTap("createTab");
+            return;
+        }
+        const int table = Statics->FriendRoom->id;
+        if (_nimaAt != table && _nima.client.IsConnected()) {
+            _nima.client.SendExtension("friendMatch", {{"command", "joinRoom"}, {"roomId", NumberOf(table)}});
+            _nimaAt = table;
+        }
+        // Fewer messages than a room's history keeps, spread over the faults.
+        if (_said >= kMessages || !dice.OneIn(kLooksPerMessage)) return;
+        if (dice.OneIn(3)) return Answer(table);
+        if (!IsShown("chatPanel")) return void(TryTap("openChat"));
+        const bool atTable = dice.OneIn(2);
+        const std::string box = atTable ? "privateChat" : "publicChat";
+        TryTap(atTable ? "privateChatButton" : "publicChatButton");
+        if (!CanTouch(box + "/input") || !CanTouch(box + "/send")) return;
+        const std::string text = Saying("sara", ++_said);
+        Type(box + "/input", text);
+        Tap(box + "/send");
+        // Taken, the input is emptied; held back by the cool-down, it keeps the text.
+        if (TextOf(box + "/input").empty()) _sent.emplace_back(atTable ? table : 0, text);
+    }
+
+    // The number by which the table is found, which the other player joins by.
+    int NumberOf(int roomId) {
+        const standin::Room* room = Server().GetRooms().Find(roomId);
+        return room ? room->variables.GetInt("room_id") : 0;
+    }
+
+    // The other player, in the public room or at the table.
+    void Answer(int table) {
+        const bool atTable = dice.OneIn(2);
+        const std::string text = Saying("nima", ++_said);
+        if (_nimaChat) {
+            const standin::Room* room = Server().GetRooms().Find(table);
+            if (!atTable) return _nimaChat->Say(ChatPeer::kPublic, text);
+            if (!room || !room->variables.Contains("chatRoomName")) return;
+            const std::string name = room->variables.GetString("chatRoomName");
+            if (_nimaRooms.insert(name).second) _nimaChat->Join(name);
+            return _nimaChat->Say(name, text);
+        }
+        realtime::DataObject request{{"command", "sendChat"}, {"message", text}};
+        if (atTable) request.Put("roomId", table);
+        if (!atTable && !_nimaInPublic) {
+            _nima.client.SendExtension("chatController", {{"command", "joinRoom"}});
+            _nimaInPublic = true;
+        }
+        _nima.client.SendExtension("chatController", std::move(request));
+    }
+
+    platform::MemoryNetwork _nimaLane = Network().Lane(), _chatLane = Network().Lane();
+    standin::Peer _nima{_nimaLane, Server().Port(), [this] {
+                            Step();
+                            _nima.client.ProcessEvents();
+                        }};
+    std::optional<ChatPeer> _nimaChat;
+    std::set<std::string> _nimaRooms;
+    bool _nimaInPublic = false;
+    int _nimaAt = 0, _said = 0;
+    std::map<int, std::vector<std::string>> _truth;
+    std::map<std::pair<bool, int>, std::vector<std::string>> _byWay;  // by the way, socket or not, and the room
+    std::vector<std::pair<int, std::string>> _sent;                   // the player's, by room
+    standin::Timer _refusal;
+};
+
+TEST_P(Chat, EachBoxHoldsEveryMessageOnceInOrder) {
+    Live([this] { return Move(); });
+    if (HasFailure()) return;
+    Calm();
+    ExpectBoxesInTheServersOrder();
+    ExpectEachMessageOnceInItsRoom();
+    ExpectWalletAsTheAccount();
+}
+
+INSTANTIATE_TEST_SUITE_P(, Chat, testing::ValuesIn(SeedsOf(Scenario::Chat, {7, 11})),
+                         testing::PrintToStringParamName());
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Chat);
+
+}  // namespace
+}  // namespace korvel::soak
