@@ -7,77 +7,42 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace korvel::platform {
 namespace {
 
-// The pack is mapped here rather than by Qt, so that the pages handed back can be kept within it.
 class MountedPack {
 public:
-    explicit MountedPack(const std::string& file) {
-        if (const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC); descriptor >= 0) {
-            struct stat status{};
-            if (fstat(descriptor, &status) == 0 && status.st_size > 0) {
-                _size = static_cast<std::size_t>(status.st_size);
-                void* mapped = mmap(nullptr, _size, PROT_READ, MAP_PRIVATE, descriptor, 0);
-                if (mapped != MAP_FAILED) _data = static_cast<const uchar*>(mapped);
-            }
-            close(descriptor);
-        }
-        if (!_data || !QResource::registerResource(_data)) {
-            if (_data) munmap(const_cast<uchar*>(_data), _size);
-            throw std::runtime_error(fmt::format("cannot read {}", file));
-        }
+    explicit MountedPack(const std::string& file) : _file(QString::fromStdString(file)) {
+        if (!QResource::registerResource(_file)) throw std::runtime_error(fmt::format("cannot read {}", file));
     }
-    ~MountedPack() {
-        QResource::unregisterResource(_data);
-        munmap(const_cast<uchar*>(_data), _size);
-    }
-    MountedPack(const MountedPack&) = delete;
-    MountedPack& operator=(const MountedPack&) = delete;
-
-    // Each sound and picture that was ever read would stay resident beside the copy that the game keeps of it. Its
-    // pages are handed back once copied, and with them those that the kernel mapped around each page read (64 KiB
-    // by default), which for the many small drawings are most of what a read brings in. Only this process's view of
-    // them goes: the pages stay in the system's cache, and are mapped again if read; the mapping is read-only, so
-    // nothing of ours is lost.
-    void HandBack(const uchar* data, qint64 size) const {
-        constexpr std::uintptr_t kAround = 64 * 1024;
-        const auto first = reinterpret_cast<std::uintptr_t>(_data);
-        const auto last = first + _size;
-        const auto from = reinterpret_cast<std::uintptr_t>(data);
-        const auto to = from + static_cast<std::uintptr_t>(size);
-        if (from < first || to > last) return;
-        static const auto kPage = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-        const auto start = std::max(from & ~(kAround - 1), first);
-        const auto end = std::min((to + kAround - 1) & ~(kAround - 1), (last + kPage - 1) & ~(kPage - 1));
-        if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
-    }
+    ~MountedPack() { QResource::unregisterResource(_file); }
 
 private:
-    const uchar* _data = nullptr;
-    std::size_t _size = 0;
+    QString _file;
 };
-
-const MountedPack& Pack() {
-    static const MountedPack pack(std::filesystem::read_symlink("/proc/self/exe").replace_filename("korvel.rcc"));
-    return pack;
-}
 
 QString ResourcePath(std::string_view path) {
     MountAssets();
     return ":/" + QString::fromUtf8(path);
 }
 
+// The pack is mapped, so each sound and picture that was ever read would stay resident beside the copy that the game
+// keeps of it. The pages are handed back once copied: the kernel keeps their contents, and reads them again if asked.
+void HandBack(const uchar* data, qint64 size) {
+    static const auto kPage = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = (reinterpret_cast<std::uintptr_t>(data) + kPage - 1) & ~(kPage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + static_cast<std::uintptr_t>(size)) & ~(kPage - 1);
+    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_PAGEOUT);
+}
+
 }  // namespace
 
 void MountAssets() {
-    Pack();
+    static const MountedPack pack(std::filesystem::read_symlink("/proc/self/exe").replace_filename("korvel.rcc"));
 }
 
 bool AssetExists(std::string_view path) {
@@ -88,7 +53,7 @@ std::string ReadAsset(std::string_view path) {
     if (const QResource resource(ResourcePath(path));
         resource.isValid() && resource.data() && resource.compressionAlgorithm() == QResource::NoCompression) {
         std::string bytes(reinterpret_cast<const char*>(resource.data()), static_cast<std::size_t>(resource.size()));
-        Pack().HandBack(resource.data(), resource.size());
+        HandBack(resource.data(), resource.size());
         return bytes;
     }
     QFile file(ResourcePath(path));
