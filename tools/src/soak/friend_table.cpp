@@ -3,6 +3,7 @@
 // watches. Each player is on a lane of their own under its faults. Once the faults are over, the player's friends and
 // the table list are the server's, the player has reached the end of the match with the totals the server gave, and
 // nothing is left over the menu.
+#include <map>
 #include <set>
 
 #include <fmt/core.h>
@@ -11,9 +12,9 @@
 #include "core/shell/custom_scene_manager.h"
 #include "core/statics.h"
 #include "engine/virtual_list.h"
+#include "soak/company.h"
 #include "social/buddies/buddy_list_api.h"
 #include "social/friend_tables/friend_game.h"
-#include "soak/company.h"
 #include "standin/match/matches.h"
 #include "standin/peer.h"
 #include "support/table_checks.h"
@@ -44,6 +45,8 @@ protected:
         pumps.push_back([this] {
             _nima.client.ProcessEvents();
             _ava.client.ProcessEvents();
+            ComeBack(_nima);
+            ComeBack(_ava);
             HearNima();
             _ava.events.clear();
         });
@@ -63,7 +66,7 @@ protected:
             // Out of the match midway: the server plays the seat, and the player waits for it to end.
             const auto table = Server().GetMatches().TableOf(Id());
             if (!table || table->phase == standin::Phase::Over) return false;
-            if (table) _truth = table;
+            _truth = table;
             if (scene != SceneNames::MainMenu || CustomSceneManager::GetDialogStackCount() > 0) PressBack();
             return true;
         }
@@ -99,9 +102,9 @@ protected:
         OpenFriendTables();
         const auto& listed = FriendGame::Instance()->TableList().Items();
         std::set<int> ids;
-        for (const auto& row : listed) EXPECT_TRUE(ids.insert(row.TableID).second) << "table " << row.TableID << " twice";
-        EXPECT_EQ(BuddyListAPI::Instance()->GetListItemCount(BuddyListType::MyBuddies),
-                  std::ssize(Account().buddies));
+        for (const auto& row : listed)
+            EXPECT_TRUE(ids.insert(row.TableID).second) << "table " << row.TableID << " twice";
+        EXPECT_EQ(BuddyListAPI::Instance()->GetListItemCount(BuddyListType::MyBuddies), std::ssize(Account().buddies));
     }
 
 private:
@@ -181,6 +184,16 @@ private:
         if (Server().GetMatches().TableAt(truth->roomId)) _watched |= _watchedRoom == truth->roomId;
     }
 
+    // A phone whose session the server has dropped connects and logs in again.
+    void ComeBack(standin::Peer& peer) {
+        for (const realtime::Event& event : peer.events) {
+            if (event.type == EventType::Connection && event.success) peer.LogIn(peer.account);
+        }
+        if (Server().IsOnline(peer.id) || Network().Now() < _comeBackAt[peer.id]) return;
+        _comeBackAt[peer.id] = Network().Now() + 10s;
+        if (!peer.client.IsConnected()) peer.client.Connect({.host = "127.0.0.1", .port = Server().Port()});
+    }
+
     // The friend answers each invitation by chance, and joins the table of one that they accept.
     void HearNima() {
         for (auto event = _nima.events.begin(); event != _nima.events.end(); event = _nima.events.erase(event)) {
@@ -188,9 +201,9 @@ private:
             if (event->params.GetString("cmd") != "InviteFriendToFriendGame") continue;
             const DataObject table = event->params.GetObject("friend_match_dto");
             const bool accepts = dice.OneIn(2);
-            _nima.client.SendExtension("BuddyServerRequest",
-                                       {{"cmd", accepts ? "AcceptFriendGameInvite" : "DeclineFriendGameInvite"},
-                                        {"managerId", Id()}});
+            _nima.client.SendExtension(
+                "BuddyServerRequest",
+                {{"cmd", accepts ? "AcceptFriendGameInvite" : "DeclineFriendGameInvite"}, {"managerId", Id()}});
             if (!accepts) continue;
             _nima.client.SendExtension("friendMatch", {{"command", "joinRoom"},
                                                        {"roomId", table.GetInt("room_id")},
@@ -231,19 +244,20 @@ private:
     bool _watched = false;
     std::string _stage;
     Seconds _askAgainAt{};
+    std::map<standin::PlayerId, Seconds> _comeBackAt;
 };
 
 TEST_P(FriendTable, TheMatchAmongFriendsEndsAsTheServerSays) {
     Live([this] { return Move(); });
     if (HasFailure()) return;
     ExpectTheEndAsTheServerSays();
-    ExpectWalletAsTheAccount();
     Settle();
     ExpectNothingLeftOver();
+    ExpectWalletAsTheAccount();
     ExpectFriendsAsTheServer();
 }
 
-INSTANTIATE_TEST_SUITE_P(, FriendTable, testing::ValuesIn(SeedsOf(Scenario::FriendTable, {4, 9})),
+INSTANTIATE_TEST_SUITE_P(, FriendTable, testing::ValuesIn(SeedsOf(Scenario::FriendTable, {9, 19})),
                          testing::PrintToStringParamName());
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FriendTable);
 
