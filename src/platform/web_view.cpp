@@ -1,6 +1,7 @@
 #include "platform/web_view.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
 #include <QQmlComponent>
@@ -8,7 +9,6 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <unistd.h>
 
 #include "platform/log.h"
@@ -16,7 +16,8 @@
 namespace korvel::platform {
 namespace {
 
-// The page's side of the bridge: Qt's own channel client, and a queue for what the page posts before it opens.
+// The page's side of the bridge: Qt's own channel client, and a queue for what the page posts before it opens. Qt
+// WebChannel's resources exist once the view's imports have loaded its library.
 QString BootScript() {
     QFile channel(":/qtwebchannel/qwebchannel.js");
     if (!channel.open(QIODevice::ReadOnly)) throw std::runtime_error("Qt's qwebchannel.js is missing");
@@ -174,7 +175,11 @@ void PrepareWebViews() {
     // The window draws in software, and can show only the frames that the engine draws so too.
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     if (!flags.contains("--disable-gpu")) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags + " --disable-gpu");
-    QtWebEngineQuick::initialize();
+    // Qt WebEngine is not linked: its libraries come with the first view, through the imports of its QML, so that a
+    // player who never opens a page never maps, relocates or initialises them. Brought up after the application, the
+    // engine needs only the contexts that the application shares when it is told so before it starts; its own
+    // initialize() would do the same and also ask for OpenGL, which the window's software drawing sets aside anyway.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 std::unique_ptr<WebViews> DesktopWebViews() {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +9,7 @@
 #include "core/scene_names.h"
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
+#include "engine/time.h"
 #include "standin/match/matches.h"
 #include "support/deals.h"
 #include "support/journeys.h"
@@ -182,6 +185,23 @@ TEST_F(RewardedVideo, ACountdownToAnyTimeShowsAnHourOfTheDay) {
         game.Server().Send(OwnAccount().id, "UpdateDailyReward", {{"dailyRewardTime", next}});
         game.RunFor(2s);
         EXPECT_THAT(game.TextOf("dailyReward"), testing::Not(testing::HasSubstr("-"))) << next;
+    }
+    // A claim's countdown starts a whole day away, whose first second reads as a full day, never as nothing left.
+    // The client's clock is the login's server time and the whole seconds since, so the times are set by it.
+    // Each is sent early in a second of that clock, which then does not move on before the reply is heard.
+    const auto elapsed = [] { return (Time::Real() - Statics->StartTime).count(); };
+    const auto clientNow = [&] {
+        return static_cast<double>(Statics->ServerTimeMilliSec + 1000 * static_cast<std::int64_t>(elapsed())) / 1000;
+    };
+    const struct {
+        double ahead;
+        const char* shown;
+    } cases[] = {{86400.5, "24:00:00"}, {86399.5, "23:59:59"}, {90061.5, "01:01:01"}, {0.5, "00:00:00"}};
+    for (const auto& test : cases) {
+        game.RunUntil([&] { return std::fmod(elapsed(), 1.0) < 0.3; });
+        game.Server().Send(OwnAccount().id, "UpdateDailyReward", {{"dailyRewardTime", clientNow() + test.ahead}});
+        game.RunFor(0.1s);
+        EXPECT_EQ(game.TextOf("dailyReward"), test.shown) << test.ahead;
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <QProcess>
 #include <csignal>
+#include <set>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <linux/capability.h>
 #include <sys/prctl.h>
@@ -100,6 +102,23 @@ TEST_F(Program, ASecondCopyOnTheSameFolderSaysSoInOneLineAndEnds) {
     WaitUntilRunning(*third, Folder());
     third->terminate();
     EXPECT_TRUE(third->waitForFinished(kPatience));
+}
+
+// The web engine is a large part of the program's memory, and is needed only for the pages that a player may open.
+TEST_F(Program, TheWebEngineIsNotLoadedBeforeAPageOpens) {
+    const auto program = Start(Folder());
+    WaitUntilRunning(*program, Folder());
+    std::set<std::string> libraries;
+    for (const QByteArray& line :
+         QByteArray::fromStdString(platform::ReadFile(fmt::format("/proc/{}/maps", program->processId())))
+             .split('\n')) {
+        if (line.contains("/libQt6")) libraries.insert(line.mid(line.lastIndexOf('/') + 1).toStdString());
+    }
+    program->terminate();
+    ASSERT_TRUE(program->waitForFinished(kPatience));
+    EXPECT_THAT(libraries, testing::Contains(testing::StartsWith("libQt6Quick.so")));
+    EXPECT_THAT(libraries, testing::Not(testing::Contains(testing::StartsWith("libQt6WebEngine"))));
+    EXPECT_THAT(libraries, testing::Not(testing::Contains(testing::StartsWith("libQt6WebChannel"))));
 }
 
 // As a returning player's: the files are there, and every write fails, in the folder itself or in one inside it.

@@ -105,8 +105,16 @@ TEST_F(ShopScreen, TicketsBoughtOnTheirTabShowTheTicketsGained) {
     game.WaitFor("successDialog");
     EXPECT_EQ(game.TextOf("successDialog/message"),
               GetLocalizedString("shop_success_payment_ticket_dialog_description", LocalizeTableName::shop, {5}));
+    EXPECT_EQ(game.Find("successDialog/emblem")->Get<std::string>("source"), "shop/tickets0") << "the pack's picture";
     EXPECT_EQ(OwnAccount().ticket, before + 5);
     EXPECT_EQ(Profile().ticket, OwnAccount().ticket);
+    // The dialog is the coin tab's as well, which shows coins again.
+    game.Tap("successDialog/collect");
+    game.WaitUntilGone("successDialog");
+    game.Tap("coinTab");
+    game.Tap("coins_1000");
+    game.WaitFor("successDialog");
+    EXPECT_EQ(game.Find("successDialog/emblem")->Get<std::string>("source"), "menu/coins");
 }
 
 TEST_F(ShopScreen, TheTopBarsBackButtonLeavesTheShop) {

@@ -106,6 +106,17 @@ bool Covers(const Node& over, const Node& under) {
     return covers;
 }
 
+bool DrawnAbove(const Node& over, const Node& under) {
+    for (const QQuickItem* top = &over.Item(); top->parentItem(); top = top->parentItem()) {
+        const QQuickItem* bottom = &under.Item();
+        while (bottom && bottom->parentItem() != top->parentItem()) bottom = bottom->parentItem();
+        if (!bottom) continue;
+        const QList<QQuickItem*> children = top->parentItem()->childItems();
+        return children.indexOf(top) > children.indexOf(bottom);
+    }
+    return false;
+}
+
 bool TextsLieAcross(const Node& holder, const Node& area) {
     const QRectF room = InWindow(area.Item());
     bool inside = true;

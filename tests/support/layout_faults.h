@@ -16,6 +16,10 @@ class Node;
 // is not drawn; `over` itself counts only if it is not a mere frame as large as its parent (such as a dialog's).
 bool Covers(const Node& over, const Node& under);
 
+// Whether `over` is drawn above `under`: it, or what holds it, comes later among the children of the item that holds
+// both. `under` must lie outside `over`.
+bool DrawnAbove(const Node& over, const Node& under);
+
 // Whether the letters of every text that shows in `holder` lie between the left and right edges of `area`.
 bool TextsLieAcross(const Node& holder, const Node& area);
 

@@ -26,7 +26,7 @@ QtObject {
     readonly property color well: "#99061226"
     readonly property color line: "#33A9C8FF"
     readonly property color scrim: "#B8040A16"
-    readonly property color curtain: "#F2000000"  // behind a video, which takes the whole screen
+    readonly property color curtain: "#000000"  // behind a video, which takes the whole screen and hides it all
     readonly property color white: "#FFFFFF"
     readonly property color hollow: "#30000000"  // where a card will lie
     readonly property color goldEdge: "#66E9B949"

@@ -24,11 +24,13 @@ double ServerNowSeconds() {
     return static_cast<double>(Statics->ServerTimeMilliSec + 1000 * elapsed) / 1000;
 }
 
-// Hours of the day, minutes and seconds; whole days are not shown.
+// Hours of the day, minutes and seconds; whole days are not shown. A whole day still to wait shows as 24:00:00: the
+// first second after a claim is just that, and it must not read as a gift due.
 std::string FormatRemaining(double remaining) {
     // A time beyond what a number of seconds holds still shows as some hour of the day.
     const double withinDay = std::isfinite(remaining) ? std::fmod(remaining, 86400.0) : 0;
-    const auto seconds = static_cast<std::int64_t>(withinDay);
+    auto seconds = static_cast<std::int64_t>(withinDay);
+    if (seconds == 0 && remaining >= 86400) seconds = 86400;
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 

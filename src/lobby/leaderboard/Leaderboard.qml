@@ -24,7 +24,8 @@ Screen {
     TopMenu { id: bar; hasBack: true }
     Heading {
         id: heading
-        anchors { top: bar.bottom; topMargin: 24; horizontalCenter: parent.horizontalCenter }
+        objectName: "heading"
+        anchors { top: bar.bottom; topMargin: 24 + bar.reach; horizontalCenter: parent.horizontalCenter }
         height: 88
         size: Theme.fontHeadline
         text: qsTrId("leaderboard/title")

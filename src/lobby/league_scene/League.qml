@@ -13,7 +13,8 @@ Screen {
 
     Heading {
         id: heading
-        anchors { top: bar.bottom; topMargin: 48 + scene.drop; horizontalCenter: parent.horizontalCenter }
+        objectName: "heading"
+        anchors { top: bar.bottom; topMargin: 48 + scene.drop + bar.reach; horizontalCenter: parent.horizontalCenter }
         height: 96
         size: Theme.fontHeadline
         text: qsTrId("league/title")

@@ -7,6 +7,8 @@ Bar {
     id: bar
 
     property bool hasBack: false
+    // How far the booster's pill hangs below the trim: a scene's first row keeps this much more room above it.
+    readonly property real reach: booster.visible ? Math.max(0, column.y + booster.y + booster.height - height) : 0
 
     objectName: "topMenu"
 
@@ -35,6 +37,7 @@ Bar {
         }
     }
     Item {
+        id: column
         anchors { left: avatar.right; leftMargin: 16; verticalCenter: parent.verticalCenter }
         width: Math.min(340, bar.width - wallet.width - avatar.width - avatar.anchors.leftMargin - 84)
         height: 128
@@ -64,6 +67,7 @@ Bar {
         // How long the experience booster still runs, hanging below the bar. It hides itself when none runs, and must
         // be shown to start.
         Pill {
+            id: booster
             objectName: "xpBooster"
             anchors { left: level.right; top: parent.bottom; topMargin: 16 }
             // The words are Persian in both languages, and measure wider than the English font says.

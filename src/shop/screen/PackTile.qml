@@ -16,9 +16,9 @@ Tappable {
         height: 60
         size: Theme.fontSmall
     }
-    Picture { objectName: "image"; anchors { top: parent.top; topMargin: 78; horizontalCenter: parent.horizontalCenter } width: 150; height: 150; source: "menu/coins" }
+    Picture { objectName: "image"; anchors { top: parent.top; topMargin: 78; horizontalCenter: parent.horizontalCenter } width: 130; height: 130; source: "menu/coins" }
     Row {
-        anchors { top: parent.top; topMargin: 236; horizontalCenter: parent.horizontalCenter }
+        anchors { top: parent.top; topMargin: 212; horizontalCenter: parent.horizontalCenter }
         height: 60
         spacing: 10
 
@@ -27,7 +27,7 @@ Tappable {
     }
     Label {
         objectName: "duration"
-        anchors { top: parent.top; topMargin: 236; horizontalCenter: parent.horizontalCenter }
+        anchors { top: parent.top; topMargin: 212; horizontalCenter: parent.horizontalCenter }
         height: 60
         color: Theme.goldLight
         visible: false
@@ -48,10 +48,11 @@ Tappable {
         kind: "red"
         visible: false
     }
+    // Between what the pack holds and its price: beside the picture, a long "VIP days" would run over it.
     Pill {
         objectName: "vipPanel"
-        anchors { top: parent.top; left: parent.left; topMargin: 70; leftMargin: 10 }
-        height: 56
+        anchors { top: parent.top; topMargin: 272; horizontalCenter: parent.horizontalCenter }
+        height: 52
         padding: 8
         size: Theme.fontTiny
         icon: "items/vip"

@@ -20,10 +20,10 @@ Screen {
     }
     component Packs: Grid { columns: 2; spacing: 24 }
 
-    TopMenu { id: bar; hasBack: true }
     Tabs {
         id: tabs
-        anchors { top: bar.bottom; topMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
+        objectName: "tabs"
+        anchors { top: bar.bottom; topMargin: Theme.gap + bar.reach; horizontalCenter: parent.horizontalCenter }
 
         Tab { id: coinTab; objectName: "coinTab"; text: qsTrId("shop/coins"); checked: true }
         Tab { id: ticketTab; objectName: "ticketTab"; text: qsTrId("shop/tickets") }
@@ -60,6 +60,8 @@ Screen {
 
         Grid { objectName: "cardPacks"; columns: 3; spacing: 32 }
     }
+    // Over the pages, so what the wallet spends falls across the tabs in sight.
+    TopMenu { id: bar; hasBack: true }
 
     RewardDialog { objectName: "successDialog"; title: qsTrId("main_menu/purchase_success_title") }
     Dialog {

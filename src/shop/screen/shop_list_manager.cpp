@@ -279,6 +279,7 @@ void ShopListManager::UpdatePlayerCoin(const realtime::DataObject& reply) {
     ReportPurchase("Coin Pack", productId, cost);
     txtSuccessPayment.SetLocalized(LocalizeTableName::shop, "shop_success_payment_dialog_description",
                                    {gain, WholeDays(vipTime)});
+    imgSuccessPayment.SetSprite(Sprite("menu/coins"));
     OpenShopDialog(SuccessPaymentDialog);
 }
 

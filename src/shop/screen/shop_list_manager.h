@@ -56,6 +56,7 @@ private:
     Ref<Node> SuccessPaymentDialog = Find("successDialog"), FailPurchaseDialog = Find("failDialog"),
               FreeCoinPanel = Find("freeCoinPanel");
     Text txtSuccessPayment = Find("successDialog/message");
+    Image imgSuccessPayment = Find("successDialog/emblem");
     Ref<IInAppPurchaseSystem> _iapSystem;
 
     std::vector<Button> shopItems;

@@ -19,6 +19,12 @@ PlayerProfile& Profile() {
     return *PlayerProfileManager::playerProfile;
 }
 
+// A pack's picture, on its tile and on the success dialog; an index with no art still shows tickets, never coins.
+Sprite TicketPicture(const TicketShopItem& pack) {
+    const Sprite own("shop/tickets" + std::to_string(pack.iconIndex));
+    return own.Exists() ? own : Sprite("shop/tickets0");
+}
+
 }  // namespace
 
 void ShopTicketListManager::OnEnable() {
@@ -70,10 +76,7 @@ void ShopTicketListManager::SetShopItems() {
                                   const_cast<TicketShopItem&>(pack).priceData = UnitPrice(&*_iapSystem, region, pack);
                                   Text(tile->Find("amount")).SetText(std::to_string(pack.ticket));
                                   Image(tile->Find("coinIcon")).SetSprite(Sprite("items/ticket"));
-                                  if (const Sprite icon("shop/tickets" + std::to_string(pack.iconIndex));
-                                      icon.Exists()) {
-                                      Image(tile->Find("image")).SetSprite(icon);
-                                  }
+                                  Image(tile->Find("image")).SetSprite(TicketPicture(pack));
                                   Text(tile->Find("price")).SetText(pack.priceData->PriceString);
                                   Text(tile->Find("name")).SetText(pack.GetLocalizeName());
                                   tile.OnClick(*this, [this, id = std::string(pack.shopItem), n = pack.ticket] {
@@ -108,6 +111,7 @@ void ShopTicketListManager::UpdatePlayerTicket(const realtime::DataObject& reply
     }
     txtSuccessPayment.SetLocalized(LocalizeTableName::shop, "shop_success_payment_ticket_dialog_description",
                                    {_selectedShopItemTicket});
+    imgSuccessPayment.SetSprite(pack != rows.end() ? TicketPicture(*pack) : Sprite("shop/tickets0"));
     OpenShopDialog(SuccessPaymentDialog);
 }
 

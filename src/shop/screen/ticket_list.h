@@ -29,6 +29,8 @@ private:
     Layout content = Find("ticketPacks");
     Ref<Node> SuccessPaymentDialog = Find("successDialog"), FailPurchaseDialog = Find("failDialog");
     Text txtSuccessPayment = Find("successDialog/message");
+    // The shop's success dialog serves the coin tab too, which shows coins on it.
+    Image imgSuccessPayment = Find("successDialog/emblem");
     Ref<IInAppPurchaseSystem> _iapSystem = IInAppPurchaseSystem::OfScene();
     Ref<ShopPackProvider> _shopPackProvider = node().GetComponent<ShopPackProvider>();
 

@@ -31,7 +31,8 @@ Screen {
     TopMenu { id: bar; hasBack: true }
     Tabs {
         id: tabs
-        anchors { top: bar.bottom; topMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
+        objectName: "tabs"
+        anchors { top: bar.bottom; topMargin: Theme.gap + bar.reach; horizontalCenter: parent.horizontalCenter }
 
         Tab {
             objectName: "requestTab"

@@ -13,7 +13,7 @@ Screen {
     Tabs {
         id: tabs
         objectName: "tabs"
-        anchors { top: bar.bottom; topMargin: 24; horizontalCenter: parent.horizontalCenter }
+        anchors { top: bar.bottom; topMargin: 24 + bar.reach; horizontalCenter: parent.horizontalCenter }
         width: parent.width - 2 * Theme.margin
         Tab { objectName: "createTab"; text: qsTrId("friend_game/create_tab") }
         Tab { objectName: "joinTab"; text: qsTrId("friend_game/join_tab"); checked: true }

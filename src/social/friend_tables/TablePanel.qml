@@ -21,7 +21,7 @@ Item {
             x: Theme.margin
             y: Theme.margin
             width: parent.width - 2 * Theme.margin
-            spacing: 24
+            spacing: 16
 
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -158,6 +158,7 @@ void FriendTables::StartGame(const Request& request, Table* table) {
             const Account* resident = accounts.Find(seats[seat]);
             if (!resident || !resident->isResident) continue;
             Occupant& bot = setup.occupants.at(seat);
+            bot.resident = resident->id;
             bot.name = resident->name;
             bot.level = resident->level;
             bot.avatarCode = resident->avatarCode;

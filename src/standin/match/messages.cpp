@@ -15,6 +15,11 @@ constexpr int kFirstBotId = 901;
 constexpr std::array kResultKeys = {"hand_result_made", "hand_result_all_points", "hand_result_failed",
                                     "hand_result_failed_double"};
 
+// The account in the seat: its player's, or the resident's for whom a bot plays; 0 for a mere bot.
+PlayerId ShownId(const Occupant& occupant) {
+    return occupant.player ? occupant.player : occupant.resident;
+}
+
 int WholeSeconds(Seconds time) {
     return static_cast<int>(std::lround(std::max(time.count(), 0.0)));
 }
@@ -41,15 +46,16 @@ DataObject TableRecord(const TableSetup& setup, const Hand& hand, Seat viewer) {
     for (int k = 1; k <= kSeats; ++k) {
         const Seat seat = Next(viewer, k - 1);
         const Occupant& occupant = setup.occupants[seat];
+        const PlayerId shown = ShownId(occupant);
         const DataObject fields{{"playerId", std::to_string(occupant.userId)},
-                                {"playerDbId", occupant.player ? occupant.player : kFirstBotId + seat},
+                                {"playerDbId", shown ? shown : kFirstBotId + seat},
                                 {"playerIndex", seat},
                                 {"playerName", occupant.name},
                                 {"playerLevel", occupant.level},
                                 {"playerAvatarCode", occupant.avatarCode},
                                 {"playerScore", occupant.score},
                                 {"playerCoin", occupant.coin},
-                                {"playerIsNpc", occupant.player == 0},
+                                {"playerIsNpc", shown == 0},
                                 {"playerIsVip", occupant.isVip}};
         for (const auto& [key, value] : fields) record.Put(key + std::to_string(k), value);
         record.Put(fmt::format("player{}Position", k), seat);
@@ -229,7 +235,7 @@ DataObject TableInfo(const TableSetup& setup) {
     DataObject players;
     for (Seat seat = 0; seat < kSeats; ++seat) {
         const Occupant& occupant = setup.occupants[seat];
-        players.Put(fmt::format("Player{}", seat + 1), DataObject{{"i", occupant.player},
+        players.Put(fmt::format("Player{}", seat + 1), DataObject{{"i", ShownId(occupant)},
                                                                   {"n", occupant.name},
                                                                   {"l", occupant.level},
                                                                   {"a", occupant.avatarCode},

@@ -16,6 +16,8 @@ struct Occupant {
     PlayerId player = 0;
     // The bot's id in the roster, 0 for a player.
     int bot = 0;
+    // The resident whose seat the bot plays; the table tells of it as of the player that it is, never of a bot.
+    PlayerId resident = 0;
     int userId = 0;
     std::string name;
     int level = 0;

@@ -302,6 +302,7 @@ TEST_F(FriendTablesTest, AnInvitationReachesAFriendAndTheAnswerTheHost) {
     EXPECT_EQ(stranger.Count(ExtensionResponse) + bob.Count(ExtensionResponse) + host.Count(ExtensionResponse), 0);
 }
 
+// The bot that plays for the resident is not shown as one: the table and its watchers see the resident.
 TEST_F(FriendTablesTest, AResidentTakesTheSeatItIsInvitedToAndABotPlaysForIt) {
     Peer& host = NewPlayer();
     Peer& other = NewPlayer();
@@ -326,11 +327,22 @@ TEST_F(FriendTablesTest, AResidentTakesTheSeatItIsInvitedToAndABotPlaysForIt) {
     host.client.SendExtension("friendMatch", {{"command", "startGame"}, {"roomId", room->id}});
     const DataObject seating = host.Await(ExtensionResponse, "findMatch").params;
     EXPECT_EQ(seating.GetString("playerName2"), "Golnar");
-    EXPECT_TRUE(seating.GetBool("playerIsNpc2"));
+    EXPECT_FALSE(seating.GetBool("playerIsNpc2"));
+    EXPECT_EQ(seating.GetInt("playerDbId2"), 500);
+    EXPECT_TRUE(seating.GetBool("playerIsNpc3")) << "an empty seat's bot";
     host.Await(BuddyOnlineStateUpdate);
     const auto resident = host.client.BuddyList().at(0);
     EXPECT_EQ(resident->state, "inGame");
     EXPECT_EQ(resident->variables.GetInt("spectator_room_code"), server->GetMatches().TableOf(host.id)->tableNumber);
+
+    other.client.SubscribeRoomGroup(kWatchableGroup);
+    other.Await(RoomGroupSubscribe);
+    const auto watched = other.client.GetRoomById(server->GetMatches().TableOf(host.id)->roomId);
+    ASSERT_TRUE(watched);
+    const DataObject seats =
+        DataObject::FromJson(watched->variables.GetObject("tableInfo").GetString("joined_players"));
+    EXPECT_EQ(seats.GetObject("Player2").GetInt("i"), 500);
+    EXPECT_EQ(seats.GetObject("Player3").GetInt("i"), 0);
 }
 
 }  // namespace

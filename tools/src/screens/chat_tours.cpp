@@ -1,5 +1,8 @@
 // The chat boxes: the friend-table screen's panel on both tabs, and the league's drawer, each with messages of other
 // players whose names and texts hold markup, a long text, and the player's own.
+#include <tuple>
+#include <vector>
+
 #include "core/data/player_profile_manager.h"
 #include "core/scene_names.h"
 #include "core/shell/custom_scene_manager.h"
@@ -41,6 +44,37 @@ TEST_F(Tour, Chats) {
         };
     };
 
+    const auto Conversation = []() -> realtime::DataArray {
+        const auto now = Statics->CurrentUnixTimeMilliSeconds();
+        const std::vector<std::tuple<int, std::string, int, std::string>> lines = {
+            {4713, InLanguage("مهرداد", "Mehrdad"), 14,
+             InLanguage("کسی برای لیگ طلایی هست؟", "Anyone for the Gold league?")},
+            {4714, InLanguage("پریسا رضایی", "Parisa Rezaei"), 9,
+             InLanguage("من دو دست دیگر می‌آیم", "Two more hands and I'm in")},
+            {4712,
+             InLanguage("شهرزاد قصه‌گوی شب‌های دراز", "Scheherazade of the Thousand Nights"),
+             8, InLanguage("میز 48213 باز است، بیایید!", "Table 48213 is open, come along!")},
+            {4715, InLanguage("بهرام", "Bahram"), 1,
+             InLanguage("دیشب با یک کورول بردیم 😄", "We won with a korvel last night 😄")},
+            {4716, InLanguage("نگار", "Negar"), 20,
+             InLanguage("آفرین! بازی خوبی بود", "Well played, that was a good one")},
+            {4713, InLanguage("مهرداد", "Mehrdad"), 14,
+             InLanguage("حکم پیک بود یا دل؟", "Were spades trumps or hearts?")},
+            {4716, InLanguage("نگار", "Negar"), 20, InLanguage("دل، با ژوکر", "Hearts, with jokers")},
+        };
+        realtime::DataArray messages;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const auto& [id, name, avatar, text] = lines[i];
+            messages.emplace_back(realtime::DataObject{{"playerId", id},
+                                                       {"playerName", name},
+                                                       {"avatarCode", avatar},
+                                                       {"level", 9 + avatar},
+                                                       {"message", text},
+                                                       {"messageTime", now - 4'000 + 500 * static_cast<int>(i)}});
+        }
+        return messages;
+    };
+
     CustomSceneManager::OpenScene(SceneNames::FriendGame);
     WaitFor("openChat");
     RunUntil([] { return FriendGame::Instance()->Chat().PublicBox().IsJoined(); });
@@ -65,6 +99,9 @@ TEST_F(Tour, Chats) {
     Picture(SceneNames::League, "chat_closed");
     Tap("toggle");
     Picture(SceneNames::League, "chat_open", 1s);
+    // A busy room, after the ones above: the list full of rows, its newest message at the foot.
+    chat->Box().LoadMessages(Conversation(), true);
+    Picture(SceneNames::League, "chat_busy", 1s);
     PlayerProfileManager::playerProfile->isVip = false;
     PlayerProfileManager::playerProfile->endOfSubscription = 0;
     chat->ActiveLockVipChat();

@@ -38,6 +38,11 @@ TEST_F(Tour, FriendList) {
                                         Buddy("5102", longName, 9, true, "available", false),
                                         Buddy("5103", InLanguage("مینا", "Mina"), 4, false, "offline", false),
                                         Buddy("5104", InLanguage("رضا", "Reza"), 7, true, "inGame", false),
+                                        Buddy("5105", InLanguage("پریسا رضایی", "Parisa Rezaei"), 12, true, "available",
+                                              false, {{"$IsVIP", true}}),
+                                        Buddy("5106", InLanguage("بهرام", "Bahram"), 1, false, "offline", false),
+                                        Buddy("5107", InLanguage("نگار", "Negar"), 20, true, "inGame", false),
+                                        Buddy("5108", InLanguage("مهرداد", "Mehrdad"), 15, false, "offline", false),
                                         Buddy("5201", InLanguage("کاوه", "Kaveh"), 11, true, "available", true),
                                         Buddy("5202", longName, 14, false, "offline", true)}},
                   {"variables", DataObject{}}});

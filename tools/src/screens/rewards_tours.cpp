@@ -25,9 +25,12 @@ TEST_F(Tour, RatingAndGiftCode) {
 }
 
 TEST_F(Tour, Leaderboards) {
-    ArriveAsRegular([](standin::Account& account) {
+    ArriveAsRegular([this](standin::Account& account) {
         account.score = 1050;
         account.endOfSubscription = account.startOfSubscription + 30 * 86400;
+        // A running booster hangs its countdown below the top bar, above the title.
+        account.xpBoosterType = 1;
+        account.xpBoosterEnd = static_cast<double>(Server().UnixTime()) + 5 * 3600 + 1200;
     });
     // Bots and players with points on every board.
     standin::Rankings& rankings = Server().GetRankings();

@@ -29,11 +29,21 @@ TEST_F(Tour, Shop) {
     Picture(SceneNames::Shop, "coins");
     Tap("ticketTab");
     Picture(SceneNames::Shop, "tickets");
+    Tap("tickets_5");
+    Picture("successDialog", "tickets");
+    Tap("successDialog/collect");
+    RunFor(1s);
     Tap("cardPackTab");
     Picture(SceneNames::Shop, "cardBacks");
     Tap("cardPack1/buy");
     Picture("confirmDialog");
     Tap("confirmDialog/cancel");
+    // The price falls out of the wallet across the tabs.
+    Tap("cardPack1/buy");
+    Tap("confirmDialog/confirm");
+    WaitFor("coinBar/loss");
+    Picture(SceneNames::Shop, "spent", 0.4s);
+    WaitFor("cardPack1/fitted");
     Tap("coinTab");
     Tap("free_coin");
     Picture("freeCoinPanel");
