@@ -214,6 +214,14 @@ bool Driver::TryTap(std::string_view widget) {
     return true;
 }
 
+bool Driver::TryTap(Ref<Node> widget) {
+    if (!CanTouch(widget)) return false;
+    WaitOutDoubleTap(widget);
+    if (!CanTouch(widget)) return false;
+    Tap(widget);
+    return true;
+}
+
 void Driver::Drag(Ref<Node> widget, Vec2 toWorld) {
     constexpr int kMoves = 5;
     const Vec2 grip = GripOf(widget);

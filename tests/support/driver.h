@@ -62,6 +62,7 @@ public:
     void Tap(std::string_view widget);
     void Tap(Ref<Node> widget);
     bool TryTap(std::string_view widget);  // if it can be touched
+    bool TryTap(Ref<Node> widget);
     void Drag(Ref<Node> widget, Vec2 toWorld);
     void Type(std::string_view input, std::string_view text);  // in place of what it holds
     void PressEnter();

@@ -15,7 +15,7 @@
 namespace korvel::soak {
 
 // Which scenario a seed plays.
-enum class Scenario { Match, Videos, Purchases, Chat, Count };
+enum class Scenario { Match, Videos, Purchases, Chat, FriendTable, Count };
 Scenario ScenarioOf(int seed);
 // The seed that tools/soak names, if it plays this scenario; else the rows of the suite.
 std::vector<int> SeedsOf(Scenario scenario, std::vector<int> rows);

@@ -1,0 +1,265 @@
+// A match among friends: another player asks to be the player's friend, the player takes them on, hosts a friend
+// table, invites them until they accept, swaps and kicks them about, starts and plays it out, while a third player
+// watches. Each player is on a lane of their own under its faults. Once the faults are over, the player's friends and
+// the table list are the server's, the player has reached the end of the match with the totals the server gave, and
+// nothing is left over the menu.
+#include <map>
+#include <set>
+
+#include <fmt/core.h>
+
+#include "core/scene_names.h"
+#include "core/shell/custom_scene_manager.h"
+#include "core/statics.h"
+#include "engine/virtual_list.h"
+#include "soak/company.h"
+#include "social/buddies/buddy_list_api.h"
+#include "social/friend_tables/friend_game.h"
+#include "standin/match/matches.h"
+#include "standin/peer.h"
+#include "support/table_checks.h"
+#include "support/table_player.h"
+
+namespace korvel::soak {
+namespace {
+
+using realtime::DataObject;
+using realtime::EventType;
+
+class FriendTable : public Company {
+protected:
+    FriendTable()
+        : Company([](standin::Account& account) {
+              account.level = 5;
+              account.name = "Sara";
+              account.coin = 20'000;
+              account.endOfSubscription = 2'000'000'000;
+          }) {
+        _nima.Connected().SignUpAndPlay("Nima's phone");
+        _ava.Connected().SignUpAndPlay("Ava's phone");
+        Server().GetAccounts().At(_nima.id).name = "Nima";
+        Server().GetAccounts().At(_ava.id).name = "Ava";
+        Server().GetAccounts().At(_nima.id).coin = 20'000;
+        AddLane(_nimaLane, "the friend");
+        AddLane(_avaLane, "the watcher");
+        pumps.push_back([this] {
+            _nima.client.ProcessEvents();
+            _ava.client.ProcessEvents();
+            ComeBack(_nima);
+            ComeBack(_ava);
+            HearNima();
+            _ava.events.clear();
+        });
+        _player.habits.closesScoreTable = dice.Chance(0.5);
+        _swaps = dice.Between(0, 3);
+        _kicks = dice.Between(0, 2);
+        fmt::print(stderr, "[0.00] {} swaps and {} kicks before the start\n", _swaps, _kicks);
+    }
+
+    bool Move() {
+        if (TablePlayer::IsMatchOver()) return false;
+        const std::string scene = Scenes().ActiveName();
+        Note(fmt::format("{}, {}, at table {}, the friend at seat {}", AreFriends() ? "friends" : "not friends", scene,
+                         Statics->FriendRoom ? Statics->FriendRoom->id : 0, Statics->FriendRoom ? NimasSeat() : 0));
+        if (CustomSceneManager::IsShowingMainDialog() || scene == SceneNames::Loading) return true;
+        if (scene != SceneNames::GamePlay && _truth) {
+            // Out of the match midway: the server plays the seat, and the player waits for it to end.
+            const auto table = Server().GetMatches().TableOf(Id());
+            if (!table || table->phase == standin::Phase::Over) return false;
+            _truth = table;
+            if (scene != SceneNames::MainMenu || CustomSceneManager::GetDialogStackCount() > 0) PressBack();
+            return true;
+        }
+        if (!AreFriends()) {
+            Befriend(scene);
+        } else if (scene == SceneNames::GamePlay) {
+            Play();
+        } else if (scene == SceneNames::MainMenu) {
+            CustomSceneManager::GetDialogStackCount() > 0 ? PressBack() : void(TryTap("friendTables"));
+        } else if (scene == SceneNames::FriendGame) {
+            AtTables();
+        } else {
+            PressBack();
+        }
+        return true;
+    }
+
+    // The end dialog shows the server's last totals, and the watcher was let in.
+    void ExpectTheEndAsTheServerSays() {
+        ASSERT_TRUE(_truth) << "the match never started";
+        if (!TablePlayer::IsMatchOver()) {
+            fmt::print(stderr, "[{:.2f}] out of the match before its end\n", Time::Real().count());
+            return;
+        }
+        RunUntil([this] { return IsShown("endDialog"); }, 60s);
+        ASSERT_EQ(_truth->phase, standin::Phase::Over);
+        const auto seat = std::ranges::find(_truth->players, Id()) - _truth->players.begin();
+        ExpectSameResult(*this, *_truth, static_cast<standin::Seat>(seat));
+        EXPECT_TRUE(_watched) << "the watcher never saw the table";
+    }
+
+    void ExpectFriendsAsTheServer() {
+        OpenFriendTables();
+        const auto& listed = FriendGame::Instance()->TableList().Items();
+        std::set<int> ids;
+        for (const auto& row : listed)
+            EXPECT_TRUE(ids.insert(row.TableID).second) << "table " << row.TableID << " twice";
+        EXPECT_EQ(BuddyListAPI::Instance()->GetListItemCount(BuddyListType::MyBuddies), std::ssize(Account().buddies));
+    }
+
+private:
+    // Each change of the scenario's stage, for the log of the seed.
+    void Note(std::string stage) {
+        if (stage == _stage) return;
+        fmt::print(stderr, "[{:.2f}] {}\n", Time::Real().count(), stage);
+        _stage = std::move(stage);
+    }
+
+    bool AreFriends() { return std::ranges::count(Account().buddies, _nima.id) > 0; }
+
+    // The friend asks again while no request is waiting, as a lost one leaves none.
+    void Befriend(const std::string& scene) {
+        const auto& pending = Account().buddyRequests;
+        if (!std::ranges::count(pending, _nima.id) && _nima.client.IsConnected() && Network().Now() > _askAgainAt) {
+            _askAgainAt = Network().Now() + 10s;
+            _nima.client.SendExtension("BuddyServerRequest",
+                                       {{"cmd", "addBuddyRequest"}, {"targetBuddyPlayerID", Id()}});
+            return;
+        }
+        if (scene == SceneNames::MainMenu) {
+            CustomSceneManager::GetDialogStackCount() > 0 ? PressBack() : void(TryTap("friends"));
+            return;
+        }
+        if (scene != SceneNames::FriendList) return PressBack();
+        TryTap("requestTab");
+        const VirtualList list = Find("tempBuddyList");
+        for (int index = list.Window().first; index <= list.Window().last; ++index) {
+            const Ref<Node> row = list.BoundRow(index);
+            if (row && TryTap(row->Find("accept"))) return;
+        }
+    }
+
+    void AtTables() {
+        for (const char* dialog : {"alarmDialog/ok", "alreadyJoinDialog/stay"}) {
+            if (TryTap(dialog)) return;
+        }
+        if (!Statics->FriendRoom) {
+            IsShown("createPanel") ? void(Reach("create")) : void(TryTap("createTab"));
+            return;
+        }
+        const int seat = NimasSeat();
+        if (IsShown("inviteDialog")) {
+            if (seat > 0) return void(TryTap("inviteDialog/close"));
+            const VirtualList list = Find("inviteBuddyList");
+            for (int index = list.Window().first; index <= list.Window().last; ++index) {
+                const Ref<Node> row = list.BoundRow(index);
+                if (row && TryTap(row->Find("invite"))) return;
+            }
+            return;
+        }
+        if (seat == 0) return void(TryTap(fmt::format("Player{}/invite", dice.Between(2, 4))));
+        if (_swaps > 0 && TryTap(fmt::format("Player{}/swap", seat))) return void(--_swaps);
+        if (_kicks > 0 && TryTap(fmt::format("Player{}/kick", seat))) return void(--_kicks);
+        if (_swaps == 0 && _kicks == 0) TryTap("start");
+    }
+
+    void Play() {
+        FollowTheServer();
+        if (!_player.Act()) {
+            for (const char* closer : {"leaveDialog/stay", "menu/outside", "chat/close", "tutorialPanel/close"}) {
+                if (TryTap(closer)) return;
+            }
+        }
+    }
+
+    void FollowTheServer() {
+        const std::optional<standin::TableState> truth = Server().GetMatches().TableOf(Id());
+        if (!truth) return;
+        _truth = truth;
+        if (_watchedRoom != truth->roomId && _ava.client.IsConnected()) {
+            _ava.client.SendExtension("SpectatorGamePlayRequestHandler",
+                                      {{"cmd", "JoinSpectatorRoom"}, {"roomId", truth->roomId}});
+            _watchedRoom = truth->roomId;
+        }
+        if (Server().GetMatches().TableAt(truth->roomId)) _watched |= _watchedRoom == truth->roomId;
+    }
+
+    // A phone whose session the server has dropped connects and logs in again.
+    void ComeBack(standin::Peer& peer) {
+        for (const realtime::Event& event : peer.events) {
+            if (event.type == EventType::Connection && event.success) peer.LogIn(peer.account);
+        }
+        if (Server().IsOnline(peer.id) || Network().Now() < _comeBackAt[peer.id]) return;
+        _comeBackAt[peer.id] = Network().Now() + 10s;
+        if (!peer.client.IsConnected()) peer.client.Connect({.host = "127.0.0.1", .port = Server().Port()});
+    }
+
+    // The friend answers each invitation by chance, and joins the table of one that they accept.
+    void HearNima() {
+        for (auto event = _nima.events.begin(); event != _nima.events.end(); event = _nima.events.erase(event)) {
+            if (event->type != EventType::ExtensionResponse || event->cmd != "BuddyServerRequest") continue;
+            if (event->params.GetString("cmd") != "InviteFriendToFriendGame") continue;
+            const DataObject table = event->params.GetObject("friend_match_dto");
+            const bool accepts = dice.OneIn(2);
+            _nima.client.SendExtension(
+                "BuddyServerRequest",
+                {{"cmd", accepts ? "AcceptFriendGameInvite" : "DeclineFriendGameInvite"}, {"managerId", Id()}});
+            if (!accepts) continue;
+            _nima.client.SendExtension("friendMatch", {{"command", "joinRoom"},
+                                                       {"roomId", table.GetInt("room_id")},
+                                                       {"playerIndex", event->params.GetInt("playerIndex")}});
+        }
+    }
+
+    // Where the friend sits at the player's table, 2 to 4; 0 if not there.
+    int NimasSeat() {
+        const standin::Room* room = Server().GetRooms().Find(Statics->FriendRoom->id);
+        if (!room || !room->variables.Contains("joined_players")) return 0;
+        const DataObject seats = DataObject::FromJson(room->variables.GetString("joined_players"));
+        for (int seat = 2; seat <= 4; ++seat) {
+            const std::string name = fmt::format("Player{}", seat);
+            if (seats.Contains(name) && seats.GetObject(name).GetInt("i") == _nima.id) return seat;
+        }
+        return 0;
+    }
+
+    void OpenFriendTables() {
+        RunUntil([this] { return Scenes().ActiveName() == SceneNames::FriendGame || TryTap("friendTables"); }, 60s);
+        WaitForScene(SceneNames::FriendGame);
+        RunFor(3s);
+    }
+
+    platform::MemoryNetwork _nimaLane = Network().Lane(), _avaLane = Network().Lane();
+    standin::Peer _nima{_nimaLane, Server().Port(), [this] {
+                            Step();
+                            _nima.client.ProcessEvents();
+                        }};
+    standin::Peer _ava{_avaLane, Server().Port(), [this] {
+                           Step();
+                           _ava.client.ProcessEvents();
+                       }};
+    TablePlayer _player{*this};
+    std::optional<standin::TableState> _truth;  // the last seen, which the server does not keep for long
+    int _swaps = 0, _kicks = 0, _watchedRoom = 0;
+    bool _watched = false;
+    std::string _stage;
+    Seconds _askAgainAt{};
+    std::map<standin::PlayerId, Seconds> _comeBackAt;
+};
+
+TEST_P(FriendTable, TheMatchAmongFriendsEndsAsTheServerSays) {
+    Live([this] { return Move(); });
+    if (HasFailure()) return;
+    ExpectTheEndAsTheServerSays();
+    Settle();
+    ExpectNothingLeftOver();
+    ExpectWalletAsTheAccount();
+    ExpectFriendsAsTheServer();
+}
+
+INSTANTIATE_TEST_SUITE_P(, FriendTable, testing::ValuesIn(SeedsOf(Scenario::FriendTable, {9, 19})),
+                         testing::PrintToStringParamName());
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FriendTable);
+
+}  // namespace
+}  // namespace korvel::soak
