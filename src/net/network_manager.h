@@ -259,6 +259,8 @@ private:
         Phase phase = Phase::Idle;
         Phase cutIn = Phase::Idle;       // What a cut interrupted, and so what a resume comes back to.
         bool isForceDisconnect = false;  // The loss that follows was asked for.
+        // "$getServer" is answered once for each time it is asked; any other is a stray that would log a session out.
+        bool isServerAsked = false;
         // The two waits that have names of their own; each is the wait of its phase, and so ends when the next is
         // entered.
         TaskHandle _coordinatorInfoFromWeb;    // LookingUp: the lookup of a coordinator and the connection to it

@@ -204,5 +204,39 @@ TEST_F(SpoiltReplies, TheLobbysRewardsKeepTheWalletWhole) {
     EXPECT_TRUE(CanTouch("settings"));
 }
 
+// A "$getServer" answer forged while the game zone's login is under way, with the answer to the logout that it would
+// bring lost: heeded, it logs the session out, and the zone's data then takes the client online in a session that the
+// server has ended, where every request waits out its minute.
+TEST_F(SpoiltReplies, AServerChoiceNotAskedForLogsNoSessionOut) {
+    DataObject serverChoice, zoneData;
+    bool isHolding = false;
+    Wire().tamper = [&](DataObject& frame) {
+        const std::string command = frame.GetString("cmd");
+        if (command == "$getServer") serverChoice = frame;
+        if (!isHolding) return true;
+        if (command == "JoinZoneReceiveData") {
+            zoneData = frame;
+            return false;
+        }
+        return zoneData.empty() || frame.GetString("t") != "logout";
+    };
+    Restart();
+    FinishLoading(*this);
+    ASSERT_FALSE(serverChoice.empty());
+
+    isHolding = true;
+    Restart();
+    RunUntil([&] { return !zoneData.empty(); }, 10s);
+    Wire().Forge(serverChoice);
+    RunFor(0.5s);
+    Wire().Forge(zoneData);
+    RunFor(0.5s);
+    isHolding = false;
+    FinishLoading(*this);
+    Tap("leaderboard");
+    WaitForScene(SceneNames::LeaderBoard, 10s);
+    RunUntil([] { return !WaitingPanel::IsDisplayed(); }, 10s);
+}
+
 }  // namespace
 }  // namespace korvel

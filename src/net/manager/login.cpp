@@ -1,5 +1,6 @@
 // From the coordinator's zone to the game zone: two logins, with "$getServer" and a logout between them.
 #include <limits>
+#include <utility>
 
 #include "core/analytics/analytics_manager.h"
 #include "core/data/join_zone_response_handler.h"
@@ -103,6 +104,7 @@ void NetworkManager::OnLogin(const DataObject& data) {
 
 void NetworkManager::GetServerToConnect() {
     AwaitAnswer();
+    _attempt->isServerAsked = true;
     SendRequest(CmdGetServer, {{"clientVer", ServerConfig::ClientVersion()},
                                {"pass", ServerConfig::instance->coordinatorPass},
                                {"whichMarket", static_cast<int>(SettingsBag::WhichMarket)},
@@ -111,6 +113,11 @@ void NetworkManager::GetServerToConnect() {
 }
 
 void NetworkManager::OnGetServer(const DataObject& reply) {
+    // Heeded in the game zone, it would send the logout that only the coordinator's session expects, and the zone's
+    // data that follows would take the client online in a session that the server has ended.
+    if (!std::exchange(_attempt->isServerAsked, false) || _zoneStatus != ZoneStatus::Coordinator) {
+        return Log::Warning("A \"$getServer\" answer that was not asked for; ignored");
+    }
     ChangeLoadingProgress(0.3f);
     ServerDetailsHandler(ServerDetailsHandler::ResponseHandler(reply));
     if (const auto region = RegionOf(reply)) Statics->SetUserRegion(*region);
