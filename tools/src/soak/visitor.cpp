@@ -26,8 +26,11 @@ void Visitor::Play() {
         LeaveMenu();
     } else if (scene == SceneNames::League) {
         ChooseLeague();
-    } else if (scene == SceneNames::GamePlay && !_player.Act() && ++_looks % 4 == 0) {
-        Uncover();
+    } else if (scene == SceneNames::GamePlay) {
+        if (!_player.Act() && ++_looks % 4 == 0) Uncover();
+    } else if (scene != SceneNames::Splash && !CustomSceneManager::IsLoading()) {
+        // A stray tap may have opened the shop or another page on the way; the player goes back from it.
+        _driver.PressBack();
     }
 }
 
