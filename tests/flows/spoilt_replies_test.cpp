@@ -1,5 +1,6 @@
 // What the fuzzing of replies has found: numbers at the ends of their range, and waits with no way out.
 #include <limits>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -232,6 +233,36 @@ TEST_F(SpoiltReplies, AServerChoiceNotAskedForLogsNoSessionOut) {
     Wire().Forge(zoneData);
     RunFor(0.5s);
     isHolding = false;
+    FinishLoading(*this);
+    Tap("leaderboard");
+    WaitForScene(SceneNames::LeaderBoard, 10s);
+    RunUntil([] { return !WaitingPanel::IsDisplayed(); }, 10s);
+}
+
+// The loading scene goes on to the menu a little after the zone's data. Lost in between, the session is sought
+// again from the coordinator, and the menu that opens meanwhile must not take that half-made login for a game zone's.
+TEST_F(SpoiltReplies, AMenuOpenedDuringANewLoginStartsItOver) {
+    bool isZoneDataIn = false, isHolding = false;
+    std::optional<DataObject> serverChoice;
+    Wire().tamper = [&](DataObject& frame) {
+        const std::string command = frame.GetString("cmd");
+        if (command == "JoinZoneReceiveData") isZoneDataIn = true;
+        if (!isHolding || command != "$getServer") return true;
+        serverChoice = frame;
+        isHolding = false;
+        return false;
+    };
+    Restart();
+    RunUntil([&] { return isZoneDataIn; }, 10s);
+    Server().Kick(id);
+    RunUntil([&] { return CanTouch("connectAgain"); }, 5s);
+    ASSERT_EQ(Scenes().ActiveName(), SceneNames::Loading);
+    isHolding = true;
+    Tap("connectAgain");
+    RunUntil([&] { return serverChoice.has_value(); }, 10s);
+    RunFor(5s);
+    Wire().Forge(*serverChoice);
+
     FinishLoading(*this);
     Tap("leaderboard");
     WaitForScene(SceneNames::LeaderBoard, 10s);

@@ -55,7 +55,10 @@ TaskHandle NetworkManager::Enter(Phase phase, Task<> wait) {
 void NetworkManager::RealtimeConnectionInitialize() {
     RealtimeConnection::instance->AddAllListener();
     const bool isLoading = IsActiveScene(SceneNames::Loading);
-    if (!isLoading && (Client()->IsConnected() || Client()->IsConnecting())) {
+    // The loading scene may move on while a new login of its own is still at the coordinator, whose next steps only
+    // that scene takes: the login starts over there.
+    const bool isAtCoordinator = Client()->IsConnected() && Client()->CurrentZone() == CoordinatorZoneName();
+    if (!isLoading && !isAtCoordinator && (Client()->IsConnected() || Client()->IsConnecting())) {
         _zoneStatus = ZoneStatus::Game;
         // The last scene took its retry dialog and its time-out with it.
         _isForceLogin = Client()->IsConnecting();
