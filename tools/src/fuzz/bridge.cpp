@@ -224,7 +224,8 @@ void Feed(std::string_view input) {
     static const bool offscreen = (qputenv("QT_QPA_PLATFORM", "offscreen"), qputenv("QT_QUICK_BACKEND", "software"),
                                    qputenv("ALSOFT_DRIVERS", "null"), true);
     (void)offscreen;
-    // Never ended: the web engine's clean-up at exit needs a context that libFuzzer's exit has already taken down.
+    // Never ended: libFuzzer ends the run with exit(), whose handlers run after Qt's own statics are gone, and the
+    // application's pointing devices then crash in their destructor.
     static const auto* application = new QGuiApplication(argc, argv);
     static auto* bridge = new Bridge;
     (void)application;
