@@ -131,13 +131,18 @@ void Company::GoHome() {
     static constexpr std::array kTakers{"purchaseDialog/collect", "successDialog/collect", "failDialog/ok",
                                         "alreadyHaveDialog/ok",   "exitDialog/no",         "notFoundToMenu",
                                         "endDialog/mainMenu"};
-    for (const Seconds end = Network().Now() + kWayHome; !isHome(); RunFor(0.5s)) {
+    // Home must last: a purchase that was on its way when the shop was left may still end in a dialog at the menu.
+    constexpr Seconds kStayingHome = 3s;
+    Seconds homeSince = Network().Now();
+    for (const Seconds end = Network().Now() + kWayHome; !isHome() || Network().Now() < homeSince + kStayingHome;
+         RunFor(0.5s)) {
         if (Network().Now() > end) Fail("the client cannot be brought back to the main menu");
+        if (isHome()) continue;
+        homeSince = Network().Now() + 0.5s;
         if (AnswerCommonDialogs()) continue;
         if (std::ranges::any_of(kTakers, [this](const char* taker) { return TryTap(taker); })) continue;
         if (Scenes().ActiveName() != SceneNames::Loading) PressBack();
     }
-    RunFor(3s);
 }
 
 void Company::ExpectWalletAsTheAccount() {
