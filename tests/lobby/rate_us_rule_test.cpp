@@ -1,5 +1,7 @@
 #include "lobby/rating/rate_us_rule.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace korvel::RateUs {
@@ -65,6 +67,16 @@ TEST(RateUsRule, LateComersSkipTheStepsTheyPassed) {
           .repeatRateDialogByMatchCount = 5,
           .repeatRateDialogIsActivate = true},
          {{12, true, 3, 5}, {16, true, 4, 5}, {29, true, 6, 5}, {29, false, kRetired, 0}});
+}
+
+// The server's counts at the top of their range: the schedule stops at its end.
+TEST(RateUsRule, CountsAtTheEndOfTheRangeStopThere) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    Walk({.matchCountForOpenRateUsDialog = 1,
+          .repeatRateDialogCount = kMost,
+          .repeatRateDialogByMatchCount = 1,
+          .repeatRateDialogIsActivate = true},
+         {{kMost, true, kMost, kMost}});
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "lobby/rating/rate_us_rule.h"
 
+#include "core/util/saturating.h"
+
 namespace korvel::RateUs {
 
 // "RateUs" n means that the next question is due at n times the repeat step; "maxRepeateMatchCount" is the last n
@@ -18,8 +20,9 @@ bool ApplyRateUsRule(const RateUsRule& rule, RateUsState& state) {
     const int c = state.rateUs;
     if (c == 0) {
         if (rule.matchCountForOpenRateUsDialog < 1 || played < rule.matchCountForOpenRateUsDialog) return false;
-        state.maxRepeateMatchCount = rule.repeatRateDialogCount + q;
-        state.rateUs = q < 1 ? 1 : q + 1;
+        // The server's counts may lie anywhere in their range.
+        state.maxRepeateMatchCount = AddSat(rule.repeatRateDialogCount, q);
+        state.rateUs = q < 1 ? 1 : AddSat(q, 1);
         return true;
     }
     if (c < 0 || !rule.repeatRateDialogIsActivate) return false;
@@ -28,7 +31,7 @@ bool ApplyRateUsRule(const RateUsRule& rule, RateUsState& state) {
     if (c > m || q > m) return retire();
     // In 64 bits: a step times a large "RateUs" overflows an int.
     if (step < 1 || static_cast<long long>(played) < static_cast<long long>(step) * c) return false;
-    state.rateUs = q < c + 1 ? c + 1 : q + 1;
+    state.rateUs = q < AddSat(c, 1) ? AddSat(c, 1) : AddSat(q, 1);
     return true;
 }
 
