@@ -57,6 +57,10 @@ Company::Company(const std::function<void(standin::Account&)>& edit, bool chatOv
             asked[message.command].push_back(message.params);
         }
         if (message.direction == standin::Direction::ToClient && message.player == _id &&
+            (message.command == "JoinZoneReceiveData" || message.command == "endGame")) {
+            _told = {.level = Account().level, .score = Account().score};
+        }
+        if (message.direction == standin::Direction::ToClient && message.player == _id &&
             Network().Now() < _repeatUntil) {
             Server().GetScript().faults = {{.command = message.command,
                                             .when = [id = _id](const standin::Message& m) { return m.player == id; },
@@ -152,8 +156,12 @@ void Company::ExpectWalletAsTheAccount() {
     EXPECT_EQ(profile.ticket, account.ticket);
     EXPECT_EQ(profile.endOfSubscription, account.endOfSubscription);
     EXPECT_EQ(profile.xpBoosterTime, account.xpBoosterEnd);
-    EXPECT_EQ(profile.score, account.score);
-    EXPECT_EQ(profile.level, account.level);
+    EXPECT_EQ(profile.score, _told.score);
+    EXPECT_EQ(profile.level, _told.level);
+    if (account.score != _told.score || account.level != _told.level) {
+        fmt::print(stderr, "[{:.2f}] level {} and score {} booked after the client last heard: a match it quit\n",
+                   Time::Real().count(), account.level, account.score);
+    }
 }
 
 void Company::ExpectNothingLeftOver() {

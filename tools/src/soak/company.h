@@ -72,6 +72,13 @@ private:
     bool IsConnected();
     void Repeat(Seconds time);
 
+    // What the client was last told of the results that only a login or a match's end tells: a match left by a quit
+    // is played out by the server, and its result reaches the client only at its next login.
+    struct Standing {
+        int level = 0, score = 0;
+    };
+    Standing _told;
+
     int _id = 0;
     Weather _weather;
     std::list<Weather> _otherWeathers;
