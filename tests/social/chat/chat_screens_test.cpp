@@ -293,6 +293,17 @@ TEST_F(ChatScreensOverGameServer, TheLeaguesDrawerCountsReadsAndLeavesItsRoom) {
     EXPECT_TRUE(IsShown("vipLock"));
     EXPECT_FALSE(IsShown("input"));
 
+    // The sender's profile lies over the screen, and the back key takes only the profile away.
+    const VirtualList& rows = chat->View().list->List();
+    Tap(rows.BoundRow(rows.Window().first)->Find("openProfile"));
+    RunUntil([] { return Scenes().IsLoaded(SceneNames::Profile); }, 5s);
+    RunFor(1s);
+    PressBack();
+    RunFor(1s);
+    EXPECT_FALSE(Scenes().IsLoaded(SceneNames::Profile));
+    EXPECT_EQ(Scenes().ActiveName(), SceneNames::League);
+    EXPECT_TRUE(Statics->ChatRoom) << "still in the league's room";
+
     // A VIP bought on this screen opens the input at once.
     const int end = static_cast<int>(Statics->CurrentUnixTimeSeconds()) + 3600;
     VipManager::GetInstance()->SetVipDataAfterPurchase(
