@@ -7,6 +7,7 @@
 #include "core/match/leagues_container.h"
 #include "core/statics.h"
 #include "engine/localization.h"
+#include "net/connection/realtime_connection.h"
 #include "shop/vip/vip_manager.h"
 #include "social/chat/chat_drawer.h"
 #include "social/chat/chat_list.h"
@@ -260,6 +261,36 @@ TEST_F(ChatScreens, WatchersOfOneTableTalkOverTheSocket) {
     Tap("send");
     Until([&] { return nima.lists[chatRoom].size() == 2; }, 10s);
     EXPECT_EQ(nima.lists[chatRoom].back(), "Sara: north");
+}
+
+// The chat socket is a link of its own: the game server's connection lost and found again on the league screen leaves
+// the league's chat hearing the room all along.
+TEST_F(ChatScreens, TheLeaguesChatKeepsHearingTheSocketAcrossTheGameServersLoss) {
+    SignIn();
+    RunFor(1s);
+    if (IsShown("announcementDialog")) PressBack();
+    RunFor(1s);
+    Tap("playOnline");
+    WaitForScene(SceneNames::League);
+    const auto chat = Find("chatSlot")->Children().front()->GetComponent<LeagueChat>();
+    Until([&] { return !chat->Box().IsWaitingForHistory(); }, 10s);
+    ChatPeer& nima = OtherOnSocket("Nima");
+    const std::string room = Statics->chatPublicRoomName;
+    nima.Say(room, "before");
+    Until([&] { return chat->View().list->Models().size() == 1; }, 10s);
+
+    Server().GetSessions().DisconnectUser(Server().UserIdOf(id), realtime::DisconnectReason::Unknown, "lost");
+    RunFor(1s);
+    nima.Say(room, "while away");
+    RunFor(2s);
+    Until([&] { return RealtimeConnection::instance->IsConnected() && Server().IsOnline(id); }, 60s);
+    RunFor(2s);
+    ASSERT_EQ(Scenes().ActiveName(), SceneNames::League);
+    nima.Say(room, "after");
+    Until([&] { return chat->View().list->Models().size() == 3; }, 10s);
+    const auto& models = chat->View().list->Models();
+    EXPECT_EQ(models[1].Message, "while away");
+    EXPECT_EQ(models[2].Message, "after");
 }
 
 class ChatScreensOverGameServer : public ChatScreens {
