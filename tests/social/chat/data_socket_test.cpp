@@ -1,0 +1,126 @@
+// The chat socket's connection on its own, against a scripted server on the memory network: how often it tries, when
+// it gives up, and what it does when asked to connect, reconnect or send at the wrong moment.
+#include <gmock/gmock.h>
+
+#include "net/connection/realtime_connection.h"
+#include "net/connection/server_config.h"
+#include "platform/memory_network.h"
+#include "platform/socket_io_codec.h"
+#include "social/chat/data_socket_controller.h"
+#include "support/bare_engine.h"
+
+namespace korvel {
+namespace {
+
+using platform::Json;
+namespace socket_io = platform::socket_io;
+
+constexpr Seconds kStep{0.05};
+
+struct Listener final : Component {};
+
+class DataSocketTest : public testing::Test, protected BareEngine {
+protected:
+    void SetUp() override {
+        ServerConfig::instance->chatEnvelopeKey = "test-envelope-key-of-32-chars-ok";
+        ServerConfig::instance->chatScrambleKey = "test-scramble-key-of-32-chars-ok";
+        RealtimeConnection::instance->UseChatTransport(network);
+        const auto node = Root()->Spawn();
+        const auto listener = node->Attach<Listener>();
+        socket = node->Attach<DataSocketController>();
+        socket->onSimpleDataSocketGetData.Add(
+            *listener, [this](const Json& notice) { notices.push_back(notice["type"].AsString()); });
+    }
+
+    // Moves the world and the frame loop on together. A refusing server drops every link it accepts before the
+    // handshake; an answering one opens the namespace.
+    void Run(Seconds time) {
+        for (Seconds run{}; run < time; run += kStep) {
+            network.Advance(kStep);
+            while (auto link = listener->Accept()) {
+                ++attempts;
+                if (!answers) continue;
+                link->Send(socket_io::Encode(
+                    socket_io::OpenPacket({.sid = "engine", .pingInterval = Seconds(25), .pingTimeout = Seconds(20)})));
+                server = std::move(link);
+            }
+            if (server) {
+                while (auto frame = server->Receive()) {
+                    frames.push_back(*frame);
+                    if (*frame == "40") server->Send(R"(40{"sid":"s1"})");
+                }
+            }
+            RunFor(kStep);
+        }
+    }
+
+    void Connect() {
+        socket->InitializeSocket("chat", std::to_string(listener->Port()));
+        socket->ConnectSocket();
+    }
+
+    platform::MemoryNetwork network;
+    std::unique_ptr<platform::Listener> listener = network.Listen(0, [] {});
+    std::unique_ptr<platform::Link> server;
+    bool answers = false;
+    int attempts = 0;
+    std::vector<std::string> frames;
+    Ref<DataSocketController> socket;
+    std::vector<std::string> notices;
+};
+
+TEST_F(DataSocketTest, FourFailedAttemptsGiveOneNoticeAndNothingMore) {
+    socket->socketResponseTimeout = 60s;
+    Connect();
+    Run(30s);
+    EXPECT_EQ(attempts, 4) << "the first attempt and three retries";
+    EXPECT_THAT(notices, testing::ElementsAre("connect_failed"));
+    EXPECT_FALSE(socket->IsSocketInitialized()) << "given up, closed by hand";
+}
+
+TEST_F(DataSocketTest, ATimeOutDuringTheRetriesEndsThemWithOneNotice) {
+    socket->socketResponseTimeout = 3s;
+    Connect();
+    Run(30s);
+    EXPECT_EQ(attempts, 2) << "tried at once and after 2 s; the time-out came at 3 s";
+    EXPECT_THAT(notices, testing::ElementsAre("connect_failed"));
+}
+
+TEST_F(DataSocketTest, AClosedSocketTriesNothingMoreAndSendsNothing) {
+    Connect();
+    socket->DisconnectSocket();
+    Run(15s);
+    EXPECT_LE(attempts, 1);
+    EXPECT_THAT(notices, testing::IsEmpty()) << "a close after a close by hand is no failure";
+
+    // Nothing waits for the link: what is sent before it opens is dropped.
+    answers = true;
+    Connect();
+    socket->JoinChatRoom("early");
+    Run(1s);
+    ASSERT_TRUE(socket->IsConnected());
+    EXPECT_THAT(frames, testing::ElementsAre("40"));
+}
+
+TEST_F(DataSocketTest, ConnectingWhileConnectedTellsOfTheConnectionAgain) {
+    answers = true;
+    Connect();
+    Run(1s);
+    ASSERT_THAT(notices, testing::ElementsAre("connected"));
+    socket->ConnectSocket();
+    Run(1s);
+    EXPECT_THAT(notices, testing::ElementsAre("connected", "connected")) << "once more, and only once";
+    EXPECT_EQ(attempts, 1) << "no new connection";
+}
+
+TEST(DataSocketAddress, AReconnectWithoutAnAddressIsRefused) {
+    BareEngine engine;
+    engine.ExpectError("endpoint is missing");
+    const auto socket = engine.Root()->Spawn()->Attach<DataSocketController>();
+    socket->InitializeSocket(" ", "7");
+    EXPECT_FALSE(socket->IsSocketInitialized());
+    EXPECT_FALSE(socket->ReconnectSocket());
+}
+
+}  // namespace
+}  // namespace korvel
