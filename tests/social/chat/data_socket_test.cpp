@@ -16,13 +16,14 @@ using platform::Json;
 namespace socket_io = platform::socket_io;
 
 constexpr Seconds kStep{0.05};
+constexpr char kEnvelopeKey[] = "test-envelope-key-of-32-chars-ok";
 
 struct Listener final : Component {};
 
 class DataSocketTest : public testing::Test, protected BareEngine {
 protected:
     void SetUp() override {
-        ServerConfig::instance->chatEnvelopeKey = "test-envelope-key-of-32-chars-ok";
+        ServerConfig::instance->chatEnvelopeKey = kEnvelopeKey;
         ServerConfig::instance->chatScrambleKey = "test-scramble-key-of-32-chars-ok";
         RealtimeConnection::instance->UseChatTransport(network);
         const auto node = Root()->Spawn();
@@ -111,6 +112,18 @@ TEST_F(DataSocketTest, ConnectingWhileConnectedTellsOfTheConnectionAgain) {
     Run(1s);
     EXPECT_THAT(notices, testing::ElementsAre("connected", "connected")) << "once more, and only once";
     EXPECT_EQ(attempts, 1) << "no new connection";
+
+    // Each operation is one event of its name with the sealed JSON object as its one argument.
+    socket->RemoveChatRoom("FriendRoom-7");
+    Run(0.2s);
+    ASSERT_EQ(frames.size(), 2U);
+    const socket_io::Packet packet = socket_io::Decode(frames.back());
+    const Json::Array& event = packet.data.AsArray();
+    ASSERT_EQ(event.size(), 2U);
+    EXPECT_EQ(event[0], Json("remove_chat_room"));
+    const auto opened = SimpleDataSocketController::Decrypt(event[1].AsString(), kEnvelopeKey);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(*opened, R"({"room_name":"FriendRoom-7"})");
 }
 
 TEST(DataSocketAddress, AReconnectWithoutAnAddressIsRefused) {
