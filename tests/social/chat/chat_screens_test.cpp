@@ -5,6 +5,7 @@
 #include "core/data/player_profile_manager.h"
 #include "core/localization/localize.h"
 #include "core/match/leagues_container.h"
+#include "core/shell/custom_scene_manager.h"
 #include "core/statics.h"
 #include "engine/localization.h"
 #include "net/connection/realtime_connection.h"
@@ -393,6 +394,17 @@ TEST_F(ChatScreensOverGameServer, WatchersOfOneTableTalkToEachOther) {
     Tap("toggle");
     RunFor(1s);
     EXPECT_THAT(RowsOf(*chat->View().list), ElementsAre("Nima: who wins?"));
+
+    // The sender's profile lies over the table, and the back key takes only the profile away.
+    const VirtualList& rows = chat->View().list->List();
+    Tap(rows.BoundRow(rows.Window().first)->Find("openProfile"));
+    RunUntil([] { return Scenes().IsLoaded(SceneNames::Profile); }, 5s);
+    RunFor(1s);
+    PressBack();
+    RunFor(1s);
+    EXPECT_FALSE(Scenes().IsLoaded(SceneNames::Profile));
+    EXPECT_EQ(CustomSceneManager::GetDialogStackCount(), 0) << "no question of leaving the table";
+    ASSERT_EQ(Scenes().ActiveName(), SceneNames::SpectatorGamePlay);
 
     const auto heard = [&] {
         return std::ranges::count_if(nima.events, [](const realtime::Event& event) {
