@@ -95,6 +95,27 @@ protected:
         return rows;
     }
 
+    // The league screen, past the menu's announcement, and its chat.
+    Ref<LeagueChat> OpenLeagues() {
+        RunFor(1s);
+        if (IsShown("announcementDialog")) PressBack();
+        RunFor(1s);
+        Tap("playOnline");
+        WaitForScene(SceneNames::League);
+        return Find("chatSlot")->Children().front()->GetComponent<LeagueChat>();
+    }
+
+    // The sender's profile of the first row shown lies over the screen, and the back key takes only the profile away.
+    void BackOutOfTheFirstSendersProfile(const ChatList& list) {
+        const VirtualList& rows = list.List();
+        Tap(rows.BoundRow(rows.Window().first)->Find("openProfile"));
+        RunUntil([] { return Scenes().IsLoaded(SceneNames::Profile); }, 5s);
+        RunFor(1s);
+        PressBack();
+        RunFor(1s);
+        EXPECT_FALSE(Scenes().IsLoaded(SceneNames::Profile));
+    }
+
     int id = 0;
     std::list<standin::Peer> others;
     std::list<ChatPeer> chatPeers;
@@ -268,12 +289,7 @@ TEST_F(ChatScreens, WatchersOfOneTableTalkOverTheSocket) {
 // the league's chat hearing the room all along.
 TEST_F(ChatScreens, TheLeaguesChatKeepsHearingTheSocketAcrossTheGameServersLoss) {
     SignIn();
-    RunFor(1s);
-    if (IsShown("announcementDialog")) PressBack();
-    RunFor(1s);
-    Tap("playOnline");
-    WaitForScene(SceneNames::League);
-    const auto chat = Find("chatSlot")->Children().front()->GetComponent<LeagueChat>();
+    const auto chat = OpenLeagues();
     Until([&] { return !chat->Box().IsWaitingForHistory(); }, 10s);
     ChatPeer& nima = OtherOnSocket("Nima");
     const std::string room = Statics->chatPublicRoomName;
@@ -303,12 +319,7 @@ protected:
 // it, a player without VIP reads behind the lock, and going back leaves the room.
 TEST_F(ChatScreensOverGameServer, TheLeaguesDrawerCountsReadsAndLeavesItsRoom) {
     SignIn(false);
-    RunFor(1s);
-    if (IsShown("announcementDialog")) PressBack();
-    RunFor(1s);
-    Tap("playOnline");
-    WaitForScene(SceneNames::League);
-    const auto chat = Find("chatSlot")->Children().front()->GetComponent<LeagueChat>();
+    const auto chat = OpenLeagues();
     Until([&] { return chat->Box().IsJoined(); });
 
     standin::Peer& nima = OtherPlayer("Nima");
@@ -325,14 +336,7 @@ TEST_F(ChatScreensOverGameServer, TheLeaguesDrawerCountsReadsAndLeavesItsRoom) {
     EXPECT_TRUE(IsShown("vipLock"));
     EXPECT_FALSE(IsShown("input"));
 
-    // The sender's profile lies over the screen, and the back key takes only the profile away.
-    const VirtualList& rows = chat->View().list->List();
-    Tap(rows.BoundRow(rows.Window().first)->Find("openProfile"));
-    RunUntil([] { return Scenes().IsLoaded(SceneNames::Profile); }, 5s);
-    RunFor(1s);
-    PressBack();
-    RunFor(1s);
-    EXPECT_FALSE(Scenes().IsLoaded(SceneNames::Profile));
+    BackOutOfTheFirstSendersProfile(*chat->View().list);
     EXPECT_EQ(Scenes().ActiveName(), SceneNames::League);
     EXPECT_TRUE(Statics->ChatRoom) << "still in the league's room";
 
@@ -395,14 +399,7 @@ TEST_F(ChatScreensOverGameServer, WatchersOfOneTableTalkToEachOther) {
     RunFor(1s);
     EXPECT_THAT(RowsOf(*chat->View().list), ElementsAre("Nima: who wins?"));
 
-    // The sender's profile lies over the table, and the back key takes only the profile away.
-    const VirtualList& rows = chat->View().list->List();
-    Tap(rows.BoundRow(rows.Window().first)->Find("openProfile"));
-    RunUntil([] { return Scenes().IsLoaded(SceneNames::Profile); }, 5s);
-    RunFor(1s);
-    PressBack();
-    RunFor(1s);
-    EXPECT_FALSE(Scenes().IsLoaded(SceneNames::Profile));
+    BackOutOfTheFirstSendersProfile(*chat->View().list);
     EXPECT_EQ(CustomSceneManager::GetDialogStackCount(), 0) << "no question of leaving the table";
     ASSERT_EQ(Scenes().ActiveName(), SceneNames::SpectatorGamePlay);
 

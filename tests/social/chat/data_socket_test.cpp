@@ -70,22 +70,27 @@ protected:
     std::vector<std::string> notices;
 };
 
-TEST_F(DataSocketTest, FourFailedAttemptsGiveOneNoticeAndNothingMore) {
-    socket->socketResponseTimeout = 60s;
+// However the attempts end, by their number or by the time-out that bounds them all, they end once.
+struct GivingUp {
+    Seconds timeout;
+    int attempts;
+    const char* why;
+};
+
+class DataSocketGivingUp : public DataSocketTest, public testing::WithParamInterface<GivingUp> {};
+
+TEST_P(DataSocketGivingUp, WithOneNoticeAndNothingMore) {
+    socket->socketResponseTimeout = GetParam().timeout;
     Connect();
     Run(30s);
-    EXPECT_EQ(attempts, 4) << "the first attempt and three retries";
+    EXPECT_EQ(attempts, GetParam().attempts) << GetParam().why;
     EXPECT_THAT(notices, testing::ElementsAre("connect_failed"));
     EXPECT_FALSE(socket->IsSocketInitialized()) << "given up, closed by hand";
 }
 
-TEST_F(DataSocketTest, ATimeOutDuringTheRetriesEndsThemWithOneNotice) {
-    socket->socketResponseTimeout = 3s;
-    Connect();
-    Run(30s);
-    EXPECT_EQ(attempts, 2) << "tried at once and after 2 s; the time-out came at 3 s";
-    EXPECT_THAT(notices, testing::ElementsAre("connect_failed"));
-}
+INSTANTIATE_TEST_SUITE_P(Attempts, DataSocketGivingUp,
+                         testing::Values(GivingUp{60s, 4, "the first attempt and three retries"},
+                                         GivingUp{3s, 2, "tried at once and after 2 s; the time-out came at 3 s"}));
 
 TEST_F(DataSocketTest, AClosedSocketTriesNothingMoreAndSendsNothing) {
     Connect();
