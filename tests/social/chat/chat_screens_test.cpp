@@ -378,6 +378,32 @@ TEST_F(ChatScreensOverGameServer, TheTopBarsEntriesLeaveTheLeaguesRoom) {
     }
 }
 
+// The player's own message opens the own profile in place of the screen; the league's chat is back in its room when
+// the player comes back, and so is the friend-table screen's.
+TEST_F(ChatScreensOverGameServer, TheLeaguesRoomIsLeftWithTheScreenAndJoinedAgain) {
+    SignIn();
+    const auto chat = OpenLeagues();
+    Until([&] { return chat->Box().IsJoined(); });
+    Tap("toggle");
+    RunFor(1s);
+    Type("input", "hello");
+    Tap("send");
+    Until([&] { return chat->View().list->Models().size() == 1; });
+    const VirtualList& rows = chat->View().list->List();
+    Tap(rows.BoundRow(rows.Window().first)->Find("openProfile"));
+    WaitForScene(SceneNames::Profile);
+    PressBack();
+    WaitForScene(SceneNames::League);
+    const auto again = Find("chatSlot")->Children().front()->GetComponent<LeagueChat>();
+    Until([&] { return again->Box().IsJoined() && !again->Box().IsWaitingForHistory(); }, 10s);
+    EXPECT_EQ(again->View().list->Models().size(), 1U);
+
+    PressBack();
+    WaitForScene(SceneNames::MainMenu);
+    OpenFriendTables();
+    Until([&] { return Chat().PublicBox().IsJoined() && !Chat().PublicBox().IsWaitingForHistory(); }, 10s);
+}
+
 // Two watchers of one table: the other's message shows in the drawer of the watched table, and the player's reaches
 // the other.
 TEST_F(ChatScreensOverGameServer, WatchersOfOneTableTalkToEachOther) {
