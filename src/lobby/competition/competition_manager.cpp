@@ -151,9 +151,7 @@ void CompetitionManager::LoadStandings() {
             }
         }
     }
-    if (const auto network = NetworkManager::Instance()) {
-        network->Send("getTopPlayers", "getTopPlayers", {{"whichTab", kTournamentTab}});
-    }
+    if (const auto network = NetworkManager::Instance()) network->SendGetTopPlayerRequest(kTournamentTab);
 }
 
 void CompetitionManager::SetCompetitionDataFromServer(const DataObject& reply) {
