@@ -107,5 +107,18 @@ TEST(Reminders, AQuitReschedulesInTheLanguageOfTheStart) {
     EXPECT_EQ(service.pending[0].title, title);
 }
 
+// The first start takes its language from the region that the server reports, after the reminders have started.
+TEST(Reminders, TheFirstStartSpeaksTheLanguageOfTheRegion) {
+    Game game({.launch = false});
+    game.Server().GetScript().region = "NonNative";
+    game.Launch();
+    SignUp(game);
+    ASSERT_EQ(Strings().Locale(), kEnglish);
+    game.Suspend(1s);
+    const platform::FakeNotifications& service = game.Fakes().notifications;
+    ASSERT_EQ(service.pending.size(), 5u);
+    EXPECT_EQ(service.pending[0].title, "Your table is waiting!");
+}
+
 }  // namespace
 }  // namespace korvel
