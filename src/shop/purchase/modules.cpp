@@ -306,6 +306,7 @@ void ZarinPalInAppPurchaseModule::DoInitialize(const std::vector<Product>& produ
 
 void ZarinPalInAppPurchaseModule::Purchase(const PurchaseRequestData& requestData) {
     InAppPurchaseModule::Purchase(requestData);
+    if (_purchaseVerification) _purchaseVerification->StopAsking();
     _requestData = requestData;
     const std::string address = PaymentPageAddress(Statics->BaseUrl, PlayerProfileManager::playerProfile->playerId,
                                                    requestData, ServerConfig::ClientVersion(), Statics->ZarrinPalAppID);

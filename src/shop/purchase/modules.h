@@ -161,6 +161,9 @@ public:
     explicit BankPaymentVerification(INetworkManager& networkManager);
     // Asks again, a few times, until an answer comes.
     void SendRequest(const PurchaseRequestData& requestData);
+    // Asks no more for the last page: an answer to it that came while the next page is open would complete the next
+    // purchase before it is paid, and nothing would ask for that page's receipt.
+    void StopAsking() { _asking.Stop(); }
     void AskForTheWallet();
 
     Event<const std::string&> PurchaseVerificationSucceeded;
