@@ -35,6 +35,11 @@ int IntIn(const Json& value) {
     return value.IsNumber() ? Safely([&] { return value.AsInt(); }) : 0;
 }
 
+// The same message: the same sender, time and text.
+bool IsSame(const ChatMessage& held, const ChatMessage& message) {
+    return held.playerId == message.playerId && held.messageTime == message.messageTime && held.text == message.text;
+}
+
 }  // namespace
 
 ChatMessage ChatMessages::FromGameServer(const realtime::DataObject& data, std::string text, int ownId) {
@@ -67,16 +72,18 @@ ChatMessage ChatMessages::FromSocketDetails(const Json& object, std::string text
 }
 
 bool ChatMessages::Store(ChatMessage message, bool countsAsUnseen) {
-    const auto same = [&](const ChatMessage& held) {
-        return held.playerId == message.playerId && held.messageTime == message.messageTime &&
-               held.text == message.text;
-    };
-    if (std::ranges::any_of(_messages, same)) return false;
+    if (std::ranges::any_of(_messages, [&](const ChatMessage& held) { return IsSame(held, message); })) return false;
     _messages.push_back(std::move(message));
     if (std::ssize(_messages) >= kMostMessages) _messages.erase(_messages.begin(), _messages.begin() + kTrimmed);
     _unseen = countsAsUnseen ? std::min(_unseen + 1, static_cast<int>(_messages.size())) : 0;
     Changed();
     return true;
+}
+
+void ChatMessages::Remove(const ChatMessage& message) {
+    if (std::erase_if(_messages, [&](const ChatMessage& held) { return IsSame(held, message); }) == 0) return;
+    _unseen = std::min(_unseen, static_cast<int>(_messages.size()));
+    Changed();
 }
 
 void ChatMessages::Reset() {

@@ -40,6 +40,8 @@ public:
 
     // False for a message already held: the same sender, time and text.
     bool Store(ChatMessage message, bool countsAsUnseen);
+    // The one held with the same sender, time and text, if any.
+    void Remove(const ChatMessage& message);
     void Reset();
     void MarkAllSeen();
 

@@ -4,6 +4,7 @@
 
 #include "core/data/player_profile_manager.h"
 #include "core/statics.h"
+#include "net/connection/realtime_connection.h"
 #include "net/network_manager.h"
 #include "social/chat/chat_controller.h"
 #include "standin/chat/chat.h"
@@ -284,6 +285,43 @@ TEST_F(ChatFlow, WithTheSocketRefusedForGoodQueuedMessagesArriveOnceOverTheGameS
     ASSERT_TRUE(box->Send("fourth"));
     Pass(2s);
     EXPECT_THAT(Shown(), ElementsAre("Sara: first", "Sara: second", "Sara: third", "Sara: fourth"));
+}
+
+// Nothing tells whether a message sent over the socket arrived until a history does. One sent after the server fell
+// silent for sure went into a dead link, and goes again over the game server once the socket gives up; one sent before
+// is taken to have arrived, and is not said twice.
+TEST_F(ChatFlow, AMessageSentIntoASilentSocketGoesOnceOverTheGameServerWhenTheSocketGivesUp) {
+    SignIn();
+    Statics->ChatCoolDownTimer = 0s;
+    ChatPeer& nimaOnSocket = OtherOnSocket();
+    standin::Peer& nima = others.front();
+    nima.client.SendExtension("chatController", {{"command", "joinRoom"}});
+    nima.Await(EventType::RoomJoin);
+    platform::MemoryNetwork chatLane = Network().Lane();
+    RealtimeConnection::instance->UseChatTransport(chatLane);
+    OpenPublicBox();
+    Until([&] { return box->IsJoined() && !box->IsWaitingForHistory(); });
+
+    ASSERT_TRUE(box->Send("arrived"));
+    Until([&] { return nimaOnSocket.lists[ChatPeer::kPublic].size() == 1; });
+    Server().GetChat().RefuseSockets(true);
+    chatLane.Stall(60s);
+    // A ping was due by now.
+    Pass(standin::Chat::kPingInterval + 0.5s);
+    ASSERT_TRUE(box->Send("lost"));
+    Until([&] { return socket->HasNodeConnectFailed; }, 60s);
+    Pass(5s);
+
+    EXPECT_THAT(nimaOnSocket.lists[ChatPeer::kPublic], ElementsAre("Sara: arrived"));
+    std::vector<std::string> heard;
+    for (const auto& event : nima.events) {
+        if (event.type == EventType::PublicMessage) heard.push_back(event.message);
+    }
+    EXPECT_THAT(heard, ElementsAre("lost"));
+    EXPECT_THAT(Shown(), ElementsAre("Sara: arrived", "Sara: lost"));
+    // Its socket goes before the lane that it was made on.
+    box->node().DestroyNow();
+    RealtimeConnection::instance->UseChatTransport(Network());
 }
 
 class ChatKeys : public ChatFlow {};
