@@ -111,6 +111,8 @@ protected:
 
     // No message twice, and in the server's order.
     void ExpectBoxesInTheServersOrder() {
+        // A Back press of the faults may have left the main menu's exit question open.
+        if (Scenes().ActiveName() != SceneNames::FriendGame) GoHome();
         RunUntil([this] { return Scenes().ActiveName() == SceneNames::FriendGame || TryTap("friendTables"); }, 60s);
         WaitForScene(SceneNames::FriendGame);
         FriendGameChat& chat = FriendGame::Instance()->Chat();
