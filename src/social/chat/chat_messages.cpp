@@ -73,7 +73,14 @@ ChatMessage ChatMessages::FromSocketDetails(const Json& object, std::string text
 
 bool ChatMessages::Store(ChatMessage message, bool countsAsUnseen) {
     if (std::ranges::any_of(_messages, [&](const ChatMessage& held) { return IsSame(held, message); })) return false;
-    _messages.push_back(std::move(message));
+    // In the server's order: one that a cut or a slow link held back goes before those stamped after it. One without
+    // a time goes last, and none goes back past it.
+    auto place = _messages.end();
+    while (message.messageTime > 0 && place != _messages.begin() &&
+           std::prev(place)->messageTime > message.messageTime) {
+        --place;
+    }
+    _messages.insert(place, std::move(message));
     if (std::ssize(_messages) >= kMostMessages) _messages.erase(_messages.begin(), _messages.begin() + kTrimmed);
     _unseen = countsAsUnseen ? std::min(_unseen + 1, static_cast<int>(_messages.size())) : 0;
     Changed();

@@ -1,5 +1,5 @@
-// The messages of one chat box, as a screen shows them: oldest first, each once, with the count of those not yet
-// seen. Both transports' forms of a message are read into one.
+// The messages of one chat box, as a screen shows them: oldest first by the server's time, each once, with the count
+// of those not yet seen. Both transports' forms of a message are read into one.
 #pragma once
 
 #include <cstdint>

@@ -371,8 +371,9 @@ TEST_F(ChatOverGameServer, ThePublicRoomHearsBothAndAFetchedHistoryIsHeldOnce) {
         Server().Send(id, "chatController", {{"command", "getRecentChat"}, {"messageList", history}});
         Pass(0.5s);
     }
-    EXPECT_THAT(Shown(), ElementsAre("Nima: زودتر از همه", "Sara: salam", "Nima: old"));
-    EXPECT_EQ(box->Messages().All().back().avatarCode, 0);
+    // Older than both, it goes first.
+    EXPECT_THAT(Shown(), ElementsAre("Nima: old", "Nima: زودتر از همه", "Sara: salam"));
+    EXPECT_EQ(box->Messages().All().front().avatarCode, 0);
 }
 
 // A message that goes out as the connection breaks is lost without a word; when the connection is back, the room's
