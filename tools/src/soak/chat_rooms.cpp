@@ -251,7 +251,7 @@ TEST_P(Chat, EachBoxHoldsEveryMessageOnceInOrder) {
     ExpectWalletAsTheAccount();
 }
 
-INSTANTIATE_TEST_SUITE_P(, Chat, testing::ValuesIn(SeedsOf(Scenario::Chat, {7, 11, 87, 195, 947})),
+INSTANTIATE_TEST_SUITE_P(, Chat, testing::ValuesIn(SeedsOf(Scenario::Chat, {7, 11, 63, 87, 195, 947, 2838, 3853})),
                          testing::PrintToStringParamName());
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Chat);
 
