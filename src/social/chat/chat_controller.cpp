@@ -103,9 +103,7 @@ void ChatController::Init() {
     if (isPublicChat && !_isAlreadyJoined) {
         _isWaitingForHistory = true;
         // Over the socket the public history comes by itself, after the player's details.
-        if (!IsSocketTransport()) {
-            if (const auto network = NetworkManager::Instance()) network->JoinChatRoom();
-        }
+        if (!IsSocketTransport()) JoinThePublicRoomOverGameServer();
     }
     isInitialized = true;
     Changed();
@@ -177,8 +175,23 @@ void ChatController::OnSocketMessage(const Json& notice) {
 void ChatController::JoinOverGameServer() {
     const auto network = NetworkManager::Instance();
     if (!network) return;
-    if (_roomId.empty()) return network->JoinChatRoom();
+    if (_roomId.empty()) return JoinThePublicRoomOverGameServer();
     if (const auto id = platform::ParseInt(_roomId)) network->JoinChatRoom(*id);
+}
+
+// A join of a room that the session is in already is answered with nothing: one whose answer a cut lost, then a
+// resumed session, or another screen's box, may have left the player there. Its history is asked for instead.
+void ChatController::JoinThePublicRoomOverGameServer() {
+    const auto network = NetworkManager::Instance();
+    if (!network) return;
+    const realtime::Client* client = NetworkManager::Client();
+    const std::vector<realtime::RoomPtr> rooms = client ? client->JoinedRooms() : std::vector<realtime::RoomPtr>{};
+    const auto joined = std::ranges::find_if(rooms, [](const auto& room) { return room->name == kPublicRoom; });
+    if (joined == rooms.end()) return network->JoinChatRoom();
+    _publicRoomId = (*joined)->id;
+    UserJoinedToRoom(true);
+    _checksTheGameServersHistory = true;
+    GetRecentChat((*joined)->id);
 }
 
 void ChatController::OnConnectFailed() {
@@ -189,7 +202,7 @@ void ChatController::OnConnectFailed() {
     if (_joinsOverGameServerWhenBack) return Changed();
     const auto network = NetworkManager::Instance();
     if (_roomId.empty()) {
-        if (network) network->JoinChatRoom();
+        JoinThePublicRoomOverGameServer();
     } else if (const auto id = FallbackRoomId()) {
         if (network) network->JoinChatRoom(*id);
     } else {

@@ -98,6 +98,7 @@ private:
     void OnSocketMessage(const platform::Json& notice);
     void OnConnectFailed();
     void JoinOverGameServer();
+    void JoinThePublicRoomOverGameServer();
     void SendAgainWhatTheGameServerLacks(const realtime::DataArray& history);
     void FlushPending(bool overGameServer);
     void SendAgainWhatTheHistoryLacks(const platform::Json& history);

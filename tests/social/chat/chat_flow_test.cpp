@@ -406,6 +406,21 @@ TEST_F(ChatOverGameServer, AMessageLostInABreakIsSentAgainOnceWhenTheConnectionI
     Server().GetChat().observer = nullptr;
 }
 
+// The server took the join, a cut lost its answer, and the resumed session is in the room: a join of it again would be
+// answered with nothing.
+TEST_F(ChatOverGameServer, AJoinWhoseAnswerACutLostEndsJoinedOnceTheSessionResumes) {
+    SignIn();
+    Network().SetDelay(0.2s, 0.2s);
+    OpenPublicBox();
+    Pass(0.3s);
+    Network().Cut(1s);
+    Network().SetDelay(0s, 0s);
+    Until([&] { return box->IsJoined() && !box->IsWaitingForHistory(); }, 30s);
+    ASSERT_TRUE(box->Send("after"));
+    Until([&] { return !box->Messages().empty(); });
+    EXPECT_THAT(Shown(), ElementsAre("Sara: after"));
+}
+
 TEST_F(ChatOverGameServer, ALostConnectionInTheMenusLeavesTheRooms) {
     SignIn();
     OpenPublicBox();
