@@ -111,8 +111,16 @@ Task<> LoadOnce(Ref<VideoAdvertisement> target, AdUnitType adUnitType) {
 
 }  // namespace
 
+// The server's delay reads as a wait of that length would: -1 waits until loading is cancelled, so it never asks, and
+// any other negative one cannot be waited and ends the loop before its first request.
 void VideoAdRetryLoadingStrategy::Load(VideoAdvertisement& adapter, AdUnitType adUnitType,
                                        const AdPlatformSetting& setting) {
+    if (setting.InitialDelay < 0) {
+        if (setting.InitialDelay != -1) {
+            Log::Warning("Video ads are not loaded with a delay of {} ms", setting.InitialDelay);
+        }
+        return;
+    }
     RetrySystem::Schedule schedule{.initialDelayInMilliSeconds = std::chrono::milliseconds(setting.InitialDelay),
                                    .isEndless = setting.IsEndless};
     for (int interval : setting.Intervals) schedule.intervalInMilliSeconds.emplace_back(interval);

@@ -180,6 +180,9 @@ TEST(PreLoadBasedVideoAdSystem, RetriesOnTheServersScheduleUntilLoaded) {
         {{2000, {1000, 3000, 10000}, true}, {2, 3, 6, 16, 26, 36}},
         {{0, {}, false}, {0}},
         {{0, {}, true}, {0}},
+        // A delay of -1 waits until loading is cancelled; any other below 0 cannot be waited at all.
+        {{-1, {1000}, true}, {}},
+        {{-2, {1000}, false}, {}},
     };
     for (const auto& [setting, expected] : cases) {
         SystemFixture fixture;
