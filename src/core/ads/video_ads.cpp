@@ -64,8 +64,10 @@ void AdInitializationSystem::Initialize(const std::vector<AppIdData>& appIds) {
     for (const AppIdData& appId : appIds) {
         auto initializer = _adInitializerFactory.Create(appId.Type);
         _initializers.push_back(initializer);
-        initializer->Initialized.Add(*this, [this, round](AdInitializer&) {
-            if (round != _round || ++_cnt != _adInitializerCount || _isInitialized) return;
+        // A network that tells twice of its start counts once.
+        initializer->Initialized.Add(*this, [this, round, reported = false](AdInitializer&) mutable {
+            if (round != _round || std::exchange(reported, true)) return;
+            if (++_cnt != _adInitializerCount || _isInitialized) return;
             _isInitialized = true;
             Initialized();
         });

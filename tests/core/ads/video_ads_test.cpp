@@ -39,18 +39,39 @@ TEST(AdInitializationSystem, CountsEachCallAfreshSoAFailedNetworkNeverCountsAsSt
 
     // Deema starts at once; Adivery refuses a blank app id; twice would reach the count of two.
     for (int round = 0; round < 2; ++round) {
-        EXPECT_THROW(system.Initialize({{2, "deema"}, {4, " "}}), std::invalid_argument);
+        EXPECT_THROW(system.Initialize({{2, "deema"}, {4, " "}}), InvalidAppIdException);
     }
     EXPECT_EQ(raised, 0);
 
     // An unknown platform number starts nothing and stops nothing; AdMob reports through the job queue.
     system.Initialize({{99, ""}, {3, "admob"}, {1, ""}});
+    EXPECT_THAT(engine.LogLines(), testing::Contains("AdInitializer, unknown platform 99 does not exist"));
+    EXPECT_THAT(engine.LogLines(), testing::Contains("AdInitializer, tapsell does not exist"));
     EXPECT_FALSE(system.IsInitialized());
     scripted.RunCallbacks();
     EXPECT_FALSE(system.IsInitialized());
     engine.Step();
     EXPECT_TRUE(system.IsInitialized());
     EXPECT_EQ(raised, 1);
+}
+
+TEST(AdInitializationSystem, CountsANetworkThatTellsTwiceOfItsStartOnce) {
+    BareEngine engine;
+    struct Network final : AdInitializer {
+        void Initialize(const std::string&) override {}
+        using AdInitializer::RaiseInitializedEvent;
+    };
+    struct Factory final : IAdInitializerFactory {
+        std::shared_ptr<AdInitializer> Create(int) override { return made.emplace_back(std::make_shared<Network>()); }
+        std::vector<std::shared_ptr<Network>> made;
+    } factory;
+    AdInitializationSystem system(factory);
+    system.Initialize({{3, ""}, {2, ""}});
+    factory.made[0]->RaiseInitializedEvent();
+    factory.made[0]->RaiseInitializedEvent();
+    EXPECT_FALSE(system.IsInitialized());
+    factory.made[1]->RaiseInitializedEvent();
+    EXPECT_TRUE(system.IsInitialized());
 }
 
 // An adapter whose loads the test fills.
@@ -200,6 +221,31 @@ TEST(PreLoadBasedVideoAdSystem, RetriesOnTheServersScheduleUntilLoaded) {
         fixture.engine.RunFor(20s);
         EXPECT_EQ(fixture.factory.made[0]->freeCoinLoadTimes.size(), expected.size());
     }
+}
+
+// The factory makes the adapter of each known network, warns of the rest and keeps none of a row that names a placement
+// twice.
+TEST(AndroidVideoAdFactory, WarnsOfNetworksItCannotShowAndRefusesAPlacementNamedTwice) {
+    BareEngine engine;
+    ScriptedAdNetworks scripted;
+    AndroidVideoAdFactory factory(Sdks(scripted));
+    VideoAdRetryLoadingStrategy strategy;
+    PreLoadBasedVideoAdSystem system(factory, strategy);
+    engine.ForgetLog();
+    system.Initialize({{99, {{0, "x"}}}, {1, {{0, "tapsell"}}}, {3, {{0, "a"}, {0, "b"}}}}, {},
+                      AdPlatformInitializationType::Eager);
+    EXPECT_THAT(engine.LogLines(), testing::Contains("VideoAdvertisement, unknown platform 99 does not exist"));
+    EXPECT_THAT(engine.LogLines(), testing::Contains("VideoAdvertisement, tapsell does not exist"));
+    EXPECT_THAT(engine.LogLines(),
+                testing::Contains(testing::HasSubstr(
+                    "Exception when initializing VideoAdSystem: admob has two units for placement 0")));
+    std::vector<std::string> events;
+    system.FailedToLoad.Add(*engine.Root(), [&](const AdErrorEventArgs&) { events.push_back("failed to load"); });
+    EXPECT_TRUE(system.IsInitialized());
+    EXPECT_FALSE(system.IsReadyToShow(AdUnitType::FreeCoin));
+    system.Show(AdUnitType::FreeCoin);
+    EXPECT_THAT(events, ElementsAre("failed to load"));
+    EXPECT_EQ(factory.Create({1, {{3, "daily"}}})->AdUnitIds, (AdUnitIds{{3, "daily"}}));
 }
 
 // What the system tells its handlers of one show on each network, and how each network orders it.
