@@ -215,7 +215,8 @@ class AdmobInitializer final : public AdInitializer {
 public:
     explicit AdmobInitializer(const AdNetworkSdks& sdks) : _sdks(sdks) {}
     void Initialize(const std::string&) override {
-        _sdks.admob->SetTestDeviceIds(_sdks.admobTestDeviceIds);
+        _sdks.admob->SetIOSAppPauseOnBackground(true);
+        _sdks.admob->SetRequestConfiguration({.testDeviceIds = _sdks.admobTestDeviceIds});
         JobQueue::Instance();  // made on the main thread, before the network's own thread hands its answer to it
         _sdks.admob->Initialize([target = Ref<AdmobInitializer>(this)] {
             OnMainThread<AdmobInitializer>(target, [](AdmobInitializer& self) { self.RaiseInitializedEvent(); });

@@ -1,9 +1,13 @@
 #include "core/ads/video_ads.h"
 
+#include <regex>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "core/ads/ad_adapters.h"
 #include "core/util/job_queue.h"
+#include "net/connection/settings.h"
 #include "support/bare_engine.h"
 #include "support/scripted_ads.h"
 
@@ -72,6 +76,41 @@ TEST(AdInitializationSystem, CountsANetworkThatTellsTwiceOfItsStartOnce) {
     EXPECT_FALSE(system.IsInitialized());
     factory.made[1]->RaiseInitializedEvent();
     EXPECT_TRUE(system.IsInitialized());
+}
+
+// AdMob serves test ads on the devices of the settings, and tells of its start from a thread of its own.
+TEST(AdmobInitializer, NamesTheSettingsTestDevicesAndStartsThroughTheJobQueue) {
+    BareEngine engine;
+    struct Admob final : platform::AdmobSdk {
+        void SetIOSAppPauseOnBackground(bool pause) override { calls.push_back(pause ? "pause" : "no pause"); }
+        void SetRequestConfiguration(platform::AdmobRequestConfiguration configuration) override {
+            devices = configuration.testDeviceIds;
+            calls.push_back("configuration");
+        }
+        void Initialize(std::function<void()> onInitialized) override {
+            calls.push_back("initialize");
+            started = std::move(onInitialized);
+        }
+        void LoadRewardedAd(const std::string&, LoadCallback) override {}
+        void SetMediationConsentNonBehavioral() override {}
+        std::vector<std::string> calls, devices;
+        std::function<void()> started;
+    } admob;
+    const std::vector<std::string> devices = LoadSettings("").admobTestDeviceIds;
+    ASSERT_EQ(devices.size(), 7u);
+    const std::regex hex("[0-9A-F]{32}"), hyphenated("[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}");
+    EXPECT_EQ(std::ranges::count_if(devices, [&](const auto& id) { return std::regex_match(id, hex); }), 3);
+    EXPECT_EQ(std::ranges::count_if(devices, [&](const auto& id) { return std::regex_match(id, hyphenated); }), 4);
+
+    AdInitializerFactory factory({.admob = &admob, .admobTestDeviceIds = devices});
+    const auto initializer = factory.Create(VideoAdPlatform::Admob.Value);
+    initializer->Initialize("");
+    EXPECT_THAT(admob.calls, ElementsAre("pause", "configuration", "initialize"));
+    EXPECT_EQ(admob.devices, devices);
+    std::thread(admob.started).join();
+    EXPECT_FALSE(initializer->IsInitialized());
+    engine.Step();
+    EXPECT_TRUE(initializer->IsInitialized());
 }
 
 // An adapter whose loads the test fills.
