@@ -179,7 +179,6 @@ class TestDeema final : public DeemaSdk {
 public:
     explicit TestDeema(TestAdNetworks::Network network) : _network(std::move(network)) {}
 
-    void Initialize(const std::string&) override {}
     std::shared_ptr<DeemaVideo> Build(DeemaVideoSettings settings) override {
         const bool preload = !settings.preloadDisabled;
         auto video = std::make_shared<TestDeemaVideo>(_network, std::move(settings));

@@ -84,7 +84,6 @@ public:
 class DeemaSdk {
 public:
     virtual ~DeemaSdk() = default;
-    virtual void Initialize(const std::string& appId) = 0;
     virtual std::shared_ptr<DeemaVideo> Build(DeemaVideoSettings settings) = 0;
 };
 

@@ -242,23 +242,16 @@ private:
     platform::AdiverySdk& _sdk;
 };
 
+// The Deema SDK starts by itself.
 class DeemaInitializer final : public AdInitializer {
 public:
-    explicit DeemaInitializer(platform::DeemaSdk& sdk) : _sdk(sdk) {}
-    void Initialize(const std::string& appId) override {
-        _sdk.Initialize(appId);
-        RaiseInitializedEvent();
-    }
-
-private:
-    platform::DeemaSdk& _sdk;
+    void Initialize(const std::string&) override { RaiseInitializedEvent(); }
 };
 
 }  // namespace
 
 std::shared_ptr<AdInitializer> AdInitializerFactory::Create(int platformType) {
-    if (platformType == VideoAdPlatform::Deema.Value && _sdks.deema)
-        return std::make_shared<DeemaInitializer>(*_sdks.deema);
+    if (platformType == VideoAdPlatform::Deema.Value && _sdks.deema) return std::make_shared<DeemaInitializer>();
     if (platformType == VideoAdPlatform::Admob.Value && _sdks.admob) return std::make_shared<AdmobInitializer>(_sdks);
     if (platformType == VideoAdPlatform::Adivery.Value && _sdks.adivery) {
         return std::make_shared<AdiveryInitializer>(*_sdks.adivery);
