@@ -11,12 +11,9 @@
 
 int main(int argc, char** argv) try {
     using namespace korvel::bench;
-    const std::map<std::string, void (*)()> groups{{"start", MeasureStart},
-                                                   {"idle", MeasureIdle},
-                                                   {"play", MeasurePlay},
-                                                   {"matches", MeasureMatches},
-                                                   {"lists", MeasureLists},
-                                                   {"social", MeasureSocial}};
+    const std::map<std::string, void (*)()> groups{{"start", MeasureStart}, {"idle", MeasureIdle},
+                                                   {"play", MeasurePlay},   {"matches", MeasureMatches},
+                                                   {"lists", MeasureLists}, {"social", MeasureSocial}};
     const std::map<std::string, void (*)(const std::string&)> roles{{"enrol", Enrol},
                                                                     {"start-up", StartUp},
                                                                     {"idle", Idle},
