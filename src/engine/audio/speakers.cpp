@@ -173,8 +173,8 @@ private:
 };
 
 // The mixer wakes once or twice a period, and in a still menu with the music on those wake-ups were two fifths of what
-// the game cost. OpenAL Soft's default of three periods of 23 ms suits games that answer every move with a sound; two of
-// 46 ms delay a card's sound by 23 ms more, 93 ms in all, which still reads as at once, and halve the wake-ups. This
+// the game cost. OpenAL Soft's default of three periods of 23 ms suits games that answer every move with a sound; two
+// of 46 ms delay a card's sound by 23 ms more, 93 ms in all, which still reads as at once, and halve the wake-ups. This
 // OpenAL takes the period only from a configuration file, read when the first device opens, so the file is one in
 // memory, loaded after the system's and the user's; a user who names a file of their own keeps it.
 void AskForLongerPeriods() {
