@@ -9,6 +9,7 @@
 #include "core/scene_names.h"
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
+#include "engine/audio.h"
 #include "net/network_manager.h"
 #include "standin/match/guest.h"
 #include "standin/match/watchers.h"
@@ -291,6 +292,17 @@ TEST_F(WatchedTable, ARepeatedCardEndsNoTurnAndNoTrick) {
     EXPECT_EQ(WatchToTheEnd(), 10);
 }
 
+// A watcher hears the prize at the end whichever team won; the live table plays it only for the player's own win.
+TEST_F(WatchedTable, TheEndPanelPlaysThePrize) {
+    JoinAt(Phase::Playing, 44);
+    std::vector<std::string> played;
+    Object listener;
+    Audio().Played.Add(listener, [&](const std::string& clip) { played.push_back(clip); });
+    WatchToTheEnd();
+    RunFor(2s);
+    EXPECT_THAT(played, testing::Contains(testing::HasSubstr("prize")));
+}
+
 TEST_F(WatchedTable, AGatheredTrickRestsAlsoWithoutScoreEffects) {
     Statics->ScoreVFXIsActive = false;
     JoinAt(Phase::Playing, 3);
@@ -399,6 +411,22 @@ TEST_F(WatchedTable, TheMenuAsksBeforeLeavingAndTheBackKeyDoesNot) {
     RunFor(1s);
     EXPECT_TRUE(IsShown("spectatorPanel"));
     EXPECT_EQ(CountRequests("LeaveSpectatorRoom"), 2);
+}
+
+// The turn clock runs for the watched table's own speed, not for the speed of the table that the player last sat at.
+TEST_F(WatchedTable, TurnsLastAsLongAsTheTablesSpeedGivesItsPlayers) {
+    Statics->GameDuration = 7s;
+    JoinAt(Phase::Playing, 2);
+    const standin::Catalogue& catalogue = Server().GetCatalogue();
+    const Seconds turn = catalogue.GetSpeedMode(catalogue.FindLeague(LeagueItem::PRACTICAL)->speedMode).turn;
+    matches.SetPaused(room, false);
+    RunUntil([&] { return Truth().playedCardsCount == 3; }, 1min);
+    matches.SetPaused(room, true);
+    RunFor(2s);
+    const auto onTurn = std::ranges::find_if(Table().Cards().players, &Player::isTurn);
+    ASSERT_NE(onTurn, Table().Cards().players.end());
+    const int shown = std::stoi(TextOf(fmt::format("seat{}/secondsLeft", IndexOf(onTurn->playerType))));
+    EXPECT_NEAR(shown, turn.count() - 2, 1);
 }
 
 TEST_F(WatchedTable, AFullOrMissingRoomSaysSoAndFreesTheScreen) {
