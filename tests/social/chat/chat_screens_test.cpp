@@ -84,6 +84,17 @@ protected:
 
     void OpenFriendTables() { korvel::OpenFriendTables(*this); }
 
+    // The player and another, on the chat socket, watch one bots' table.
+    ChatPeer& WatchBesideOtherOnSocket(std::string name) {
+        const int room = Server().GetMatches().OpenBotsTable(LeagueItem::PRACTICAL);
+        ChatPeer& other = OtherOnSocket(std::move(name));
+        others.back().client.SendExtension("SpectatorGamePlayRequestHandler",
+                                           {{"cmd", "JoinSpectatorRoom"}, {"roomId", room}});
+        others.back().Await(realtime::EventType::RoomJoin);
+        WatchTable(*this, room);
+        return other;
+    }
+
     // The server ends the session; the watched table starts afresh once the watcher is back in its room.
     void LogInAgainAtTheTable() {
         const Ref<SpectatorGameManager> before = Statics->SpectatorGameManager;
@@ -273,12 +284,7 @@ TEST_F(ChatScreens, TheUnseenCountOfATableNeverFallsBelowNothing) {
 // player's reaches the other.
 TEST_F(ChatScreens, WatchersOfOneTableTalkOverTheSocket) {
     SignIn();
-    const int room = Server().GetMatches().OpenBotsTable(LeagueItem::PRACTICAL);
-    ChatPeer& nima = OtherOnSocket("Nima");
-    others.back().client.SendExtension("SpectatorGamePlayRequestHandler",
-                                       {{"cmd", "JoinSpectatorRoom"}, {"roomId", room}});
-    others.back().Await(realtime::EventType::RoomJoin);
-    WatchTable(*this, room);
+    ChatPeer& nima = WatchBesideOtherOnSocket("Nima");
     const auto chat = Find("watchersChat")->Children().front()->GetComponent<SpectatorChat>();
     Until([&] { return !chat->Box().IsWaitingForHistory(); }, 10s);
     const std::string chatRoom = Statics->_spectatorChatRoomName;
@@ -301,12 +307,7 @@ TEST_F(ChatScreens, WatchersOfOneTableTalkOverTheSocket) {
 // A new login takes the watcher out of the table's room; back in it, the watchers' room is heard again.
 TEST_F(ChatScreens, AWatcherLoggedInAgainHearsTheWatchersRoomOverTheSocket) {
     SignIn();
-    const int room = Server().GetMatches().OpenBotsTable(LeagueItem::PRACTICAL);
-    ChatPeer& nima = OtherOnSocket("Nima");
-    others.back().client.SendExtension("SpectatorGamePlayRequestHandler",
-                                       {{"cmd", "JoinSpectatorRoom"}, {"roomId", room}});
-    others.back().Await(realtime::EventType::RoomJoin);
-    WatchTable(*this, room);
+    ChatPeer& nima = WatchBesideOtherOnSocket("Nima");
     const std::string chatRoom = Statics->_spectatorChatRoomName;
     nima.Join(chatRoom);
     Until([&] { return nima.lists.contains(chatRoom); });
