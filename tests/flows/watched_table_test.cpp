@@ -13,6 +13,7 @@
 #include "net/network_manager.h"
 #include "standin/match/guest.h"
 #include "standin/match/watchers.h"
+#include "standin/sessions.h"
 #include "support/journeys.h"
 #include "table/watched/spectator_game_manager.h"
 #include "table/watched/spectator_ui_manager.h"
@@ -438,6 +439,32 @@ TEST_F(WatchedTable, AFullOrMissingRoomSaysSoAndFreesTheScreen) {
     WaitingPanel::DisplayWaitingDialog(true);
     Tell("hasError");
     ExpectToastAndMenu("toast_error_occurred_string_value");
+}
+
+// The server ends the session, so that the watcher has left the table's room by the new login.
+TEST_F(WatchedTable, AfterANewLoginTheWatcherIsBackInTheTablesRoom) {
+    JoinAt(Phase::Playing, 2);
+    const auto watches = [&] {
+        const auto* watchers = Server().GetRooms().Find(room);
+        return watchers && std::ranges::count(watchers->members, id) == 1;
+    };
+    ASSERT_TRUE(watches());
+    Server().GetSessions().DisconnectUser(Server().UserIdOf(id), realtime::DisconnectReason::Unknown, "lost");
+    ASSERT_FALSE(watches());
+    RunUntil([&] { return watches() && !IsShown("retryToConnect"); }, 1min);
+    RunFor(standin::Watchers::kLoadingTime + 0.5s);
+    EXPECT_EQ(Scenes().ActiveName(), SceneNames::SpectatorGamePlay);
+    EXPECT_FALSE(ShowsText(GetLocalizedString("toast_error_occurred_string_value", LocalizeTableName::toast_message)));
+    EXPECT_EQ(TextOf("spectators"), "1");
+    PlayOnTo(9);
+    ExpectTheServersTable();
+
+    // A table gone meanwhile turns the watcher away, and the watcher is told so.
+    Server().GetSessions().DisconnectUser(Server().UserIdOf(id), realtime::DisconnectReason::Unknown, "lost");
+    matches.Close(room);
+    WaitFor("notFoundToMenu", 1min);
+    Tap("notFoundToMenu");
+    WaitForScene(SceneNames::MainMenu);
 }
 
 TEST_F(WatchedTable, ARemovedRoomLeadsBackToTheMenuUnlessItsMatchIsOver) {

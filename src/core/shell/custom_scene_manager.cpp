@@ -37,6 +37,14 @@ bool IsWayBack(std::string_view scene) {
     return scene != SceneNames::GamePlay && scene != SceneNames::Loading && scene != SceneNames::SpectatorGamePlay;
 }
 
+void CloseDialogs() {
+    for (int before = 0;
+         CustomSceneManager::GetDialogStackCount() > 0 && CustomSceneManager::GetDialogStackCount() != before;) {
+        before = CustomSceneManager::GetDialogStackCount();
+        CustomSceneManager::Back();
+    }
+}
+
 void LoadAndRemember(std::string_view sceneName) {
     if (const auto leaving = Scenes().ActiveName(); IsWayBack(leaving)) navigation->sceneStack.push_back(leaving);
     Scenes().Load(sceneName);
@@ -65,12 +73,14 @@ void CustomSceneManager::OpenScene(std::string_view sceneName) {
         return OpenSceneWithDelay(sceneName, 1s);
     }
 
-    for (int before = 0; GetDialogStackCount() > 0 && GetDialogStackCount() != before;) {
-        before = GetDialogStackCount();
-        Back();
-    }
+    CloseDialogs();
     if (GetActiveScene() != sceneName) return LoadAndRemember(sceneName);
     navigation->activeSceneReopened(std::string(sceneName));
+}
+
+void CustomSceneManager::ReloadActiveScene() {
+    CloseDialogs();
+    Scenes().Load(GetActiveScene());
 }
 
 void CustomSceneManager::OpenSceneWithDelay(std::string_view sceneName, Seconds delay) {

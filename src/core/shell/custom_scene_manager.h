@@ -15,6 +15,8 @@ public:
     // Closes the open dialogs first. "Loading" instead starts afresh, a second later.
     static void OpenScene(std::string_view sceneName);
     static void OpenSceneWithDelay(std::string_view sceneName, Seconds delay);
+    // Closes the open dialogs and starts the active scene again, as new.
+    static void ReloadActiveScene();
     static std::string GetActiveScene();
 
     static void OpenDialog(Ref<Node> dialog);

@@ -30,6 +30,19 @@ void SpectatorGameManager::Awake() {
     Screen().ShowHintDialog(true, HintMode::WaitingForTable);
     NetworkManager::Instance()->GetInitializeSpectatorData();
     uiManager->LeaveConfirmed.Add(*this, &SpectatorGameManager::OnLeaveConfirmed);
+    NetworkManager::Instance()->Reconnected.Add(*this, [this](NetworkManager::Reconnection how) {
+        if (how == NetworkManager::Reconnection::LoggedInAgain) JoinAgain();
+    });
+}
+
+// The server forgets a watcher with the session: without a new join the table hears nothing more, nor its chat. The
+// room's answer lays the table out afresh, for what was missed meanwhile is not sent again. A resumed session kept the
+// room, and a table at its end dialog has nothing more to show.
+void SpectatorGameManager::JoinAgain() {
+    if (_isMatchOver || _isJoiningAgain) return;
+    _isJoiningAgain = true;
+    WaitingPanel::DisplayWaitingDialog(true);
+    NetworkManager::Instance()->JoinSpectatorRoom(Statics->_spectatorRoomId);
 }
 
 // Also before the table's data has come.

@@ -20,6 +20,8 @@ public:
     // The first record sets the table up; a later one only replaces it.
     void Load(SpectatorGamePlayPlayerDataController record);
     bool SpectatorDataIsLoaded() const { return !Cards().Cards.empty(); }
+    // A new login has taken the watcher out of the table's room, and the way back in has been asked for.
+    bool IsJoiningAgain() const { return _isJoiningAgain; }
     SpectatorGamePlayPlayerDataController& Data() const { return _data; }
 
     PlayerType SeatOf(int serverSeat) const override { return SeatAt(serverSeat); }
@@ -35,6 +37,7 @@ public:
 private:
     void Awake() override;
     void OnLeaveConfirmed();
+    void JoinAgain();
     TableSeats& Seats() const override { return _data; }
     bool IsOwnSeat(PlayerType /*seat*/) const override { return false; }
 
@@ -53,6 +56,7 @@ private:
     mutable SpectatorGamePlayPlayerDataController _data;
     TaskHandle _exchange, _waitForHand;
     bool _isMatchOver = false;
+    bool _isJoiningAgain = false;
 };
 
 }  // namespace korvel

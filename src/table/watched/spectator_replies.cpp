@@ -29,12 +29,20 @@ void OnSpectatorRoomJoint(const DataObject& reply) {
     Statics->_gamePlayRoomId = reply.GetInt("gamePlayRoomId");
     Statics->_spectatorRoomId = reply.GetInt("spectatorRoomId");
     TakeMatchConfig(reply.GetObject("match_config"));
+    // Back in the room after a new login: the scene starts again, and asks for the table as at first.
+    const auto table = Statics->SpectatorGameManager;
+    if (table && table->IsJoiningAgain()) return CustomSceneManager::ReloadActiveScene();
     CustomSceneManager::OpenScene(SceneNames::SpectatorGamePlay);
 }
 
+// A watcher turned away on the way back in is left at a table that hears nothing, so it is told that the game is gone.
 void OnRefused(std::string_view toastKey, bool isLong = false) {
     ToastHelper::ShowLocalizedToast(toastKey, isLong);
     WaitingPanel::DisplayWaitingDialog(false);
+    const auto table = Statics->SpectatorGameManager;
+    if (table && table->IsJoiningAgain()) {
+        NetworkManager::Instance()->GameStatusChanged(NetworkManager::GameStatus::GameNotFound);
+    }
 }
 
 void OnLoadSpectatorRoomData(SpectatorGameManager& table, const DataObject& reply) {

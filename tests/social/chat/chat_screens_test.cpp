@@ -1,5 +1,7 @@
 // The chat boxes as the player sees them, on the friend-table screen against the stand-in with another player on the
 // chat socket: the rows, the unseen counts, the input bar's cool-down and block, and the report.
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "core/data/player_profile_manager.h"
@@ -17,6 +19,7 @@
 #include "standin/sessions.h"
 #include "support/chat_peer.h"
 #include "support/journeys.h"
+#include "table/watched/spectator_game_manager.h"
 
 namespace korvel {
 namespace {
@@ -80,6 +83,27 @@ protected:
     }
 
     void OpenFriendTables() { korvel::OpenFriendTables(*this); }
+
+    // The player and another, on the chat socket, watch one bots' table.
+    ChatPeer& WatchBesideOtherOnSocket(std::string name) {
+        const int room = Server().GetMatches().OpenBotsTable(LeagueItem::PRACTICAL);
+        ChatPeer& other = OtherOnSocket(std::move(name));
+        others.back().client.SendExtension("SpectatorGamePlayRequestHandler",
+                                           {{"cmd", "JoinSpectatorRoom"}, {"roomId", room}});
+        others.back().Await(realtime::EventType::RoomJoin);
+        WatchTable(*this, room);
+        return other;
+    }
+
+    // The server ends the session; the watched table starts afresh once the watcher is back in its room.
+    void LogInAgainAtTheTable() {
+        const Ref<SpectatorGameManager> before = Statics->SpectatorGameManager;
+        Server().GetSessions().DisconnectUser(Server().UserIdOf(id), realtime::DisconnectReason::Unknown, "lost");
+        Until([&] {
+            const auto table = Statics->SpectatorGameManager;
+            return !before && table && table->SpectatorDataIsLoaded();
+        });
+    }
 
     FriendGameChat& Chat() { return FriendGame::Instance()->Chat(); }
 
@@ -260,12 +284,7 @@ TEST_F(ChatScreens, TheUnseenCountOfATableNeverFallsBelowNothing) {
 // player's reaches the other.
 TEST_F(ChatScreens, WatchersOfOneTableTalkOverTheSocket) {
     SignIn();
-    const int room = Server().GetMatches().OpenBotsTable(LeagueItem::PRACTICAL);
-    ChatPeer& nima = OtherOnSocket("Nima");
-    others.back().client.SendExtension("SpectatorGamePlayRequestHandler",
-                                       {{"cmd", "JoinSpectatorRoom"}, {"roomId", room}});
-    others.back().Await(realtime::EventType::RoomJoin);
-    WatchTable(*this, room);
+    ChatPeer& nima = WatchBesideOtherOnSocket("Nima");
     const auto chat = Find("watchersChat")->Children().front()->GetComponent<SpectatorChat>();
     Until([&] { return !chat->Box().IsWaitingForHistory(); }, 10s);
     const std::string chatRoom = Statics->_spectatorChatRoomName;
@@ -283,6 +302,21 @@ TEST_F(ChatScreens, WatchersOfOneTableTalkOverTheSocket) {
     Tap("send");
     Until([&] { return nima.lists[chatRoom].size() == 2; }, 10s);
     EXPECT_EQ(nima.lists[chatRoom].back(), "Sara: north");
+}
+
+// A new login takes the watcher out of the table's room; back in it, the watchers' room is heard again.
+TEST_F(ChatScreens, AWatcherLoggedInAgainHearsTheWatchersRoomOverTheSocket) {
+    SignIn();
+    ChatPeer& nima = WatchBesideOtherOnSocket("Nima");
+    const std::string chatRoom = Statics->_spectatorChatRoomName;
+    nima.Join(chatRoom);
+    Until([&] { return nima.lists.contains(chatRoom); });
+
+    LogInAgainAtTheTable();
+    const auto chat = Find("watchersChat")->Children().front()->GetComponent<SpectatorChat>();
+    Until([&] { return !chat->Box().IsWaitingForHistory(); }, 10s);
+    nima.Say(chatRoom, "still there?");
+    Until([&] { return chat->View().list->Models().size() == 1; }, 10s);
 }
 
 // The chat socket is a link of its own: the game server's connection lost and found again on the league screen leaves
@@ -439,6 +473,23 @@ TEST_F(ChatScreensOverGameServer, WatchersOfOneTableTalkToEachOther) {
     Until([&] { return heard() == 1; });
     Until([&] { return chat->View().list->Models().size() == 2; });
     EXPECT_TRUE(chat->View().list->Models().back().message.isOwn);
+}
+
+TEST_F(ChatScreensOverGameServer, AWatcherLoggedInAgainHearsTheWatchersRoom) {
+    SignIn();
+    const int room = Server().GetMatches().OpenBotsTable(LeagueItem::PRACTICAL);
+    standin::Peer& nima = OtherPlayer("Nima");
+    nima.client.SendExtension("SpectatorGamePlayRequestHandler", {{"cmd", "JoinSpectatorRoom"}, {"roomId", room}});
+    nima.Await(realtime::EventType::RoomJoin);
+    WatchTable(*this, room);
+
+    LogInAgainAtTheTable();
+    const auto chat = Find("watchersChat")->Children().front()->GetComponent<SpectatorChat>();
+    Until([&] { return !chat->Box().IsWaitingForHistory(); });
+    nima.client.SendExtension(
+        "chatController",
+        {{"command", "sendChat"}, {"message", "still there?"}, {"roomId", Statics->_spectatorRoomId}});
+    Until([&] { return chat->View().list->Models().size() == 1; });
 }
 
 }  // namespace
