@@ -8,8 +8,11 @@
 #include "core/shell/custom_scene_manager.h"
 #include "core/statics.h"
 #include "engine/localization.h"
+#include "standin/match/matches.h"
 #include "standin/peer.h"
+#include "support/deals.h"
 #include "support/journeys.h"
+#include "support/table_player.h"
 
 namespace korvel {
 namespace {
@@ -222,6 +225,38 @@ TEST_F(FriendTableRoad, AGuestInTheMenuStaysWhenAnotherGuestLeaves) {
     Server().GetRooms().SetVariables(roomId, {{"joined_players", realtime::Value()}});
     Other().client.LeaveRoom(roomId);
     RunUntil([] { return !Statics->FriendRoom; });
+}
+
+// A player who quits in the middle of a friend match starts again at the menu; the server plays the seat out, and the
+// prize that it wins reaches the wallet there, where no end of the match comes.
+TEST_F(FriendTableRoad, APrizeWonAfterAQuitReachesTheWalletInTheMenu) {
+    Server().GetMatches().script = {.deals = {WinningDeal()}, .bidding = standin::BotBidding::Pass, .handCount = 1};
+    SignIn();
+    OpenTables();
+    Tap("createTab");
+    Tap("create");
+    WaitFor("tablePanel");
+    standin::Peer& guest = Other();
+    guest.client.SendExtension(
+        "friendMatch", {{"command", "joinRoom"}, {"roomId", std::stoi(TextOf("tablePanel/tableId").substr(1))}});
+    guest.Await(EventType::RoomJoin);
+    RunUntil([this] { return TextOf("Player2/name") != "--------"; });
+    Tap("start");
+    WaitForScene(SceneNames::GamePlay, 20s);
+    TablePlayer player(*this);
+    player.habits.bidsUpTo = 100;
+    const auto table = [this] { return Server().GetMatches().TableOf(id); };
+    player.PlayUntil([&] { return table() && table()->phase == standin::Phase::Playing; });
+    const int roomId = table()->roomId;
+
+    Restart();
+    WaitForScene(SceneNames::MainMenu);
+    RunUntil([&] { return Server().GetMatches().TableAt(roomId)->phase == standin::Phase::Over; }, 30min);
+    ASSERT_EQ(Server().GetMatches().TableAt(roomId)->winningTeam, 0);
+    const standin::Account& account = Server().GetAccounts().At(id);
+    RunFor(2s);
+    EXPECT_EQ(PlayerProfileManager::playerProfile->coin, account.coin);
+    EXPECT_EQ(account.coin, 5000 - 100 + 200) << "the fee paid, and the prize won";
 }
 
 // Seated at a match, the player is no longer waiting in a lobby room.
