@@ -340,6 +340,7 @@ void Table::RepeatSeating(Seat seat) {
 void Table::TellWalletAway(Seat seat) {
     const PlayerId player = _setup.occupants[seat].player;
     const Account* account = _server.GetAccounts().Find(player);
+
     if (!account || !_server.IsOnline(player)) return;
     _server.Send(player, "updatePlayer", WalletOf(_server, *account));
 }
