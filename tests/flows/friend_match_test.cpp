@@ -75,6 +75,18 @@ protected:
         RunUntil([this] { return TextOf("Player2/name") == "Sara"; });
     }
 
+    // Its exit reaches the server, and the player's connection breaks before it hears of it.
+    void HostLeavesDuringACut() {
+        const int roomId = Statics->FriendRoom->id;
+        Network().SetDelay(200ms, 250ms);
+        Other().client.LeaveRoom(roomId);
+        RunUntil([&] { return !std::ranges::count(Server().GetRooms().Find(roomId)->members, Other().id); });
+        Network().Cut();
+        Network().SetDelay(0s, 0s);
+        RunUntil([] { return !Statics->FriendRoom; }, 5s);
+        RunUntil([&] { return !Server().GetRooms().Find(roomId); }, 5s);
+    }
+
     int id = 0;
     std::optional<standin::Peer> other;
 };
@@ -183,6 +195,21 @@ TEST_F(FriendTableRoad, AGuestIsToldThatTheHostClosedTheTable) {
     EXPECT_TRUE(ShowsText("The host left, and the table is closed."));
     EXPECT_TRUE(IsShown("search"));
     EXPECT_FALSE(Statics->FriendRoom);
+}
+
+// Nor does it tell the host's exit: the room that it brings has lost its host, so the table is over.
+TEST_F(FriendTableRoad, AHostWhoLeftDuringACutClosesTheTable) {
+    SitAsGuest();
+    HostLeavesDuringACut();
+    EXPECT_TRUE(ShowsText("The host left, and the table is closed."));
+    EXPECT_TRUE(IsShown("search"));
+}
+
+TEST_F(FriendTableRoad, AHostWhoLeftDuringACutLetsTheTableGoInTheMenu) {
+    SitAsGuest();
+    CustomSceneManager::OpenScene(SceneNames::MainMenu);
+    WaitForScene(SceneNames::MainMenu);
+    HostLeavesDuringACut();
 }
 
 // Away from the friend-table screen too, a guest whose host has gone leaves the table.

@@ -166,7 +166,14 @@ void FriendGame::SettleTableAfterResume() {
         Statics->FriendRoom = seated;
         return void(Run(CreatedRoomId(seated)));
     }
-    if (_table) Run(HandleRoomUpdate(seated));
+    if (!_table) return;
+    // The host's exit is as told, unless the player is that host.
+    if (!_table->IsHost(LocalPlayerId()) && NetworkManager::HasLostItsHost(*seated)) {
+        _leavingReason = LeavingReason::TableRemoved;
+        if (const auto network = NetworkManager::Instance()) network->LeaveFriendRoomRequest();
+        return;
+    }
+    Run(HandleRoomUpdate(seated));
 }
 
 void FriendGame::HandleFriendMatchResponse(const DataObject& reply) {
