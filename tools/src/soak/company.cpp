@@ -69,8 +69,8 @@ Company::~Company() {
     Server().GetScript().observer = nullptr;
 }
 
-Weather& Company::AddLane(platform::MemoryNetwork& lane, std::string who) {
-    return _otherWeathers.emplace_back(dice, lane, std::move(who), kMeanGap, kLastFault, false);
+Weather& Company::AddLane(platform::MemoryNetwork& lane, std::string who, bool relogins) {
+    return _otherWeathers.emplace_back(dice, lane, std::move(who), kMeanGap, kLastFault, relogins);
 }
 
 // For a while every message to the player comes twice.

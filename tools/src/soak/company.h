@@ -44,8 +44,9 @@ protected:
 
     // The client's lane, for scenarios that add faults of their own kind.
     Weather& ClientWeather() { return _weather; }
-    // Another player's, which Live() and Settle() also run. Its faults are those that a session outlives.
-    Weather& AddLane(platform::MemoryNetwork& lane, std::string who);
+    // Another player's, which Live() and Settle() also run. Its faults are those that a session outlives, and with
+    // `relogins` also the longer cuts after which the server has forgotten the session.
+    Weather& AddLane(platform::MemoryNetwork& lane, std::string who, bool relogins = false);
     // Turned once a frame.
     std::vector<std::function<void()>> pumps;
     // Called as the player quits, while the client that goes is still there.

@@ -1,8 +1,8 @@
 // A match among friends: another player asks to be the player's friend, the player takes them on, hosts a friend
 // table, invites them until they accept, swaps and kicks them about, starts and plays it out, while a third player
-// watches. Each player is on a lane of their own under its faults. Once the faults are over, the player's friends and
-// the table list are the server's, the player has reached the end of the match with the totals the server gave, and
-// nothing is left over the menu.
+// watches. Each player is on a lane of their own under its faults, long cuts that end their sessions included. Once the
+// faults are over, the player's friends and the table list are the server's, the player has reached the end of the
+// match with the totals the server gave, and nothing is left over the menu.
 #include <map>
 #include <set>
 
@@ -40,8 +40,8 @@ protected:
         Server().GetAccounts().At(_nima.id).name = "Nima";
         Server().GetAccounts().At(_ava.id).name = "Ava";
         Server().GetAccounts().At(_nima.id).coin = 20'000;
-        AddLane(_nimaLane, "the friend");
-        AddLane(_avaLane, "the watcher");
+        AddLane(_nimaLane, "the friend", true);
+        AddLane(_avaLane, "the watcher", true);
         pumps.push_back([this] {
             _nima.client.ProcessEvents();
             _ava.client.ProcessEvents();
@@ -187,7 +187,10 @@ private:
     // A phone whose session the server has dropped connects and logs in again.
     void ComeBack(standin::Peer& peer) {
         for (const realtime::Event& event : peer.events) {
-            if (event.type == EventType::Connection && event.success) peer.LogIn(peer.account);
+            if (event.type != EventType::Connection || !event.success) continue;
+            peer.LogIn(peer.account);
+            // A new session watches nothing.
+            if (&peer == &_ava) _watchedRoom = 0;
         }
         if (Server().IsOnline(peer.id) || Network().Now() < _comeBackAt[peer.id]) return;
         _comeBackAt[peer.id] = Network().Now() + 10s;
