@@ -24,6 +24,15 @@ constexpr Seconds kWayHome = 3min;
 
 }  // namespace
 
+std::string Saying(std::string_view who, int number) {
+    std::string letters;
+    for (int n = number;; n /= 26) {
+        letters += static_cast<char>('a' + n % 26);
+        if (n < 26) break;
+    }
+    return fmt::format("{} says {}", who, letters);
+}
+
 Scenario ScenarioOf(int seed) {
     return static_cast<Scenario>(static_cast<unsigned>(seed) % static_cast<unsigned>(Scenario::Count));
 }

@@ -14,6 +14,9 @@
 
 namespace korvel::soak {
 
+// A chat message that no filter changes, unique in the run.
+std::string Saying(std::string_view who, int number);
+
 // Which scenario a seed plays.
 enum class Scenario { Match, Videos, Purchases, Chat, FriendTable, Count };
 Scenario ScenarioOf(int seed);
