@@ -237,9 +237,10 @@ TEST_F(Profiles, AFriendTablesSeatOpensItsPlayersProfile) {
     RunFor(1s);
     EXPECT_EQ(TextOf("playerId"), "#" + std::to_string(other.id));
     EXPECT_EQ(Scenes().ActiveName(), SceneNames::FriendGame);
-    Tap("Profile/back");
+    PressBack();
     RunFor(0.5s);
     EXPECT_FALSE(Scenes().IsLoaded(SceneNames::Profile));
+    EXPECT_EQ(CustomSceneManager::GetDialogStackCount(), 0);
     EXPECT_TRUE(Statics->FriendRoom) << "still at the table";
 }
 

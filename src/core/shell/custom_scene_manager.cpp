@@ -120,11 +120,13 @@ bool CustomSceneManager::IsShowingMainDialog() {
     return navigation->isShowingMainDialog;
 }
 
+bool CustomSceneManager::HasProfileOverlay() {
+    return Scenes().LoadedCount() > 1 && Scenes().IsLoaded(SceneNames::Profile);
+}
+
 void CustomSceneManager::Back() {
     Log::Info("Back();");
-    if (Scenes().LoadedCount() > 1 && Scenes().IsLoaded(SceneNames::Profile)) {
-        return Scenes().Unload(SceneNames::Profile);
-    }
+    if (HasProfileOverlay()) return Scenes().Unload(SceneNames::Profile);
     if (navigation->isLoading || navigation->isShowingMainDialog) return;
 
     if (!navigation->dialogStack.empty()) {

@@ -28,9 +28,11 @@ public:
     static void BackMainDialog();
     static bool IsShowingMainDialog();
 
-    // Closes the top dialog, else returns to the previous scene or, from a lobby scene, to the main menu, else raises
-    // ExitRequested. Does nothing while busy.
+    // Takes away another player's profile laid over the scene, else closes the top dialog, else returns to the
+    // previous scene or, from a lobby scene, to the main menu, else raises ExitRequested. Does nothing else while busy.
     static void Back();
+    // Another player's profile lies over the scene: Back takes it away before anything the scene would do.
+    static bool HasProfileOverlay();
 
     // Closes this dialog wherever it lies in the stack, also while busy. Does nothing to one that is not open.
     static void CloseDialog(Ref<Node> dialog);

@@ -99,7 +99,13 @@ void TopMenuController::Update() {
     if (BackKeyPressed()) HandleBackAction();
 }
 
+// A profile laid over the scene goes first, as its own back button would take it: the scene's handler would test its
+// own state (a table to leave, a chat room to leave) for a back that is not the scene's.
 void TopMenuController::HandleBackAction() {
+    if (CustomSceneManager::HasProfileOverlay()) {
+        BaseSoundManager::PlaySimpleBackSound();
+        return CustomSceneManager::Back();
+    }
     BackPressed.HasListeners() ? BackPressed() : CustomSceneManager::Back();
 }
 

@@ -55,7 +55,12 @@ void ChatController::Awake() {
     _messages.Changed.Add(*this, [this] { Changed(); });
     RealtimeConnection::instance->RealtimeEvent.Add(*this, &ChatController::OnRealtimeEvent);
     if (const auto network = NetworkManager::Instance()) {
-        network->ConnectionLostInMenus.Add(*this, [this] { UserLeavedRoom(false); });
+        // The chat socket is a link of its own: the game server's loss takes only what was joined over the game server.
+        // A box that left its socket's notices here would hear nothing more, as nothing subscribes it again.
+        network->ConnectionLostInMenus.Add(*this, [this] {
+            if (IsSocketTransport() && dataSocketController && !dataSocketController->HasNodeConnectFailed) return;
+            UserLeavedRoom(false);
+        });
     }
 }
 

@@ -66,13 +66,21 @@ void LeagueChat::Start() {
     }
     ActiveLockVipChat();
     if (const auto league = LeagueManager::Instance()) {
-        // Over the socket the room goes with the socket, when the scene ends.
-        league->LeavingChatRoom.Add(*this, [this] {
-            if (!ChatOverSocket() || _socket->HasNodeConnectFailed) {
-                if (const auto network = NetworkManager::Instance()) network->LeaveChatRoomRequest();
-            }
-        });
+        league->LeavingChatRoom.Add(*this, &LeagueChat::LeaveRoomOverGameServer);
     }
+}
+
+// However the screen goes (the own profile from a message, a block), a room kept over the game server would leave the
+// next screen's join of it unanswered, and that screen's chat waiting for good.
+void LeagueChat::OnDestroy() {
+    LeaveRoomOverGameServer();
+}
+
+// Over the socket the room goes with the socket, when the scene ends.
+void LeagueChat::LeaveRoomOverGameServer() {
+    if (_hasLeftRoom || (ChatOverSocket() && !(_socket && _socket->HasNodeConnectFailed))) return;
+    _hasLeftRoom = true;
+    if (const auto network = NetworkManager::Instance()) network->LeaveChatRoomRequest();
 }
 
 void LeagueChat::ActiveLockVipChat() {

@@ -49,6 +49,10 @@ public:
 
 private:
     void Start() override;
+    void OnDestroy() override;
+    void LeaveRoomOverGameServer();
+
+    bool _hasLeftRoom = false;
 };
 
 class SpectatorChat final : public ChatDrawer {

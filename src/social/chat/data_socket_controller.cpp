@@ -35,6 +35,10 @@ void DataSocketController::LeaveChatRoom(const std::string& roomName) {
     Emit("leave_chat_room", {.RoomName = roomName});
 }
 
+void DataSocketController::RemoveChatRoom(const std::string& roomName) {
+    EmitMessage("remove_chat_room", Json::Object{{"room_name", roomName}});
+}
+
 std::string DataSocketController::Unscramble(std::string_view text) const {
     const auto* scrambler = GetScrambler();
     return scrambler ? scrambler->Unscramble(text) : std::string();

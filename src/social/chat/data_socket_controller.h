@@ -23,6 +23,8 @@ public:
     void SendChatMessage(const std::string& roomName, const std::string& message);
     void JoinChatRoom(const std::string& roomName);
     void LeaveChatRoom(const std::string& roomName);
+    // The chat server's removal of a room; no screen asks for it.
+    void RemoveChatRoom(const std::string& roomName);
 
     // Empty for what is no scrambled text, and without the key.
     std::string Unscramble(std::string_view text) const;

@@ -220,8 +220,9 @@ void SimpleDataSocketController::OnConnectedRoutine() {
     StopConnectionTimeout();
 }
 
+// The base's own steps: the chat layer's override of the connected hook would tell its listeners a second time.
 void SimpleDataSocketController::UserAlreadyConneted() {
-    OnConnectedRoutine();
+    SimpleDataSocketController::OnConnectedRoutine();
 }
 
 void SimpleDataSocketController::OnDisconnectedRoutine() {

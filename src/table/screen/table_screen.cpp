@@ -48,7 +48,9 @@ void TableScreen::Update() {
     const realtime::Client* client = NetworkManager::Client();
     const bool offline = client && !client->IsConnected();
     if (offline != _wifiObject->IsActive()) offline ? ShowWifi() : HideWifi();
-    if (BackKeyPressed()) OnBackKey();
+    if (!BackKeyPressed()) return;
+    // A watcher's profile laid over the table goes first, before anything the table would do.
+    CustomSceneManager::HasProfileOverlay() ? CustomSceneManager::Back() : OnBackKey();
 }
 
 // As everywhere in the game, back closes what is open first; only the bare table asks to be left.

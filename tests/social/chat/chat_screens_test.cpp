@@ -5,8 +5,10 @@
 #include "core/data/player_profile_manager.h"
 #include "core/localization/localize.h"
 #include "core/match/leagues_container.h"
+#include "core/shell/custom_scene_manager.h"
 #include "core/statics.h"
 #include "engine/localization.h"
+#include "net/connection/realtime_connection.h"
 #include "shop/vip/vip_manager.h"
 #include "social/chat/chat_drawer.h"
 #include "social/chat/chat_list.h"
@@ -91,6 +93,27 @@ protected:
             }
         }
         return rows;
+    }
+
+    // The league screen, past the menu's announcement, and its chat.
+    Ref<LeagueChat> OpenLeagues() {
+        RunFor(1s);
+        if (IsShown("announcementDialog")) PressBack();
+        RunFor(1s);
+        Tap("playOnline");
+        WaitForScene(SceneNames::League);
+        return Find("chatSlot")->Children().front()->GetComponent<LeagueChat>();
+    }
+
+    // The sender's profile of the first row shown lies over the screen, and the back key takes only the profile away.
+    void BackOutOfTheFirstSendersProfile(const ChatList& list) {
+        const VirtualList& rows = list.List();
+        Tap(rows.BoundRow(rows.Window().first)->Find("openProfile"));
+        RunUntil([] { return Scenes().IsLoaded(SceneNames::Profile); }, 5s);
+        RunFor(1s);
+        PressBack();
+        RunFor(1s);
+        EXPECT_FALSE(Scenes().IsLoaded(SceneNames::Profile));
     }
 
     int id = 0;
@@ -262,6 +285,31 @@ TEST_F(ChatScreens, WatchersOfOneTableTalkOverTheSocket) {
     EXPECT_EQ(nima.lists[chatRoom].back(), "Sara: north");
 }
 
+// The chat socket is a link of its own: the game server's connection lost and found again on the league screen leaves
+// the league's chat hearing the room all along.
+TEST_F(ChatScreens, TheLeaguesChatKeepsHearingTheSocketAcrossTheGameServersLoss) {
+    SignIn();
+    const auto chat = OpenLeagues();
+    Until([&] { return !chat->Box().IsWaitingForHistory(); }, 10s);
+    ChatPeer& nima = OtherOnSocket("Nima");
+    const std::string room = Statics->chatPublicRoomName;
+    nima.Say(room, "before");
+    Until([&] { return chat->View().list->Models().size() == 1; }, 10s);
+
+    Server().GetSessions().DisconnectUser(Server().UserIdOf(id), realtime::DisconnectReason::Unknown, "lost");
+    RunFor(1s);
+    nima.Say(room, "while away");
+    RunFor(2s);
+    Until([&] { return RealtimeConnection::instance->IsConnected() && Server().IsOnline(id); }, 60s);
+    RunFor(2s);
+    ASSERT_EQ(Scenes().ActiveName(), SceneNames::League);
+    nima.Say(room, "after");
+    Until([&] { return chat->View().list->Models().size() == 3; }, 10s);
+    const auto& models = chat->View().list->Models();
+    EXPECT_EQ(models[1].Message, "while away");
+    EXPECT_EQ(models[2].Message, "after");
+}
+
 class ChatScreensOverGameServer : public ChatScreens {
 protected:
     ChatScreensOverGameServer() : ChatScreens(false) {}
@@ -271,12 +319,7 @@ protected:
 // it, a player without VIP reads behind the lock, and going back leaves the room.
 TEST_F(ChatScreensOverGameServer, TheLeaguesDrawerCountsReadsAndLeavesItsRoom) {
     SignIn(false);
-    RunFor(1s);
-    if (IsShown("announcementDialog")) PressBack();
-    RunFor(1s);
-    Tap("playOnline");
-    WaitForScene(SceneNames::League);
-    const auto chat = Find("chatSlot")->Children().front()->GetComponent<LeagueChat>();
+    const auto chat = OpenLeagues();
     Until([&] { return chat->Box().IsJoined(); });
 
     standin::Peer& nima = OtherPlayer("Nima");
@@ -292,6 +335,10 @@ TEST_F(ChatScreensOverGameServer, TheLeaguesDrawerCountsReadsAndLeavesItsRoom) {
     EXPECT_THAT(RowsOf(*chat->View().list), ElementsAre("Nima: سلام\nخوبی؟"));
     EXPECT_TRUE(IsShown("vipLock"));
     EXPECT_FALSE(IsShown("input"));
+
+    BackOutOfTheFirstSendersProfile(*chat->View().list);
+    EXPECT_EQ(Scenes().ActiveName(), SceneNames::League);
+    EXPECT_TRUE(Statics->ChatRoom) << "still in the league's room";
 
     // A VIP bought on this screen opens the input at once.
     const int end = static_cast<int>(Statics->CurrentUnixTimeSeconds()) + 3600;
@@ -331,6 +378,32 @@ TEST_F(ChatScreensOverGameServer, TheTopBarsEntriesLeaveTheLeaguesRoom) {
     }
 }
 
+// The player's own message opens the own profile in place of the screen; the league's chat is back in its room when
+// the player comes back, and so is the friend-table screen's.
+TEST_F(ChatScreensOverGameServer, TheLeaguesRoomIsLeftWithTheScreenAndJoinedAgain) {
+    SignIn();
+    const auto chat = OpenLeagues();
+    Until([&] { return chat->Box().IsJoined(); });
+    Tap("toggle");
+    RunFor(1s);
+    Type("input", "hello");
+    Tap("send");
+    Until([&] { return chat->View().list->Models().size() == 1; });
+    const VirtualList& rows = chat->View().list->List();
+    Tap(rows.BoundRow(rows.Window().first)->Find("openProfile"));
+    WaitForScene(SceneNames::Profile);
+    PressBack();
+    WaitForScene(SceneNames::League);
+    const auto again = Find("chatSlot")->Children().front()->GetComponent<LeagueChat>();
+    Until([&] { return again->Box().IsJoined() && !again->Box().IsWaitingForHistory(); }, 10s);
+    EXPECT_EQ(again->View().list->Models().size(), 1U);
+
+    PressBack();
+    WaitForScene(SceneNames::MainMenu);
+    OpenFriendTables();
+    Until([&] { return Chat().PublicBox().IsJoined() && !Chat().PublicBox().IsWaitingForHistory(); }, 10s);
+}
+
 // Two watchers of one table: the other's message shows in the drawer of the watched table, and the player's reaches
 // the other.
 TEST_F(ChatScreensOverGameServer, WatchersOfOneTableTalkToEachOther) {
@@ -351,6 +424,10 @@ TEST_F(ChatScreensOverGameServer, WatchersOfOneTableTalkToEachOther) {
     Tap("toggle");
     RunFor(1s);
     EXPECT_THAT(RowsOf(*chat->View().list), ElementsAre("Nima: who wins?"));
+
+    BackOutOfTheFirstSendersProfile(*chat->View().list);
+    EXPECT_EQ(CustomSceneManager::GetDialogStackCount(), 0) << "no question of leaving the table";
+    ASSERT_EQ(Scenes().ActiveName(), SceneNames::SpectatorGamePlay);
 
     const auto heard = [&] {
         return std::ranges::count_if(nima.events, [](const realtime::Event& event) {
