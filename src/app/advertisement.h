@@ -2,13 +2,18 @@
 // the client is handed, and starts them at the zone joins.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/node.h"
 #include "platform/ad_networks.h"
 
 namespace korvel {
 
 // The networks stay the caller's and must outlive the run. With `testBanners` the test network serves the server's
-// AdMob banner units; without it the banner factory stays empty, as it ships.
-void InstallAdvertisement(Node& services, platform::TestAdNetworks& networks, bool testBanners);
+// AdMob banner units; without it the banner factory stays empty, as it ships. AdMob serves its test ads on the devices
+// that the settings name.
+void InstallAdvertisement(Node& services, platform::TestAdNetworks& networks, bool testBanners,
+                          std::vector<std::string> admobTestDeviceIds);
 
 }  // namespace korvel

@@ -59,7 +59,7 @@ Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     services->Attach<PlayerAuthentication>();
     services->Attach<BuddyListAPI>();
     InstallAdvertisement(*services, setup.adNetworks ? *setup.adNetworks : WindowAdNetworks(options),
-                         options.testBanners);
+                         options.testBanners, options.admobTestDeviceIds);
     // For the whole run, so that leaving from any scene schedules the reminders.
     NotificationController::Instance();
     Scenes().SpawnKept("net/ping/PingMonitor.qml")->Attach<PingMonitor>();

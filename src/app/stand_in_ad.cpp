@@ -1,5 +1,6 @@
 #include "app/stand_in_ad.h"
 
+#include "engine/application.h"
 #include "engine/scenes.h"
 #include "engine/task.h"
 #include "engine/widgets.h"
@@ -36,6 +37,14 @@ void StandInAd::Present(platform::TestAdShow show) {
     Button(leave->Find("stay")).OnClick(*_overlay, [this] { _overlay->Set("asking", false); });
     Button(leave->Find("leave")).OnClick(*_overlay, [this] { Finish(platform::TestAdOutcome::LeftEarly); });
     _overlay->Run(RunBar(_overlay, kLength));
+    TakeBackKey(*_overlay, [this] { OnBack(); });
+}
+
+// A phone's ad keeps the back key from the game beneath: it skips, stays when asked, and closes once the ad has run.
+void StandInAd::OnBack() {
+    if (_overlay->Get<bool>("asking")) return _overlay->Set("asking", false);
+    if (_overlay->Get<bool>("ended")) return Finish(platform::TestAdOutcome::Watched);
+    OnSkip();
 }
 
 // A network that asks before letting the player go asks here too.

@@ -17,6 +17,7 @@ public:
 private:
     void Finish(platform::TestAdOutcome outcome);
     void OnSkip();
+    void OnBack();
 
     Ref<Node> _overlay;
     platform::TestAdShow _show;

@@ -50,6 +50,10 @@ bool BackKeyPressed() {
     return Running()._backKeyPressed;
 }
 
+void TakeBackKey(Object& owner, std::function<void()> taken) {
+    Running()._backKeyTaker.Set(owner, std::move(taken));
+}
+
 void Quit() {
     Running()._hasQuit = true;
 }
@@ -83,6 +87,10 @@ void Engine::Step(Seconds elapsed) {
     Lifecycle& components = Lifecycle::Get();
     Time::BeginFrame(elapsed);
     _backKeyPressed = std::exchange(_backKeyWaiting, false);
+    if (_backKeyPressed && _backKeyTaker.HasListeners()) {
+        _backKeyPressed = false;
+        _backKeyTaker();
+    }
     Scenes().CarryOutChanges();
 
     for (; _nextFixedStep <= Time::Now(); _nextFixedStep += Time::kFixedStep) {

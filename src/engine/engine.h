@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/application.h"
+#include "engine/event.h"
 #include "engine/ref.h"
 #include "engine/time.h"
 
@@ -47,6 +48,7 @@ public:
 private:
     friend platform::Services& Platform();
     friend bool BackKeyPressed();
+    friend void TakeBackKey(Object& owner, std::function<void()> taken);
     friend void Quit();
 
     void SendErrorCount();
@@ -54,6 +56,7 @@ private:
     platform::Services _services;
     std::unique_ptr<Stage> _stage;
     Object _scope;
+    Event<> _backKeyTaker;
     Seconds _nextFixedStep{};
     int _errorsBefore = 0, _errorsSent = 0;  // of the log's count
     bool _paused = false, _hasQuit = false, _backKeyWaiting = false, _backKeyPressed = false;

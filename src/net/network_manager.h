@@ -109,6 +109,8 @@ public:
     void SendGiftCode(DataObject param);
     // "getTopPlayers", with the waiting overlay (lobby/leaderboard/leaderboard_requests.cpp).
     void SendGetTopPlayerRequest(int whichTab);
+    // "giveDailyReward": the day's gift, doubled when a video was watched (lobby/daily_reward/daily_reward.cpp).
+    void SendDailyReward(bool isAdWatched);
 
     // --- Rooms that several features leave (net/manager/room_events.cpp). Each sends only while its room is held.
 

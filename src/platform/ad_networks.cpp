@@ -59,7 +59,8 @@ class TestAdmob final : public AdmobSdk {
 public:
     explicit TestAdmob(TestAdNetworks::Network network) : _network(std::move(network)) {}
 
-    void SetTestDeviceIds(std::vector<std::string>) override {}
+    void SetIOSAppPauseOnBackground(bool) override {}
+    void SetRequestConfiguration(AdmobRequestConfiguration) override {}
     void Initialize(std::function<void()> onInitialized) override { _network.Later(0ms, std::move(onInitialized)); }
     void LoadRewardedAd(const std::string& unitId, LoadCallback onLoaded) override {
         const bool fills = _network.Behaviour() != TestAdBehaviour::FailToLoad;
@@ -178,7 +179,6 @@ class TestDeema final : public DeemaSdk {
 public:
     explicit TestDeema(TestAdNetworks::Network network) : _network(std::move(network)) {}
 
-    void Initialize(const std::string&) override {}
     std::shared_ptr<DeemaVideo> Build(DeemaVideoSettings settings) override {
         const bool preload = !settings.preloadDisabled;
         auto video = std::make_shared<TestDeemaVideo>(_network, std::move(settings));

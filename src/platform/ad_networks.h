@@ -28,12 +28,18 @@ public:
     std::function<void(const std::string& error)> OnAdFullScreenContentFailed;
 };
 
+struct AdmobRequestConfiguration {
+    std::vector<std::string> testDeviceIds;  // devices that are served test ads
+};
+
 class AdmobSdk {
 public:
     using LoadCallback = std::function<void(std::shared_ptr<AdmobRewardedAd> ad, const std::string& error)>;
 
     virtual ~AdmobSdk() = default;
-    virtual void SetTestDeviceIds(std::vector<std::string> ids) = 0;
+    // On iOS the game pauses while an ad is on screen.
+    virtual void SetIOSAppPauseOnBackground(bool pause) = 0;
+    virtual void SetRequestConfiguration(AdmobRequestConfiguration configuration) = 0;
     virtual void Initialize(std::function<void()> onInitialized) = 0;
     virtual void LoadRewardedAd(const std::string& unitId, LoadCallback onLoaded) = 0;
     // What the mediation network may do with the player's data.
@@ -78,7 +84,6 @@ public:
 class DeemaSdk {
 public:
     virtual ~DeemaSdk() = default;
-    virtual void Initialize(const std::string& appId) = 0;
     virtual std::shared_ptr<DeemaVideo> Build(DeemaVideoSettings settings) = 0;
 };
 

@@ -1,7 +1,7 @@
 #include "platform/notifications.h"
 
 #include <QDBusConnection>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDateTime>
@@ -53,11 +53,12 @@ QDateTime ToDateTime(const std::string& text) {
 
 class DesktopNotificationCenter final : public Notifications {
 public:
-    DesktopNotificationCenter(const std::string& dataFolder, std::function<NotificationPermission()> permission)
+    DesktopNotificationCenter(const std::string& dataFolder, std::function<NotificationPermission()> permission,
+                              const QDBusConnection& bus)
         : _file(JoinPath(dataFolder, "notifications.json")),
           _icons(JoinPath(dataFolder, "icons")),
           _permission(std::move(permission)),
-          _bus(QDBusConnection::sessionBus()) {
+          _bus(bus) {
         if (!_bus.isConnected()) Log::Warning("No session bus: reminders are kept, but none will show");
         _timer.setSingleShot(true);
         QObject::connect(&_timer, &QTimer::timeout, [this] { RaiseDue(); });
@@ -163,32 +164,41 @@ private:
     void Show(std::size_t index) {
         if (!_bus.isConnected()) return;
         const Scheduled& entry = _schedule.notifications[index];
-        QDBusInterface service(kService, kPath, kService, _bus);
         const QVariantMap hints{{"image-path", QString::fromStdString(IconPath(entry.largeIcon))},
                                 {"desktop-entry", "korvel"},
                                 {"category", "im.received"}};
-        const QDBusPendingCall call = service.asyncCall(
-            "Notify", QString::fromStdString(_channel.name), 0u, QString::fromStdString(IconPath(entry.smallIcon)),
-            QString::fromStdString(entry.title), QString::fromStdString(entry.text), QStringList{}, hints, -1);
-        auto* watcher = new QDBusPendingCallWatcher(call);
+        QDBusMessage notify = Call("Notify");
+        notify << QString::fromStdString(_channel.name) << 0u << QString::fromStdString(IconPath(entry.smallIcon))
+               << QString::fromStdString(entry.title) << QString::fromStdString(entry.text) << QStringList{} << hints
+               << -1;
+        // The centre owns the wait: an answer that comes after it has gone is dropped with it.
+        auto* watcher = new QDBusPendingCallWatcher(_bus.asyncCall(notify), &_answers);
         const std::string time = entry.time;
-        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [this, time](QDBusPendingCallWatcher* done) {
-            const QDBusPendingReply<uint> reply = *done;
-            done->deleteLater();
-            if (reply.isError())
-                return Log::Warning("A reminder could not be shown: {}", reply.error().message().toStdString());
-            for (Scheduled& entry : _schedule.notifications) {
-                if (entry.time == time && entry.raised && entry.shownId == 0) {
-                    entry.shownId = reply.value();
-                    return Save();
+        QObject::connect(
+            watcher, &QDBusPendingCallWatcher::finished, &_answers, [this, time](QDBusPendingCallWatcher* done) {
+                const QDBusPendingReply<uint> reply = *done;
+                done->deleteLater();
+                if (reply.isError())
+                    return Log::Warning("A reminder could not be shown: {}", reply.error().message().toStdString());
+                for (Scheduled& entry : _schedule.notifications) {
+                    if (entry.time == time && entry.raised && entry.shownId == 0) {
+                        entry.shownId = reply.value();
+                        return Save();
+                    }
                 }
-            }
-        });
+            });
     }
 
     void Close(std::int64_t id) {
         if (id == 0 || !_bus.isConnected()) return;
-        QDBusInterface(kService, kPath, kService, _bus).asyncCall("CloseNotification", static_cast<uint>(id));
+        QDBusMessage close = Call("CloseNotification");
+        close << static_cast<uint>(id);
+        _bus.asyncCall(close);
+    }
+
+    // A plain call: an interface object would ask the service to describe itself first, and wait for it.
+    static QDBusMessage Call(const char* method) {
+        return QDBusMessage::createMethodCall(kService, kPath, kService, QString::fromLatin1(method));
     }
 
     std::string _file, _icons;
@@ -199,13 +209,18 @@ private:
     QTimer _timer;
     QFileSystemWatcher _watcher;
     bool _granted = true, _saving = false;
+    QObject _answers;
 };
 
 }  // namespace
 
 std::unique_ptr<Notifications> DesktopNotifications(const std::string& dataFolder,
-                                                    std::function<NotificationPermission()> permission) {
-    return std::make_unique<DesktopNotificationCenter>(dataFolder, std::move(permission));
+                                                    std::function<NotificationPermission()> permission,
+                                                    const std::string& busAddress) {
+    const QDBusConnection bus = busAddress.empty() ? QDBusConnection::sessionBus()
+                                                   : QDBusConnection::connectToBus(QString::fromStdString(busAddress),
+                                                                                   QStringLiteral("korvel-reminders"));
+    return std::make_unique<DesktopNotificationCenter>(dataFolder, std::move(permission), bus);
 }
 
 }  // namespace korvel::platform

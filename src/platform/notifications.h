@@ -47,8 +47,9 @@ public:
 
 // The schedule in "notifications.json" of the data folder, raised by a wall-clock timer through the user's
 // freedesktop notification service while the client runs. The file is read again when it changes. `permission`
-// answers the request, as the player would.
+// answers the request, as the player would. The bus is the user's session bus unless an address names another.
 std::unique_ptr<Notifications> DesktopNotifications(const std::string& dataFolder,
-                                                    std::function<NotificationPermission()> permission);
+                                                    std::function<NotificationPermission()> permission,
+                                                    const std::string& busAddress = {});
 
 }  // namespace korvel::platform

@@ -7,7 +7,6 @@ namespace korvel::standin {
 namespace {
 
 constexpr int kFreeCoin = 0, kSpecialGameplay = 1;
-constexpr double kDailyInterval = 24 * 3600;
 
 // The free-coin videos that a player may be rewarded for in one period; beyond them, a refusal.
 void GiveAdReward(Server& server, const Request& request) {
@@ -33,8 +32,8 @@ void GiveAdReward(Server& server, const Request& request) {
     request.Reply(reply.Merge({{"playerCoin", account.coin}, {"addedCoin", added}}));
 }
 
-// A claim that is not due tells only when the next one is.
-void GiveDailyReward(Server& server, const Request& request) {
+// A claim that is not due tells only when the next one is; `interval` is in seconds.
+void GiveDailyReward(Server& server, const Request& request, double interval) {
     Account& account = server.GetAccounts().At(request.player);
     const double now = static_cast<double>(server.UnixTime());
     if (account.dailyRewardTime > now) {
@@ -42,7 +41,7 @@ void GiveDailyReward(Server& server, const Request& request) {
     }
     const bool watched = request.params.GetBool("isAdWatched");
     account.coin += server.GetCatalogue().loginData.GetInt("dailyRewardCoin") * (watched ? 2 : 1);
-    account.dailyRewardTime = now + kDailyInterval;
+    account.dailyRewardTime = now + interval;
     server.GetAccounts().Save();
     server.Send(request.player, "UpdateDailyReward",
                 {{"dailyRewardTime", account.dailyRewardTime}, {"isAdWatched", watched}, {"coin", account.coin}});
@@ -65,7 +64,9 @@ void ServeAds(Server& server) {
         request.Reply(platforms);
     });
     server.On("giveAdReward", [&server](const Request& request) { GiveAdReward(server, request); });
-    server.On("giveDailyReward", [&server](const Request& request) { GiveDailyReward(server, request); });
+    server.On("giveDailyReward",
+              [&server, interval = DataObject::FromJson(ReadDataFile("server.json")).GetDouble("dailyRewardInterval")](
+                  const Request& request) { GiveDailyReward(server, request, interval); });
     server.On("giveEndGameFreeCoinReward",
               [&server](const Request& request) { GiveEndGameFreeCoinReward(server, request); });
 }

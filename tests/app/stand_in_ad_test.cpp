@@ -28,5 +28,41 @@ TEST(StandInAd, HidesTheWholeScreenBehindIt) {
     }
 }
 
+// The back key is the ad's while it shows: the menu beneath asks nothing, and a network that asks before letting the
+// player go asks first.
+TEST(StandInAd, KeepsTheBackKeyFromTheGameBeneath) {
+    Game game;
+    SignUpAsRegular(game);
+    std::vector<platform::TestAdOutcome> outcomes;
+    const auto finish = [&](platform::TestAdOutcome outcome) { outcomes.push_back(outcome); };
+    StandInAd ad;
+    ad.Present({.network = "admob", .unitId = "admob-free-coin", .finish = finish});
+    game.RunFor(1s);
+    game.PressBack();
+    game.RunFor(1s);
+    EXPECT_THAT(outcomes, testing::ElementsAre(platform::TestAdOutcome::Skipped));
+
+    ad.Present({.network = "deema",
+                .unitId = "deema-daily",
+                .leaveDialogTitle = "Leave?",
+                .leaveDialogDescription = "Leave the ad?",
+                .finish = finish});
+    game.RunFor(1s);
+    game.PressBack();
+    game.RunFor(0.5s);
+    EXPECT_TRUE(game.IsShown("standInAd/leaveDialog"));
+    game.PressBack();
+    game.RunFor(StandInAd::kLength);
+    EXPECT_FALSE(game.IsShown("standInAd/leaveDialog"));
+    game.PressBack();
+    game.RunFor(1s);
+    EXPECT_THAT(outcomes, testing::ElementsAre(platform::TestAdOutcome::Skipped, platform::TestAdOutcome::Watched));
+    EXPECT_FALSE(game.IsShown("exitDialog"));
+
+    // Without the ad the menu has the key again.
+    game.PressBack();
+    game.WaitFor("exitDialog");
+}
+
 }  // namespace
 }  // namespace korvel

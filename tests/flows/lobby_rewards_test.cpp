@@ -127,6 +127,13 @@ TEST_F(LobbyRewards, GiftCodesGrantCoinsAndVipOnceAndBackWorksAtOnce) {
         EXPECT_TRUE(game.IsShown("giftCodeDialog"));
         EXPECT_EQ(game.TextOf("giftCodeDialog/codeInput"), "");
     }
+    // Its close leads back to the settings, where it was opened from.
+    game.Tap("giftCodeDialog/close");
+    game.WaitFor("settingsDialog/close");
+    EXPECT_FALSE(game.IsShown("giftCodeDialog"));
+    EXPECT_EQ(CustomSceneManager::GetDialogStackCount(), 1);
+    game.Tap("giftCode");
+    game.WaitFor("giftCodeDialog");
 
     // Everyone sees the badge; it is greyed until the player is a VIP.
     EXPECT_GT(game.Find("vipBadge")->Get<float>("dim"), 0);

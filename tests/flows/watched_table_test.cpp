@@ -9,6 +9,7 @@
 #include "core/scene_names.h"
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
+#include "engine/audio.h"
 #include "net/network_manager.h"
 #include "standin/match/guest.h"
 #include "standin/match/watchers.h"
@@ -288,6 +289,17 @@ TEST_F(WatchedTable, ARepeatedCardEndsNoTurnAndNoTrick) {
     JoinAt(Phase::Playing, 38);
     Inject({.command = "playCard", .times = 10, .copies = 2});
     EXPECT_EQ(WatchToTheEnd(), 10);
+}
+
+// A watcher hears the prize at the end whichever team won; the live table plays it only for the player's own win.
+TEST_F(WatchedTable, TheEndPanelPlaysThePrize) {
+    JoinAt(Phase::Playing, 44);
+    std::vector<std::string> played;
+    Object listener;
+    Audio().Played.Add(listener, [&](const std::string& clip) { played.push_back(clip); });
+    WatchToTheEnd();
+    RunFor(2s);
+    EXPECT_THAT(played, testing::Contains(testing::HasSubstr("prize")));
 }
 
 TEST_F(WatchedTable, AGatheredTrickRestsAlsoWithoutScoreEffects) {

@@ -160,10 +160,14 @@ TEST_F(CompetitionScreen, RowsFollowEachListAndRewardsStopWithTheirList) {
         EXPECT_FALSE(List().BoundRow(index)->Find("reward")->IsActive());
     }
 
-    Server().Send(id, "getTopPlayers", {{"whichTab", 4}, {"topPlayers", DataArray{row(id, 7)}}, {"rank", 1L}});
+    // A row that is not an object shows empty, and the rest of the list as it is.
+    DataArray spoilt{row(id, 7)};
+    spoilt.emplace_back(7);
+    Server().Send(id, "getTopPlayers", {{"whichTab", 4}, {"topPlayers", spoilt}, {"rank", 1L}});
     RunFor(1s);
-    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(Rows(), 2);
     EXPECT_EQ(TextOf("playerBar/rank"), "1");
+    EXPECT_EQ(List().BoundRow(1)->Find("name")->Get<std::string>("text"), "");
     Server().Send(id, "getTopPlayers", {{"whichTab", 4}});
     RunFor(1s);
     EXPECT_EQ(Rows(), 0);

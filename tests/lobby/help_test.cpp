@@ -150,6 +150,14 @@ TEST_F(Help_, HelpsFollowTheLanguageAndVanishWithoutADocument) {
     WaitFor("rulesHelpDialog/close");
     EXPECT_EQ(TextOf("rulesHelpDialog/title"), "How to play");
     EXPECT_THAT(SectionTitles("rulesHelpDialog"), ElementsAre("The deal:", "Bidding:", "The hakem:", "Tricks:"));
+    const ScrollView sections = Find("rulesHelpDialog/sections");
+    sections.SetProgress(1);
+    Tap("rulesHelpDialog/close");
+    WaitUntilGone("rulesHelpDialog/close");
+    // The help opens at its start again, though each build of it has added a listener more.
+    Tap("settingsDialog/rulesHelp");
+    WaitFor("rulesHelpDialog/close");
+    EXPECT_EQ(sections.Progress(), 0);
     Tap("rulesHelpDialog/close");
     WaitUntilGone("rulesHelpDialog/close");
 

@@ -3,7 +3,10 @@
 
 #include "core/localization/localize.h"
 #include "core/scene_names.h"
+#include "core/statics.h"
 #include "engine/application.h"
+#include "engine/lifecycle.h"
+#include "engine/localization.h"
 #include "lobby/reminders/notification_controller.h"
 #include "support/journeys.h"
 
@@ -69,6 +72,52 @@ TEST(Reminders, EveryPauseReschedulesFromTheLocalTime) {
     game.Suspend(10s);
     EXPECT_EQ(service.pending.size(), 5u);
     EXPECT_EQ(service.clears, clears + 1);
+}
+
+// The start asks for the permission only where the phone's system has one to give, and starts the analytics with the
+// market's name once the service says it is available.
+TEST(Reminders, TheStartAsksAboveLevel23AndNamesTheMarket) {
+    for (const int level : {23, 24}) {
+        Game game({.androidApiLevel = level});
+        SignUpAsRegular(game);
+        EXPECT_EQ(game.Fakes().notifications.permissionRequests, level > 23 ? 1 : 0) << level;
+        const std::string market = platform::EnumName(Statics->WhichMarket);
+        const std::vector<std::string> start = {"setting:collection:on", "userProperty:app_market:" + market,
+                                                "event:app_launch:app_market:" + market,
+                                                "crashKey:app_market:" + market};
+        EXPECT_THAT(game.Fakes().analytics.events, testing::IsSupersetOf(start));
+    }
+}
+
+// A quit schedules as a pause does, in the words of the language that was chosen when the reminders started.
+TEST(Reminders, AQuitReschedulesInTheLanguageOfTheStart) {
+    Game game;
+    SignUpAsRegular(game);
+    platform::FakeNotifications& service = game.Fakes().notifications;
+    const std::string title =
+        GetLocalizedString("android_notification_title_1", LocalizeTableName::android_notification);
+    const std::string other(Strings().Locale() == kPersian ? kEnglish : kPersian);
+    Strings().Select(other);
+    ASSERT_NE(GetLocalizedString("android_notification_title_1", LocalizeTableName::android_notification), title);
+    const int clears = service.clears;
+    // As the engine's end announces it.
+    Lifecycle::Get().AnnounceQuit();
+    ASSERT_EQ(service.pending.size(), 5u);
+    EXPECT_EQ(service.clears, clears + 1);
+    EXPECT_EQ(service.pending[0].title, title);
+}
+
+// The first start takes its language from the region that the server reports, after the reminders have started.
+TEST(Reminders, TheFirstStartSpeaksTheLanguageOfTheRegion) {
+    Game game({.launch = false});
+    game.Server().GetScript().region = "NonNative";
+    game.Launch();
+    SignUp(game);
+    ASSERT_EQ(Strings().Locale(), kEnglish);
+    game.Suspend(1s);
+    const platform::FakeNotifications& service = game.Fakes().notifications;
+    ASSERT_EQ(service.pending.size(), 5u);
+    EXPECT_EQ(service.pending[0].title, "Your table is waiting!");
 }
 
 }  // namespace

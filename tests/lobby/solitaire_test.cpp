@@ -108,9 +108,9 @@ TEST(Klondike, ADealLaysOutSevenPilesAndDrawsOne) {
     }
     EXPECT_THAT(game.piles[Klondike::kWaste].cards, SizeIs(1));
     EXPECT_THAT(game.piles[Klondike::kDeck].cards, SizeIs(52 - 28 - 1));
-    game.DrawCard(30);
+    game.drawCard(30);
     EXPECT_THAT(game.piles[Klondike::kDeck].cards, IsEmpty());
-    game.TurnDeck();
+    game.turnDeck();
     EXPECT_THAT(game.piles[Klondike::kWaste].cards, IsEmpty());
     EXPECT_FALSE(game.cardList[game.piles[Klondike::kDeck].cards.front()].frontVisible);
 }

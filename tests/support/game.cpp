@@ -53,6 +53,7 @@ void Game::Launch(const std::string& device) {
     _fakes->shareTargets.picturesFolder = platform::JoinPath(DataFolder(), "Pictures");
     engine.services.device.id = device;
     engine.services.device.platform = _options.platform;
+    engine.services.device.androidApiLevel = _options.androidApiLevel;
     _fakes->credentials.entries = _credentialsByDevice[device];
     _fakes->http.responder = [this](const platform::HttpRequest& request) { return AnswerHttp(request); };
     // The chat socket speaks another protocol, which only a wiretap of texts reads.

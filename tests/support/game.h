@@ -25,6 +25,7 @@ struct GameOptions {
     // A window that shows, under a display, in place of pictures drawn offscreen: the web engine draws only into one.
     bool window = false;
     bool chatOverSocket = true;  // the stand-in's choice
+    int androidApiLevel = 33;
 };
 
 class Game : public Driver {

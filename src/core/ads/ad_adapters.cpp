@@ -1,5 +1,7 @@
 #include "core/ads/ad_adapters.h"
 
+#include <fmt/format.h>
+
 #include "core/util/job_queue.h"
 #include "platform/log.h"
 
@@ -15,9 +17,15 @@ void OnMainThread(Ref<T> target, std::function<void(T&)> action) {
     });
 }
 
-AdUnitIds ToUnitIds(const std::vector<AdvertisementUnit>& units) {
+// A row that names one placement twice is not the server's to mean either: the list fails as a whole.
+AdUnitIds ToUnitIds(const VideoAdUnitData& units) {
     AdUnitIds ids;
-    for (const AdvertisementUnit& unit : units) ids.emplace(unit.Type, unit.UnitId);
+    for (const AdvertisementUnit& unit : units.UnitIds) {
+        if (!ids.emplace(unit.Type, unit.UnitId).second) {
+            throw std::invalid_argument(
+                fmt::format("{} has two units for placement {}", PlatformName(units.Type), unit.Type));
+        }
+    }
     return ids;
 }
 
@@ -207,7 +215,8 @@ class AdmobInitializer final : public AdInitializer {
 public:
     explicit AdmobInitializer(const AdNetworkSdks& sdks) : _sdks(sdks) {}
     void Initialize(const std::string&) override {
-        _sdks.admob->SetTestDeviceIds(_sdks.admobTestDeviceIds);
+        _sdks.admob->SetIOSAppPauseOnBackground(true);
+        _sdks.admob->SetRequestConfiguration({.testDeviceIds = _sdks.admobTestDeviceIds});
         JobQueue::Instance();  // made on the main thread, before the network's own thread hands its answer to it
         _sdks.admob->Initialize([target = Ref<AdmobInitializer>(this)] {
             OnMainThread<AdmobInitializer>(target, [](AdmobInitializer& self) { self.RaiseInitializedEvent(); });
@@ -223,7 +232,7 @@ public:
     explicit AdiveryInitializer(platform::AdiverySdk& sdk) : _sdk(sdk) {}
     void Initialize(const std::string& appId) override {
         if (appId.find_first_not_of(" \t\r\n") == std::string::npos) {
-            throw std::invalid_argument("App id is invalid (null or empty)");
+            throw InvalidAppIdException();
         }
         _sdk.Configure(appId);
         RaiseInitializedEvent();
@@ -233,33 +242,26 @@ private:
     platform::AdiverySdk& _sdk;
 };
 
+// The Deema SDK starts by itself.
 class DeemaInitializer final : public AdInitializer {
 public:
-    explicit DeemaInitializer(platform::DeemaSdk& sdk) : _sdk(sdk) {}
-    void Initialize(const std::string& appId) override {
-        _sdk.Initialize(appId);
-        RaiseInitializedEvent();
-    }
-
-private:
-    platform::DeemaSdk& _sdk;
+    void Initialize(const std::string&) override { RaiseInitializedEvent(); }
 };
 
 }  // namespace
 
 std::shared_ptr<AdInitializer> AdInitializerFactory::Create(int platformType) {
-    if (platformType == VideoAdPlatform::Deema.Value && _sdks.deema)
-        return std::make_shared<DeemaInitializer>(*_sdks.deema);
+    if (platformType == VideoAdPlatform::Deema.Value && _sdks.deema) return std::make_shared<DeemaInitializer>();
     if (platformType == VideoAdPlatform::Admob.Value && _sdks.admob) return std::make_shared<AdmobInitializer>(_sdks);
     if (platformType == VideoAdPlatform::Adivery.Value && _sdks.adivery) {
         return std::make_shared<AdiveryInitializer>(*_sdks.adivery);
     }
-    Log::Warning("No ad initializer for {}", PlatformName(platformType));
+    Log::Warning("AdInitializer, {} does not exist", PlatformName(platformType));
     return std::make_shared<NullAdInitializer>();
 }
 
 std::unique_ptr<VideoAdvertisement> AndroidVideoAdFactory::Create(const VideoAdUnitData& units) {
-    AdUnitIds ids = ToUnitIds(units.UnitIds);
+    AdUnitIds ids = ToUnitIds(units);
     if (units.Type == VideoAdPlatform::Deema.Value && _sdks.deema) {
         return std::make_unique<DeemaAdvertisement>(std::move(ids), *_sdks.deema, true);
     }
@@ -269,8 +271,8 @@ std::unique_ptr<VideoAdvertisement> AndroidVideoAdFactory::Create(const VideoAdU
     if (units.Type == VideoAdPlatform::Adivery.Value && _sdks.adivery) {
         return std::make_unique<AdiveryAdvertisement>(std::move(ids), *_sdks.adivery);
     }
-    Log::Warning("No video ad adapter for {}", PlatformName(units.Type));
-    return std::make_unique<NullAdvertisement>();
+    Log::Warning("VideoAdvertisement, {} does not exist", PlatformName(units.Type));
+    return std::make_unique<NullAdvertisement>(std::move(ids));
 }
 
 }  // namespace korvel

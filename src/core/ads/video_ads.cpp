@@ -64,8 +64,10 @@ void AdInitializationSystem::Initialize(const std::vector<AppIdData>& appIds) {
     for (const AppIdData& appId : appIds) {
         auto initializer = _adInitializerFactory.Create(appId.Type);
         _initializers.push_back(initializer);
-        initializer->Initialized.Add(*this, [this, round](AdInitializer&) {
-            if (round != _round || ++_cnt != _adInitializerCount || _isInitialized) return;
+        // A network that tells twice of its start counts once.
+        initializer->Initialized.Add(*this, [this, round, reported = false](AdInitializer&) mutable {
+            if (round != _round || std::exchange(reported, true)) return;
+            if (++_cnt != _adInitializerCount || _isInitialized) return;
             _isInitialized = true;
             Initialized();
         });
@@ -111,8 +113,16 @@ Task<> LoadOnce(Ref<VideoAdvertisement> target, AdUnitType adUnitType) {
 
 }  // namespace
 
+// The server's delay reads as a wait of that length would: -1 waits until loading is cancelled, so it never asks, and
+// any other negative one cannot be waited and ends the loop before its first request.
 void VideoAdRetryLoadingStrategy::Load(VideoAdvertisement& adapter, AdUnitType adUnitType,
                                        const AdPlatformSetting& setting) {
+    if (setting.InitialDelay < 0) {
+        if (setting.InitialDelay != -1) {
+            Log::Warning("Video ads are not loaded with a delay of {} ms", setting.InitialDelay);
+        }
+        return;
+    }
     RetrySystem::Schedule schedule{.initialDelayInMilliSeconds = std::chrono::milliseconds(setting.InitialDelay),
                                    .isEndless = setting.IsEndless};
     for (int interval : setting.Intervals) schedule.intervalInMilliSeconds.emplace_back(interval);

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,11 @@ struct VideoAdUnitData {
 struct AppIdData {
     int Type = 0;
     std::string AppId;
+};
+
+// A network that cannot start without its application's id.
+struct InvalidAppIdException : std::invalid_argument {
+    InvalidAppIdException() : std::invalid_argument("App id is invalid (null or empty)") {}
 };
 
 struct AdErrorEventArgs {
@@ -110,7 +116,7 @@ public:
 
     Event<> Initialized;
     bool IsInitialized() const { return _isInitialized; }
-    // Counts afresh: a network that failed or never reported in an earlier call is not counted now.
+    // Counts afresh, each network once: a network that failed or never reported in an earlier call is not counted now.
     void Initialize(const std::vector<AppIdData>& appIds);
 
 private:
@@ -150,7 +156,7 @@ protected:
 
 class NullAdvertisement final : public VideoAdvertisement {
 public:
-    NullAdvertisement() : VideoAdvertisement({}) {}
+    explicit NullAdvertisement(korvel::AdUnitIds adUnitIds = {}) : VideoAdvertisement(std::move(adUnitIds)) {}
     std::optional<VideoAdPlatform> Platform() const override { return std::nullopt; }
     bool IsLoaded(AdUnitType) override { return false; }
     void RequestToLoadAd(AdUnitType) override {}

@@ -63,6 +63,7 @@ void LocalSelectorByRegion::OnRegionChanged(Region userRegion) {
     Statics->RegionChanged.Remove(*this);
     Strings().Select(SelectLocalByRegion(userRegion));
     Prefs().SetInt(kRegionSwitchMade, 1);
+    (*StartLanguageChosen)();
 }
 
 }  // namespace korvel

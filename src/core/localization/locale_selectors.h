@@ -5,6 +5,8 @@
 
 #include "core/region.h"
 #include "engine/component.h"
+#include "engine/event.h"
+#include "engine/per_run.h"
 
 namespace korvel {
 
@@ -25,6 +27,10 @@ private:
 class LocalSelectorByRegion : public Component {
 public:
     static std::string_view SelectLocalByRegion(Region userRegion);
+
+    // The first start's language, taken from the region once the server has told it. What was read in the language
+    // of the start before that is read again.
+    static inline PerRun<Event<>> StartLanguageChosen;
 
 private:
     void Awake() override;

@@ -153,11 +153,11 @@ void AdVideoHandler::EndWithout(AdUnitType placement) {
 }
 
 void AdVideoHandler::RecordView() {
-    Prefs().SetString("LastSeenRewardVideoTime",
+    Prefs().SetString(LastSeenRewardVideoTimeKey,
                       std::to_string((Statics->ServerTimeMilliSec +
                                       1000 * static_cast<std::int64_t>((Time::Real() - Statics->StartTime).count())) /
                                      1000));
-    Prefs().SetInt("VideoSeenCount", Prefs().GetInt("VideoSeenCount") + 1);
+    Prefs().SetInt(VideoSeenCountKey, Prefs().GetInt(VideoSeenCountKey) + 1);
 }
 
 }  // namespace korvel

@@ -27,6 +27,8 @@ private:
 class AdVideoHandler final : public Controller<AdVideoHandler> {
 public:
     static constexpr auto CmdAdReward = "giveAdReward";
+    // Written at each free-coin reward; nothing reads them.
+    static constexpr auto VideoSeenCountKey = "VideoSeenCount", LastSeenRewardVideoTimeKey = "LastSeenRewardVideoTime";
 
     void ShowVideoFreeCoinAd();
     void ShowVideoSpecialGamePlayAd();

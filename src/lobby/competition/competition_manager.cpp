@@ -9,6 +9,7 @@
 #include "core/statics.h"
 #include "engine/application.h"
 #include "engine/download.h"
+#include "lobby/leaderboard/leaderboard_manager.h"
 #include "net/network_manager.h"
 #include "platform/files.h"
 
@@ -150,9 +151,7 @@ void CompetitionManager::LoadStandings() {
             }
         }
     }
-    if (const auto network = NetworkManager::Instance()) {
-        network->Send("getTopPlayers", "getTopPlayers", {{"whichTab", kTournamentTab}});
-    }
+    if (const auto network = NetworkManager::Instance()) network->SendGetTopPlayerRequest(kTournamentTab);
 }
 
 void CompetitionManager::SetCompetitionDataFromServer(const DataObject& reply) {
@@ -221,7 +220,7 @@ void CompetitionManager::ShowRulesImage(const Sprite& picture) {
 
 void CompetitionManager::InitializeCompetitionItem(const Ref<Node>& row, int index) {
     if (index < 0 || index >= std::ssize(players) || !_record) return;
-    const DataObject& player = players[index].AsObject();
+    const DataObject& player = TopPlayerAt(players, index);
     const int rank = index + 1;
     row->Set("odd", rank % 2 == 1);
     row->Set("medal", rank <= 3 ? rank : 0);

@@ -96,7 +96,7 @@ void DailyReward::WatchDoubleCoinVideo(bool isDoubleButton) {
     WaitingPanel::DisplayWaitingDialog(true);
     if (isDoubleButton) return BaseSoundManager::PlaySimpleClickSound();
     BaseSoundManager::PlaySimpleBackSound();
-    NetworkManager::Instance()->SendRequest(AdDailyVideoHandler::CmdDailyAdReward, {{"isAdWatched", false}});
+    NetworkManager::Instance()->SendDailyReward(false);
 }
 
 void DailyReward::PopUpDailyRewardTimer() {
@@ -170,7 +170,7 @@ void AdDailyVideoHandler::ShowVideoDailyAd() {
 void AdDailyVideoHandler::CloseAdDailyVideo() {
     WaitingPanel::DisplayWaitingDialog(false);
     _dailyReward->CloseAdDailyVideoPanel();
-    NetworkManager::Instance()->SendRequest(CmdDailyAdReward, {{"isAdWatched", false}});
+    NetworkManager::Instance()->SendDailyReward(false);
 }
 
 void AdDailyVideoHandler::OnReply(const std::string& json) {
@@ -182,6 +182,10 @@ void AdDailyVideoHandler::OnReply(const std::string& json) {
     }
     PlayerProfileManager::playerProfile->timeNextDaily = reply->dailyRewardTime;
     _dailyReward->PopUpDailyRewardTimer();
+}
+
+void NetworkManager::SendDailyReward(bool isAdWatched) {
+    SendRequest(AdDailyVideoHandler::CmdDailyAdReward, {{"isAdWatched", isAdWatched}});
 }
 
 }  // namespace korvel

@@ -15,7 +15,6 @@ namespace korvel {
 
 void GiftCode::Start() {
     networkManager = NetworkManager::Instance();
-    menu::BindClose(&node());
     menu::OnSubmit(InputField, Find("send"), *this, [this] { OnClickGiftCodeValidate(); });
     networkManager->giftCodeHasBeenActived.Add(*this,
                                                [this](int coin, int start, int end) { Apply(coin, start, end); });

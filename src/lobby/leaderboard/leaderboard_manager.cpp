@@ -24,14 +24,13 @@ int TabNumber(WhichTab tab) {
     return static_cast<int>(tab);
 }
 
-// A row that is not an object shows as an empty one rather than stopping the list.
-const DataObject& RowAt(const DataArray& players, int index) {
+}  // namespace
+
+const DataObject& TopPlayerAt(const DataArray& players, int index) {
     static const DataObject kEmpty;
     const auto& element = players.at(index);
     return element.GetKind() == realtime::Kind::Object ? element.AsObject() : kEmpty;
 }
-
-}  // namespace
 
 RankFields RankFieldsOf(int tab) {
     switch (tab) {
@@ -77,7 +76,7 @@ void LeaderboardManager::Start() {
         ListOf(tab).OnBindRow<LeaderboardRowItem>(*this, [this, tab](LeaderboardRowItem& row, int index) {
             const std::optional<DataArray>& players = PlayersOf(tab);
             if (!players || index >= std::ssize(*players)) return;
-            const DataObject& player = RowAt(*players, index);
+            const DataObject& player = TopPlayerAt(*players, index);
             const int rank = index + 1, level = player.GetInt("level"), score = player.GetInt(kScoreKeys[tab]);
             const int avatarCode = player.GetInt("avatarCode"), id = player.GetInt("id");
             const bool isVip = player.GetInt("isVip") == 1;

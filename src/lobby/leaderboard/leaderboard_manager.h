@@ -27,6 +27,10 @@ struct RankFields {
 // Daily, weekly and total as themselves, any other number as VIP.
 RankFields RankFieldsOf(int tab);
 
+// A row of a "topPlayers" list, the competition's too. One that is not an object shows as an empty one rather than
+// stopping the list.
+const realtime::DataObject& TopPlayerAt(const realtime::DataArray& players, int index);
+
 class LeaderboardManager final : public SingletonBehaviour<LeaderboardManager> {
 public:
     // A reply of tabs 0 to 3.

@@ -35,6 +35,12 @@ void SettingsDialog::Awake() {
         CustomSceneManager::CloseDialog(&node());
         GiftCodePanel->Open();
     });
+    // The gift code is one of the settings: its close leads back to them.
+    Button(GiftCodePanel->Find("close")).OnClick(*this, [this] {
+        CustomSceneManager::CloseDialog(&GiftCodePanel->node());
+        Sound::PlaySimpleClickSound();
+        CustomSceneManager::OpenDialog(&node());
+    });
 }
 
 void SettingsDialog::OnToggleMusic_Change(bool on) {

@@ -1,5 +1,6 @@
 #include "lobby/reminders/notification_controller.h"
 
+#include "core/localization/locale_selectors.h"
 #include "core/localization/localize.h"
 #include "core/statics.h"
 #include "engine/application.h"
@@ -69,6 +70,8 @@ void NotificationController::Start() {
     _notification->Initialize({.id = kChannelId, .name = "Korvel Game", .description = "Generic notifications"});
     AskNotificationPermission();
     _data = std::make_unique<NotificationData>();
+    // A later choice of the player's leaves the words as they are; the language of the first start is still coming.
+    LocalSelectorByRegion::StartLanguageChosen->Add(*this, [this] { _data = std::make_unique<NotificationData>(); });
 }
 
 void NotificationController::InitializeAnalytics() {

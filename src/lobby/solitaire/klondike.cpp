@@ -51,10 +51,10 @@ void Klondike::Deal() {
         }
         cardList[cards.back()].frontVisible = true;
     }
-    DrawCard(cardsToDraw);
+    drawCard(cardsToDraw);
 }
 
-void Klondike::DrawCard(int count) {
+void Klondike::drawCard(int count) {
     auto& deck = piles[kDeck].cards;
     for (int i = 0; i < count && !deck.empty(); ++i) {
         cardList[deck.back()].frontVisible = true;
@@ -63,7 +63,7 @@ void Klondike::DrawCard(int count) {
     }
 }
 
-void Klondike::TurnDeck() {
+void Klondike::turnDeck() {
     auto& waste = piles[kWaste].cards;
     while (!waste.empty()) {
         cardList[waste.back()].frontVisible = false;

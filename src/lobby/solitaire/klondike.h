@@ -37,8 +37,8 @@ public:
 
     // Every card back on the deck face down, shuffled, and dealt.
     void NewGame();
-    void DrawCard(int count);
-    void TurnDeck();
+    void drawCard(int count);
+    void turnDeck();
 
     // Takes the card, and those above it on a table pile, into the drag pile. False when the card may not be taken.
     bool PickUp(int card);

@@ -212,7 +212,7 @@ void SSGameScript::Act(Vec2 point) {
     const int pile = PileAt(point);
     const PileKind kind = pile >= 0 ? _game.piles[pile].kind : PileKind::Drag;
     if (kind == PileKind::Deck && !_game.HasPicked()) {
-        _game.piles[Klondike::kDeck].cards.empty() ? _game.TurnDeck() : _game.DrawCard(_game.cardsToDraw);
+        _game.piles[Klondike::kDeck].cards.empty() ? _game.turnDeck() : _game.drawCard(_game.cardsToDraw);
     } else if (kind == PileKind::Table) {
         if (!_game.HasPicked()) _game.FlipTop(pile);
         _game.DropOn(pile);

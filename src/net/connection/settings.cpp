@@ -27,10 +27,11 @@ struct Settings {
     platform::NotificationPermission notificationPermission = platform::NotificationPermission::granted;
     std::string testAds;
     bool testBanners = false;
+    std::vector<std::string> admobTestDeviceIds;
 
     KORVEL_FIELDS(chooseServerAtStart, domainToCheckInternetConnection, serverType, serverConfig,
                   productionServerResolvers, testServerResolvers, localServerResolvers, testServerConnectionData,
-                  assetCatalogue, store, notificationPermission, testAds, testBanners)
+                  assetCatalogue, store, notificationPermission, testAds, testBanners, admobTestDeviceIds)
 };
 
 // The shipped file names every setting, so any other key is a slip that would otherwise pass unnoticed.
@@ -140,7 +141,8 @@ StartOptions LoadSettings(std::string_view overlayJson) try {
             .assetCatalogue = settings.assetCatalogue,
             .store = settings.store,
             .testAds = settings.testAds,
-            .testBanners = settings.testBanners};
+            .testBanners = settings.testBanners,
+            .admobTestDeviceIds = settings.admobTestDeviceIds};
 } catch (const JsonError& error) {
     throw std::runtime_error(fmt::format("the settings are not valid: {}", error.what()));
 }

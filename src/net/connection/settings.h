@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/per_run.h"
 #include "platform/notifications.h"
@@ -32,6 +33,8 @@ struct StartOptions {
     std::string testAds;
     // Registers the desktop's test network for the server's AdMob banner units; without it no native banner shows.
     bool testBanners = false;
+    // The devices on which AdMob serves its test ads.
+    std::vector<std::string> admobTestDeviceIds;
 };
 
 inline constexpr std::uint64_t kLargestSettingsFile = 256 * 1024;

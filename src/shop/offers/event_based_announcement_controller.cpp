@@ -80,6 +80,8 @@ void EventBasedAnnouncementController::OnDisable() {
     if (_iapSystem) Unfollow(*_iapSystem, *this);
 }
 
+// The request names only the situation: the server words its offer in the language of the login ("clientLanguage"),
+// so after a switch within a session the offer keeps that language until the next login.
 void EventBasedAnnouncementController::SendRequest(int callSituation) {
     if (const auto network = NetworkManager::Instance()) {
         network->SendJsonRequest("getAnnouncementRequest",

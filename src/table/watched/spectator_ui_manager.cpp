@@ -117,9 +117,11 @@ Task<> SpectatorUiManager::ActivateAddFriendButtons() {
 
 void SpectatorUiManager::EndGame(const MatchResult& result) {
     const bool vipBonus = IsPlayer1Team(result.winner) && PlayerProfileManager::playerProfile->CheckPlayerIsVip();
-    ShowEndDialog(
-        result.winner,
-        {.seats = Table(), .coins = AddSat(result.winnerPrize, vipBonus ? result.vipPrize : 0), .isWatched = true});
+    // Whoever won, a watcher hears the prize.
+    ShowEndDialog(result.winner, {.seats = Table(),
+                                  .coins = AddSat(result.winnerPrize, vipBonus ? result.vipPrize : 0),
+                                  .playsPrizeSound = true,
+                                  .isWatched = true});
 }
 
 }  // namespace korvel

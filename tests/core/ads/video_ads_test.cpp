@@ -1,9 +1,13 @@
 #include "core/ads/video_ads.h"
 
+#include <regex>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "core/ads/ad_adapters.h"
 #include "core/util/job_queue.h"
+#include "net/connection/settings.h"
 #include "support/bare_engine.h"
 #include "support/scripted_ads.h"
 
@@ -39,18 +43,74 @@ TEST(AdInitializationSystem, CountsEachCallAfreshSoAFailedNetworkNeverCountsAsSt
 
     // Deema starts at once; Adivery refuses a blank app id; twice would reach the count of two.
     for (int round = 0; round < 2; ++round) {
-        EXPECT_THROW(system.Initialize({{2, "deema"}, {4, " "}}), std::invalid_argument);
+        EXPECT_THROW(system.Initialize({{2, "deema"}, {4, " "}}), InvalidAppIdException);
     }
     EXPECT_EQ(raised, 0);
 
     // An unknown platform number starts nothing and stops nothing; AdMob reports through the job queue.
     system.Initialize({{99, ""}, {3, "admob"}, {1, ""}});
+    EXPECT_THAT(engine.LogLines(), testing::Contains("AdInitializer, unknown platform 99 does not exist"));
+    EXPECT_THAT(engine.LogLines(), testing::Contains("AdInitializer, tapsell does not exist"));
     EXPECT_FALSE(system.IsInitialized());
     scripted.RunCallbacks();
     EXPECT_FALSE(system.IsInitialized());
     engine.Step();
     EXPECT_TRUE(system.IsInitialized());
     EXPECT_EQ(raised, 1);
+}
+
+TEST(AdInitializationSystem, CountsANetworkThatTellsTwiceOfItsStartOnce) {
+    BareEngine engine;
+    struct Network final : AdInitializer {
+        void Initialize(const std::string&) override {}
+        using AdInitializer::RaiseInitializedEvent;
+    };
+    struct Factory final : IAdInitializerFactory {
+        std::shared_ptr<AdInitializer> Create(int) override { return made.emplace_back(std::make_shared<Network>()); }
+        std::vector<std::shared_ptr<Network>> made;
+    } factory;
+    AdInitializationSystem system(factory);
+    system.Initialize({{3, ""}, {2, ""}});
+    factory.made[0]->RaiseInitializedEvent();
+    factory.made[0]->RaiseInitializedEvent();
+    EXPECT_FALSE(system.IsInitialized());
+    factory.made[1]->RaiseInitializedEvent();
+    EXPECT_TRUE(system.IsInitialized());
+}
+
+// AdMob serves test ads on the devices of the settings, and tells of its start from a thread of its own.
+TEST(AdmobInitializer, NamesTheSettingsTestDevicesAndStartsThroughTheJobQueue) {
+    BareEngine engine;
+    struct Admob final : platform::AdmobSdk {
+        void SetIOSAppPauseOnBackground(bool pause) override { calls.push_back(pause ? "pause" : "no pause"); }
+        void SetRequestConfiguration(platform::AdmobRequestConfiguration configuration) override {
+            devices = configuration.testDeviceIds;
+            calls.push_back("configuration");
+        }
+        void Initialize(std::function<void()> onInitialized) override {
+            calls.push_back("initialize");
+            started = std::move(onInitialized);
+        }
+        void LoadRewardedAd(const std::string&, LoadCallback) override {}
+        void SetMediationConsentNonBehavioral() override {}
+        std::vector<std::string> calls, devices;
+        std::function<void()> started;
+    } admob;
+    const std::vector<std::string> devices = LoadSettings("").admobTestDeviceIds;
+    ASSERT_EQ(devices.size(), 7u);
+    const std::regex hex("[0-9A-F]{32}"), hyphenated("[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}");
+    EXPECT_EQ(std::ranges::count_if(devices, [&](const auto& id) { return std::regex_match(id, hex); }), 3);
+    EXPECT_EQ(std::ranges::count_if(devices, [&](const auto& id) { return std::regex_match(id, hyphenated); }), 4);
+
+    AdInitializerFactory factory({.admob = &admob, .admobTestDeviceIds = devices});
+    const auto initializer = factory.Create(VideoAdPlatform::Admob.Value);
+    initializer->Initialize("");
+    EXPECT_THAT(admob.calls, ElementsAre("pause", "configuration", "initialize"));
+    EXPECT_EQ(admob.devices, devices);
+    std::thread(admob.started).join();
+    EXPECT_FALSE(initializer->IsInitialized());
+    engine.Step();
+    EXPECT_TRUE(initializer->IsInitialized());
 }
 
 // An adapter whose loads the test fills.
@@ -180,6 +240,9 @@ TEST(PreLoadBasedVideoAdSystem, RetriesOnTheServersScheduleUntilLoaded) {
         {{2000, {1000, 3000, 10000}, true}, {2, 3, 6, 16, 26, 36}},
         {{0, {}, false}, {0}},
         {{0, {}, true}, {0}},
+        // A delay of -1 waits until loading is cancelled; any other below 0 cannot be waited at all.
+        {{-1, {1000}, true}, {}},
+        {{-2, {1000}, false}, {}},
     };
     for (const auto& [setting, expected] : cases) {
         SystemFixture fixture;
@@ -197,6 +260,31 @@ TEST(PreLoadBasedVideoAdSystem, RetriesOnTheServersScheduleUntilLoaded) {
         fixture.engine.RunFor(20s);
         EXPECT_EQ(fixture.factory.made[0]->freeCoinLoadTimes.size(), expected.size());
     }
+}
+
+// The factory makes the adapter of each known network, warns of the rest and keeps none of a row that names a placement
+// twice.
+TEST(AndroidVideoAdFactory, WarnsOfNetworksItCannotShowAndRefusesAPlacementNamedTwice) {
+    BareEngine engine;
+    ScriptedAdNetworks scripted;
+    AndroidVideoAdFactory factory(Sdks(scripted));
+    VideoAdRetryLoadingStrategy strategy;
+    PreLoadBasedVideoAdSystem system(factory, strategy);
+    engine.ForgetLog();
+    system.Initialize({{99, {{0, "x"}}}, {1, {{0, "tapsell"}}}, {3, {{0, "a"}, {0, "b"}}}}, {},
+                      AdPlatformInitializationType::Eager);
+    EXPECT_THAT(engine.LogLines(), testing::Contains("VideoAdvertisement, unknown platform 99 does not exist"));
+    EXPECT_THAT(engine.LogLines(), testing::Contains("VideoAdvertisement, tapsell does not exist"));
+    EXPECT_THAT(engine.LogLines(),
+                testing::Contains(testing::HasSubstr(
+                    "Exception when initializing VideoAdSystem: admob has two units for placement 0")));
+    std::vector<std::string> events;
+    system.FailedToLoad.Add(*engine.Root(), [&](const AdErrorEventArgs&) { events.push_back("failed to load"); });
+    EXPECT_TRUE(system.IsInitialized());
+    EXPECT_FALSE(system.IsReadyToShow(AdUnitType::FreeCoin));
+    system.Show(AdUnitType::FreeCoin);
+    EXPECT_THAT(events, ElementsAre("failed to load"));
+    EXPECT_EQ(factory.Create({1, {{3, "daily"}}})->AdUnitIds, (AdUnitIds{{3, "daily"}}));
 }
 
 // What the system tells its handlers of one show on each network, and how each network orders it.

@@ -19,6 +19,7 @@ TEST_F(Tour, RatingAndGiftCode) {
     Tap("giftCode");
     Picture("giftCodeDialog");
     Tap("giftCodeDialog/close");
+    Tap("settingsDialog/close");
 
     Tap("korvelPromotion");
     Picture("promotionDialog");
@@ -45,10 +46,18 @@ TEST_F(Tour, Leaderboards) {
         RunUntil([] { return !WaitingPanel::IsDisplayed(); }, 5s);
         Picture(SceneNames::LeaderBoard, std::string_view(tab).substr(0, std::string_view(tab).size() - 3), 0.6s);
     }
-    // Without VIP the VIP tab invites the player to it.
+    // Without VIP the VIP tab invites the player to it. The board is opened anew, so that nothing shows the VIP of
+    // before.
+    OwnAccount().endOfSubscription = OwnAccount().startOfSubscription;
     PlayerProfileManager::playerProfile->isVip = false;
-    Tap("dailyTab");
+    PlayerProfileManager::playerProfile->endOfSubscription = OwnAccount().endOfSubscription;
+    PressBack();
+    WaitForScene(SceneNames::MainMenu);
+    TapWhenReady("leaderboard");
+    WaitForScene(SceneNames::LeaderBoard);
+    RunUntil([] { return !WaitingPanel::IsDisplayed(); }, 5s);
     Tap("vipTab");
+    RunUntil([] { return !WaitingPanel::IsDisplayed(); }, 5s);
     Picture(SceneNames::LeaderBoard, "vip-invite", 0.6s);
 }
 
