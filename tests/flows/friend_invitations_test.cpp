@@ -363,5 +363,30 @@ TEST(InvitationCountdown, FillsFromOneToNothingAndIsFiniteWithoutTime) {
     EXPECT_FLOAT_EQ(CountdownFill(0.02s, 0s), 0);
 }
 
+// A friend who accepted and was then removed from the table may be invited again.
+TEST_F(Invitations, AFriendRemovedAfterAcceptingMayBeInvitedAgain) {
+    SignIn();
+    standin::Peer& bardia = NewFriend("Bardia");
+    WaitForFriends(1);
+    OpenTableAsHost();
+    Tap("Player2/invite");
+    WaitFor("inviteDialog");
+    Tap(Row("Bardia")->Find("invite"));
+    const int number = AnswerTo(bardia).GetObject("friend_match_dto").GetInt("room_id");
+    bardia.client.SendExtension(
+        "friendMatch",
+        {{"command", "joinRoom"}, {"roomId", number}, {"friendList", true}, {"playerIndex", 1}, {"clientVersion", 1}});
+    bardia.client.SendExtension("BuddyServerRequest",
+                                {{"cmd", "AcceptFriendGameInvite"}, {"roomId", number}, {"managerId", id}});
+    RunUntil([&] { return StateOf("Bardia") == "Accepted"; }, 5s);
+    PressBack();
+    RunUntil([&] { return TextOf("Player2/name") == "Bardia"; }, 10s);
+    Tap("Player2/kick");
+    RunUntil([&] { return TextOf("Player2/name") != "Bardia"; }, 10s);
+    Tap("Player2/invite");
+    WaitFor("inviteDialog");
+    EXPECT_EQ(StateOf("Bardia"), "invite");
+}
+
 }  // namespace
 }  // namespace korvel

@@ -341,7 +341,7 @@ TEST_P(FriendTable, TheMatchAmongFriendsEndsAsTheServerSays) {
     ExpectFriendsAsTheServer();
 }
 
-INSTANTIATE_TEST_SUITE_P(, FriendTable, testing::ValuesIn(SeedsOf(Scenario::FriendTable, {9, 19})),
+INSTANTIATE_TEST_SUITE_P(, FriendTable, testing::ValuesIn(SeedsOf(Scenario::FriendTable, {9, 19, 3494})),
                          testing::PrintToStringParamName());
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FriendTable);
 
