@@ -57,6 +57,9 @@ protected:
             ComeBack(_ava);
             HearNima();
             HearAva();
+            // The server closes a finished table soon, and the end may come between two looks.
+            if (!_truth) return;
+            if (const auto table = Server().GetMatches().TableOf(Id())) _truth = table;
         });
         Server().GetChat().observer = [this](int, standin::PlayerId sender, const std::string& text, bool) {
             if (sender == Id()) ++_heard[text];
@@ -341,7 +344,7 @@ TEST_P(FriendTable, TheMatchAmongFriendsEndsAsTheServerSays) {
     ExpectFriendsAsTheServer();
 }
 
-INSTANTIATE_TEST_SUITE_P(, FriendTable, testing::ValuesIn(SeedsOf(Scenario::FriendTable, {9, 19, 3494})),
+INSTANTIATE_TEST_SUITE_P(, FriendTable, testing::ValuesIn(SeedsOf(Scenario::FriendTable, {9, 19, 3494, 6679})),
                          testing::PrintToStringParamName());
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FriendTable);
 
