@@ -7,42 +7,71 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace korvel::platform {
 namespace {
 
+// The pack is mapped here rather than by Qt, so that the pages handed back can be kept within it, and so that the
+// kernel maps it in small pages: where the system's cache holds the file in 2 MB pages, it would otherwise map each
+// of them whole, and a page of the index that Qt reads at every look-up would keep 2 MB resident.
 class MountedPack {
 public:
-    explicit MountedPack(const std::string& file) : _file(QString::fromStdString(file)) {
-        if (!QResource::registerResource(_file)) throw std::runtime_error(fmt::format("cannot read {}", file));
+    explicit MountedPack(const std::string& file) {
+        if (const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC); descriptor >= 0) {
+            struct stat status{};
+            if (fstat(descriptor, &status) == 0 && status.st_size > 0) {
+                _size = static_cast<std::size_t>(status.st_size);
+                void* mapped = mmap(nullptr, _size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+                if (mapped != MAP_FAILED) {
+                    _data = static_cast<const uchar*>(mapped);
+                    madvise(mapped, _size, MADV_NOHUGEPAGE);
+                }
+            }
+            close(descriptor);
+        }
+        if (!_data || !QResource::registerResource(_data)) {
+            if (_data) munmap(const_cast<uchar*>(_data), _size);
+            throw std::runtime_error(fmt::format("cannot read {}", file));
+        }
     }
-    ~MountedPack() { QResource::unregisterResource(_file); }
+    ~MountedPack() {
+        QResource::unregisterResource(_data);
+        munmap(const_cast<uchar*>(_data), _size);
+    }
+    MountedPack(const MountedPack&) = delete;
+    MountedPack& operator=(const MountedPack&) = delete;
+
+    // Each sound and picture that was ever read would stay resident beside the copy that the game keeps of it, and
+    // so would the pages that the kernel maps around each page read (64 KiB by default) and the pages of Qt's index
+    // of the pack, which each look-up walks. Once a read is copied, the whole of this process's view of the pack is
+    // let go: the pages stay in the system's cache, and what is read again is mapped again at the cost of a minor
+    // fault. The mapping is read-only, so nothing of ours is lost.
+    void HandBack() const { madvise(const_cast<uchar*>(_data), _size, MADV_DONTNEED); }
 
 private:
-    QString _file;
+    const uchar* _data = nullptr;
+    std::size_t _size = 0;
 };
+
+const MountedPack& Pack() {
+    static const MountedPack pack(std::filesystem::read_symlink("/proc/self/exe").replace_filename("korvel.rcc"));
+    return pack;
+}
 
 QString ResourcePath(std::string_view path) {
     MountAssets();
     return ":/" + QString::fromUtf8(path);
 }
 
-// The pack is mapped, so each sound and picture that was ever read would stay resident beside the copy that the game
-// keeps of it. The pages are handed back once copied: the kernel keeps their contents, and reads them again if asked.
-void HandBack(const uchar* data, qint64 size) {
-    static const auto kPage = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto start = (reinterpret_cast<std::uintptr_t>(data) + kPage - 1) & ~(kPage - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(data) + static_cast<std::uintptr_t>(size)) & ~(kPage - 1);
-    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_PAGEOUT);
-}
-
 }  // namespace
 
 void MountAssets() {
-    static const MountedPack pack(std::filesystem::read_symlink("/proc/self/exe").replace_filename("korvel.rcc"));
+    Pack();
 }
 
 bool AssetExists(std::string_view path) {
@@ -53,7 +82,7 @@ std::string ReadAsset(std::string_view path) {
     if (const QResource resource(ResourcePath(path));
         resource.isValid() && resource.data() && resource.compressionAlgorithm() == QResource::NoCompression) {
         std::string bytes(reinterpret_cast<const char*>(resource.data()), static_cast<std::size_t>(resource.size()));
-        HandBack(resource.data(), resource.size());
+        Pack().HandBack();
         return bytes;
     }
     QFile file(ResourcePath(path));

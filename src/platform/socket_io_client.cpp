@@ -1,5 +1,6 @@
 #include "platform/socket_io_client.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <optional>
@@ -39,6 +40,7 @@ struct SocketIoClient::State {
         while (events.empty() && link) {
             const auto frame = link->Receive();
             if (!frame) break;
+            heardAt = transport.Now();
             try {
                 Take(socket_io::Decode(*frame));
             } catch (const socket_io::ProtocolError& error) {
@@ -159,6 +161,7 @@ struct SocketIoClient::State {
     std::string sid;
     Seconds dialledAt{};
     Seconds pingedAt{};
+    Seconds heardAt{};
     std::deque<Raised> events;
     std::map<std::string, Handler, std::less<>> handlers;
 };
@@ -209,6 +212,10 @@ bool SocketIoClient::IsConnected() const {
 
 bool SocketIoClient::IsConnecting() const {
     return _state->phase == State::Phase::Dialled || _state->phase == State::Phase::Joining;
+}
+
+Seconds SocketIoClient::SilentSince() const {
+    return std::max(_state->pingedAt + _state->handshake.pingInterval, _state->heardAt);
 }
 
 const std::string& SocketIoClient::Id() const {

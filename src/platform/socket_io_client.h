@@ -55,6 +55,10 @@ public:
 
     bool IsConnected() const;
     bool IsConnecting() const;
+    // Since when the server has been silent for sure, on the transport's clock: a ping was due then, and neither it
+    // nor anything else has come. It stays once the link has gone. The server acknowledges nothing, so what was sent
+    // after it went into a dead link; what was sent before may have arrived or not.
+    Seconds SilentSince() const;
     // The namespace's session id; empty unless connected.
     const std::string& Id() const;
 

@@ -408,6 +408,21 @@ TEST_P(MainMenuSides, CaptionsKeepInsideTheArch) {
     }
 }
 
+// The lowest side entries, the offer's with its time, stay under the logo's name also on a taller screen.
+TEST_P(MainMenuSides, TheLowestEntriesKeepUnderTheName) {
+    SignUpAsRegular(*this);
+    Strings().Select(GetParam().language);
+    RunFor(0.5s);
+    for (const char* entry : {"dailyReward", "invite", "korvelPromotion", "watch", "howToPlay", "offerSlot"}) {
+        MainMenuManager::Instance()->Find(entry)->SetActive(true);
+    }
+    Find("offerSlot")->Find("timerBox")->SetActive(true);
+    RunFor(0.1s);
+    for (const char* entry : {"korvelPromotion", "offerSlot"}) {
+        EXPECT_FALSE(Covers(*Find(entry), *Find("wordmark"))) << entry;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, MainMenuSides,
                          testing::Values(View{kEnglish, 540, 960}, View{kPersian, 540, 960}, View{kEnglish, 360, 800},
                                          View{kPersian, 360, 800}),

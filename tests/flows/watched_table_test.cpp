@@ -412,6 +412,22 @@ TEST_F(WatchedTable, TheMenuAsksBeforeLeavingAndTheBackKeyDoesNot) {
     EXPECT_EQ(CountRequests("LeaveSpectatorRoom"), 2);
 }
 
+// The turn clock runs for the watched table's own speed, not for the speed of the table that the player last sat at.
+TEST_F(WatchedTable, TurnsLastAsLongAsTheTablesSpeedGivesItsPlayers) {
+    Statics->GameDuration = 7s;
+    JoinAt(Phase::Playing, 2);
+    const standin::Catalogue& catalogue = Server().GetCatalogue();
+    const Seconds turn = catalogue.GetSpeedMode(catalogue.FindLeague(LeagueItem::PRACTICAL)->speedMode).turn;
+    matches.SetPaused(room, false);
+    RunUntil([&] { return Truth().playedCardsCount == 3; }, 1min);
+    matches.SetPaused(room, true);
+    RunFor(2s);
+    const auto onTurn = std::ranges::find_if(Table().Cards().players, &Player::isTurn);
+    ASSERT_NE(onTurn, Table().Cards().players.end());
+    const int shown = std::stoi(TextOf(fmt::format("seat{}/secondsLeft", IndexOf(onTurn->playerType))));
+    EXPECT_NEAR(shown, turn.count() - 2, 1);
+}
+
 TEST_F(WatchedTable, AFullOrMissingRoomSaysSoAndFreesTheScreen) {
     ExpectRefusal("toast_table_game_flow_ended_string_value");
     OpenTable();

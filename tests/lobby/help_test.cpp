@@ -56,6 +56,28 @@ TEST_F(Help_, GlowingTwinServesNewerPlayersUntilUsedOnce) {
     EXPECT_FALSE(IsShown("howToPlayGlow"));
 }
 
+// The menu holds the closed carousel, and its pictures would take megabytes there.
+TEST_F(Help_, PagesHoldTheirPicturesOnlyWhileTheCarouselIsOpen) {
+    SignUpAsRegular(*this);
+    const auto pictures = [] {
+        int shown = 0;
+        for (const Ref<Node>& page : Scenes().ActiveRoot()->Find("tutorialDialog/pages/content")->Children()) {
+            shown += Image(page->Find("image")).GetSprite() ? 1 : 0;
+        }
+        return shown;
+    };
+    RunFor(0.5s);
+    EXPECT_EQ(pictures(), 0);
+    Tap("howToPlay");
+    WaitFor("tutorialDialog/next");
+    RunFor(0.1s);
+    EXPECT_EQ(pictures(), 6);
+    Tap("tutorialDialog/close");
+    WaitUntilGone("tutorialDialog");
+    RunFor(0.1s);
+    EXPECT_EQ(pictures(), 0);
+}
+
 TEST_F(Help_, PagesFollowTheirOrderAndTheLanguage) {
     SignUpAsRegular(*this);
     // The stored list, as the server would send it, with its pages turned round.

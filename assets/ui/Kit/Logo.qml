@@ -7,5 +7,5 @@ Item {
     implicitHeight: width * 1.14
 
     Picture { width: parent.width; height: width * 0.92; source: "logo/emblem" }
-    Picture { y: parent.width * 0.92; width: parent.width; height: width * 0.22; source: "logo/wordmark" }
+    Picture { objectName: "wordmark"; y: parent.width * 0.92; width: parent.width; height: width * 0.22; source: "logo/wordmark" }
 }

@@ -4,11 +4,14 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <string_view>
 #include <thread>
 #include <utility>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fmt/core.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include "engine/audio/output.h"
@@ -169,11 +172,31 @@ private:
     std::jthread _thread{[this](const std::stop_token& stop) { Serve(stop); }};
 };
 
+// The mixer wakes once or twice a period, and in a still menu with the music on those wake-ups were two fifths of what
+// the game cost. OpenAL Soft's default of three periods of 23 ms suits games that answer every move with a sound; two
+// of 46 ms delay a card's sound by 23 ms more, 93 ms in all, which still reads as at once, and halve the wake-ups. This
+// OpenAL takes the period only from a configuration file, read when the first device opens, so the file is one in
+// memory, loaded after the system's and the user's; a user who names a file of their own keeps it.
+void AskForLongerPeriods() {
+    if (std::getenv("ALSOFT_CONF")) return;
+    const int file = memfd_create("openal-periods", MFD_CLOEXEC);
+    if (file < 0) return;
+    // The sizes are counted at 44.1 kHz and scaled to the rate that the context asks for.
+    constexpr std::string_view kSettings = "[general]\nperiod_size = 2048\nperiods = 2\n";
+    if (write(file, kSettings.data(), kSettings.size()) != static_cast<ssize_t>(kSettings.size())) {
+        close(file);
+        return;
+    }
+    // The file stays open for as long as the variable names it.
+    setenv("ALSOFT_CONF", fmt::format("/proc/self/fd/{}", file).c_str(), /*replace=*/0);
+}
+
 }  // namespace
 
 std::unique_ptr<AudioOutput> OpenSpeakers() {
     // Probing for a sound card that is not there fills the terminal with complaints. A sound server may still answer.
     if (access("/dev/snd", F_OK) != 0) setenv("ALSOFT_DRIVERS", "-alsa,-oss,-sndio,-port,-null,", /*replace=*/0);
+    AskForLongerPeriods();
     return std::make_unique<Speakers>();
 }
 

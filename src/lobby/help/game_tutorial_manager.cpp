@@ -1,6 +1,7 @@
 #include "lobby/help/game_tutorial_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/localization/localize.h"
 #include "core/shell/custom_scene_manager.h"
@@ -26,8 +27,12 @@ Task<> GameTutorialItem::Fill() {
     if (!tutorialData) co_return;
     title.SetText(tutorialData->GetLocalizedTitle());
     description.SetText(tutorialData->GetLocalizedText());
-    iamge.SetSprite(tutorialData->GetLocalizedSprite());
+    iamge.SetSprite(_pictureShown ? tutorialData->GetLocalizedSprite() : Sprite());
     co_await EndOfFrame();
+}
+
+void GameTutorialItem::ShowPicture(bool shown) {
+    if (std::exchange(_pictureShown, shown) != shown) Run(Fill());
 }
 
 GameTutorialManager::GameTutorialManager(Ref<Node> dialog, Button plain, Button focused)
@@ -63,9 +68,12 @@ void GameTutorialManager::Awake() {
     for (const TutorialPage& page : pages) {
         const Ref<Node> item = scrollViewContent.Add("lobby/help/TutorialPage.qml");
         item->SetActive(true);
-        item->Attach<GameTutorialItem>()->Initialized(page);
+        _items.push_back(item->Attach<GameTutorialItem>());
+        _items.back()->Initialized(page);
         _pages.push_back(item);
     }
+    tutorialDialog->On("visibleChanged").Add(*this, [this] { ShowPictures(); });
+    ShowPictures();
     UpdateViewportSize();
     tutorialViewport->Attach<ScrollViewPager>();
 }
@@ -79,6 +87,12 @@ void GameTutorialManager::OnClickCloseTutorial() {
     if (CustomSceneManager::GetLastDialogName() != tutorialDialog->Name()) return;
     CustomSceneManager::Back();
     BaseSoundManager::PlaySimpleClickSound();
+}
+
+void GameTutorialManager::ShowPictures() {
+    for (const Ref<GameTutorialItem>& item : _items) {
+        if (item) item->ShowPicture(tutorialDialog->IsActive());
+    }
 }
 
 void GameTutorialManager::UpdateViewportSize() {

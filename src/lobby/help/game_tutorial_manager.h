@@ -10,12 +10,16 @@ namespace korvel {
 class GameTutorialItem final : public Component {
 public:
     void Initialized(TutorialPage tutorialData);
+    // The picture is read from the disk only while the carousel is open: the pages' pictures together take megabytes,
+    // and the menu holds the closed carousel whenever it offers it.
+    void ShowPicture(bool shown);
 
 private:
     void Awake() override;
     Task<> Fill();
 
     TutorialPage tutorialData;
+    bool _pictureShown = false;
     Text title = Find("title"), description = Find("description");
     Image iamge = Find("image");
 };
@@ -34,12 +38,14 @@ public:
 private:
     void Awake() override;
     void UpdateViewportSize();
+    void ShowPictures();
 
     Ref<Node> tutorialDialog;
     Button btnGameTutorial, btnGameTutorial_focused;
     Ref<Node> tutorialViewport;
     Layout scrollViewContent;
     std::vector<Ref<Node>> _pages;
+    std::vector<Ref<GameTutorialItem>> _items;
 };
 
 }  // namespace korvel

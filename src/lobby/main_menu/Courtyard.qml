@@ -7,6 +7,8 @@ Item {
     id: courtyard
 
     property real horizon
+    // Where the logo stands is reckoned from this horizon.
+    property real logoHorizon: horizon
 
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
@@ -19,7 +21,7 @@ Item {
     Logo {
         id: logo
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Math.round(courtyard.horizon * 0.47 - height / 2)
-        width: Math.min(660, Math.round(courtyard.horizon * 0.26) * 2)
+        y: Math.round(courtyard.logoHorizon * 0.47 - height / 2)
+        width: Math.min(660, Math.round(courtyard.logoHorizon * 0.26) * 2)
     }
 }

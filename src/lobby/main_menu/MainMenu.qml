@@ -19,7 +19,14 @@ Screen {
         // What a taller screen has to spare.
         readonly property real slack: height - 1920
 
-        Courtyard { anchors { fill: parent; topMargin: Theme.barHeight } horizon: play.y - Theme.barHeight - 24 }
+        Courtyard {
+            anchors { fill: parent; topMargin: Theme.barHeight }
+            horizon: play.y - Theme.barHeight - 24
+            // The logo keeps the place and size that it has on a 9:16 screen, between the side entries: a taller screen
+            // lowers the play button by its slack but for the fifth and the fortieth kept under the buttons, and that
+            // room goes to the city under the logo.
+            logoHorizon: horizon - Math.max(0, home.slack) * (1 - 1 / 5 - 1 / 40)
+        }
 
         // The side entries stand inside the arch's band, where their captions read on the night sky.
         Column {

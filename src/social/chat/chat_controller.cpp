@@ -108,9 +108,7 @@ void ChatController::Init() {
     if (isPublicChat && !_isAlreadyJoined) {
         _isWaitingForHistory = true;
         // Over the socket the public history comes by itself, after the player's details.
-        if (!IsSocketTransport()) {
-            if (const auto network = NetworkManager::Instance()) network->JoinChatRoom();
-        }
+        if (!IsSocketTransport()) JoinThePublicRoomOverGameServer();
     }
     isInitialized = true;
     Changed();
@@ -142,6 +140,7 @@ void ChatController::OnSimpleDataSocketGetData(const Json& notice) {
         if (!_roomId.empty()) dataSocketController->JoinChatRoom(_roomId);
         // The history that this connection brings was asked for before anything is sent over it, so it can show only
         // what went before.
+        MarkWhatWasLost();
         _unconfirmedBeforeTheBreak.insert(_unconfirmedBeforeTheBreak.end(), _unconfirmed.begin(), _unconfirmed.end());
         _unconfirmed.clear();
         // After a cut, what may have been lost goes again first, once the history has shown what arrived.
@@ -181,18 +180,34 @@ void ChatController::OnSocketMessage(const Json& notice) {
 void ChatController::JoinOverGameServer() {
     const auto network = NetworkManager::Instance();
     if (!network) return;
-    if (_roomId.empty()) return network->JoinChatRoom();
+    if (_roomId.empty()) return JoinThePublicRoomOverGameServer();
     if (const auto id = platform::ParseInt(_roomId)) network->JoinChatRoom(*id);
 }
 
+// A join of a room that the session is in already is answered with nothing: one whose answer a cut lost, then a
+// resumed session, or another screen's box, may have left the player there. Its history is asked for instead.
+void ChatController::JoinThePublicRoomOverGameServer() {
+    const auto network = NetworkManager::Instance();
+    if (!network) return;
+    const realtime::Client* client = NetworkManager::Client();
+    const std::vector<realtime::RoomPtr> rooms = client ? client->JoinedRooms() : std::vector<realtime::RoomPtr>{};
+    const auto joined = std::ranges::find_if(rooms, [](const auto& room) { return room->name == kPublicRoom; });
+    if (joined == rooms.end()) return network->JoinChatRoom();
+    _publicRoomId = (*joined)->id;
+    UserJoinedToRoom(true);
+    _checksTheGameServersHistory = true;
+    GetRecentChat((*joined)->id);
+}
+
 void ChatController::OnConnectFailed() {
+    QueueWhatTheSocketLost();
     dataSocketController->HasNodeConnectFailed = true;
     // The join would be lost: it is made when the connection is back.
     _joinsOverGameServerWhenBack = !IsGameServerUp();
     if (_joinsOverGameServerWhenBack) return Changed();
     const auto network = NetworkManager::Instance();
     if (_roomId.empty()) {
-        if (network) network->JoinChatRoom();
+        JoinThePublicRoomOverGameServer();
     } else if (const auto id = FallbackRoomId()) {
         if (network) network->JoinChatRoom(*id);
     } else {
@@ -240,6 +255,29 @@ void ChatController::SendAgainWhatTheHistoryLacks(const Json& history) {
         }
     }
     for (const PendingChatMessage& message : lost) SendSimpleChatMessage(message.RoomId, message.Message);
+}
+
+void ChatController::MarkWhatWasLost() {
+    const Seconds silentSince = dataSocketController->SilentSinceOnTheLinkThatEnded();
+    for (Unconfirmed& sent : _unconfirmed) sent.wasLost = sent.sentOnLink > silentSince;
+}
+
+// No history of the socket will show what arrived. What was sent into a link already silent for sure goes again over
+// the game server, in the server's order there, so its echo from the socket's time goes. What was sent before that
+// may have arrived, and is not sent again: a double would reach the table's players on both ways.
+void ChatController::QueueWhatTheSocketLost() {
+    MarkWhatWasLost();
+    std::deque<PendingChatMessage> lost;
+    for (auto* list : {&_unconfirmedBeforeTheBreak, &_unconfirmed}) {
+        for (Unconfirmed& sent : std::exchange(*list, {})) {
+            if (!sent.wasLost) continue;
+            _messages.Remove(
+                {.playerId = Profile().playerId, .messageTime = sent.sentAt, .text = sent.message.Message});
+            lost.push_back(std::move(sent.message));
+        }
+    }
+    pendingMessages.insert(pendingMessages.begin(), lost.begin(), lost.end());
+    while (pendingMessages.size() > MaxPendingMessageCount) pendingMessages.pop_front();
 }
 
 std::optional<int> ChatController::FallbackRoomId() const {
@@ -387,7 +425,8 @@ bool ChatController::SendSimpleChatMessage(const std::string& roomID, const std:
     if (!dataSocketController || !dataSocketController->IsConnected() || platform::IsBlank(message)) return false;
     dataSocketController->SendChatMessage(_roomId.empty() ? Statics->chatPublicRoomName : roomID, message);
     if (_unconfirmed.size() >= MaxPendingMessageCount) _unconfirmed.pop_front();
-    _unconfirmed.push_back({{roomID, message}, Statics->CurrentUnixTimeMilliSeconds()});
+    const std::int64_t now = Statics->CurrentUnixTimeMilliSeconds();
+    _unconfirmed.push_back({{roomID, message}, now, dataSocketController->LinkTime()});
     // The socket does not echo the sender's own message, so the box keeps it itself.
     const PlayerProfile& profile = Profile();
     const Json echo = Json::Object{
@@ -396,7 +435,7 @@ bool ChatController::SendSimpleChatMessage(const std::string& roomID, const std:
                                         {"user_avatar_id", profile.avatarCode},
                                         {"user_level", profile.level}}},
         {"message", EscapedLineBreaks(message)},
-        {"message_time", Statics->CurrentUnixTimeMilliSeconds()},
+        {"message_time", now},
     };
     Store(ChatMessages::FromSocket(echo, message, profile.playerId, [](std::string_view) { return std::string(); }),
           true);

@@ -98,9 +98,12 @@ private:
     void OnSocketMessage(const platform::Json& notice);
     void OnConnectFailed();
     void JoinOverGameServer();
+    void JoinThePublicRoomOverGameServer();
     void SendAgainWhatTheGameServerLacks(const realtime::DataArray& history);
     void FlushPending(bool overGameServer);
     void SendAgainWhatTheHistoryLacks(const platform::Json& history);
+    void MarkWhatWasLost();
+    void QueueWhatTheSocketLost();
     std::optional<int> FallbackRoomId() const;
     void BlockCheck();
     void OnRealtimeEvent(const realtime::Event& event);
@@ -124,6 +127,9 @@ private:
     struct Unconfirmed {
         PendingChatMessage message;
         std::int64_t sentAt;  // on the server's clock, in milliseconds
+        Seconds sentOnLink;   // on the links' clock
+        // Sent into a link that was silent for sure, and then ended.
+        bool wasLost = false;
     };
     // Of those, the ones sent before the socket last connected: only they can be in the history that it brings.
     std::deque<Unconfirmed> _unconfirmed, _unconfirmedBeforeTheBreak;

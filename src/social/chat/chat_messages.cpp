@@ -35,6 +35,11 @@ int IntIn(const Json& value) {
     return value.IsNumber() ? Safely([&] { return value.AsInt(); }) : 0;
 }
 
+// The same message: the same sender, time and text.
+bool IsSame(const ChatMessage& held, const ChatMessage& message) {
+    return held.playerId == message.playerId && held.messageTime == message.messageTime && held.text == message.text;
+}
+
 }  // namespace
 
 ChatMessage ChatMessages::FromGameServer(const realtime::DataObject& data, std::string text, int ownId) {
@@ -67,16 +72,25 @@ ChatMessage ChatMessages::FromSocketDetails(const Json& object, std::string text
 }
 
 bool ChatMessages::Store(ChatMessage message, bool countsAsUnseen) {
-    const auto same = [&](const ChatMessage& held) {
-        return held.playerId == message.playerId && held.messageTime == message.messageTime &&
-               held.text == message.text;
-    };
-    if (std::ranges::any_of(_messages, same)) return false;
-    _messages.push_back(std::move(message));
+    if (std::ranges::any_of(_messages, [&](const ChatMessage& held) { return IsSame(held, message); })) return false;
+    // In the server's order: one that a cut or a slow link held back goes before those stamped after it. One without
+    // a time goes last, and none goes back past it.
+    auto place = _messages.end();
+    while (message.messageTime > 0 && place != _messages.begin() &&
+           std::prev(place)->messageTime > message.messageTime) {
+        --place;
+    }
+    _messages.insert(place, std::move(message));
     if (std::ssize(_messages) >= kMostMessages) _messages.erase(_messages.begin(), _messages.begin() + kTrimmed);
     _unseen = countsAsUnseen ? std::min(_unseen + 1, static_cast<int>(_messages.size())) : 0;
     Changed();
     return true;
+}
+
+void ChatMessages::Remove(const ChatMessage& message) {
+    if (std::erase_if(_messages, [&](const ChatMessage& held) { return IsSame(held, message); }) == 0) return;
+    _unseen = std::min(_unseen, static_cast<int>(_messages.size()));
+    Changed();
 }
 
 void ChatMessages::Reset() {

@@ -1,5 +1,5 @@
-// The messages of one chat box, as a screen shows them: oldest first, each once, with the count of those not yet
-// seen. Both transports' forms of a message are read into one.
+// The messages of one chat box, as a screen shows them: oldest first by the server's time, each once, with the count
+// of those not yet seen. Both transports' forms of a message are read into one.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +40,8 @@ public:
 
     // False for a message already held: the same sender, time and text.
     bool Store(ChatMessage message, bool countsAsUnseen);
+    // The one held with the same sender, time and text, if any.
+    void Remove(const ChatMessage& message);
     void Reset();
     void MarkAllSeen();
 

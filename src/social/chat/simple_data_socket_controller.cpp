@@ -99,6 +99,7 @@ void SimpleDataSocketController::OnOpen(const Json&) {
 void SimpleDataSocketController::OnDisconnect(const Json& data) {
     LogLine("player disconnected " + DataText(data));
     isSocketConnected = false;
+    silentSinceOnTheLinkThatEnded = socket->SilentSince();
     Hand([this] { OnDisconnectedRoutine(); });
 }
 
@@ -137,9 +138,14 @@ void SimpleDataSocketController::DisconnectSocket() {
     isRetryScheduled = false;
     isReconnectScheduled = false;
     StopConnectionTimeout();
+    if (isSocketConnected) silentSinceOnTheLinkThatEnded = socket->SilentSince();
     isSocketConnected = false;
     socket->Disconnect();
     isSocketInitialized = false;
+}
+
+Seconds SimpleDataSocketController::LinkTime() const {
+    return RealtimeConnection::instance->GetChatTransport().Now();
 }
 
 bool SimpleDataSocketController::ReconnectSocket() {

@@ -38,6 +38,10 @@ public:
     bool IsConnected() const;
     bool IsConnecting() const;
     bool IsSocketInitialized() const { return isSocketInitialized; }
+    // On the links' clock: now, and since when the link that ended last had been silent for sure. What was sent
+    // after that was lost with it.
+    Seconds LinkTime() const;
+    Seconds SilentSinceOnTheLinkThatEnded() const { return silentSinceOnTheLinkThatEnded; }
 
     // The envelope under the settings' key; none when that key is unfit or the text does not open.
     static std::optional<std::string> Encrypt(std::string_view text, std::string_view key);
@@ -92,6 +96,7 @@ private:
     bool isReconnectScheduled = false;
     bool hasConnectFailureNotified = false;
     TaskHandle connectionTimeoutRoutine;
+    Seconds silentSinceOnTheLinkThatEnded{};
     std::string socketIp;
     std::string socketPort;
 };

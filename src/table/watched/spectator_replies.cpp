@@ -1,5 +1,6 @@
 // Reads the messages that only a watcher gets, or takes in a way of their own.
 #include "core/match/match_config.h"
+#include "core/match/speed_settings.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/toast_helper.h"
 #include "core/shell/waiting_panel.h"
@@ -12,10 +13,22 @@
 namespace korvel {
 namespace {
 
+// A watched table's data brings no turn time, and the one left by the last table played would run its clock; its
+// speed, as the login lists it, has the time that its players get.
+void TakeMatchConfig(const DataObject& config) {
+    Statics->LastLoadedMatchConfig = MatchConfig::FromDataObject(config);
+    if (!Statics->LastLoadedMatchConfig) return;
+    for (const auto& mode : Statics->GamePlaySpeedModes) {
+        if (mode->SpeedMode == Statics->LastLoadedMatchConfig->speedMode && mode->TurnTimeOutDuration > 0) {
+            Statics->GameDuration = Seconds(mode->TurnTimeOutDuration);
+        }
+    }
+}
+
 void OnSpectatorRoomJoint(const DataObject& reply) {
     Statics->_gamePlayRoomId = reply.GetInt("gamePlayRoomId");
     Statics->_spectatorRoomId = reply.GetInt("spectatorRoomId");
-    Statics->LastLoadedMatchConfig = MatchConfig::FromDataObject(reply.GetObject("match_config"));
+    TakeMatchConfig(reply.GetObject("match_config"));
     CustomSceneManager::OpenScene(SceneNames::SpectatorGamePlay);
 }
 
@@ -25,7 +38,7 @@ void OnRefused(std::string_view toastKey, bool isLong = false) {
 }
 
 void OnLoadSpectatorRoomData(SpectatorGameManager& table, const DataObject& reply) {
-    Statics->LastLoadedMatchConfig = MatchConfig::FromDataObject(reply.GetObject("match_config"));
+    TakeMatchConfig(reply.GetObject("match_config"));
     Statics->_tableNumber = reply.GetInt("tableNumber");
     table.Load(SpectatorGamePlayPlayerDataController(reply));
 }

@@ -51,6 +51,27 @@ TEST(ChatMessagesTest, HoldsEachMessageOnceAndTheNewestHundredLess) {
     EXPECT_EQ(messages.UnseenCount(), 0);
 }
 
+// A message that a cut or a slow link held back takes its place by the server's time; one without a time stays where
+// it came, and nothing goes back past it.
+TEST(ChatMessagesTest, KeepsTheServersOrderWhenAMessageComesLate) {
+    ChatMessages messages;
+    for (const ChatMessage& message : {Said(1, 10, "a"), Said(1, 30, "c"), Said(2, 20, "b"), Said(2, 0, "untimed"),
+                                       Said(1, 5, "late"), Said(2, 30, "d")}) {
+        messages.Store(message, true);
+    }
+    const auto texts = [&] {
+        std::vector<std::string> all;
+        for (const ChatMessage& message : messages.All()) all.push_back(message.text);
+        return all;
+    };
+    EXPECT_THAT(texts(), ElementsAre("a", "b", "c", "untimed", "late", "d"));
+
+    messages.Remove(Said(1, 30, "c"));
+    messages.Remove(Said(1, 31, "d"));
+    EXPECT_THAT(texts(), ElementsAre("a", "b", "untimed", "late", "d"));
+    EXPECT_EQ(messages.UnseenCount(), 5);
+}
+
 TEST(ChatMessagesTest, ReadsAPeersMessageWhateverItsFieldsHold) {
     const auto none = [](std::string_view) { return std::string(); };
     const auto read = [&](std::string_view json) {

@@ -4,6 +4,7 @@
 
 #include "core/data/player_profile_manager.h"
 #include "core/statics.h"
+#include "net/connection/realtime_connection.h"
 #include "net/network_manager.h"
 #include "social/chat/chat_controller.h"
 #include "standin/chat/chat.h"
@@ -286,6 +287,43 @@ TEST_F(ChatFlow, WithTheSocketRefusedForGoodQueuedMessagesArriveOnceOverTheGameS
     EXPECT_THAT(Shown(), ElementsAre("Sara: first", "Sara: second", "Sara: third", "Sara: fourth"));
 }
 
+// Nothing tells whether a message sent over the socket arrived until a history does. One sent after the server fell
+// silent for sure went into a dead link, and goes again over the game server once the socket gives up; one sent before
+// is taken to have arrived, and is not said twice.
+TEST_F(ChatFlow, AMessageSentIntoASilentSocketGoesOnceOverTheGameServerWhenTheSocketGivesUp) {
+    SignIn();
+    Statics->ChatCoolDownTimer = 0s;
+    ChatPeer& nimaOnSocket = OtherOnSocket();
+    standin::Peer& nima = others.front();
+    nima.client.SendExtension("chatController", {{"command", "joinRoom"}});
+    nima.Await(EventType::RoomJoin);
+    platform::MemoryNetwork chatLane = Network().Lane();
+    RealtimeConnection::instance->UseChatTransport(chatLane);
+    OpenPublicBox();
+    Until([&] { return box->IsJoined() && !box->IsWaitingForHistory(); });
+
+    ASSERT_TRUE(box->Send("arrived"));
+    Until([&] { return nimaOnSocket.lists[ChatPeer::kPublic].size() == 1; });
+    Server().GetChat().RefuseSockets(true);
+    chatLane.Stall(60s);
+    // A ping was due by now.
+    Pass(standin::Chat::kPingInterval + 0.5s);
+    ASSERT_TRUE(box->Send("lost"));
+    Until([&] { return socket->HasNodeConnectFailed; }, 60s);
+    Pass(5s);
+
+    EXPECT_THAT(nimaOnSocket.lists[ChatPeer::kPublic], ElementsAre("Sara: arrived"));
+    std::vector<std::string> heard;
+    for (const auto& event : nima.events) {
+        if (event.type == EventType::PublicMessage) heard.push_back(event.message);
+    }
+    EXPECT_THAT(heard, ElementsAre("lost"));
+    EXPECT_THAT(Shown(), ElementsAre("Sara: arrived", "Sara: lost"));
+    // Its socket goes before the lane that it was made on.
+    box->node().DestroyNow();
+    RealtimeConnection::instance->UseChatTransport(Network());
+}
+
 class ChatKeys : public ChatFlow {};
 
 TEST_F(ChatKeys, AKeyOfAnotherLengthKeepsTheSocketFromStarting) {
@@ -333,8 +371,9 @@ TEST_F(ChatOverGameServer, ThePublicRoomHearsBothAndAFetchedHistoryIsHeldOnce) {
         Server().Send(id, "chatController", {{"command", "getRecentChat"}, {"messageList", history}});
         Pass(0.5s);
     }
-    EXPECT_THAT(Shown(), ElementsAre("Nima: زودتر از همه", "Sara: salam", "Nima: old"));
-    EXPECT_EQ(box->Messages().All().back().avatarCode, 0);
+    // Older than both, it goes first.
+    EXPECT_THAT(Shown(), ElementsAre("Nima: old", "Nima: زودتر از همه", "Sara: salam"));
+    EXPECT_EQ(box->Messages().All().front().avatarCode, 0);
 }
 
 // A message that goes out as the connection breaks is lost without a word; when the connection is back, the room's
@@ -365,6 +404,21 @@ TEST_F(ChatOverGameServer, AMessageLostInABreakIsSentAgainOnceWhenTheConnectionI
         EXPECT_EQ(std::ranges::count(Shown(), std::string("Sara: ") + test.text), 1);
     }
     Server().GetChat().observer = nullptr;
+}
+
+// The server took the join, a cut lost its answer, and the resumed session is in the room: a join of it again would be
+// answered with nothing.
+TEST_F(ChatOverGameServer, AJoinWhoseAnswerACutLostEndsJoinedOnceTheSessionResumes) {
+    SignIn();
+    Network().SetDelay(0.2s, 0.2s);
+    OpenPublicBox();
+    Pass(0.3s);
+    Network().Cut(1s);
+    Network().SetDelay(0s, 0s);
+    Until([&] { return box->IsJoined() && !box->IsWaitingForHistory(); }, 30s);
+    ASSERT_TRUE(box->Send("after"));
+    Until([&] { return !box->Messages().empty(); });
+    EXPECT_THAT(Shown(), ElementsAre("Sara: after"));
 }
 
 TEST_F(ChatOverGameServer, ALostConnectionInTheMenusLeavesTheRooms) {

@@ -11,11 +11,9 @@
 
 int main(int argc, char** argv) try {
     using namespace korvel::bench;
-    const std::map<std::string, void (*)()> groups{{"start", MeasureStart},
-                                                   {"play", MeasurePlay},
-                                                   {"matches", MeasureMatches},
-                                                   {"lists", MeasureLists},
-                                                   {"social", MeasureSocial}};
+    const std::map<std::string, void (*)()> groups{{"start", MeasureStart}, {"idle", MeasureIdle},
+                                                   {"play", MeasurePlay},   {"matches", MeasureMatches},
+                                                   {"lists", MeasureLists}, {"social", MeasureSocial}};
     const std::map<std::string, void (*)(const std::string&)> roles{{"enrol", Enrol},
                                                                     {"start-up", StartUp},
                                                                     {"idle", Idle},
@@ -40,7 +38,7 @@ int main(int argc, char** argv) try {
     } else if (argc == 3 && roles.contains(argv[1])) {
         roles.at(argv[1])(argv[2]);
     } else {
-        fmt::print(stderr, "usage: korvel-bench start|play|matches|lists|social\n");
+        fmt::print(stderr, "usage: korvel-bench start|idle|play|matches|lists|social\n");
         return 2;
     }
     return 0;

@@ -162,8 +162,13 @@ void MeasureStart() {
     }
     Report("first_frame", Percentile(firstFrames, 50));
     Report("menu_overhead", Percentile(menus, 50) - kDeliberateWaits);
+    MeasureIdle();
+}
+
+// Each client has a stand-in of its own, so that none of them is served beside another's.
+void MeasureIdle() {
     fmt::print("{}", Host(Host::Clock::Real, 0).RunClient("idle"));
-    fmt::print("{}", host.RunClient("idle-quiet"));
+    fmt::print("{}", Host(Host::Clock::Real).RunClient("idle-quiet"));
     fmt::print("{}", Host(Host::Clock::Real, 3, kChattingLevel).RunClient("idle-chat"));
 }
 

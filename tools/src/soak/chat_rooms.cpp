@@ -1,8 +1,9 @@
 // Chat on the friend-table screen, in the public room and at the table that the player hosts, with another player on
 // the other side: over the chat socket, or over the game server, as the seed says. The socket is cut and refused
 // beside the faults of each player's network, and the player quits and comes back. Once the faults are over, each of
-// the player's messages has reached its room once (one still on its way when the player quit may be lost, as on a
-// phone: nothing keeps an unsent chat message across starts, but it never arrives twice), and each box that the screen
+// the player's messages has reached its room once (one still on its way when the player quit, or when the client
+// started anew from its loading scene, may be lost, as on a phone: nothing keeps an unsent chat message across starts;
+// nor does a table's message outlive the login that sat there; but none arrives twice), and each box that the screen
 // shows holds no message twice, in the server's order. The socket and the game server keep histories of their own, so a
 // box that has changed its way shows only what the way it took last has kept.
 #include <fmt/core.h>
@@ -57,11 +58,17 @@ protected:
                                  Server().GetChat().RefuseSockets(true);
                                  _refusal = Server().After(time, [this] { Server().GetChat().RefuseSockets(false); });
                              }});
-        onQuit = [this] {
-            for (const auto& [room, text] : _sent) {
-                if (std::ranges::count(_truth[room], text) == 0) _onItsWayAtAQuit.insert(text);
-            }
-        };
+        onQuit = [this] { NoteWhatIsOnItsWay("the player quit", false); };
+        // A new start from the loading scene builds every screen anew, as a quit does.
+        pumps.push_back([this] {
+            const bool isLoading = Scenes().ActiveName() == SceneNames::Loading;
+            if (isLoading && !_wasLoading) NoteWhatIsOnItsWay("the client started anew", false);
+            _wasLoading = isLoading;
+        });
+        // A new login sits at no table.
+        Server().OnLogout([this](standin::PlayerId player) {
+            if (player == Id()) NoteWhatIsOnItsWay("the player's login ended", true);
+        });
         fmt::print(stderr, "[0.00] chat over the {}\n", Options().chatOverSocket ? "socket" : "game server");
     }
 
@@ -84,8 +91,8 @@ protected:
     void ExpectEachMessageOnceInItsRoom() {
         for (const auto& [room, text] : _sent) {
             const auto count = std::ranges::count(_truth[room], text);
-            if (count == 0 && _onItsWayAtAQuit.contains(text)) {
-                fmt::print(stderr, "\"{}\" was on its way when the player quit, and is lost\n", text);
+            if (const auto lost = _onItsWayWhenLost.find(text); count == 0 && lost != _onItsWayWhenLost.end()) {
+                fmt::print(stderr, "\"{}\" was on its way when {}, and is lost\n", text, lost->second);
                 continue;
             }
             EXPECT_EQ(count, 1) << text << " in room " << room;
@@ -94,6 +101,8 @@ protected:
 
     // No message twice, and in the server's order.
     void ExpectBoxesInTheServersOrder() {
+        // A Back press of the faults may have left the main menu's exit question open.
+        if (Scenes().ActiveName() != SceneNames::FriendGame) GoHome();
         RunUntil([this] { return Scenes().ActiveName() == SceneNames::FriendGame || TryTap("friendTables"); }, 60s);
         WaitForScene(SceneNames::FriendGame);
         FriendGameChat& chat = FriendGame::Instance()->Chat();
@@ -164,9 +173,19 @@ private:
         if (!CanTouch(box + "/input") || !CanTouch(box + "/send")) return;
         const std::string text = Saying("sara", ++_said);
         Type(box + "/input", text);
-        Tap(box + "/send");
+        // Typing takes a moment, in which a waiting overlay may come over the button: then the text stays.
+        if (!TryTap(box + "/send")) return;
         // Taken, the input is emptied; held back by the cool-down, it keeps the text.
         if (TextOf(box + "/input").empty()) _sent.emplace_back(atTable ? table : 0, text);
+    }
+
+    // What no server has taken yet, when what holds it goes.
+    void NoteWhatIsOnItsWay(const char* why, bool atTablesOnly) {
+        for (const auto& [room, text] : _sent) {
+            if ((room != 0 || !atTablesOnly) && std::ranges::count(_truth[room], text) == 0) {
+                _onItsWayWhenLost.emplace(text, why);
+            }
+        }
     }
 
     // The number by which the table is found, which the other player joins by.
@@ -208,7 +227,8 @@ private:
     std::map<int, std::vector<std::string>> _truth;
     std::map<std::pair<bool, int>, std::vector<std::string>> _byWay;  // by the way, socket or not, and the room
     std::vector<std::pair<int, std::string>> _sent;                   // the player's, by room
-    std::set<std::string> _onItsWayAtAQuit;                           // not yet taken when the player quit
+    std::map<std::string, const char*> _onItsWayWhenLost;  // not yet taken when its box or login went, and why
+    bool _wasLoading = false;
     standin::Timer _refusal;
 };
 
@@ -221,7 +241,7 @@ TEST_P(Chat, EachBoxHoldsEveryMessageOnceInOrder) {
     ExpectWalletAsTheAccount();
 }
 
-INSTANTIATE_TEST_SUITE_P(, Chat, testing::ValuesIn(SeedsOf(Scenario::Chat, {7, 11, 87, 195, 947})),
+INSTANTIATE_TEST_SUITE_P(, Chat, testing::ValuesIn(SeedsOf(Scenario::Chat, {7, 11, 63, 87, 195, 947, 2838, 3853})),
                          testing::PrintToStringParamName());
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Chat);
 
