@@ -118,6 +118,8 @@ public:
     void LeaveLobbyRoomRequest();
     // The friend table at which the realtime client sits, if any.
     static realtime::RoomPtr JoinedFriendRoom();
+    // A friend table that is not yet playing and whose host is no longer in its room: it is over.
+    static bool HasLostItsHost(const realtime::Room& room);
 
     // --- Friend tables (social/friend_tables/friend_requests.cpp)
 

@@ -63,6 +63,7 @@ Server::Server(platform::Transport& transport, Options options, platform::Transp
                          .judgeLogin = [this](const DataObject& frame) { return JudgeLogin(*this, frame); },
                          .loggedIn = [this](PlayerId player) { Tell(_loginHandlers, "a login", player); },
                          .buddyList = [this](PlayerId player) { return _friends->GetBuddies().ListFrame(player); },
+                         .resumed = [this](PlayerId player) { PushWalletAgain(player); },
                          .loggedOut = [this](PlayerId player) { Tell(_logoutHandlers, "a logout", player); },
                          .request = [this](int userId, Message message) { Receive(userId, std::move(message)); },
                      })) {
@@ -141,7 +142,17 @@ void Server::Step() {
 
 void Server::Send(PlayerId player, std::string_view command, DataObject params) {
     if (!IsOnline(player)) return;
+    if (command == "updatePlayer") _walletPushedAt[player] = Now();
     SendToUser(UserIdOf(player), {.player = player, .command = std::string(command), .params = std::move(params)});
+}
+
+// A wallet pushed shortly before a break may have been lost with it, and nothing else would tell the client of a prize
+// or a grant that it did not ask for. The window covers the longest that a broken session lasts, and a slow link.
+void Server::PushWalletAgain(PlayerId player) {
+    constexpr Seconds kWindow = 90s;
+    const auto pushed = _walletPushedAt.find(player);
+    if (pushed == _walletPushedAt.end() || Now() - pushed->second > kWindow) return;
+    if (const Account* account = GetAccounts().Find(player)) Send(player, "updatePlayer", WalletOf(*this, *account));
 }
 
 void Server::SendToUser(int userId, Message message) {

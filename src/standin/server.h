@@ -148,6 +148,7 @@ private:
     void SendToUser(int userId, Message message);
     // Passes a message through the script.
     void Carry(Message message, std::function<void(const Message&)> deliver);
+    void PushWalletAgain(PlayerId player);
 
     platform::Transport& _transport;
     Options _options;
@@ -161,6 +162,7 @@ private:
     std::map<std::string, Route, std::less<>> _routes;
     std::vector<PlayerHandler> _loginHandlers;
     std::vector<PlayerHandler> _logoutHandlers;
+    std::map<PlayerId, Seconds> _walletPushedAt;
     std::unique_ptr<platform::Listener> _listener;
     std::unique_ptr<Sessions> _sessions;
     std::unique_ptr<Matches> _matches;

@@ -105,7 +105,9 @@ void Sessions::Greet(Session& session, const DataObject& frame) {
     old->heardAt = session.heardAt;
     session.isEnded = true;
     Transmit(*old, DataObject{{"t", "resumed"}, {"user", Describe(*old)}}.Merge(_rooms.Snapshot(old->player)));
-    if (old->player != 0) Transmit(*old, _hooks.buddyList(old->player));
+    if (old->player == 0) return;
+    Transmit(*old, _hooks.buddyList(old->player));
+    _hooks.resumed(old->player);
 }
 
 void Sessions::LogIn(Session& session, const DataObject& frame) {

@@ -32,6 +32,8 @@ public:
         std::function<void(PlayerId)> loggedIn;
         // The "buddyList" frame, sent after a login and after a resume, whose meanwhile pushes were lost.
         std::function<realtime::DataObject(PlayerId)> buddyList;
+        // After a resume, once its rooms and buddies have gone out.
+        std::function<void(PlayerId)> resumed;
         std::function<void(PlayerId)> loggedOut;
         std::function<void(int userId, Message)> request;
     };

@@ -117,6 +117,27 @@ protected:
         WaitFor("tablePanel");
     }
 
+    // The host's invitation list open over a new table, with one friend in it.
+    standin::Peer& InvitationListWith(std::string name) {
+        standin::Peer& peer = NewFriend(std::move(name));
+        WaitForFriends(1);
+        OpenTableAsHost();
+        Tap("Player2/invite");
+        WaitFor("inviteDialog");
+        return peer;
+    }
+
+    // An invited friend who sits down at the table and says yes.
+    void AcceptAndSit(standin::Peer& peer, int number) {
+        peer.client.SendExtension("friendMatch", {{"command", "joinRoom"},
+                                                  {"roomId", number},
+                                                  {"friendList", true},
+                                                  {"playerIndex", 1},
+                                                  {"clientVersion", 1}});
+        peer.client.SendExtension("BuddyServerRequest",
+                                  {{"cmd", "AcceptFriendGameInvite"}, {"roomId", number}, {"managerId", id}});
+    }
+
     // The rows of the invitation list, by the name that each shows.
     Ref<Node> Row(std::string_view name) {
         const VirtualList list = Find("inviteBuddyList");
@@ -180,11 +201,7 @@ TEST_F(Invitations, TheHostInvitesFriendsFromAnEmptySeat) {
 
     Tap(Row("Bardia")->Find("invite"));
     AnswerTo(bardia);
-    bardia.client.SendExtension(
-        "friendMatch",
-        {{"command", "joinRoom"}, {"roomId", number}, {"friendList", true}, {"playerIndex", 1}, {"clientVersion", 1}});
-    bardia.client.SendExtension("BuddyServerRequest",
-                                {{"cmd", "AcceptFriendGameInvite"}, {"roomId", number}, {"managerId", id}});
+    AcceptAndSit(bardia, number);
     RunUntil([&] { return StateOf("Bardia") == "Accepted"; }, 5s);
     RunFor(4.5s);
     EXPECT_EQ(StateOf("Bardia"), "Accepted") << "no time-out after an answer";
@@ -229,11 +246,7 @@ TEST_F(Invitations, TheTableScreensDialogsCloseByTheirCross) {
 // The list may outlive the table, whose room a lost connection forgets at once.
 TEST_F(Invitations, WithoutATableNobodyIsInvited) {
     SignIn();
-    standin::Peer& bardia = NewFriend("Bardia");
-    WaitForFriends(1);
-    OpenTableAsHost();
-    Tap("Player2/invite");
-    WaitFor("inviteDialog");
+    standin::Peer& bardia = InvitationListWith("Bardia");
     Statics->FriendRoom = nullptr;
     Tap(Row("Bardia")->Find("invite"));
     RunFor(1s);
@@ -361,6 +374,23 @@ TEST(InvitationCountdown, FillsFromOneToNothingAndIsFiniteWithoutTime) {
     EXPECT_FLOAT_EQ(CountdownFill(5s, 4s), 0);
     EXPECT_FLOAT_EQ(CountdownFill(0s, 0s), 0);
     EXPECT_FLOAT_EQ(CountdownFill(0.02s, 0s), 0);
+}
+
+// A friend who accepted and was then removed from the table may be invited again.
+TEST_F(Invitations, AFriendRemovedAfterAcceptingMayBeInvitedAgain) {
+    SignIn();
+    standin::Peer& bardia = InvitationListWith("Bardia");
+    Tap(Row("Bardia")->Find("invite"));
+    const int number = AnswerTo(bardia).GetObject("friend_match_dto").GetInt("room_id");
+    AcceptAndSit(bardia, number);
+    RunUntil([&] { return StateOf("Bardia") == "Accepted"; }, 5s);
+    PressBack();
+    RunUntil([&] { return TextOf("Player2/name") == "Bardia"; }, 10s);
+    Tap("Player2/kick");
+    RunUntil([&] { return TextOf("Player2/name") != "Bardia"; }, 10s);
+    Tap("Player2/invite");
+    WaitFor("inviteDialog");
+    EXPECT_EQ(StateOf("Bardia"), "invite");
 }
 
 }  // namespace

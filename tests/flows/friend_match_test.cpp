@@ -8,8 +8,11 @@
 #include "core/shell/custom_scene_manager.h"
 #include "core/statics.h"
 #include "engine/localization.h"
+#include "standin/match/matches.h"
 #include "standin/peer.h"
+#include "support/deals.h"
 #include "support/journeys.h"
+#include "support/table_player.h"
 
 namespace korvel {
 namespace {
@@ -70,6 +73,18 @@ protected:
         Tap("join");
         WaitFor("tablePanel");
         RunUntil([this] { return TextOf("Player2/name") == "Sara"; });
+    }
+
+    // Its exit reaches the server, and the player's connection breaks before it hears of it.
+    void HostLeavesDuringACut() {
+        const int roomId = Statics->FriendRoom->id;
+        Network().SetDelay(200ms, 250ms);
+        Other().client.LeaveRoom(roomId);
+        RunUntil([&] { return !std::ranges::count(Server().GetRooms().Find(roomId)->members, Other().id); });
+        Network().Cut();
+        Network().SetDelay(0s, 0s);
+        RunUntil([] { return !Statics->FriendRoom; }, 5s);
+        RunUntil([&] { return !Server().GetRooms().Find(roomId); }, 5s);
     }
 
     int id = 0;
@@ -182,6 +197,21 @@ TEST_F(FriendTableRoad, AGuestIsToldThatTheHostClosedTheTable) {
     EXPECT_FALSE(Statics->FriendRoom);
 }
 
+// Nor does it tell the host's exit: the room that it brings has lost its host, so the table is over.
+TEST_F(FriendTableRoad, AHostWhoLeftDuringACutClosesTheTable) {
+    SitAsGuest();
+    HostLeavesDuringACut();
+    EXPECT_TRUE(ShowsText("The host left, and the table is closed."));
+    EXPECT_TRUE(IsShown("search"));
+}
+
+TEST_F(FriendTableRoad, AHostWhoLeftDuringACutLetsTheTableGoInTheMenu) {
+    SitAsGuest();
+    CustomSceneManager::OpenScene(SceneNames::MainMenu);
+    WaitForScene(SceneNames::MainMenu);
+    HostLeavesDuringACut();
+}
+
 // Away from the friend-table screen too, a guest whose host has gone leaves the table.
 TEST_F(FriendTableRoad, AGuestInTheMenuFollowsAHostWhoLeft) {
     SitAsGuest();
@@ -222,6 +252,38 @@ TEST_F(FriendTableRoad, AGuestInTheMenuStaysWhenAnotherGuestLeaves) {
     Server().GetRooms().SetVariables(roomId, {{"joined_players", realtime::Value()}});
     Other().client.LeaveRoom(roomId);
     RunUntil([] { return !Statics->FriendRoom; });
+}
+
+// A player who quits in the middle of a friend match starts again at the menu; the server plays the seat out, and the
+// prize that it wins reaches the wallet there, where no end of the match comes.
+TEST_F(FriendTableRoad, APrizeWonAfterAQuitReachesTheWalletInTheMenu) {
+    Server().GetMatches().script = {.deals = {WinningDeal()}, .bidding = standin::BotBidding::Pass, .handCount = 1};
+    SignIn();
+    OpenTables();
+    Tap("createTab");
+    Tap("create");
+    WaitFor("tablePanel");
+    standin::Peer& guest = Other();
+    guest.client.SendExtension(
+        "friendMatch", {{"command", "joinRoom"}, {"roomId", std::stoi(TextOf("tablePanel/tableId").substr(1))}});
+    guest.Await(EventType::RoomJoin);
+    RunUntil([this] { return TextOf("Player2/name") != "--------"; });
+    Tap("start");
+    WaitForScene(SceneNames::GamePlay, 20s);
+    TablePlayer player(*this);
+    player.habits.bidsUpTo = 100;
+    const auto table = [this] { return Server().GetMatches().TableOf(id); };
+    player.PlayUntil([&] { return table() && table()->phase == standin::Phase::Playing; });
+    const int roomId = table()->roomId;
+
+    Restart();
+    WaitForScene(SceneNames::MainMenu);
+    RunUntil([&] { return Server().GetMatches().TableAt(roomId)->phase == standin::Phase::Over; }, 30min);
+    ASSERT_EQ(Server().GetMatches().TableAt(roomId)->winningTeam, 0);
+    const standin::Account& account = Server().GetAccounts().At(id);
+    RunFor(2s);
+    EXPECT_EQ(PlayerProfileManager::playerProfile->coin, account.coin);
+    EXPECT_EQ(account.coin, 5000 - 100 + 200) << "the fee paid, and the prize won";
 }
 
 // Seated at a match, the player is no longer waiting in a lobby room.

@@ -305,5 +305,25 @@ TEST_F(FriendTables, ALostConnectionForgetsTheSubscription) {
     EXPECT_TRUE(FriendGamesLobbyManager::Instance()->IsSubscribed());
 }
 
+// A new login seats the player nowhere: the table that the screen showed, and its invitations, are gone with the old
+// one.
+TEST_F(FriendTables, ANewLoginLetsTheTableGo) {
+    SignIn();
+    OpenScreen();
+    Tap("createTab");
+    Tap("create");
+    WaitFor("tablePanel");
+    Tap("Player2/invite");
+    WaitFor("inviteDialog");
+    Network().Cut(45s);
+    RunFor(45.1s);
+    Tap("connectAgain");
+    RunUntil([this] { return Server().IsOnline(PlayerProfileManager::playerProfile->playerId); });
+    RunFor(2s);
+    EXPECT_FALSE(IsShown("tablePanel"));
+    EXPECT_FALSE(IsShown("inviteDialog"));
+    EXPECT_TRUE(IsShown("createPanel"));
+}
+
 }  // namespace
 }  // namespace korvel

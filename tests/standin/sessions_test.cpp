@@ -46,6 +46,16 @@ TEST_F(SessionsTest, AResumeKeepsTheLoginAndCatchesUpOnRooms) {
     EXPECT_TRUE(loggedOut.empty());
 }
 
+// A wallet pushed as the connection broke is lost with the break; the resumed session hears it again, as it stands.
+TEST_F(SessionsTest, AWalletPushedIntoABreakComesAgainAfterTheResume) {
+    Peer& peer = NewPlayer();
+    network.Stall(12s);
+    server->GetAccounts().At(peer.id).coin = 777;
+    server->Send(peer.id, "updatePlayer", {{"coin", 777}});
+    peer.Await(ConnectionResume);
+    EXPECT_EQ(peer.Await(ExtensionResponse, "updatePlayer").params.GetInt("coin"), 777);
+}
+
 TEST_F(SessionsTest, ALoginOutlastsIdlenessButNotALongOutage) {
     Peer& peer = NewPlayer();
     Run(120s);

@@ -56,7 +56,15 @@ void NetworkManager::OnRoomJoin(const realtime::RoomPtr& room) {
 // friend-table screen, which settles its own table, the table held is the one at which the server still seats the
 // player.
 void NetworkManager::TakeFriendRoomFromResumedSession() {
-    if (!IsActiveScene(SceneNames::FriendGame)) Statics->FriendRoom = JoinedFriendRoom();
+    if (IsActiveScene(SceneNames::FriendGame)) return;
+    Statics->FriendRoom = JoinedFriendRoom();
+    if (Statics->FriendRoom && HasLostItsHost(*Statics->FriendRoom)) LeaveFriendRoomRequest();
+}
+
+bool NetworkManager::HasLostItsHost(const realtime::Room& room) {
+    const int hostId = HostIdOf(room);
+    if (hostId <= 0 || (room.variables.Contains("gameStarted") && room.variables.GetBool("gameStarted"))) return false;
+    return std::ranges::none_of(room.users, [&](const auto& user) { return user->name == std::to_string(hostId); });
 }
 
 realtime::RoomPtr NetworkManager::JoinedFriendRoom() {

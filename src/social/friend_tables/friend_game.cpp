@@ -133,7 +133,7 @@ Task<> FriendGame::CreatedRoomId(realtime::RoomPtr room) {
 
 void FriendGame::OnRealtimeEvent(const realtime::Event& event) {
     using enum realtime::EventType;
-    if (event.type == ConnectionResume) return SettleTableAfterResume();
+    if (event.type == ConnectionResume || event.type == Login) return SettleTableAfterResume();
     const auto& room = event.room;
     if (!room || !room->name.starts_with("Friend")) return;
     switch (event.type) {
@@ -156,17 +156,25 @@ void FriendGame::OnRealtimeEvent(const realtime::Event& event) {
 }
 
 // The joins, exits and seat changes that went with a cut are not told again: the resumed session's rooms say where
-// the player sits, and how.
+// the player sits, and how. A new login sits nowhere, though a lost connection has already let the room go while the
+// screen still shows its table.
 void FriendGame::SettleTableAfterResume() {
     const realtime::RoomPtr seated = NetworkManager::JoinedFriendRoom();
     const realtime::RoomPtr held = Statics->FriendRoom;
-    if (held && (!seated || seated->id != held->id)) OnTableLeft();
+    if ((held && (!seated || seated->id != held->id)) || (!held && _table)) OnTableLeft();
     if (!seated) return;
     if (!held || held->id != seated->id) {
         Statics->FriendRoom = seated;
         return void(Run(CreatedRoomId(seated)));
     }
-    if (_table) Run(HandleRoomUpdate(seated));
+    if (!_table) return;
+    // The host's exit is as told, unless the player is that host.
+    if (!_table->IsHost(LocalPlayerId()) && NetworkManager::HasLostItsHost(*seated)) {
+        _leavingReason = LeavingReason::TableRemoved;
+        if (const auto network = NetworkManager::Instance()) network->LeaveFriendRoomRequest();
+        return;
+    }
+    Run(HandleRoomUpdate(seated));
 }
 
 void FriendGame::HandleFriendMatchResponse(const DataObject& reply) {

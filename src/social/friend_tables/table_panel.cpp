@@ -219,6 +219,10 @@ Task<> FriendGame::HandleUserLeft(realtime::RoomPtr room, realtime::UserPtr user
         OnTableLeft();
         co_return;
     }
+    // A friend who accepted and has gone again, by a kick or of their own accord, may be invited once more.
+    const auto buddies = BuddyListAPI::Instance();
+    if (const auto left = platform::ParseInt(user->name); buddies && left)
+        buddies->UpdateFriendGameInviteState(*left, false);
     const auto table = co_await ReadTable(room);
     if (!table || !_table) co_return;
     if (!table->IsMatchStarted) WaitingPanel::DisplayWaitingDialog(false);

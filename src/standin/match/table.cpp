@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "standin/login.h"
 #include "standin/match/bots.h"
 #include "standin/match/pace.h"
 #include "standin/sessions.h"
@@ -256,6 +257,7 @@ void Table::Finish() {
     for (Seat seat = 0; seat < kSeats; ++seat) {
         BookResult(_server, _setup.league, _setup.occupants[seat], TeamOf(seat) == _match.WinningTeam(), _match, seat);
         if (HasReached(seat, Step::Filed, _match.HandNumber())) SendEnd(seat);
+        if (!_places[seat].connected) TellWalletAway(seat);
     }
     Wire::Note end = Wire::EndGame(_setup.league, _match);
     end.params.Put("isSpectatorRoom", true);
@@ -331,6 +333,16 @@ void Table::RepeatSeating(Seat seat) {
     SendSeating(seat);
     if (std::exchange(place.step, Step::Absent) != Step::Dealing) return;
     place.dealAgain = _server.After(Pace::kDealLost, [=, this] { RepeatDeal(seat, true); });
+}
+
+// A player whose session ended at the table and who is logged in again elsewhere, as after a new start, hears of the
+// prize only this way: no end of the match reaches them.
+void Table::TellWalletAway(Seat seat) {
+    const PlayerId player = _setup.occupants[seat].player;
+    const Account* account = _server.GetAccounts().Find(player);
+
+    if (!account || !_server.IsOnline(player)) return;
+    _server.Send(player, "updatePlayer", WalletOf(_server, *account));
 }
 
 void Table::SendEnd(Seat seat) {

@@ -98,6 +98,7 @@ private:
     void SendSeating(Seat seat);
     void RepeatSeating(Seat seat);
     void SendEnd(Seat seat);
+    void TellWalletAway(Seat seat);
     int PlayCount() const { return static_cast<int>(_plays.size()); }
 
     // table_requests.cpp

@@ -26,16 +26,6 @@ namespace {
 constexpr int kMessages = 40;
 constexpr int kLooksPerMessage = 25;
 
-// A text that no filter changes, unique in the run.
-std::string Saying(std::string_view who, int number) {
-    std::string letters;
-    for (int n = number;; n /= 26) {
-        letters += static_cast<char>('a' + n % 26);
-        if (n < 26) break;
-    }
-    return fmt::format("{} says {}", who, letters);
-}
-
 class Chat : public Company {
 protected:
     Chat()

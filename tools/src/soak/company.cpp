@@ -24,6 +24,15 @@ constexpr Seconds kWayHome = 3min;
 
 }  // namespace
 
+std::string Saying(std::string_view who, int number) {
+    std::string letters;
+    for (int n = number;; n /= 26) {
+        letters += static_cast<char>('a' + n % 26);
+        if (n < 26) break;
+    }
+    return fmt::format("{} says {}", who, letters);
+}
+
 Scenario ScenarioOf(int seed) {
     return static_cast<Scenario>(static_cast<unsigned>(seed) % static_cast<unsigned>(Scenario::Count));
 }
@@ -73,8 +82,8 @@ Company::~Company() {
     Server().GetScript().observer = nullptr;
 }
 
-Weather& Company::AddLane(platform::MemoryNetwork& lane, std::string who) {
-    return _otherWeathers.emplace_back(dice, lane, std::move(who), kMeanGap, kLastFault, false);
+Weather& Company::AddLane(platform::MemoryNetwork& lane, std::string who, bool relogins) {
+    return _otherWeathers.emplace_back(dice, lane, std::move(who), kMeanGap, kLastFault, relogins);
 }
 
 // For a while every message to the player comes twice.

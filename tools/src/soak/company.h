@@ -14,6 +14,9 @@
 
 namespace korvel::soak {
 
+// A chat message that no filter changes, unique in the run.
+std::string Saying(std::string_view who, int number);
+
 // Which scenario a seed plays.
 enum class Scenario { Match, Videos, Purchases, Chat, FriendTable, Count };
 Scenario ScenarioOf(int seed);
@@ -44,8 +47,9 @@ protected:
 
     // The client's lane, for scenarios that add faults of their own kind.
     Weather& ClientWeather() { return _weather; }
-    // Another player's, which Live() and Settle() also run. Its faults are those that a session outlives.
-    Weather& AddLane(platform::MemoryNetwork& lane, std::string who);
+    // Another player's, which Live() and Settle() also run. Its faults are those that a session outlives, and with
+    // `relogins` also the longer cuts after which the server has forgotten the session.
+    Weather& AddLane(platform::MemoryNetwork& lane, std::string who, bool relogins = false);
     // Turned once a frame.
     std::vector<std::function<void()>> pumps;
     // Called as the player quits, while the client that goes is still there.

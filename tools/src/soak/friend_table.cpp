@@ -1,8 +1,10 @@
 // A match among friends: another player asks to be the player's friend, the player takes them on, hosts a friend
 // table, invites them until they accept, swaps and kicks them about, starts and plays it out, while a third player
-// watches. Each player is on a lane of their own under its faults. Once the faults are over, the player's friends and
-// the table list are the server's, the player has reached the end of the match with the totals the server gave, and
-// nothing is left over the menu.
+// watches. The player and the friend talk at the table before the start, and the watcher in the watched table's chat.
+// Each player is on a lane of their own under its faults, long cuts that end their sessions included. Once the faults
+// are over, the player's friends and the table list are the server's, the player has reached the end of the match with
+// the totals the server gave, each of the player's messages reached the table once (one still on its way as the player
+// quit or the table ended may be lost, never doubled), and nothing is left over the menu.
 #include <map>
 #include <set>
 
@@ -15,6 +17,7 @@
 #include "soak/company.h"
 #include "social/buddies/buddy_list_api.h"
 #include "social/friend_tables/friend_game.h"
+#include "standin/chat/chat.h"
 #include "standin/match/matches.h"
 #include "standin/peer.h"
 #include "support/table_checks.h"
@@ -25,6 +28,11 @@ namespace {
 
 using realtime::DataObject;
 using realtime::EventType;
+
+constexpr int kMessages = 40;
+// The table is a short stage of the scenario, and the watched match a long one.
+constexpr int kLooksPerWordAtTheTable = 6;
+constexpr int kLooksPerWordOfTheWatcher = 40;
 
 class FriendTable : public Company {
 protected:
@@ -40,25 +48,38 @@ protected:
         Server().GetAccounts().At(_nima.id).name = "Nima";
         Server().GetAccounts().At(_ava.id).name = "Ava";
         Server().GetAccounts().At(_nima.id).coin = 20'000;
-        AddLane(_nimaLane, "the friend");
-        AddLane(_avaLane, "the watcher");
+        AddLane(_nimaLane, "the friend", true);
+        AddLane(_avaLane, "the watcher", true);
         pumps.push_back([this] {
             _nima.client.ProcessEvents();
             _ava.client.ProcessEvents();
             ComeBack(_nima);
             ComeBack(_ava);
             HearNima();
-            _ava.events.clear();
+            HearAva();
+            // The server closes a finished table soon, and the end may come between two looks.
+            if (!_truth) return;
+            if (const auto table = Server().GetMatches().TableOf(Id())) _truth = table;
         });
+        Server().GetChat().observer = [this](int, standin::PlayerId sender, const std::string& text, bool) {
+            if (sender == Id()) ++_heard[text];
+        };
+        onQuit = [this] { LetWhatIsOnItsWayGo(); };
         _player.habits.closesScoreTable = dice.Chance(0.5);
         _swaps = dice.Between(0, 3);
         _kicks = dice.Between(0, 2);
         fmt::print(stderr, "[0.00] {} swaps and {} kicks before the start\n", _swaps, _kicks);
     }
 
+    ~FriendTable() override { Server().GetChat().observer = nullptr; }
+
     bool Move() {
         if (TablePlayer::IsMatchOver()) return false;
         const std::string scene = Scenes().ActiveName();
+        if (const int table = Statics->FriendRoom ? Statics->FriendRoom->id : 0; table != _chatTable) {
+            LetWhatIsOnItsWayGo();
+            _chatTable = table;
+        }
         Note(fmt::format("{}, {}, at table {}, the friend at seat {}", AreFriends() ? "friends" : "not friends", scene,
                          Statics->FriendRoom ? Statics->FriendRoom->id : 0, Statics->FriendRoom ? NimasSeat() : 0));
         if (CustomSceneManager::IsShowingMainDialog() || scene == SceneNames::Loading) return true;
@@ -96,6 +117,17 @@ protected:
         const auto seat = std::ranges::find(_truth->players, Id()) - _truth->players.begin();
         ExpectSameResult(*this, *_truth, static_cast<standin::Seat>(seat));
         EXPECT_TRUE(_watched) << "the watcher never saw the table";
+    }
+
+    void ExpectEachMessageOnce() {
+        for (const std::string& text : _sent) {
+            if (_heard[text] == 0 && _mayBeLost.contains(text)) {
+                fmt::print(stderr, "\"{}\" was on its way as the player quit or the table ended, and is lost\n", text);
+                continue;
+            }
+            EXPECT_EQ(_heard[text], 1) << text;
+        }
+        fmt::print(stderr, "{} messages said, {} of them the player's\n", _said, _sent.size());
     }
 
     void ExpectFriendsAsTheServer() {
@@ -143,11 +175,13 @@ private:
         for (const char* dialog : {"alarmDialog/ok", "alreadyJoinDialog/stay"}) {
             if (TryTap(dialog)) return;
         }
+        const int seat = Statics->FriendRoom ? NimasSeat() : 0;
+        if (Statics->FriendRoom && Talk(seat)) return;
+        if (TryTap("closeChat")) return;
         if (!Statics->FriendRoom) {
             IsShown("createPanel") ? void(Reach("create")) : void(TryTap("createTab"));
             return;
         }
-        const int seat = NimasSeat();
         if (IsShown("inviteDialog")) {
             if (seat > 0) return void(TryTap("inviteDialog/close"));
             const VirtualList list = Find("inviteBuddyList");
@@ -161,6 +195,36 @@ private:
         if (_swaps > 0 && TryTap(fmt::format("Player{}/swap", seat))) return void(--_swaps);
         if (_kicks > 0 && TryTap(fmt::format("Player{}/kick", seat))) return void(--_kicks);
         if (_swaps == 0 && _kicks == 0) TryTap("start");
+    }
+
+    // Now and then a word at the table, from the player or from the friend sitting there.
+    bool Talk(int seat) {
+        if (!_aboutToSpeak) {
+            if (_said >= kMessages || !dice.OneIn(kLooksPerWordAtTheTable)) return false;
+            if (seat > 0 && dice.OneIn(3)) {
+                _nima.client.SendExtension("chatController", {{"command", "sendChat"},
+                                                              {"message", Saying("nima", ++_said)},
+                                                              {"roomId", Statics->FriendRoom->id}});
+                return true;
+            }
+            _aboutToSpeak = true;
+        }
+        if (!IsShown("chatPanel")) return _aboutToSpeak = TryTap("openChat");
+        _aboutToSpeak = false;
+        TryTap("privateChatButton");
+        if (!CanTouch("privateChat/input") || !CanTouch("privateChat/send")) return false;
+        const std::string text = Saying("sara", ++_said);
+        Type("privateChat/input", text);
+        Tap("privateChat/send");
+        // Taken, the input is emptied; held back by the cool-down, it keeps the text.
+        if (TextOf("privateChat/input").empty()) _sent.push_back(text);
+        return true;
+    }
+
+    void LetWhatIsOnItsWayGo() {
+        for (const std::string& text : _sent) {
+            if (_heard[text] == 0) _mayBeLost.insert(text);
+        }
     }
 
     void Play() {
@@ -182,12 +246,29 @@ private:
             _watchedRoom = truth->roomId;
         }
         if (Server().GetMatches().TableAt(truth->roomId)) _watched |= _watchedRoom == truth->roomId;
+        if (_avaChatRoom != 0 && _said < kMessages && dice.OneIn(kLooksPerWordOfTheWatcher)) {
+            _ava.client.SendExtension(
+                "chatController",
+                {{"command", "sendChat"}, {"message", Saying("ava", ++_said)}, {"roomId", _avaChatRoom}});
+        }
+    }
+
+    // The watchers' room, whose chat the watcher talks in.
+    void HearAva() {
+        for (const realtime::Event& event : _ava.events) {
+            if (event.type != EventType::ExtensionResponse || event.cmd != "SpectatorGamePlayResponseHandler") continue;
+            if (event.params.GetString("cmd") == "joined") _avaChatRoom = event.params.GetInt("spectatorRoomId");
+        }
+        _ava.events.clear();
     }
 
     // A phone whose session the server has dropped connects and logs in again.
     void ComeBack(standin::Peer& peer) {
         for (const realtime::Event& event : peer.events) {
-            if (event.type == EventType::Connection && event.success) peer.LogIn(peer.account);
+            if (event.type != EventType::Connection || !event.success) continue;
+            peer.LogIn(peer.account);
+            // A new session watches nothing.
+            if (&peer == &_ava) _watchedRoom = _avaChatRoom = 0;
         }
         if (Server().IsOnline(peer.id) || Network().Now() < _comeBackAt[peer.id]) return;
         _comeBackAt[peer.id] = Network().Now() + 10s;
@@ -240,7 +321,12 @@ private:
                        }};
     TablePlayer _player{*this};
     std::optional<standin::TableState> _truth;  // the last seen, which the server does not keep for long
-    int _swaps = 0, _kicks = 0, _watchedRoom = 0;
+    int _swaps = 0, _kicks = 0, _watchedRoom = 0, _avaChatRoom = 0;
+    int _said = 0, _chatTable = 0;
+    bool _aboutToSpeak = false;         // the chat opened for it
+    std::vector<std::string> _sent;     // the player's, at the table
+    std::map<std::string, int> _heard;  // how often the server took each of the player's
+    std::set<std::string> _mayBeLost;   // not yet taken as the player quit or the table ended
     bool _watched = false;
     std::string _stage;
     Seconds _askAgainAt{};
@@ -254,10 +340,11 @@ TEST_P(FriendTable, TheMatchAmongFriendsEndsAsTheServerSays) {
     Settle();
     ExpectNothingLeftOver();
     ExpectWalletAsTheAccount();
+    ExpectEachMessageOnce();
     ExpectFriendsAsTheServer();
 }
 
-INSTANTIATE_TEST_SUITE_P(, FriendTable, testing::ValuesIn(SeedsOf(Scenario::FriendTable, {9, 19})),
+INSTANTIATE_TEST_SUITE_P(, FriendTable, testing::ValuesIn(SeedsOf(Scenario::FriendTable, {9, 19, 3494, 6679})),
                          testing::PrintToStringParamName());
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FriendTable);
 
