@@ -48,6 +48,8 @@ Company::Company(const std::function<void(standin::Account&)>& edit, bool chatOv
     : Game({.seed = static_cast<std::uint32_t>(GetParam()), .chatOverSocket = chatOverSocket}),
       _weather(dice, Network(), "the client", kMeanGap, kLastFault) {
     _id = SignUpAsRegular(*this, edit);
+    // The sign-up's own login came before the observer below could hear it.
+    _told = {.level = Account().level, .score = Account().score};
     _weather.Add({"pause", 0.5s, 60s, [this](Seconds time) { Suspend(time); }});
     _weather.Add({"idle", 5s, 90s, [this](Seconds time) { _idleUntil = Network().Now() + time; }});
     _weather.Add({"back", 0s, 2s, [this](Seconds time) {
