@@ -10,10 +10,9 @@ protected:
     // The host makes a table, the guest sits at its second seat, and the host starts it.
     void Start(Guest& host, Guest& guest) {
         const int number = server.GetRooms().NextId();
-        host.client.SendExtension("friendMatch", {{"command", "createRoom"},
-                                                  {"targetScore", 330},
-                                                  {"entranceFee", 500},
-                                                  {"speedMode", "Fast"}});
+        host.client.SendExtension(
+            "friendMatch",
+            {{"command", "createRoom"}, {"targetScore", 330}, {"entranceFee", 500}, {"speedMode", "Fast"}});
         Run(0.5s);
         guest.client.SendExtension("friendMatch", {{"command", "joinRoom"}, {"roomId", number}, {"playerIndex", 1}});
         Run(0.5s);
