@@ -7,8 +7,13 @@ namespace {
 
 class FriendMatch : public MatchFixture<platform::MemoryNetwork> {
 protected:
-    // The host makes a table, the guest sits at its second seat, and the host starts it.
-    void Start(Guest& host, Guest& guest) {
+    FriendMatch() {
+        matches.script = {.handCount = 1};
+        host.account.endOfSubscription = std::numeric_limits<int>::max();
+    }
+
+    // The host makes a table, the guest sits at its second seat, the host starts it, and both play it to its end.
+    void PlayOut() {
         const int number = server.GetRooms().NextId();
         host.client.SendExtension(
             "friendMatch",
@@ -17,18 +22,17 @@ protected:
         guest.client.SendExtension("friendMatch", {{"command", "joinRoom"}, {"roomId", number}, {"playerIndex", 1}});
         Run(0.5s);
         host.client.SendExtension("friendMatch", {{"command", "startGame"}, {"roomId", number}});
+        ExpectToFinish(host);
+        ExpectToFinish(guest);
     }
+
+    Guest& host = Arrive();
+    Guest& guest = Arrive();
 };
 
 TEST_F(FriendMatch, IsPlayedToTheEndAndPaysTheWinnersTwiceTheFee) {
     const League& friends = *server.GetCatalogue().FindLeague(kFriendsLeague);
-    matches.script = {.handCount = 1};
-    Guest& host = Arrive();
-    Guest& guest = Arrive();
-    host.account.endOfSubscription = std::numeric_limits<int>::max();
-    Start(host, guest);
-    ExpectToFinish(host);
-    ExpectToFinish(guest);
+    PlayOut();
 
     EXPECT_EQ(host.seat, 0);
     EXPECT_EQ(guest.seat, 1);
@@ -42,20 +46,12 @@ TEST_F(FriendMatch, IsPlayedToTheEndAndPaysTheWinnersTwiceTheFee) {
 
 // The finished table lingers for clients that missed its end, while its players may already sit at the next.
 TEST_F(FriendMatch, TheNextMatchStartedWhileTheLastLingersTakesItsPlayersRequests) {
-    matches.script = {.handCount = 1};
-    Guest& host = Arrive();
-    Guest& guest = Arrive();
-    host.account.endOfSubscription = std::numeric_limits<int>::max();
-    Start(host, guest);
-    ExpectToFinish(host);
-    ExpectToFinish(guest);
+    PlayOut();
     const int last = TableOf(host).roomId;
 
     host.Forget();
     guest.Forget();
-    Start(host, guest);
-    ExpectToFinish(host);
-    ExpectToFinish(guest);
+    PlayOut();
     EXPECT_NE(TableOf(host).roomId, last);
     EXPECT_EQ(matches.TableAt(last), std::nullopt) << "left by all, the last table closes";
 }
