@@ -83,7 +83,9 @@ protected:
         }
         Note(fmt::format("{}, {}, at table {}, the friend at seat {}", AreFriends() ? "friends" : "not friends", scene,
                          Statics->FriendRoom ? Statics->FriendRoom->id : 0, Statics->FriendRoom ? NimasSeat() : 0));
-        if (CustomSceneManager::IsShowingMainDialog() || scene == SceneNames::Loading) return true;
+        // A match that ended while the player was away is not found when they come back to it.
+        if (CustomSceneManager::IsShowingMainDialog()) return TryTap("notFoundToMenu") || true;
+        if (scene == SceneNames::Loading) return true;
         if (scene != SceneNames::GamePlay && _truth) {
             // Out of the match midway: the server plays the seat, and the player waits for it to end, then hosts
             // another, so that a match is seen to its end (and the next table follows one that a quit left).
@@ -220,7 +222,8 @@ private:
         if (!CanTouch("privateChat/input") || !CanTouch("privateChat/send")) return false;
         const std::string text = Saying("sara", ++_said);
         Type("privateChat/input", text);
-        Tap("privateChat/send");
+        // Typing takes a moment, in which the table may start under the panel.
+        if (!TryTap("privateChat/send")) return true;
         // Taken, the input is emptied; held back by the cool-down, it keeps the text.
         if (TextOf("privateChat/input").empty()) _sent.push_back(text);
         return true;
@@ -349,7 +352,7 @@ TEST_P(FriendTable, TheMatchAmongFriendsEndsAsTheServerSays) {
     ExpectFriendsAsTheServer();
 }
 
-INSTANTIATE_TEST_SUITE_P(, FriendTable, testing::ValuesIn(SeedsOf(Scenario::FriendTable, {9, 19, 3494, 6679})),
+INSTANTIATE_TEST_SUITE_P(, FriendTable, testing::ValuesIn(SeedsOf(Scenario::FriendTable, {9, 19, 3494, 6679, 13539})),
                          testing::PrintToStringParamName());
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FriendTable);
 
