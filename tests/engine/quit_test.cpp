@@ -56,7 +56,8 @@ TEST(Quit, AChangedPreferenceIsWrittenWithinASecondOrSoWhileTheGameRuns) {
     second.start(1800);
     end.start(3600);
     engine.GetEngine().RunInWindow();
-    EXPECT_THAT(seen, testing::ElementsAre(testing::ContainsRegex(R"("volume": ?3)"), testing::ContainsRegex(R"("volume": ?4)")));
+    EXPECT_THAT(seen, testing::ElementsAre(testing::ContainsRegex(R"("volume": ?3)"),
+                                           testing::ContainsRegex(R"("volume": ?4)")));
 }
 
 }  // namespace
