@@ -324,6 +324,58 @@ TEST_F(ChatFlow, AMessageSentIntoASilentSocketGoesOnceOverTheGameServerWhenTheSo
     RealtimeConnection::instance->UseChatTransport(Network());
 }
 
+// A message sent before a ping was overdue, into a link that then died: the client cannot tell whether it arrived. It
+// stays shown while the box goes over the game server, and the socket's next history decides: sent again once if the
+// history lacks it, never twice.
+class ChatOfUnknownFate : public ChatFlow, public WithParamInterface<bool> {};
+
+TEST_P(ChatOfUnknownFate, WaitsForTheSocketsReturnAndArrivesOnce) {
+    const bool arrivedBeforeTheStall = GetParam();
+    SignIn();
+    Statics->ChatCoolDownTimer = 0s;
+    ChatPeer& nimaOnSocket = OtherOnSocket();
+    standin::Peer& nima = others.front();
+    nima.client.SendExtension("chatController", {{"command", "joinRoom"}});
+    nima.Await(EventType::RoomJoin);
+    platform::MemoryNetwork chatLane = Network().Lane();
+    RealtimeConnection::instance->UseChatTransport(chatLane);
+    OpenPublicBox();
+    Until([&] { return box->IsJoined() && !box->IsWaitingForHistory(); });
+
+    Server().GetChat().RefuseSockets(true);
+    if (arrivedBeforeTheStall) {
+        ASSERT_TRUE(box->Send("maybe"));
+        Until([&] { return nimaOnSocket.lists[ChatPeer::kPublic].size() == 1; });
+        chatLane.Stall(40s);
+    } else {
+        chatLane.Stall(40s);
+        ASSERT_TRUE(box->Send("maybe"));
+    }
+    Until([&] { return socket->HasNodeConnectFailed; }, 60s);
+    EXPECT_TRUE(box->AwaitsTheSocket());
+    ASSERT_TRUE(box->Send("meanwhile"));
+    Pass(5s);
+    EXPECT_THAT(Shown(), ElementsAre("Sara: maybe", "Sara: meanwhile"));
+
+    Server().GetChat().RefuseSockets(false);
+    Until([&] { return !box->AwaitsTheSocket() && socket->IsConnected() && !box->IsWaitingForHistory(); }, 120s);
+    Pass(5s);
+    EXPECT_THAT(nimaOnSocket.lists[ChatPeer::kPublic], ElementsAre("Sara: maybe"));
+    std::vector<std::string> heard;
+    for (const auto& event : nima.events) {
+        if (event.type == EventType::PublicMessage) heard.push_back(event.message);
+    }
+    EXPECT_THAT(heard, ElementsAre("meanwhile"));
+    // Back on the socket, the box shows the socket's room.
+    EXPECT_THAT(Shown(), ElementsAre("Sara: maybe"));
+    EXPECT_FALSE(socket->HasNodeConnectFailed);
+    box->node().DestroyNow();
+    RealtimeConnection::instance->UseChatTransport(Network());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChatOfUnknownFate, Bool(),
+                         [](const TestParamInfo<bool>& info) { return info.param ? "Arrived" : "Lost"; });
+
 class ChatKeys : public ChatFlow {};
 
 TEST_F(ChatKeys, AKeyOfAnotherLengthKeepsTheSocketFromStarting) {

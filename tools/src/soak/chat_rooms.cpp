@@ -106,6 +106,10 @@ protected:
         RunUntil([this] { return Scenes().ActiveName() == SceneNames::FriendGame || TryTap("friendTables"); }, 60s);
         WaitForScene(SceneNames::FriendGame);
         FriendGameChat& chat = FriendGame::Instance()->Chat();
+        // What a socket that gave up may have lost waits for the socket to come back, which the box tries now and then.
+        // A table's box waits in vain when the login that sat there has ended: the checks below tell.
+        const auto awaits = [&] { return chat.PublicBox().AwaitsTheSocket() || chat.TableBox().AwaitsTheSocket(); };
+        for (const Seconds end = Network().Now() + 90s; awaits() && Network().Now() < end;) RunFor(0.5s);
         RunUntil([&] { return chat.PublicBox().IsJoined() && !chat.PublicBox().IsWaitingForHistory(); }, 60s);
         RunFor(3s);
         ExpectInOrder(TextsOf(chat.PublicBox()), 0, "the public room");
