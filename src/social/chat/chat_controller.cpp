@@ -296,7 +296,10 @@ void ChatController::AskTheSocketAgainLater() {
     _asksTheSocketAgain = true;
     RunAfter(kAskTheSocketAgain, [this] {
         _asksTheSocketAgain = false;
-        if (_unconfirmedBeforeTheBreak.empty() || !dataSocketController->HasNodeConnectFailed) return;
+        if (_unconfirmedBeforeTheBreak.empty() || !dataSocketController ||
+            !dataSocketController->HasNodeConnectFailed) {
+            return;
+        }
         // A box over the game server whose connection broke has left the socket's notices.
         SubscribeToSocket();
         if (!dataSocketController->ReconnectSocket()) _unconfirmedBeforeTheBreak.clear();
