@@ -59,8 +59,9 @@ protected:
                                  _refusal = Server().After(time, [this] { Server().GetChat().RefuseSockets(false); });
                              }});
         onQuit = [this] { NoteWhatIsOnItsWay("the player quit", false); };
-        // A new start from the loading scene builds every screen anew, as a quit does.
-        pumps.push_back([this] {
+        // A new start from the loading scene builds every screen anew, as a quit does; it may come once the faults are
+        // over, as the client finds its login gone.
+        watches.push_back([this] {
             const bool isLoading = Scenes().ActiveName() == SceneNames::Loading;
             if (isLoading && !_wasLoading) NoteWhatIsOnItsWay("the client started anew", false);
             _wasLoading = isLoading;
@@ -245,7 +246,8 @@ TEST_P(Chat, EachBoxHoldsEveryMessageOnceInOrder) {
     ExpectWalletAsTheAccount();
 }
 
-INSTANTIATE_TEST_SUITE_P(, Chat, testing::ValuesIn(SeedsOf(Scenario::Chat, {7, 11, 63, 87, 195, 913, 947, 2838, 3853})),
+INSTANTIATE_TEST_SUITE_P(, Chat,
+                         testing::ValuesIn(SeedsOf(Scenario::Chat, {7, 11, 63, 87, 195, 913, 947, 2838, 3853, 7298})),
                          testing::PrintToStringParamName());
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Chat);
 
