@@ -394,6 +394,8 @@ void ChatController::UserJoinedToRoom(bool status) {
 void ChatController::UserLeavedRoom(bool canReset) {
     _isAlreadyJoined = false;
     if (canReset) {
+        // A room that was left is not joined again over the game server when the connection is back.
+        _hasFallenBack = false;
         pendingMessages.clear();
         // What the room may have lost is no longer wanted in the next.
         _unconfirmed.clear();
@@ -577,8 +579,9 @@ void ChatController::OnRealtimeEvent(const realtime::Event& event) {
         _unechoedBeforeTheBreak.insert(_unechoedBeforeTheBreak.end(), _unechoed.begin(), _unechoed.end());
         _unechoed.clear();
     }
+    // So may the answer to a join made just before the break.
     if (isBack && IsSocketTransport() && dataSocketController && dataSocketController->HasNodeConnectFailed &&
-        (_joinsOverGameServerWhenBack || event.type == Login)) {
+        (_joinsOverGameServerWhenBack || event.type == Login || (_hasFallenBack && !_isAlreadyJoined))) {
         return OnConnectFailed();
     }
     if (isBack && !IsSocketTransport() && isInitialized && (!_isAlreadyJoined || event.type == Login)) {

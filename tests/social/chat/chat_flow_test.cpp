@@ -373,6 +373,22 @@ TEST_P(ChatOfUnknownFate, WaitsForTheSocketsReturnAndArrivesOnce) {
 INSTANTIATE_TEST_SUITE_P(, ChatOfUnknownFate, Bool(),
                          [](const TestParamInfo<bool>& info) { return info.param ? "Arrived" : "Lost"; });
 
+TEST_F(ChatFlow, AJoinOverTheGameServerWhoseAnswerACutLostEndsJoinedOnceTheSessionResumes) {
+    SignIn();
+    Server().GetChat().RefuseSockets(true);
+    OpenPublicBox();
+    Network().SetDelay(0.2s, 0.2s);
+    // The fallback's join goes out as the socket gives up, and its answer is on its way when the cut comes.
+    Until([&] { return socket->HasNodeConnectFailed; }, 30s);
+    Pass(0.3s);
+    Network().Cut(1s);
+    Network().SetDelay(0s, 0s);
+    Until([&] { return box->IsJoined() && !box->IsWaitingForHistory(); }, 30s);
+    ASSERT_TRUE(box->Send("after"));
+    Until([&] { return !box->Messages().empty(); });
+    EXPECT_THAT(Shown(), ElementsAre("Sara: after"));
+}
+
 class ChatKeys : public ChatFlow {};
 
 TEST_F(ChatKeys, AKeyOfAnotherLengthKeepsTheSocketFromStarting) {
