@@ -111,6 +111,18 @@ protected:
         return heard;
     }
 
+    // The box's join went out now, over links that take 0.2 s each way, and a cut comes as its answer is on its way.
+    // Once the session resumes, the box ends joined and speaks.
+    void CutWhileTheJoinsAnswerIsOnItsWay() {
+        Pass(0.3s);
+        Network().Cut(1s);
+        Network().SetDelay(0s, 0s);
+        Until([&] { return box->IsJoined() && !box->IsWaitingForHistory(); }, 30s);
+        ASSERT_TRUE(box->Send("after"));
+        Until([&] { return !box->Messages().empty(); });
+        EXPECT_THAT(Shown(), ElementsAre("Sara: after"));
+    }
+
     std::vector<std::string> Shown() const {
         std::vector<std::string> lines;
         for (const ChatMessage& message : box->Messages().All())
@@ -378,15 +390,9 @@ TEST_F(ChatFlow, AJoinOverTheGameServerWhoseAnswerACutLostEndsJoinedOnceTheSessi
     Server().GetChat().RefuseSockets(true);
     OpenPublicBox();
     Network().SetDelay(0.2s, 0.2s);
-    // The fallback's join goes out as the socket gives up, and its answer is on its way when the cut comes.
+    // The fallback's join goes out as the socket gives up.
     Until([&] { return socket->HasNodeConnectFailed; }, 30s);
-    Pass(0.3s);
-    Network().Cut(1s);
-    Network().SetDelay(0s, 0s);
-    Until([&] { return box->IsJoined() && !box->IsWaitingForHistory(); }, 30s);
-    ASSERT_TRUE(box->Send("after"));
-    Until([&] { return !box->Messages().empty(); });
-    EXPECT_THAT(Shown(), ElementsAre("Sara: after"));
+    CutWhileTheJoinsAnswerIsOnItsWay();
 }
 
 class ChatKeys : public ChatFlow {};
@@ -477,13 +483,7 @@ TEST_F(ChatOverGameServer, AJoinWhoseAnswerACutLostEndsJoinedOnceTheSessionResum
     SignIn();
     Network().SetDelay(0.2s, 0.2s);
     OpenPublicBox();
-    Pass(0.3s);
-    Network().Cut(1s);
-    Network().SetDelay(0s, 0s);
-    Until([&] { return box->IsJoined() && !box->IsWaitingForHistory(); }, 30s);
-    ASSERT_TRUE(box->Send("after"));
-    Until([&] { return !box->Messages().empty(); });
-    EXPECT_THAT(Shown(), ElementsAre("Sara: after"));
+    CutWhileTheJoinsAnswerIsOnItsWay();
 }
 
 TEST_F(ChatOverGameServer, ALostConnectionInTheMenusLeavesTheRooms) {
