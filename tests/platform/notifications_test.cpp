@@ -168,7 +168,8 @@ TEST_F(RaisedReminders, DueOnesShowAndClearingClosesThem) {
     const auto center = Make();
     center->Initialize({.id = "korvel", .name = "Korvel Game"});
     center->SendNotification({.title = "Your table", .text = "Come back", .time = Now(-1s), .channel = "korvel"});
-    center->SendNotification({.title = "A week", .text = "Still here", .time = Now(days(7)), .channel = "korvel"});
+    const LocalTime inAWeek = Now(days(7));
+    center->SendNotification({.title = "A week", .text = "Still here", .time = inAWeek, .channel = "korvel"});
     ASSERT_TRUE(WaitFor([&] { return notifications.shown.size() == 1; }));
     EXPECT_EQ(notifications.shown[0].title, "Your table");
     EXPECT_EQ(notifications.shown[0].text, "Come back");
@@ -177,7 +178,7 @@ TEST_F(RaisedReminders, DueOnesShowAndClearingClosesThem) {
     ASSERT_TRUE(WaitFor([&] { return ReadFile(File()).find("\"shownId\":7") != std::string::npos; }));
 
     // As a tester would: the week's reminder made due by hand.
-    const std::string week = Text(Now(days(7)));
+    const std::string week = Text(inAWeek);
     std::string stored = ReadFile(File());
     ASSERT_NE(stored.find(week), std::string::npos);
     stored.replace(stored.find(week), week.size(), Text(Now()));
