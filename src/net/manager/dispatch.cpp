@@ -6,6 +6,7 @@
 #include "core/statics.h"
 #include "core/util/extension.h"
 #include "net/active_scene.h"
+#include "net/commands.h"
 #include "net/network_manager.h"
 #include "platform/log.h"
 
@@ -108,6 +109,7 @@ void NetworkManager::HandleResponse(const std::string& commandName, const DataOb
 void NetworkManager::HandleExtensionResponse(const std::string& command, const DataObject* reply) {
     static const DataObject kMissing;
     Log::Info("NetMan==> OnExtensionResponse : {}", command);
+    if (command == CmdGetPlayerCoin) *walletAsked = false;
     HandleResponse(command, reply ? *reply : kMissing);
     for (const ReplyRoute& route : Routes::joined->replies) {
         if (route.command != command) continue;
