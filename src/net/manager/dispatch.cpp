@@ -72,6 +72,8 @@ ReplyRoutes NetworkManager::OwnReplyRoutes() {
 void NetworkManager::OnUpdateDailyReward(const DataObject& reply) {
     PlayerProfileManager::playerProfile->timeNextDaily = reply.GetDouble("dailyRewardTime");
     if (reply.Contains("isAdWatched")) {
+        // The menu's burst carries the total to the counter; a claim heard after the menu has gone has none.
+        if (!serverRewardedUserForDailyReward.HasListeners()) UpdateWallet(reply);
         serverRewardedUserForDailyReward(reply.GetBool("isAdWatched"), reply.GetInt("coin"));
     } else if (!reply.empty()) {
         return serverActiveDailyRewardTimer();
