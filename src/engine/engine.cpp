@@ -111,10 +111,11 @@ void Engine::Step(Seconds elapsed) {
 }
 
 void Engine::RunInWindow() {
-    // The process may be killed at any time, and a new account must outlive that.
+    // The process may be killed at any time, and a new account must outlive that. The timer runs only while there is
+    // something to write: a still menu would otherwise wake for it every second.
     QTimer saves;
+    saves.setSingleShot(true);
     saves.callOnTimeout([] { Prefs().Save(); });
-    saves.start(kSaveInterval);
     const QuitSignals quitSignals(Quit);
 
     Scenes().CarryOutChanges();
@@ -123,6 +124,7 @@ void Engine::RunInWindow() {
     QEventLoop loop;
     const FrameTimer frames([&](Seconds elapsed) {
         Step(elapsed);
+        if (!saves.isActive() && Prefs().HasUnsavedChanges()) saves.start(kSaveInterval);
         if (_hasQuit) loop.quit();
     });
     loop.exec();

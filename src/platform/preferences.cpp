@@ -76,7 +76,7 @@ void Preferences::Changed(bool changed) {
 }
 
 void Preferences::Save() {
-    if (!_changed || _saveFailed || _path.empty()) return;
+    if (!HasUnsavedChanges()) return;
     auto stored = nlohmann::json::object();
     for (const auto& [key, value] : _values) {
         std::visit([&](const auto& held) { stored[key] = held; }, value);

@@ -35,6 +35,8 @@ public:
     // Costs nothing while nothing has changed. A failure is logged, and tried again only after a further change and at
     // destruction: a folder that cannot be written would otherwise be written, and logged, on every call.
     void Save();
+    // Whether Save would write.
+    bool HasUnsavedChanges() const { return _changed && !_saveFailed && !_path.empty(); }
 
 private:
     using Value = std::variant<int, float, std::string>;
