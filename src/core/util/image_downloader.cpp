@@ -14,7 +14,8 @@ Task<Sprite> ImageDownloader::DownloadImage(std::string imageUrl) {
     if (token.IsCancelled()) co_return Sprite();
 
     const Sprite sprite = response->Ok() ? Sprite::FromFile(std::move(response->body)) : Sprite();
-    if (!sprite) Log::Error("{}", response->Ok() ? "No picture at " + imageUrl : response->error);
+    // A picture that cannot be had, over a lost connection or from a wrong answer, is not the game's own fault.
+    if (!sprite) Log::Warning("{}", response->Ok() ? "No picture at " + imageUrl : response->error);
     co_return sprite;
 }
 
