@@ -7,7 +7,7 @@
 
 namespace korvel::platform {
 
-// Makes the shipped files readable, to Qt also under ":/" and "qrc:/". Throws when the pack is missing.
+// Makes the shipped files readable, and the screens' QML to Qt under "qrc:/". Throws when a pack is missing.
 void MountAssets();
 
 bool AssetExists(std::string_view path);

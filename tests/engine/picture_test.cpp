@@ -46,6 +46,24 @@ TEST_F(PictureTest, IsPaintedOnlyWhenSeenAndOnceForAllItsTwins) {
     EXPECT_EQ(Painted(), 0u);
 }
 
+// A dialog put away, or a panel that waits hidden in the layer kept across scenes, held its painted look for good.
+TEST_F(PictureTest, AHiddenPictureLetsGoOfItsPaintedLook) {
+    picture.SetSprite(WhiteBitmap());
+    EXPECT_EQ(Painted(), 1u);
+    for (const Ref<Node>& hidden : {canvas->Find("picture"), canvas}) {
+        hidden->SetActive(false);
+        Painted();
+        hidden->SetActive(true);
+        EXPECT_EQ(Painted(), 0u) << "the cache holds it while the scene lasts";
+
+        hidden->SetActive(false);
+        Painted();
+        DropSpareRasters();  // as a change of scene does
+        hidden->SetActive(true);
+        EXPECT_EQ(Painted(), 1u) << "it was held while hidden";
+    }
+}
+
 TEST_F(PictureTest, MotionPaintsAgainOnlyWhenAZoomWouldBlur) {
     picture.SetSprite(WhiteBitmap());
     Painted();

@@ -1,7 +1,11 @@
 #include "platform/assets.h"
 
+#include <algorithm>
 #include <fstream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +35,43 @@ TEST(Assets, ReadingEveryDrawingLeavesLittleOfThePackResident) {
     for (const std::string& path : ListAssets("assets/art")) bytes += ReadAsset(path).size();
     ASSERT_GT(bytes, 512u * 1024);
     EXPECT_LT(ResidentPackKilobytes(), 256u);
+}
+
+// A line of /proc/self/status, in kilobytes.
+std::size_t StatusKilobytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) return std::stoul(line.substr(field.size()));
+    }
+    return 0;
+}
+
+// A read may briefly hold more than its copy: what it maps of the pack counts as the process's own while it copies,
+// and where the system's cache holds the pack in large pages, that was up to 2 MB for a drawing of a few kilobytes.
+// The greatest resident size is set back to the present one before each read.
+TEST(Assets, ReadingAnAssetHoldsLittleBeyondItsCopy) {
+    std::vector<std::string> paths = ListAssets("assets");
+    for (const std::string& path : ListAssets("src/standin/data")) paths.push_back(path);
+    ASSERT_GT(paths.size(), 300u);
+    for (const std::string& path : paths) {
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const std::size_t before = StatusKilobytes("VmRSS:");
+        const std::size_t size = ReadAsset(path).size();
+        EXPECT_LT(StatusKilobytes("VmHWM:"), before + size / 1024 + 256) << path;
+    }
+}
+
+TEST(Assets, ThePackIsListedAndReadByPath) {
+    EXPECT_TRUE(AssetExists("assets/sounds/click.wav"));
+    EXPECT_FALSE(AssetExists("assets/sounds"));
+    EXPECT_FALSE(AssetExists("assets/sounds/no such sound.wav"));
+    EXPECT_THROW(ReadAsset("assets/sounds/no such sound.wav"), std::runtime_error);
+    EXPECT_EQ(ReadAsset("assets/sounds/click.wav").substr(0, 4), "RIFF");
+    const std::vector<std::string> strings = ListAssets("assets/strings");
+    ASSERT_FALSE(strings.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(strings));
+    for (const std::string& path : strings) EXPECT_TRUE(path.starts_with("assets/strings/")) << path;
+    EXPECT_TRUE(ListAssets("assets/str").empty());
 }
 
 }  // namespace

@@ -54,9 +54,9 @@ public:
 
 protected:
     virtual platform::HttpResponse AnswerHttp(const platform::HttpRequest& request);
+    void AdvanceWorld(Seconds time) override;
 
 private:
-    void AdvanceWorld(Seconds time) override;
     std::chrono::milliseconds UnixTime() const;
 
     GameOptions _options;

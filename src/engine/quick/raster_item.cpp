@@ -165,7 +165,9 @@ void RasterItem::RedrawOnChange(const QMetaObject& type) {
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     Look look = CurrentLook();
-    if (!look.paint || size().isEmpty() || !(_fill > 0)) {
+    // A hidden item lets go of its painted look: a dialog that was put away, or a panel that waits in the layer kept
+    // across scenes, would otherwise hold it for good. Shown again, it is painted again, unless the cache has it.
+    if (!look.paint || size().isEmpty() || !(_fill > 0) || !isVisible()) {
         delete old;
         return nullptr;
     }
@@ -175,6 +177,11 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     auto* node = old ? static_cast<RasterNode*>(old) : new RasterNode(window());
     node->Show(std::move(look), size(), std::move(filled));
     return node;
+}
+
+void RasterItem::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change == ItemVisibleHasChanged) update();
 }
 
 void RasterItem::geometryChange(const QRectF& now, const QRectF& before) {

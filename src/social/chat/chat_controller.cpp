@@ -19,6 +19,8 @@ namespace {
 
 constexpr std::string_view kPublicRoom = "MainRoom";
 constexpr std::string_view kSpectatorGroup = "spectator_room";
+// How long a box that holds messages of unknown fate waits before it tries the socket that gave up again.
+constexpr Seconds kAskTheSocketAgain = 15s;
 
 const PlayerProfile& Profile() {
     return *PlayerProfileManager::playerProfile;
@@ -137,6 +139,7 @@ void ChatController::OnSimpleDataSocketGetData(const Json& notice) {
     const std::string& kind = type.AsString();
     if (kind == "connected") {
         dataSocketController->HasNodeConnectFailed = false;
+        _hasFallenBack = false;
         if (!_roomId.empty()) dataSocketController->JoinChatRoom(_roomId);
         // The history that this connection brings was asked for before anything is sent over it, so it can show only
         // what went before.
@@ -157,7 +160,11 @@ void ChatController::OnSimpleDataSocketGetData(const Json& notice) {
     } else if (kind == "get_other_user_chat") {
         OnSocketMessage(notice);
     } else if (kind == "connect_failed") {
-        OnConnectFailed();
+        // A box already over the game server has only tried the socket again for what it holds.
+        if (!_hasFallenBack) return OnConnectFailed();
+        QueueWhatTheSocketLost();
+        AskTheSocketAgainLater();
+        FlushPending(true);
     } else if (kind == "error" || kind == "server_not_respond") {
         UserJoinedToRoom(false);
     }
@@ -201,7 +208,9 @@ void ChatController::JoinThePublicRoomOverGameServer() {
 
 void ChatController::OnConnectFailed() {
     QueueWhatTheSocketLost();
+    AskTheSocketAgainLater();
     dataSocketController->HasNodeConnectFailed = true;
+    _hasFallenBack = true;
     // The join would be lost: it is made when the connection is back.
     _joinsOverGameServerWhenBack = !IsGameServerUp();
     if (_joinsOverGameServerWhenBack) return Changed();
@@ -262,22 +271,40 @@ void ChatController::MarkWhatWasLost() {
     for (Unconfirmed& sent : _unconfirmed) sent.wasLost = sent.sentOnLink > silentSince;
 }
 
-// No history of the socket will show what arrived. What was sent into a link already silent for sure goes again over
-// the game server, in the server's order there, so its echo from the socket's time goes. What was sent before that
-// may have arrived, and is not sent again: a double would reach the table's players on both ways.
+// The socket has given up, and no history of it shows what arrived. What was sent into a link already silent for sure
+// goes again over the game server, in the server's order there, so its echo from the socket's time goes. What was
+// sent before that may have arrived or not; sent again on the other way it could reach the room's players twice, so it
+// waits, shown, for the history of the socket's next connection, which tells.
 void ChatController::QueueWhatTheSocketLost() {
     MarkWhatWasLost();
+    _unconfirmedBeforeTheBreak.insert(_unconfirmedBeforeTheBreak.end(), _unconfirmed.begin(), _unconfirmed.end());
+    _unconfirmed.clear();
     std::deque<PendingChatMessage> lost;
-    for (auto* list : {&_unconfirmedBeforeTheBreak, &_unconfirmed}) {
-        for (Unconfirmed& sent : std::exchange(*list, {})) {
-            if (!sent.wasLost) continue;
-            _messages.Remove(
-                {.playerId = Profile().playerId, .messageTime = sent.sentAt, .text = sent.message.Message});
-            lost.push_back(std::move(sent.message));
-        }
-    }
+    std::erase_if(_unconfirmedBeforeTheBreak, [&](Unconfirmed& sent) {
+        if (!sent.wasLost) return false;
+        _messages.Remove({.playerId = Profile().playerId, .messageTime = sent.sentAt, .text = sent.message.Message});
+        lost.push_back(std::move(sent.message));
+        return true;
+    });
     pendingMessages.insert(pendingMessages.begin(), lost.begin(), lost.end());
     while (pendingMessages.size() > MaxPendingMessageCount) pendingMessages.pop_front();
+}
+
+// Chat goes on over the game server meanwhile; a socket that comes back takes it over again on "connected".
+void ChatController::AskTheSocketAgainLater() {
+    if (_asksTheSocketAgain || _unconfirmedBeforeTheBreak.empty()) return;
+    _asksTheSocketAgain = true;
+    RunAfter(kAskTheSocketAgain, [this] {
+        _asksTheSocketAgain = false;
+        if (_unconfirmedBeforeTheBreak.empty() || !dataSocketController ||
+            !dataSocketController->HasNodeConnectFailed) {
+            return;
+        }
+        // A box over the game server whose connection broke has left the socket's notices.
+        SubscribeToSocket();
+        if (!dataSocketController->ReconnectSocket()) _unconfirmedBeforeTheBreak.clear();
+        Changed();
+    });
 }
 
 std::optional<int> ChatController::FallbackRoomId() const {
@@ -367,6 +394,8 @@ void ChatController::UserJoinedToRoom(bool status) {
 void ChatController::UserLeavedRoom(bool canReset) {
     _isAlreadyJoined = false;
     if (canReset) {
+        // A room that was left is not joined again over the game server when the connection is back.
+        _hasFallenBack = false;
         pendingMessages.clear();
         // What the room may have lost is no longer wanted in the next.
         _unconfirmed.clear();
@@ -550,8 +579,9 @@ void ChatController::OnRealtimeEvent(const realtime::Event& event) {
         _unechoedBeforeTheBreak.insert(_unechoedBeforeTheBreak.end(), _unechoed.begin(), _unechoed.end());
         _unechoed.clear();
     }
+    // So may the answer to a join made just before the break.
     if (isBack && IsSocketTransport() && dataSocketController && dataSocketController->HasNodeConnectFailed &&
-        (_joinsOverGameServerWhenBack || event.type == Login)) {
+        (_joinsOverGameServerWhenBack || event.type == Login || (_hasFallenBack && !_isAlreadyJoined))) {
         return OnConnectFailed();
     }
     if (isBack && !IsSocketTransport() && isInitialized && (!_isAlreadyJoined || event.type == Login)) {

@@ -77,6 +77,9 @@ public:
     bool MayWriteWithoutVip() const;
     const std::string& RoomId() const { return _roomId; }
     std::size_t PendingCount() const { return pendingMessages.size(); }
+    // Sent over a socket that has given up since, and shown, though no history has shown yet whether they arrived:
+    // the box asks the socket again until one does.
+    bool AwaitsTheSocket() const { return !_unconfirmedBeforeTheBreak.empty(); }
     DataSocketController* GetDataSocketController() const { return dataSocketController.Get(); }
 
     // Messages and every other change a screen shows.
@@ -104,6 +107,7 @@ private:
     void SendAgainWhatTheHistoryLacks(const platform::Json& history);
     void MarkWhatWasLost();
     void QueueWhatTheSocketLost();
+    void AskTheSocketAgainLater();
     std::optional<int> FallbackRoomId() const;
     void BlockCheck();
     void OnRealtimeEvent(const realtime::Event& event);
@@ -117,6 +121,8 @@ private:
     bool _isWaitingForHistory = false;
     bool _joinsOverGameServerWhenBack = false;
     bool _checksTheGameServersHistory = false;
+    bool _hasFallenBack = false;  // to the game server, since the socket last gave up
+    bool _asksTheSocketAgain = false;
     std::optional<int> _publicRoomId;  // the game server's room
     // Sent over the game server, and not yet heard back; of those, the ones sent before the connection last broke.
     std::deque<std::string> _unechoed, _unechoedBeforeTheBreak;

@@ -161,7 +161,10 @@ void FriendGame::OnRealtimeEvent(const realtime::Event& event) {
 void FriendGame::SettleTableAfterResume() {
     const realtime::RoomPtr seated = NetworkManager::JoinedFriendRoom();
     const realtime::RoomPtr held = Statics->FriendRoom;
-    if ((held && (!seated || seated->id != held->id)) || (!held && _table)) OnTableLeft();
+    if ((held && (!seated || seated->id != held->id)) || (!held && _table)) {
+        Chat().LetTheTableGo();
+        OnTableLeft();
+    }
     if (!seated) return;
     if (!held || held->id != seated->id) {
         Statics->FriendRoom = seated;

@@ -84,6 +84,12 @@ void FriendGameChat::JoinTable(const realtime::Room& room) {
     ShowSelectedTab();
 }
 
+void FriendGameChat::LetTheTableGo() {
+    if (std::exchange(_tableRoom, 0) == 0 && !privateChatList->IsJoined()) return;
+    privateChatList->UserLeavedRoom(true);
+    ShowSelectedTab();
+}
+
 void FriendGameChat::OnClickOpenChatRoomButton(bool isPrivateRoom) {
     _isPrivateRoom = isPrivateRoom;
     BaseSoundManager::PlaySimpleClickSound();

@@ -34,6 +34,9 @@ public:
     void OnClickOpeningChatPanelButton();
     // The player's table room is joined: its chat room is the table box's, before the join reaches the box.
     void JoinTable(const realtime::Room& room);
+    // The table went without an exit that the table box heard (a new login sits nowhere): the box leaves it, so that
+    // the next table's join starts it in that table's room.
+    void LetTheTableGo();
 
     ChatController& PublicBox() const { return *publicChatList; }
     ChatController& TableBox() const { return *privateChatList; }

@@ -83,6 +83,46 @@ protected:
         return other;
     }
 
+    // The other player on the socket and in the game server's public room, and the box's socket on a lane of its
+    // own, whose faults touch nothing else; the box is joined and its history in.
+    ChatPeer& TalkingOnBothWaysWithTheSocketOn(platform::MemoryNetwork& lane) {
+        SignIn();
+        Statics->ChatCoolDownTimer = 0s;
+        ChatPeer& other = OtherOnSocket();
+        others.front().client.SendExtension("chatController", {{"command", "joinRoom"}});
+        others.front().Await(EventType::RoomJoin);
+        RealtimeConnection::instance->UseChatTransport(lane);
+        OpenPublicBox();
+        Until([&] { return box->IsJoined() && !box->IsWaitingForHistory(); });
+        return other;
+    }
+    // Its socket goes before the lane that it was made on.
+    void LeaveTheLane() {
+        box->node().DestroyNow();
+        RealtimeConnection::instance->UseChatTransport(Network());
+    }
+
+    // What the first other player heard in the game server's public room.
+    std::vector<std::string> HeardOverTheGameServer() const {
+        std::vector<std::string> heard;
+        for (const auto& event : others.front().events) {
+            if (event.type == EventType::PublicMessage) heard.push_back(event.message);
+        }
+        return heard;
+    }
+
+    // The box's join went out now, over links that take 0.2 s each way, and a cut comes as its answer is on its way.
+    // Once the session resumes, the box ends joined and speaks.
+    void CutWhileTheJoinsAnswerIsOnItsWay() {
+        Pass(0.3s);
+        Network().Cut(1s);
+        Network().SetDelay(0s, 0s);
+        Until([&] { return box->IsJoined() && !box->IsWaitingForHistory(); }, 30s);
+        ASSERT_TRUE(box->Send("after"));
+        Until([&] { return !box->Messages().empty(); });
+        EXPECT_THAT(Shown(), ElementsAre("Sara: after"));
+    }
+
     std::vector<std::string> Shown() const {
         std::vector<std::string> lines;
         for (const ChatMessage& message : box->Messages().All())
@@ -275,11 +315,7 @@ TEST_F(ChatFlow, WithTheSocketRefusedForGoodQueuedMessagesArriveOnceOverTheGameS
 
     EXPECT_THAT(Shown(), ElementsAre("Sara: first", "Sara: second", "Sara: third"));
     EXPECT_EQ(box->PendingCount(), 0U);
-    std::vector<std::string> heard;
-    for (const auto& event : nima.events) {
-        if (event.type == EventType::PublicMessage) heard.push_back(event.message);
-    }
-    EXPECT_THAT(heard, ElementsAre("first", "second", "third"));
+    EXPECT_THAT(HeardOverTheGameServer(), ElementsAre("first", "second", "third"));
 
     // From now on the game server carries it, once.
     ASSERT_TRUE(box->Send("fourth"));
@@ -291,16 +327,8 @@ TEST_F(ChatFlow, WithTheSocketRefusedForGoodQueuedMessagesArriveOnceOverTheGameS
 // silent for sure went into a dead link, and goes again over the game server once the socket gives up; one sent before
 // is taken to have arrived, and is not said twice.
 TEST_F(ChatFlow, AMessageSentIntoASilentSocketGoesOnceOverTheGameServerWhenTheSocketGivesUp) {
-    SignIn();
-    Statics->ChatCoolDownTimer = 0s;
-    ChatPeer& nimaOnSocket = OtherOnSocket();
-    standin::Peer& nima = others.front();
-    nima.client.SendExtension("chatController", {{"command", "joinRoom"}});
-    nima.Await(EventType::RoomJoin);
     platform::MemoryNetwork chatLane = Network().Lane();
-    RealtimeConnection::instance->UseChatTransport(chatLane);
-    OpenPublicBox();
-    Until([&] { return box->IsJoined() && !box->IsWaitingForHistory(); });
+    ChatPeer& nimaOnSocket = TalkingOnBothWaysWithTheSocketOn(chatLane);
 
     ASSERT_TRUE(box->Send("arrived"));
     Until([&] { return nimaOnSocket.lists[ChatPeer::kPublic].size() == 1; });
@@ -313,15 +341,58 @@ TEST_F(ChatFlow, AMessageSentIntoASilentSocketGoesOnceOverTheGameServerWhenTheSo
     Pass(5s);
 
     EXPECT_THAT(nimaOnSocket.lists[ChatPeer::kPublic], ElementsAre("Sara: arrived"));
-    std::vector<std::string> heard;
-    for (const auto& event : nima.events) {
-        if (event.type == EventType::PublicMessage) heard.push_back(event.message);
-    }
-    EXPECT_THAT(heard, ElementsAre("lost"));
+    EXPECT_THAT(HeardOverTheGameServer(), ElementsAre("lost"));
     EXPECT_THAT(Shown(), ElementsAre("Sara: arrived", "Sara: lost"));
-    // Its socket goes before the lane that it was made on.
-    box->node().DestroyNow();
-    RealtimeConnection::instance->UseChatTransport(Network());
+    LeaveTheLane();
+}
+
+// A message sent before a ping was overdue, into a link that then died: the client cannot tell whether it arrived. It
+// stays shown while the box goes over the game server, and the socket's next history decides: sent again once if the
+// history lacks it, never twice.
+class ChatOfUnknownFate : public ChatFlow, public WithParamInterface<bool> {};
+
+TEST_P(ChatOfUnknownFate, WaitsForTheSocketsReturnAndArrivesOnce) {
+    const bool arrivedBeforeTheStall = GetParam();
+    platform::MemoryNetwork chatLane = Network().Lane();
+    ChatPeer& nimaOnSocket = TalkingOnBothWaysWithTheSocketOn(chatLane);
+
+    Server().GetChat().RefuseSockets(true);
+    if (arrivedBeforeTheStall) {
+        ASSERT_TRUE(box->Send("maybe"));
+        Until([&] { return nimaOnSocket.lists[ChatPeer::kPublic].size() == 1; });
+        chatLane.Stall(40s);
+    } else {
+        chatLane.Stall(40s);
+        ASSERT_TRUE(box->Send("maybe"));
+    }
+    Until([&] { return socket->HasNodeConnectFailed; }, 60s);
+    EXPECT_TRUE(box->AwaitsTheSocket());
+    ASSERT_TRUE(box->Send("meanwhile"));
+    Pass(5s);
+    EXPECT_THAT(Shown(), ElementsAre("Sara: maybe", "Sara: meanwhile"));
+
+    Server().GetChat().RefuseSockets(false);
+    Until([&] { return !box->AwaitsTheSocket() && socket->IsConnected() && !box->IsWaitingForHistory(); }, 120s);
+    Pass(5s);
+    EXPECT_THAT(nimaOnSocket.lists[ChatPeer::kPublic], ElementsAre("Sara: maybe"));
+    EXPECT_THAT(HeardOverTheGameServer(), ElementsAre("meanwhile"));
+    // Back on the socket, the box shows the socket's room.
+    EXPECT_THAT(Shown(), ElementsAre("Sara: maybe"));
+    EXPECT_FALSE(socket->HasNodeConnectFailed);
+    LeaveTheLane();
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChatOfUnknownFate, Bool(),
+                         [](const TestParamInfo<bool>& info) { return info.param ? "Arrived" : "Lost"; });
+
+TEST_F(ChatFlow, AJoinOverTheGameServerWhoseAnswerACutLostEndsJoinedOnceTheSessionResumes) {
+    SignIn();
+    Server().GetChat().RefuseSockets(true);
+    OpenPublicBox();
+    Network().SetDelay(0.2s, 0.2s);
+    // The fallback's join goes out as the socket gives up.
+    Until([&] { return socket->HasNodeConnectFailed; }, 30s);
+    CutWhileTheJoinsAnswerIsOnItsWay();
 }
 
 class ChatKeys : public ChatFlow {};
@@ -412,13 +483,7 @@ TEST_F(ChatOverGameServer, AJoinWhoseAnswerACutLostEndsJoinedOnceTheSessionResum
     SignIn();
     Network().SetDelay(0.2s, 0.2s);
     OpenPublicBox();
-    Pass(0.3s);
-    Network().Cut(1s);
-    Network().SetDelay(0s, 0s);
-    Until([&] { return box->IsJoined() && !box->IsWaitingForHistory(); }, 30s);
-    ASSERT_TRUE(box->Send("after"));
-    Until([&] { return !box->Messages().empty(); });
-    EXPECT_THAT(Shown(), ElementsAre("Sara: after"));
+    CutWhileTheJoinsAnswerIsOnItsWay();
 }
 
 TEST_F(ChatOverGameServer, ALostConnectionInTheMenusLeavesTheRooms) {

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -16,6 +18,7 @@
 #include "core/scene_names.h"
 #include "core/statics.h"
 #include "engine/quick/stage.h"
+#include "engine/scenes.h"
 #include "engine/virtual_list.h"
 #include "engine/widgets.h"
 #include "support/journeys.h"
@@ -45,13 +48,22 @@ public:
         Scenes().CarryOutChanges();
         window.show();
         Scenes().ActiveSceneChanged.Add(_scope, [this] {
-            sceneChanges.emplace_back();
+            sceneChanges.push_back({.scene = Scenes().ActiveName()});
             _framesOfChange = 2;  // A scene fills itself in its first frame.
         });
     }
 
+    // The steps of a change, which end the old scene and make the new one, and the drawing of its frames.
+    struct SceneChange {
+        std::string scene;
+        Seconds steps{}, drawing{};
+
+        Seconds Total() const { return steps + drawing; }
+    };
+
     int drawnFrames = 0;
-    std::vector<Seconds> sceneChanges, busyFrames;
+    std::vector<SceneChange> sceneChanges;
+    std::vector<Seconds> busyFrames;
 
 private:
     Engine& GetEngine() override { return _client.GetEngine(); }
@@ -67,13 +79,15 @@ private:
         const int drawnBefore = drawnFrames;
         const Seconds start = WallTime();
         Driver::StepBy(time);
+        const Seconds stepped = WallTime();
         QEvent draw(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(&Stage::Get().Window(), &draw);
         const Seconds cost = WallTime() - start;
 
         if (_framesOfChange > 0) {
             --_framesOfChange;
-            sceneChanges.back() += cost;
+            sceneChanges.back().steps += stepped - start;
+            sceneChanges.back().drawing += WallTime() - stepped;
         } else if (drawnFrames > drawnBefore && IsDealingOrCollecting()) {
             busyFrames.push_back(cost);
         }
@@ -131,6 +145,15 @@ void ClearTheMenu(Driver& driver) {
     }
 }
 
+// The figure, and on the error stream which change it was and where its time went.
+void ReportSlowestChange(const std::vector<WindowDriver::SceneChange>& changes) {
+    const auto slowest = std::ranges::max_element(changes, {}, &WindowDriver::SceneChange::Total);
+    if (slowest == changes.end()) throw std::runtime_error("no scene changed");
+    Report("scene_change", slowest->Total());
+    fmt::print(stderr, "scene_change: into {}, {:.1f} ms of steps and {:.1f} ms of drawing\n", slowest->scene,
+               1e3 * slowest->steps.count(), 1e3 * slowest->drawing.count());
+}
+
 }  // namespace
 
 // Prints the id of the new player.
@@ -157,7 +180,7 @@ void Play(const std::string& folder) {
     player.PlayToTheEnd();
     ReturnToMenu(driver);
 
-    Report("scene_change", std::ranges::max(driver.sceneChanges));
+    ReportSlowestChange(driver.sceneChanges);
     Report("frame_p99", Percentile(driver.busyFrames, 99));
     Report("drag_latency", dragLatency, "frames");
     Report("peak_memory", PeakResidentMegabytes(), "MB");

@@ -59,8 +59,9 @@ protected:
                                  _refusal = Server().After(time, [this] { Server().GetChat().RefuseSockets(false); });
                              }});
         onQuit = [this] { NoteWhatIsOnItsWay("the player quit", false); };
-        // A new start from the loading scene builds every screen anew, as a quit does.
-        pumps.push_back([this] {
+        // A new start from the loading scene builds every screen anew, as a quit does; it may come once the faults are
+        // over, as the client finds its login gone.
+        watches.push_back([this] {
             const bool isLoading = Scenes().ActiveName() == SceneNames::Loading;
             if (isLoading && !_wasLoading) NoteWhatIsOnItsWay("the client started anew", false);
             _wasLoading = isLoading;
@@ -106,6 +107,10 @@ protected:
         RunUntil([this] { return Scenes().ActiveName() == SceneNames::FriendGame || TryTap("friendTables"); }, 60s);
         WaitForScene(SceneNames::FriendGame);
         FriendGameChat& chat = FriendGame::Instance()->Chat();
+        // What a socket that gave up may have lost waits for the socket to come back, which the box tries now and then.
+        // A table's box waits in vain when the login that sat there has ended: the checks below tell.
+        const auto awaits = [&] { return chat.PublicBox().AwaitsTheSocket() || chat.TableBox().AwaitsTheSocket(); };
+        for (const Seconds end = Network().Now() + 90s; awaits() && Network().Now() < end;) RunFor(0.5s);
         RunUntil([&] { return chat.PublicBox().IsJoined() && !chat.PublicBox().IsWaitingForHistory(); }, 60s);
         RunFor(3s);
         ExpectInOrder(TextsOf(chat.PublicBox()), 0, "the public room");
@@ -241,7 +246,9 @@ TEST_P(Chat, EachBoxHoldsEveryMessageOnceInOrder) {
     ExpectWalletAsTheAccount();
 }
 
-INSTANTIATE_TEST_SUITE_P(, Chat, testing::ValuesIn(SeedsOf(Scenario::Chat, {7, 11, 63, 87, 195, 913, 947, 2838, 3853})),
+INSTANTIATE_TEST_SUITE_P(, Chat,
+                         testing::ValuesIn(SeedsOf(Scenario::Chat,
+                                                   {7, 11, 63, 87, 195, 913, 947, 2838, 3853, 7298, 12018})),
                          testing::PrintToStringParamName());
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Chat);
 

@@ -88,6 +88,11 @@ Weather& Company::AddLane(platform::MemoryNetwork& lane, std::string who, bool r
     return _otherWeathers.emplace_back(dice, lane, std::move(who), kMeanGap, kLastFault, relogins);
 }
 
+void Company::AdvanceWorld(Seconds time) {
+    Game::AdvanceWorld(time);
+    for (const auto& watch : watches) watch();
+}
+
 // For a while every message to the player comes twice.
 void Company::Repeat(Seconds time) {
     _repeatUntil = Network().Now() + time;

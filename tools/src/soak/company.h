@@ -52,6 +52,9 @@ protected:
     Weather& AddLane(platform::MemoryNetwork& lane, std::string who, bool relogins = false);
     // Turned once a frame.
     std::vector<std::function<void()>> pumps;
+    // Looked at every frame, while the scenario lives and also while it calms down and is judged, and while the
+    // player's phone is paused. They only look: they neither step nor touch the client.
+    std::vector<std::function<void()>> watches;
     // Called as the player quits, while the client that goes is still there.
     std::function<void()> onQuit;
     // The moves that every scenario makes the same way: the connection's dialogs, the loading scene, a rating. True
@@ -73,6 +76,7 @@ protected:
     Dice dice{~static_cast<std::uint32_t>(GetParam())};
 
 private:
+    void AdvanceWorld(Seconds time) override;
     bool IsConnected();
     void Repeat(Seconds time);
 
