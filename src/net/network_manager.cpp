@@ -2,6 +2,7 @@
 
 #include "engine/application.h"
 #include "net/account/account_manager.h"
+#include "net/commands.h"
 #include "platform/log.h"
 
 namespace korvel {
@@ -71,6 +72,7 @@ void NetworkManager::SendRequest(std::string_view command, DataObject data) {
 }
 
 void NetworkManager::Send(std::string_view label, std::string_view command, DataObject data) {
+    if (command == CmdGetPlayerCoin) *walletAsked = true;
     Log::Info("NetMan==> OnSend: {}{}", RealtimeConnection::instance->IsConnected() ? "" : "IgnSnd_", label);
     if (auto* client = Client()) client->SendExtension(command, std::move(data));
 }

@@ -366,6 +366,9 @@ private:
     bool _isStoredAccountRefused = false;  // until another account is stored
     bool _wasInOnPause = false;
     int tryConnectToServerCount = 0;  // Survives a success.
+    // A wallet question is unanswered. A cut that the session outlives may have lost it, and the wallet would show
+    // what it showed before a purchase until the next start; it outlives the scenes, as the session does.
+    static inline PerRun<bool> walletAsked;
     // These two outlive the attempts.
     TaskHandle _sendEmptyRequest, _forgetPause;
 };

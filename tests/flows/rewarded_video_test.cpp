@@ -179,6 +179,21 @@ TEST_F(RewardedVideo, AFailedOrSkippedDailyVideoLeavesNoOverlayAndClaimsAsThePla
     }
 }
 
+// A failed show claims the plain gift with nothing over the menu, so the player may be in the shop when it is granted.
+TEST_F(RewardedVideo, ADailyGiftGrantedAfterTheMenuWasLeftStillReachesTheWallet) {
+    SetNetworks("deema=fail-show", TestAdOutcome::Watched);
+    ArriveWithGiftDue();
+    OpenClaim();
+    game.Server().GetScript().faults.push_back({.command = "UpdateDailyReward", .delay = 2s});
+    game.Tap("dailyRewardDialog/double");
+    game.RunUntil([&] { return !DailyClaims().empty(); });
+    game.Tap("shop");
+    game.WaitForScene(SceneNames::Shop);
+    game.RunFor(3s);
+    EXPECT_THAT(DailyClaims(), ElementsAre(false));
+    EXPECT_EQ(Profile().coin, OwnAccount().coin);
+}
+
 TEST_F(RewardedVideo, ACountdownToAnyTimeShowsAnHourOfTheDay) {
     ArriveWithGiftDue();
     for (const double next : {1e300, -1e300}) {

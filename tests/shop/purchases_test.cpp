@@ -333,6 +333,44 @@ TEST_F(GatewayPurchases, APaidPageWhoseCheckIsLostIsAskedAgainAndTheWalletShowsT
     }
 }
 
+// The next page stops the asking for a paid one whose answer was lost; that answer held its receipt, and the next
+// page's answer, empty, must still bring the wallet.
+TEST_F(GatewayPurchases, APaidPageWhoseAnswerIsLostBeforeTheNextPageStillShowsInTheWallet) {
+    const int coins = OwnAccount().coin;
+    Buy("coins_12000");
+    game.RunFor(1s);
+    AnswerPage("pay");
+    game.Server().GetScript().faults.push_back(
+        {.command = "getPurchaseReceiptList", .direction = standin::Direction::ToClient, .copies = 0});
+    ComeBack();
+    game.Server().GetScript().faults.clear();
+    Buy("tickets_20");
+    game.RunFor(1s);
+    ComeBack();
+    EXPECT_THAT(heard, ElementsAre("failed:tickets_20"));
+    EXPECT_EQ(OwnAccount().coin, coins + 12000);
+    EXPECT_EQ(Profile().coin, OwnAccount().coin);
+    EXPECT_FALSE(WaitingPanel::IsDisplayed());
+}
+
+// The wallet's answer, lost in a cut that the session outlives, is asked again once it resumes.
+TEST_F(GatewayPurchases, APaidPackWhoseWalletAnswerACutLostShowsOnceTheSessionResumes) {
+    Buy("coins_12000");
+    game.RunFor(1s);
+    AnswerPage("pay");
+    game.Server().GetScript().faults.push_back({.command = "getPlayerCoin", .copies = 0});
+    ComeBack();
+    ASSERT_THAT(heard, ElementsAre("validating:coins_12000", "succeeded:coins_12000"));
+    ASSERT_NE(Profile().coin, OwnAccount().coin);
+    const int userId = game.Server().UserIdOf(Profile().playerId);
+    game.Network().Cut(3s);
+    game.WaitFor("retryToConnect");
+    game.RunFor(10s);
+    EXPECT_FALSE(game.IsShown("retryToConnect"));
+    EXPECT_EQ(game.Server().UserIdOf(Profile().playerId), userId);
+    EXPECT_EQ(Profile().coin, OwnAccount().coin);
+}
+
 // The purchase that waited lived in the old run's memory; the receipt it left must not complete a later one.
 TEST_F(GatewayPurchases, QuittingAfterPayKeepsTheGoodsOnce) {
     const int coins = OwnAccount().coin;

@@ -6,6 +6,7 @@
 #include "core/statics.h"
 #include "core/util/extension.h"
 #include "net/active_scene.h"
+#include "net/commands.h"
 #include "net/network_manager.h"
 #include "platform/log.h"
 
@@ -71,6 +72,8 @@ ReplyRoutes NetworkManager::OwnReplyRoutes() {
 void NetworkManager::OnUpdateDailyReward(const DataObject& reply) {
     PlayerProfileManager::playerProfile->timeNextDaily = reply.GetDouble("dailyRewardTime");
     if (reply.Contains("isAdWatched")) {
+        // The menu's burst carries the total to the counter; a claim heard after the menu has gone has none.
+        if (!serverRewardedUserForDailyReward.HasListeners()) UpdateWallet(reply);
         serverRewardedUserForDailyReward(reply.GetBool("isAdWatched"), reply.GetInt("coin"));
     } else if (!reply.empty()) {
         return serverActiveDailyRewardTimer();
@@ -108,6 +111,7 @@ void NetworkManager::HandleResponse(const std::string& commandName, const DataOb
 void NetworkManager::HandleExtensionResponse(const std::string& command, const DataObject* reply) {
     static const DataObject kMissing;
     Log::Info("NetMan==> OnExtensionResponse : {}", command);
+    if (command == CmdGetPlayerCoin) *walletAsked = false;
     HandleResponse(command, reply ? *reply : kMissing);
     for (const ReplyRoute& route : Routes::joined->replies) {
         if (route.command != command) continue;

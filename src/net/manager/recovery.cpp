@@ -5,6 +5,7 @@
 #include "core/statics.h"
 #include "engine/download.h"
 #include "net/active_scene.h"
+#include "net/commands.h"
 #include "net/connection/server_config.h"
 #include "net/network_manager.h"
 #include "net/ping/ping_monitor.h"
@@ -148,6 +149,7 @@ void NetworkManager::OnConnectionResumed() {
     Enter(cutIn == Phase::Deciding ? cutIn : Phase::Online);
     HideRetryDialog();
     TakeFriendRoomFromResumedSession();
+    if (*walletAsked) SendRequest(CmdGetPlayerCoin);
     Reconnected(Reconnection::Resumed);
 }
 

@@ -253,6 +253,12 @@ void BankPaymentVerification::SendRequest(const PurchaseRequestData&) {
     _asking = Run(AskUntilAnswered());
 }
 
+void BankPaymentVerification::StopAsking() {
+    _earlierUnanswered = _earlierUnanswered || _asks > 0;
+    _asking.Stop();
+    _asks = 0;
+}
+
 // The question or its answer may be lost with the connection, and the paid goods would then show only at the next
 // start. A late answer to an earlier question finds the purchase complete, and changes nothing.
 Task<> BankPaymentVerification::AskUntilAnswered() {
@@ -268,13 +274,17 @@ void BankPaymentVerification::AskForTheWallet() {
 
 void BankPaymentVerification::OnResponseReceived(const ResponseData& response) {
     _asking.Stop();
+    const int asks = std::exchange(_asks, 0);
     const auto reply = platform::FromJson<GetPurchaseReceiptResponse>(response.JsonData);
     // The server hands each receipt out once: the answer that was lost may have held it. The purchase is then neither
-    // paid nor failed for all the client knows, and the wallet, asked again, shows what the server granted.
-    if (reply.PurchaseReceipts.empty() && std::exchange(_asks, 0) > 1) {
+    // paid nor failed for all the client knows, and the wallet, asked again, shows what the server granted. An earlier
+    // page's lost answer leaves this page's own answer whole, but the wallet owes that page's goods.
+    const bool earlierLost = std::exchange(_earlierUnanswered, false);
+    if (reply.PurchaseReceipts.empty() && asks > 1) {
         AskForTheWallet();
         return PurchaseVerificationUnknown();
     }
+    if (earlierLost) AskForTheWallet();
     if (reply.PurchaseReceipts.empty()) return PurchaseVerificationFailed();
     for (const PurchaseReceipt& receipt : reply.PurchaseReceipts) PurchaseVerificationSucceeded(receipt.ProductId);
 }

@@ -163,7 +163,7 @@ public:
     void SendRequest(const PurchaseRequestData& requestData);
     // Asks no more for the last page: an answer to it that came while the next page is open would complete the next
     // purchase before it is paid, and nothing would ask for that page's receipt.
-    void StopAsking() { _asking.Stop(); }
+    void StopAsking();
     void AskForTheWallet();
 
     Event<const std::string&> PurchaseVerificationSucceeded;
@@ -178,6 +178,8 @@ private:
     INetworkManager& _networkManager;
     TaskHandle _asking;
     int _asks = 0;  // of the question that is asking
+    // A page before it was left unanswered, and the answer that was lost may have held its receipt.
+    bool _earlierUnanswered = false;
 };
 
 // The payment page's address. The product id and the gateway's app id are escaped, as they come from the server.

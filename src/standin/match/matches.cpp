@@ -74,7 +74,11 @@ int Matches::OpenFriendMatch(const League& league, const std::vector<Entrant>& e
 
 Table& Matches::Open(const League& league, const std::vector<Entrant>& entrants,
                      const std::function<void(TableSetup&)>& dress) {
-    for (const Entrant& entrant : entrants) StopWatching(entrant.player);
+    for (const Entrant& entrant : entrants) {
+        StopWatching(entrant.player);
+        // A finished table lingers for a client that missed its end, and would take the requests meant for this one.
+        if (Table* last = Seating(entrant.player)) last->Leave(entrant.player);
+    }
     TableSetup setup = SetUpTable(_server, _nextTableNumber++, league, entrants, script);
     if (dress) dress(setup);
     return *_tables.emplace_back(std::make_unique<Table>(_server, std::move(setup)));

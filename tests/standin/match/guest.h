@@ -38,6 +38,13 @@ public:
     }
 
     void Connect() { client.Connect({.host = "127.0.0.1", .port = _port}); }
+    // Done with the last match, as a client is at its menu.
+    void Forget() {
+        _heard.clear();
+        _state = State::Ready;
+        _hand = 1;
+        lastCount = 0;
+    }
     void Search(int league) { client.SendExtension("joinFindMatch", {{"league_id", league}}); }
     void Ask(std::string_view command, DataObject params = {}) {
         if (!Heard("findMatch").empty()) params.Put("roomName", Last("findMatch").Get("roomName"));

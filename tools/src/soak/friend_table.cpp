@@ -1,10 +1,11 @@
 // A match among friends: another player asks to be the player's friend, the player takes them on, hosts a friend
 // table, invites them until they accept, swaps and kicks them about, starts and plays it out, while a third player
-// watches. The player and the friend talk at the table before the start, and the watcher in the watched table's chat.
-// Each player is on a lane of their own under its faults, long cuts that end their sessions included. Once the faults
-// are over, the player's friends and the table list are the server's, the player has reached the end of the match with
-// the totals the server gave, each of the player's messages reached the table once (one still on its way as the player
-// quit or the table ended may be lost, never doubled), and nothing is left over the menu.
+// watches. A match left midway, by a quit or a new login, is played out by the server, and the player hosts another.
+// The player and the friend talk at the table before the start, and the watcher in the watched table's chat. Each
+// player is on a lane of their own under its faults, long cuts that end their sessions included. Once the faults are
+// over, the player's friends and the table list are the server's, the player has reached the end of the match with the
+// totals the server gave, each of the player's messages reached the table once (one still on its way as the player quit
+// or the table ended may be lost, never doubled), and nothing is left over the menu.
 #include <map>
 #include <set>
 
@@ -82,11 +83,19 @@ protected:
         }
         Note(fmt::format("{}, {}, at table {}, the friend at seat {}", AreFriends() ? "friends" : "not friends", scene,
                          Statics->FriendRoom ? Statics->FriendRoom->id : 0, Statics->FriendRoom ? NimasSeat() : 0));
-        if (CustomSceneManager::IsShowingMainDialog() || scene == SceneNames::Loading) return true;
+        // A match that ended while the player was away is not found when they come back to it.
+        if (CustomSceneManager::IsShowingMainDialog()) return TryTap("notFoundToMenu") || true;
+        if (scene == SceneNames::Loading) return true;
         if (scene != SceneNames::GamePlay && _truth) {
-            // Out of the match midway: the server plays the seat, and the player waits for it to end.
+            // Out of the match midway: the server plays the seat, and the player waits for it to end, then hosts
+            // another, so that a match is seen to its end (and the next table follows one that a quit left).
             const auto table = Server().GetMatches().TableOf(Id());
-            if (!table || table->phase == standin::Phase::Over) return false;
+            if (!table || table->phase == standin::Phase::Over) {
+                fmt::print(stderr, "[{:.2f}] ended a friends' match away from it\n", Time::Real().count());
+                _truth.reset();
+                _watched = false;
+                return true;
+            }
             _truth = table;
             if (scene != SceneNames::MainMenu || CustomSceneManager::GetDialogStackCount() > 0) PressBack();
             return true;
@@ -108,11 +117,9 @@ protected:
     // The end dialog shows the server's last totals, and the watcher was let in.
     void ExpectTheEndAsTheServerSays() {
         ASSERT_TRUE(_truth) << "the match never started";
-        if (!TablePlayer::IsMatchOver()) {
-            fmt::print(stderr, "[{:.2f}] out of the match before its end\n", Time::Real().count());
-            return;
-        }
+        ASSERT_TRUE(TablePlayer::IsMatchOver());
         RunUntil([this] { return IsShown("endDialog"); }, 60s);
+        fmt::print(stderr, "[{:.2f}] ended a friends' match in the end dialog\n", Time::Real().count());
         ASSERT_EQ(_truth->phase, standin::Phase::Over);
         const auto seat = std::ranges::find(_truth->players, Id()) - _truth->players.begin();
         ExpectSameResult(*this, *_truth, static_cast<standin::Seat>(seat));
@@ -215,7 +222,8 @@ private:
         if (!CanTouch("privateChat/input") || !CanTouch("privateChat/send")) return false;
         const std::string text = Saying("sara", ++_said);
         Type("privateChat/input", text);
-        Tap("privateChat/send");
+        // Typing takes a moment, in which the table may start under the panel.
+        if (!TryTap("privateChat/send")) return true;
         // Taken, the input is emptied; held back by the cool-down, it keeps the text.
         if (TextOf("privateChat/input").empty()) _sent.push_back(text);
         return true;
@@ -344,7 +352,7 @@ TEST_P(FriendTable, TheMatchAmongFriendsEndsAsTheServerSays) {
     ExpectFriendsAsTheServer();
 }
 
-INSTANTIATE_TEST_SUITE_P(, FriendTable, testing::ValuesIn(SeedsOf(Scenario::FriendTable, {9, 19, 3494, 6679})),
+INSTANTIATE_TEST_SUITE_P(, FriendTable, testing::ValuesIn(SeedsOf(Scenario::FriendTable, {9, 19, 3494, 6679, 13539})),
                          testing::PrintToStringParamName());
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FriendTable);
 
