@@ -1,5 +1,7 @@
 #include "platform/ad_networks.h"
 
+#include <condition_variable>
+#include <map>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -25,6 +27,46 @@ struct TestAdNetworks::Network {
 };
 
 namespace {
+
+// Runs each callback when its delay is over, one after the other, as a network's own thread would. It ends with the
+// last copy of its executor, after the callback that is running, and drops those still waiting.
+class CallbackThread {
+public:
+    void Add(std::chrono::milliseconds delay, std::function<void()> callback) {
+        const std::scoped_lock lock(_lock);
+        _due.emplace(Clock::now() + delay, std::move(callback));
+        _changed.notify_one();
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void Serve(const std::stop_token& stop) {
+        std::unique_lock lock(_lock);
+        while (!stop.stop_requested()) {
+            if (_due.empty()) {
+                _changed.wait(lock, stop, [this] { return !_due.empty(); });
+                continue;
+            }
+            const Clock::time_point next = _due.begin()->first;
+            if (next > Clock::now()) {
+                _changed.wait_until(lock, stop, next, [&] { return _due.begin()->first < next; });
+                continue;
+            }
+            std::function<void()> callback = std::move(_due.begin()->second);
+            _due.erase(_due.begin());
+            lock.unlock();
+            callback();
+            callback = nullptr;
+            lock.lock();
+        }
+    }
+
+    std::mutex _lock;
+    std::condition_variable_any _changed;
+    std::multimap<Clock::time_point, std::function<void()>> _due;  // in the order of their times, and of adding
+    std::jthread _thread{[this](const std::stop_token& stop) { Serve(stop); }};
+};
 
 class TestAdmobAd final : public AdmobRewardedAd, public std::enable_shared_from_this<TestAdmobAd> {
 public:
@@ -233,15 +275,16 @@ TestAdNetworks::TestAdNetworks(AdCallbackExecutor executor, std::chrono::millise
       _deema(std::make_unique<TestDeema>(Network{*this, "deema"})),
       _nativeAds(std::make_unique<TestNativeAds>(Network{*this, "banner"})) {}
 
-TestAdNetworks::~TestAdNetworks() = default;
+// The callbacks call into the networks, so they end first.
+TestAdNetworks::~TestAdNetworks() {
+    _executor = nullptr;
+}
 
 AdCallbackExecutor TestAdNetworks::ThreadExecutor() {
-    return [](std::chrono::milliseconds delay, std::function<void()> callback) {
-        std::thread([delay, callback = std::move(callback)] {
-            std::this_thread::sleep_for(delay);
-            callback();
-        }).detach();
-    };
+    return
+        [calls = std::make_shared<CallbackThread>()](std::chrono::milliseconds delay, std::function<void()> callback) {
+            calls->Add(delay, std::move(callback));
+        };
 }
 
 void TestAdNetworks::Configure(const std::string& behaviours) {

@@ -128,7 +128,8 @@ public:
     TestAdNetworks(AdCallbackExecutor executor, std::chrono::milliseconds fillDelay);
     ~TestAdNetworks();
 
-    // Runs each callback on a thread of its own after its delay.
+    // Runs the callbacks on a thread of the networks' own, each after its delay; those still waiting when the networks
+    // end are dropped.
     static AdCallbackExecutor ThreadExecutor();
     // "admob=fail-load,deema=fail-show,adivery=fill,banner=fail-show"; unnamed networks fill.
     void Configure(const std::string& behaviours);

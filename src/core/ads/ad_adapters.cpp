@@ -9,10 +9,10 @@ namespace korvel {
 namespace {
 
 // Runs `action` on the main thread, unless its target has gone by then. Called from a network's thread, which only
-// copies the reference.
+// copies the reference; an answer that comes once the game has ended is dropped.
 template <class T>
 void OnMainThread(Ref<T> target, std::function<void(T&)> action) {
-    JobQueue::Instance()->AddJob([target = std::move(target), action = std::move(action)] {
+    JobQueue::Post([target = std::move(target), action = std::move(action)] {
         if (target) action(*target);
     });
 }

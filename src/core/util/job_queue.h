@@ -12,11 +12,18 @@ namespace korvel {
 
 enum class FramePhase { PerFrame, FixedStep, LateFrame };
 
-// The main thread must have asked for the instance before another thread uses it.
 class JobQueue final : public Singleton<JobQueue> {
 public:
-    // A job that a job adds to its own phase runs in the same pass.
+    JobQueue();
+    ~JobQueue() override;
+
+    // On the main thread, or from another that holds this queue. A job that a job adds to its own phase runs in the
+    // same pass.
     void AddJob(std::function<void()> action, FramePhase eventFunction = FramePhase::PerFrame);
+
+    // From any thread at any time: a network or a device answers when it likes, also once the game has ended. The job
+    // goes to the queue of the running game, or is dropped where there is none. Returns whether it was taken.
+    static bool Post(std::function<void()> action, FramePhase eventFunction = FramePhase::PerFrame);
 
 private:
     void Update() override { ExecuteJobs(FramePhase::PerFrame); }
@@ -24,7 +31,7 @@ private:
     void LateUpdate() override { ExecuteJobs(FramePhase::LateFrame); }
     void ExecuteJobs(FramePhase eventFunction);
 
-    std::recursive_mutex _lock;
+    std::mutex _lock;
     std::array<std::queue<std::function<void()>>, 3> _jobs;
 };
 

@@ -7,6 +7,7 @@
 
 #include "core/ads/ad_adapters.h"
 #include "core/util/job_queue.h"
+#include "engine/lifecycle.h"
 #include "net/connection/settings.h"
 #include "support/bare_engine.h"
 #include "support/scripted_ads.h"
@@ -345,6 +346,32 @@ TEST(AdAdapters, EachNetworksCallbacksBecomeTheSystemsEventsOnTheMainThread) {
             EXPECT_THAT(events, ElementsAre("failed to load "));
         } else {
             EXPECT_EQ(events, test.expected);
+        }
+    }
+}
+
+// A network answers on a thread of its own whenever it likes, also while the game ends or once it has ended.
+TEST(AdAdapters, DropAnAnswerThatComesOnceTheGameEnds) {
+    for (const bool ended : {false, true}) {
+        for (const int platform : {2, 3}) {
+            SCOPED_TRACE(PlatformName(platform) + (ended ? ", ended" : ", ending"));
+            ScriptedAdNetworks scripted;
+            std::optional<BareEngine> engine(std::in_place);
+            AndroidVideoAdFactory factory(Sdks(scripted));
+            VideoAdRetryLoadingStrategy strategy;
+            std::optional<PreLoadBasedVideoAdSystem> system(std::in_place, factory, strategy);
+            system->Initialize({{platform, {{3, "daily-unit"}}}}, {}, AdPlatformInitializationType::Eager);
+            if (ended) {
+                system.reset();
+                engine.reset();
+            } else {
+                // The services have heard of the quit, and the queue has gone with its node.
+                Lifecycle::Get().AnnounceQuit();
+                JobQueue::Instance()->node().Destroy();
+                engine->Step();
+                ASSERT_FALSE(JobQueue::Instance());
+            }
+            std::thread([&] { EXPECT_NO_THROW(scripted.RunCallbacks()); }).join();
         }
     }
 }

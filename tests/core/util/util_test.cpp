@@ -48,7 +48,7 @@ TEST(JobQueue, RunsJobsFromAnyThreadInTheirPhaseAndSurvivesASecondCopy) {
     std::thread([&] {
         queue.AddJob([&] { order += "late"; }, FramePhase::LateFrame);
         queue.AddJob([&] { queue.AddJob([&] { order += "nested "; }); });
-        queue.AddJob([&] { order += "fixed "; }, FramePhase::FixedStep);
+        EXPECT_TRUE(JobQueue::Post([&] { order += "fixed "; }, FramePhase::FixedStep));
     }).join();
 
     engine.Step();
@@ -56,6 +56,25 @@ TEST(JobQueue, RunsJobsFromAnyThreadInTheirPhaseAndSurvivesASecondCopy) {
     EXPECT_EQ(order, "fixed nested late");
     EXPECT_FALSE(copy);
     EXPECT_EQ(JobQueue::Instance(), &queue);
+}
+
+// What another thread posts where no queue runs is dropped, and no queue is made for it there.
+TEST(JobQueue, PostDropsAJobWhileNoQueueRuns) {
+    bool ran = false;
+    const auto postFromAnotherThread = [&] {
+        bool taken = true;
+        std::thread([&] { taken = JobQueue::Post([&] { ran = true; }); }).join();
+        return taken;
+    };
+    EXPECT_FALSE(postFromAnotherThread());
+    BareEngine engine;
+    EXPECT_FALSE(postFromAnotherThread());
+    EXPECT_FALSE(FindComponent<JobQueue>());
+    JobQueue::Instance()->node().Destroy();
+    engine.Step();
+    EXPECT_FALSE(postFromAnotherThread());
+    engine.Step();
+    EXPECT_FALSE(ran);
 }
 
 Task<> NoteTime(std::vector<int>& times, Seconds start) {
