@@ -211,6 +211,11 @@ void ChatController::OnConnectFailed() {
     AskTheSocketAgainLater();
     dataSocketController->HasNodeConnectFailed = true;
     _hasFallenBack = true;
+    // The public room's join over the socket holds nothing on the game server: the box is joined there once the game
+    // server answers, so that a join whose answer a break lost is made again when the connection is back, and what was
+    // sent meanwhile is checked against the history it brings. A table's room is the table itself, which the player
+    // is in already.
+    if (_roomId.empty()) _isAlreadyJoined = false;
     // The join would be lost: it is made when the connection is back.
     _joinsOverGameServerWhenBack = !IsGameServerUp();
     if (_joinsOverGameServerWhenBack) return Changed();
