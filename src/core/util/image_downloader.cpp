@@ -14,8 +14,14 @@ Task<Sprite> ImageDownloader::DownloadImage(std::string imageUrl) {
     if (token.IsCancelled()) co_return Sprite();
 
     const Sprite sprite = response->Ok() ? Sprite::FromFile(std::move(response->body)) : Sprite();
-    // A picture that cannot be had, over a lost connection or from a wrong answer, is not the game's own fault.
-    if (!sprite) Log::Warning("{}", response->Ok() ? "No picture at " + imageUrl : response->error);
+    if (sprite) co_return sprite;
+    // A server that answers without the picture is at fault; no answer at all is the connection's, which a cut or a
+    // phone out of reach makes a matter of course.
+    if (response->status == 0) {
+        Log::Warning("{}", response->error);
+    } else {
+        Log::Error("{}", response->Ok() ? "No picture at " + imageUrl : response->error);
+    }
     co_return sprite;
 }
 
