@@ -395,6 +395,23 @@ TEST_F(ChatFlow, AJoinOverTheGameServerWhoseAnswerACutLostEndsJoinedOnceTheSessi
     CutWhileTheJoinsAnswerIsOnItsWay();
 }
 
+// The public box joined over the socket, which then gave up: the join over the game server, and a message sent after
+// it, go into a link that stalls until the session resumes. The box is not joined there yet, so it joins again, and
+// the room's history shows the message lost: it goes again, once.
+TEST_F(ChatFlow, AMessageSentOverTheGameServerBeforeAStallReachesThePublicRoomOnceWhenTheSessionResumes) {
+    platform::MemoryNetwork chatLane = Network().Lane();
+    TalkingOnBothWaysWithTheSocketOn(chatLane);
+    Server().GetChat().RefuseSockets(true);
+    Server().GetChat().CutSockets();
+    Until([&] { return socket->HasNodeConnectFailed; }, 60s);
+    Network().Stall(12s);
+    ASSERT_TRUE(box->Send("meanwhile"));
+    Pass(40s);
+    EXPECT_THAT(HeardOverTheGameServer(), ElementsAre("meanwhile"));
+    EXPECT_TRUE(box->IsJoined());
+    LeaveTheLane();
+}
+
 class ChatKeys : public ChatFlow {};
 
 TEST_F(ChatKeys, AKeyOfAnotherLengthKeepsTheSocketFromStarting) {
