@@ -282,7 +282,7 @@ TEST_P(Chat, EachBoxHoldsEveryMessageOnceInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(, Chat,
                          testing::ValuesIn(SeedsOf(Scenario::Chat,
-                                                   {7, 11, 63, 87, 195, 913, 947, 2838, 3853, 7298, 12018, 34423})),
+                                                   {7, 11, 63, 87, 195, 913, 947, 2838, 3853, 7298, 12018, 34423, 53283})),
                          testing::PrintToStringParamName());
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Chat);
 
