@@ -155,9 +155,13 @@ private:
             }
             for (std::size_t i = 0; i < at.size(); ++i) {
                 for (std::size_t j = i + 1; j < at.size(); ++j) {
-                    if (at[i] > at[j] && !MayComeFirst(truth[at[i]], truth[at[j]], overSocket)) {
+                    if (at[i] < at[j]) continue;
+                    if (!MayComeFirst(truth[at[i]], truth[at[j]], overSocket)) {
                         return fail(truth[at[i]].text, "out of order");
                     }
+                    fmt::print(stderr,
+                               "{}: \"{}\" is shown before \"{}\", which the server took while it was on its way\n",
+                               name, truth[at[i]].text, truth[at[j]].text);
                 }
             }
         }
@@ -281,8 +285,8 @@ TEST_P(Chat, EachBoxHoldsEveryMessageOnceInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Chat,
-                         testing::ValuesIn(SeedsOf(Scenario::Chat,
-                                                   {7, 11, 63, 87, 195, 913, 947, 2838, 3853, 7298, 12018, 34423, 53283})),
+                         testing::ValuesIn(SeedsOf(Scenario::Chat, {7, 11, 63, 87, 195, 913, 947, 2838, 3853, 7298,
+                                                                    12018, 34423, 53283})),
                          testing::PrintToStringParamName());
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Chat);
 
