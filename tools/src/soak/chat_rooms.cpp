@@ -4,8 +4,9 @@
 // the player's messages has reached its room once (one still on its way when the player quit, or when the client
 // started anew from its loading scene, may be lost, as on a phone: nothing keeps an unsent chat message across starts;
 // nor does a table's message outlive the login that sat there; but none arrives twice), and each box that the screen
-// shows holds no message twice, in the server's order. The socket and the game server keep histories of their own, so a
-// box that has changed its way shows only what the way it took last has kept.
+// shows holds no message twice, in the server's order (over the socket, the player's own message stands where it was
+// sent: `MayComeFirst` says why). The socket and the game server keep histories of their own, so a box that has
+// changed its way shows only what the way it took last has kept.
 #include <fmt/core.h>
 
 #include "core/scene_names.h"
