@@ -1,12 +1,13 @@
-// Chat on the friend-table screen, in the public room and at the table that the player hosts, with another player on
-// the other side: over the chat socket, or over the game server, as the seed says. The socket is cut and refused
-// beside the faults of each player's network, and the player quits and comes back. Once the faults are over, each of
-// the player's messages has reached its room once (one still on its way when the player quit, or when the client
-// started anew from its loading scene, may be lost, as on a phone: nothing keeps an unsent chat message across starts;
-// nor does a table's message outlive the login that sat there; but none arrives twice), and each box that the screen
-// shows holds no message twice, in the server's order (over the socket, the player's own message stands where it was
-// sent: `MayComeFirst` says why). The socket and the game server keep histories of their own, so a box that has
-// changed its way shows only what the way it took last has kept.
+// Chat with another player on the other side: on the friend-table screen, in the public room and at the table that
+// the player hosts, or among the watchers of a bots' table that the player watches from that screen's watch tab; over
+// the chat socket, or over the game server. The seed chooses both. The socket is cut and refused beside the faults of
+// each player's network, and the player quits and comes back. Once the faults are over, each of the player's messages
+// has reached its room once (one still on its way when the player quit, or when the client started anew from its
+// loading scene, may be lost, as on a phone: nothing keeps an unsent chat message across starts; nor does a table's
+// message outlive the login that sat there, nor a watched table's the player's stay at it; but none arrives twice),
+// and each box that the screen shows holds no message twice, in the server's order (over the socket, the player's own
+// message stands where it was sent: `MayComeFirst` says why). The socket and the game server keep histories of their
+// own, so a box that has changed its way shows only what the way it took last has kept.
 #include <fmt/core.h>
 
 #include "core/scene_names.h"
@@ -14,11 +15,14 @@
 #include "core/statics.h"
 #include "soak/company.h"
 #include "social/chat/chat_controller.h"
+#include "social/chat/chat_drawer.h"
 #include "social/friend_tables/friend_game.h"
 #include "social/friend_tables/friend_game_chat.h"
+#include "social/lists/table_lists.h"
 #include "standin/chat/chat.h"
 #include "standin/peer.h"
 #include "support/chat_peer.h"
+#include "table/watched/spectator_game_manager.h"
 
 namespace korvel::soak {
 namespace {
@@ -27,9 +31,21 @@ namespace {
 constexpr int kMessages = 40;
 constexpr int kLooksPerMessage = 25;
 
-class Chat : public Company {
+// Half the seeds talk at a watched table, half on the friend-table screen, each half over both ways alike.
+bool WatchesATable(int seed) {
+    return seed / 10 % 2 == 1;
+}
+
+// The seed that tools/soak names, if it plays these rooms; else the rows of the suite.
+std::vector<int> SeedsOf(bool watches, std::vector<int> rows) {
+    std::vector<int> seeds = SeedsOf(Scenario::Chat, std::move(rows));
+    if (std::getenv("SOAK_SEED")) std::erase_if(seeds, [=](int seed) { return WatchesATable(seed) != watches; });
+    return seeds;
+}
+
+class ChatRooms : public Company {
 protected:
-    Chat()
+    explicit ChatRooms(bool watchesATable)
         : Company(
               [](standin::Account& account) {
                   account.level = 5;
@@ -37,7 +53,8 @@ protected:
                   account.coin = 20'000;
                   account.endOfSubscription = 2'000'000'000;
               },
-              GetParam() / static_cast<int>(Scenario::Count) % 2 == 0) {
+              GetParam() / static_cast<int>(Scenario::Count) % 2 == 0),
+          _watches(watchesATable) {
         Server().GetChat().observer = [this](int room, standin::PlayerId, const std::string& text, bool overSocket) {
             _truth[room].push_back(text);
             _byWay[{overSocket, room}].push_back({text, Server().UnixMilliseconds()});
@@ -67,14 +84,21 @@ protected:
             if (isLoading && !_wasLoading) NoteWhatIsOnItsWay("the client started anew", false);
             _wasLoading = isLoading;
         });
-        // A new login sits at no table.
+        // A watcher who has left the table is no longer in its room, which drops what comes after.
+        watches.push_back([this] {
+            const bool isWatching = Scenes().ActiveName() == SceneNames::SpectatorGamePlay;
+            if (_wasWatching && !isWatching) NoteWhatIsOnItsWay("the player left the watched table", true);
+            _wasWatching = isWatching;
+        });
+        // A new login sits at no table, and watches none.
         Server().OnLogout([this](standin::PlayerId player) {
             if (player == Id()) NoteWhatIsOnItsWay("the player's login ended", true);
         });
-        fmt::print(stderr, "[0.00] chat over the {}\n", Options().chatOverSocket ? "socket" : "game server");
+        fmt::print(stderr, "[0.00] chat over the {} {}\n", Options().chatOverSocket ? "socket" : "game server",
+                   _watches ? "at a watched table" : "on the friend-table screen");
     }
 
-    ~Chat() override { Server().GetChat().observer = nullptr; }
+    ~ChatRooms() override { Server().GetChat().observer = nullptr; }
 
     bool Move() {
         const std::string scene = Scenes().ActiveName();
@@ -83,7 +107,9 @@ protected:
         if (scene == SceneNames::MainMenu) {
             CustomSceneManager::GetDialogStackCount() > 0 ? PressBack() : void(TryTap("friendTables"));
         } else if (scene == SceneNames::FriendGame) {
-            AtTables();
+            _watches ? ToAWatchedTable() : AtTables();
+        } else if (scene == SceneNames::SpectatorGamePlay && _watches) {
+            Watching();
         } else if (scene != SceneNames::Loading) {
             PressBack();
         }
@@ -103,6 +129,7 @@ protected:
 
     // No message twice, and in the server's order.
     void ExpectBoxesInTheServersOrder() {
+        if (_watches) return ExpectTheWatchersBoxInTheServersOrder();
         // A Back press of the faults may have left the main menu's exit question open.
         if (Scenes().ActiveName() != SceneNames::FriendGame) GoHome();
         RunUntil([this] { return Scenes().ActiveName() == SceneNames::FriendGame || TryTap("friendTables"); }, 60s);
@@ -125,6 +152,15 @@ protected:
                    chat.PublicBox().PendingCount() + chat.TableBox().PendingCount());
     }
 
+    void Play() {
+        Live([this] { return Move(); });
+        if (HasFailure()) return;
+        Calm();
+        ExpectBoxesInTheServersOrder();
+        ExpectEachMessageOnceInItsRoom();
+        ExpectWalletAsTheAccount();
+    }
+
 private:
     struct Taken {
         std::string text;
@@ -132,6 +168,28 @@ private:
     };
 
     // Each way's messages in its own order: the socket and the game server keep a room each.
+    // The box of the table that the player still watches, as it stands; else of one that the player watches anew.
+    void ExpectTheWatchersBoxInTheServersOrder() {
+        if (!IsWatching()) {
+            GoHome();
+            RunUntil([this] { return Scenes().ActiveName() == SceneNames::FriendGame || TryTap("friendTables"); }, 60s);
+            WaitForScene(SceneNames::FriendGame);
+            RunUntil([this] { return IsWatching() || (ToAWatchedTable(), false); }, 120s);
+        }
+        const Ref<SpectatorChat> drawer = WatchersChat();
+        ASSERT_TRUE(drawer) << "the watched table shows no chat";
+        const ChatController& box = drawer->Box();
+        for (const Seconds end = Network().Now() + 90s; box.AwaitsTheSocket() && Network().Now() < end;) RunFor(0.5s);
+        // Over the game server the watched table's room is the one the player watches in, and no chat join answers.
+        RunUntil([&] { return !box.IsWaitingForHistory(); }, 60s);
+        RunFor(3s);
+        const int room = Statics->_spectatorRoomId;
+        ExpectInOrder(TextsOf(box), room, "the watched table's room");
+        fmt::print(stderr,
+                   "[{:.2f}] {} messages said, {} in the watched room; the player's box holds {}, and {} wait\n",
+                   Time::Real().count(), _said, _truth[room].size(), box.Messages().All().size(), box.PendingCount());
+    }
+
     void ExpectInOrder(const std::vector<std::string>& shown, int room, const char* name) {
         for (const bool overSocket : {false, true}) {
             const std::vector<Taken>& truth = _byWay[{overSocket, room}];
@@ -205,11 +263,56 @@ private:
         }
         // Fewer messages than a room's history keeps, spread over the faults.
         if (_said >= kMessages || !dice.OneIn(kLooksPerMessage)) return;
-        if (dice.OneIn(3)) return Answer(table);
+        if (dice.OneIn(3)) return Answer(dice.OneIn(2) ? table : 0);
         if (!IsShown("chatPanel")) return void(TryTap("openChat"));
         const bool atTable = dice.OneIn(2);
-        const std::string box = atTable ? "privateChat" : "publicChat";
         TryTap(atTable ? "privateChatButton" : "publicChatButton");
+        Say(atTable ? "privateChat" : "publicChat", atTable ? table : 0);
+    }
+
+    // The first table of the watch tab that has room.
+    void ToAWatchedTable() {
+        if (CustomSceneManager::GetDialogStackCount() > 0 && TryTap("alarmDialog/ok")) return;
+        const SpectatorListView& list = FriendGame::Instance()->WatchList();
+        for (const SpectatorRoomDTO& table : list.Items()) {
+            const Ref<SpectatorRow> row = table.RoomIsFull ? nullptr : list.RowShowing(std::to_string(table.RoomID));
+            if (row && TryTap(row->Find("join"))) return;
+        }
+        TryTap("spectatorTab");
+    }
+
+    // The table laid out, and its match not over.
+    bool IsWatching() {
+        const auto& table = Statics->SpectatorGameManager;
+        return Scenes().ActiveName() == SceneNames::SpectatorGamePlay && table && table->SpectatorDataIsLoaded() &&
+               !IsShown("endDialog");
+    }
+
+    Ref<SpectatorChat> WatchersChat() {
+        if (!IsShown("watchersChat")) return nullptr;
+        return Find("watchersChat")->Children().front()->GetComponent<SpectatorChat>();
+    }
+
+    // The other player watches the same table, and either of them talks among its watchers now and then.
+    void Watching() {
+        if (IsShown("endDialog")) return void(TryTap("endDialog/mainMenu"));
+        if (!IsWatching()) return;
+        const int room = Statics->_spectatorRoomId;
+        if (_nimaAt != room && _nima.client.IsConnected()) {
+            _nima.client.SendExtension("SpectatorGamePlayRequestHandler",
+                                       {{"cmd", "JoinSpectatorRoom"}, {"roomId", room}});
+            _nimaAt = room;
+        }
+        if (_said >= kMessages || !dice.OneIn(kLooksPerMessage)) return;
+        if (dice.OneIn(3)) return Answer(room);
+        const Ref<SpectatorChat> drawer = WatchersChat();
+        if (!drawer) return;
+        if (!drawer->IsOpen()) return void(TryTap("watchersChat/toggle"));
+        Say("watchersChat", room);
+    }
+
+    // Types a message into the box and sends it, as the player does.
+    void Say(const std::string& box, int room) {
         if (!CanTouch(box + "/input") || !CanTouch(box + "/send")) return;
         const std::string text = Saying("sara", ++_said);
         Type(box + "/input", text);
@@ -218,7 +321,7 @@ private:
         if (!TryTap(box + "/send")) return;
         // Taken, the input is emptied; held back by the cool-down, it keeps the text.
         if (!TextOf(box + "/input").empty()) return;
-        _sent.emplace_back(atTable ? table : 0, text);
+        _sent.emplace_back(room, text);
         _sentAt.emplace(text, now);
     }
 
@@ -237,21 +340,20 @@ private:
         return room ? room->variables.GetInt("room_id") : 0;
     }
 
-    // The other player, in the public room or at the table.
-    void Answer(int table) {
-        const bool atTable = dice.OneIn(2);
+    // The other player, in the public room (0) or in a table's room.
+    void Answer(int room) {
         const std::string text = Saying("nima", ++_said);
         if (_nimaChat) {
-            const standin::Room* room = Server().GetRooms().Find(table);
-            if (!atTable) return _nimaChat->Say(ChatPeer::kPublic, text);
-            if (!room || !room->variables.Contains("chatRoomName")) return;
-            const std::string name = room->variables.GetString("chatRoomName");
+            if (room == 0) return _nimaChat->Say(ChatPeer::kPublic, text);
+            const standin::Room* found = Server().GetRooms().Find(room);
+            if (!found || !found->variables.Contains("chatRoomName")) return;
+            const std::string name = found->variables.GetString("chatRoomName");
             if (_nimaRooms.insert(name).second) _nimaChat->Join(name);
             return _nimaChat->Say(name, text);
         }
         realtime::DataObject request{{"command", "sendChat"}, {"message", text}};
-        if (atTable) request.Put("roomId", table);
-        if (!atTable && !_nimaInPublic) {
+        if (room != 0) request.Put("roomId", room);
+        if (room == 0 && !_nimaInPublic) {
             _nima.client.SendExtension("chatController", {{"command", "joinRoom"}});
             _nimaInPublic = true;
         }
@@ -272,24 +374,35 @@ private:
     std::vector<std::pair<int, std::string>> _sent;             // the player's, by room
     std::map<std::string, std::int64_t> _sentAt;                // and the server's time as each was sent
     std::map<std::string, const char*> _onItsWayWhenLost;       // not yet taken when its box or login went, and why
-    bool _wasLoading = false;
+    const bool _watches;
+    bool _wasLoading = false, _wasWatching = false;
     standin::Timer _refusal;
 };
 
+class Chat : public ChatRooms {
+protected:
+    Chat() : ChatRooms(false) {}
+};
+
+class WatchedChat : public ChatRooms {
+protected:
+    WatchedChat() : ChatRooms(true) {}
+};
+
 TEST_P(Chat, EachBoxHoldsEveryMessageOnceInOrder) {
-    Live([this] { return Move(); });
-    if (HasFailure()) return;
-    Calm();
-    ExpectBoxesInTheServersOrder();
-    ExpectEachMessageOnceInItsRoom();
-    ExpectWalletAsTheAccount();
+    Play();
 }
 
-INSTANTIATE_TEST_SUITE_P(, Chat,
-                         testing::ValuesIn(SeedsOf(Scenario::Chat, {7, 11, 63, 87, 195, 913, 947, 2838, 3853, 7298,
-                                                                    12018, 34423, 53283})),
-                         testing::PrintToStringParamName());
+TEST_P(WatchedChat, TheWatchersBoxHoldsEveryMessageOnceInOrder) {
+    Play();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Chat, testing::ValuesIn(SeedsOf(false, {7, 11, 63, 87, 195, 913, 947, 2838, 3853, 7298, 12018, 34423, 53283})),
+    testing::PrintToStringParamName());
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Chat);
+INSTANTIATE_TEST_SUITE_P(, WatchedChat, testing::ValuesIn(SeedsOf(true, {13, 18})), testing::PrintToStringParamName());
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(WatchedChat);
 
 }  // namespace
 }  // namespace korvel::soak
