@@ -224,6 +224,9 @@ void ChatController::OnConnectFailed() {
         JoinThePublicRoomOverGameServer();
     } else if (const auto id = FallbackRoomId()) {
         if (network) network->JoinChatRoom(*id);
+        // That join brings no history, for the session is in the table's room already; a box that has shown none
+        // would wait for it for good, and miss what was said before it came.
+        if (_isWaitingForHistory) GetRecentChat(*id);
     } else {
         return UserJoinedToRoom(false);
     }

@@ -15,6 +15,7 @@
 #include "social/chat/chat_drawer.h"
 #include "social/chat/chat_list.h"
 #include "social/friend_tables/friend_game.h"
+#include "standin/chat/chat.h"
 #include "standin/match/matches.h"
 #include "standin/sessions.h"
 #include "support/chat_peer.h"
@@ -317,6 +318,25 @@ TEST_F(ChatScreens, AWatcherLoggedInAgainHearsTheWatchersRoomOverTheSocket) {
     Until([&] { return !chat->Box().IsWaitingForHistory(); }, 10s);
     nima.Say(chatRoom, "still there?");
     Until([&] { return chat->View().list->Models().size() == 1; }, 10s);
+}
+
+// With the chat socket refused, the watchers' box goes over the game server, where the table's room brings no
+// history by itself: it is asked for, so the box shows what was said before and stops showing that it connects.
+TEST_F(ChatScreens, AWatchersBoxWhoseSocketIsRefusedShowsTheRoomsHistoryOverTheGameServer) {
+    SignIn();
+    const int room = Server().GetMatches().OpenBotsTable(LeagueItem::PRACTICAL);
+    standin::Peer& nima = OtherPlayer("Nima");
+    nima.client.SendExtension("SpectatorGamePlayRequestHandler", {{"cmd", "JoinSpectatorRoom"}, {"roomId", room}});
+    nima.Await(realtime::EventType::RoomJoin);
+    nima.client.SendExtension("chatController", {{"command", "sendChat"}, {"message", "who wins?"}, {"roomId", room}});
+    Server().GetChat().RefuseSockets(true);
+    WatchTable(*this, room);
+    const auto chat = Find("watchersChat")->Children().front()->GetComponent<SpectatorChat>();
+    Until([&] { return chat->Box().GetDataSocketController()->HasNodeConnectFailed; });
+    Until([&] { return !chat->Box().IsWaitingForHistory(); }, 10s);
+    Tap("toggle");
+    RunFor(1s);
+    EXPECT_THAT(RowsOf(*chat->View().list), ElementsAre("Nima: who wins?"));
 }
 
 // The chat socket is a link of its own: the game server's connection lost and found again on the league screen leaves

@@ -174,7 +174,13 @@ private:
             GoHome();
             RunUntil([this] { return Scenes().ActiveName() == SceneNames::FriendGame || TryTap("friendTables"); }, 60s);
             WaitForScene(SceneNames::FriendGame);
-            RunUntil([this] { return IsWatching() || (ToAWatchedTable(), false); }, 120s);
+            // The table's scene comes a while before the table is laid out.
+            RunUntil(
+                [this] {
+                    if (Scenes().ActiveName() == SceneNames::FriendGame) ToAWatchedTable();
+                    return IsWatching();
+                },
+                120s);
         }
         const Ref<SpectatorChat> drawer = WatchersChat();
         ASSERT_TRUE(drawer) << "the watched table shows no chat";
