@@ -85,13 +85,22 @@ protected:
 
     void OpenFriendTables() { korvel::OpenFriendTables(*this); }
 
+    // Another player, on the game server, who watches that table.
+    standin::Peer& OtherWatcher(const std::string& name, int room) {
+        standin::Peer& peer = OtherPlayer(name);
+        JoinTheWatchers(peer, room);
+        return peer;
+    }
+    static void JoinTheWatchers(standin::Peer& peer, int room) {
+        peer.client.SendExtension("SpectatorGamePlayRequestHandler", {{"cmd", "JoinSpectatorRoom"}, {"roomId", room}});
+        peer.Await(realtime::EventType::RoomJoin);
+    }
+
     // The player and another, on the chat socket, watch one bots' table.
     ChatPeer& WatchBesideOtherOnSocket(std::string name) {
         const int room = Server().GetMatches().OpenBotsTable(LeagueItem::PRACTICAL);
         ChatPeer& other = OtherOnSocket(std::move(name));
-        others.back().client.SendExtension("SpectatorGamePlayRequestHandler",
-                                           {{"cmd", "JoinSpectatorRoom"}, {"roomId", room}});
-        others.back().Await(realtime::EventType::RoomJoin);
+        JoinTheWatchers(others.back(), room);
         WatchTable(*this, room);
         return other;
     }
@@ -325,9 +334,7 @@ TEST_F(ChatScreens, AWatcherLoggedInAgainHearsTheWatchersRoomOverTheSocket) {
 TEST_F(ChatScreens, AWatchersBoxWhoseSocketIsRefusedShowsTheRoomsHistoryOverTheGameServer) {
     SignIn();
     const int room = Server().GetMatches().OpenBotsTable(LeagueItem::PRACTICAL);
-    standin::Peer& nima = OtherPlayer("Nima");
-    nima.client.SendExtension("SpectatorGamePlayRequestHandler", {{"cmd", "JoinSpectatorRoom"}, {"roomId", room}});
-    nima.Await(realtime::EventType::RoomJoin);
+    standin::Peer& nima = OtherWatcher("Nima", room);
     nima.client.SendExtension("chatController", {{"command", "sendChat"}, {"message", "who wins?"}, {"roomId", room}});
     Server().GetChat().RefuseSockets(true);
     WatchTable(*this, room);
@@ -464,9 +471,7 @@ TEST_F(ChatScreensOverGameServer, WatchersOfOneTableTalkToEachOther) {
     SignIn();
     standin::Matches& matches = Server().GetMatches();
     const int room = matches.OpenBotsTable(LeagueItem::PRACTICAL);
-    standin::Peer& nima = OtherPlayer("Nima");
-    nima.client.SendExtension("SpectatorGamePlayRequestHandler", {{"cmd", "JoinSpectatorRoom"}, {"roomId", room}});
-    nima.Await(realtime::EventType::RoomJoin);
+    standin::Peer& nima = OtherWatcher("Nima", room);
     WatchTable(*this, room);
     const auto chat = Find("watchersChat")->Children().front()->GetComponent<SpectatorChat>();
     ASSERT_TRUE(IsShown("toggle"));
@@ -498,9 +503,7 @@ TEST_F(ChatScreensOverGameServer, WatchersOfOneTableTalkToEachOther) {
 TEST_F(ChatScreensOverGameServer, AWatcherLoggedInAgainHearsTheWatchersRoom) {
     SignIn();
     const int room = Server().GetMatches().OpenBotsTable(LeagueItem::PRACTICAL);
-    standin::Peer& nima = OtherPlayer("Nima");
-    nima.client.SendExtension("SpectatorGamePlayRequestHandler", {{"cmd", "JoinSpectatorRoom"}, {"roomId", room}});
-    nima.Await(realtime::EventType::RoomJoin);
+    standin::Peer& nima = OtherWatcher("Nima", room);
     WatchTable(*this, room);
 
     LogInAgainAtTheTable();
