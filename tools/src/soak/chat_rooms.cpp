@@ -102,7 +102,11 @@ protected:
 
     bool Move() {
         const std::string scene = Scenes().ActiveName();
-        if (CustomSceneManager::IsShowingMainDialog()) return true;
+        if (CustomSceneManager::IsShowingMainDialog()) {
+            // A watched table whose match ended while the player was away is not found: its dialog leads to the menu.
+            if (_watches) TryTap("notFoundToMenu");
+            return true;
+        }
         if (ClientWeather().IsOver()) return false;
         if (scene == SceneNames::MainMenu) {
             CustomSceneManager::GetDialogStackCount() > 0 ? PressBack() : void(TryTap("friendTables"));
@@ -407,7 +411,8 @@ INSTANTIATE_TEST_SUITE_P(
     , Chat, testing::ValuesIn(SeedsOf(false, {7, 11, 63, 87, 195, 913, 947, 2838, 3853, 7298, 12018, 34423, 53283})),
     testing::PrintToStringParamName());
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Chat);
-INSTANTIATE_TEST_SUITE_P(, WatchedChat, testing::ValuesIn(SeedsOf(true, {13, 18})), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, WatchedChat, testing::ValuesIn(SeedsOf(true, {13, 18, 70053, 70613, 74773})),
+                         testing::PrintToStringParamName());
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(WatchedChat);
 
 }  // namespace
