@@ -275,6 +275,22 @@ TEST_F(MainMenu, AnnouncementWaitsItsTurnAndShowsOnce) {
     EXPECT_FALSE(game.IsShown("announcementDialog"));
 }
 
+// The menu comes back after every match; the dialogs that a visit does not open are made only when they open.
+TEST_F(MainMenu, AVisitMakesOnlyTheDialogsThatItOpens) {
+    SignUpAsRegular(game);
+    Revisit();
+    const auto unmade = [&] { return game.UnmadeItems(); };
+    EXPECT_THAT(unmade(), ElementsAre("announcementDialog", "dailyRewardDialog", "failDialog", "firstNameDialog",
+                                      "inviteRewardDialog", "promotionDialog", "purchaseDialog", "rateUsDialog",
+                                      "referralDialog"));
+
+    OwnAccount().coin = 2540;
+    NetworkManager::Instance()->PlayerCoinRequest();
+    game.RunUntil([&] { return game.IsShown("purchaseDialog/collect"); }, 2s);
+    EXPECT_FALSE(unmade().contains("purchaseDialog"));
+    EXPECT_TRUE(unmade().contains("failDialog"));
+}
+
 TEST_F(MainMenu, StartsWithoutTheAnnouncementFile) {
     SignUpAsRegular(game);
     ASSERT_TRUE(std::filesystem::remove(kOtherStore.PathOf("Announcement.dat")));

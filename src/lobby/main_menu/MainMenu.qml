@@ -223,28 +223,65 @@ Screen {
         }
     }
 
+    // What most visits never open is made when first opened.
     SettingsDialog {}
     HelpDialog { objectName: "rulesHelpDialog" }
     HelpDialog { objectName: "scoringHelpDialog" }
     TutorialDialog {}
     RenameDialog {}
-    FirstNameDialog {}
-    ReferralDialog {}
-    AnnouncementDialog {}
-    RateUsDialog {}
-    GiftCodeDialog {}
-    PromotionDialog {}
-    DailyRewardDialog {}
-    RewardDialog { objectName: "inviteRewardDialog"; title: qsTrId("main_menu/invite_reward_title") }
-    RewardDialog { objectName: "purchaseDialog"; title: qsTrId("main_menu/purchase_success_title") }
-    Dialog {
-        objectName: "failDialog"
-        title: qsTrId("shop/fail_title")
-        closable: true
+    Deferred {
+        objectName: "firstNameDialog"
 
-        Emblem { source: "menu/coins" }
-        Label { width: parent.width; wrap: true; text: qsTrId("shop/fail_text") }
-        Button { objectName: "ok"; width: parent.width; text: qsTrId("main_menu/got_it") }
+        FirstNameDialog {}
+    }
+    Deferred {
+        objectName: "referralDialog"
+
+        ReferralDialog {}
+    }
+    Deferred {
+        objectName: "announcementDialog"
+
+        AnnouncementDialog {}
+    }
+    Deferred {
+        objectName: "rateUsDialog"
+
+        RateUsDialog {}
+    }
+    GiftCodeDialog {}
+    Deferred {
+        objectName: "promotionDialog"
+
+        PromotionDialog {}
+    }
+    Deferred {
+        objectName: "dailyRewardDialog"
+
+        DailyRewardDialog {}
+    }
+    Deferred {
+        objectName: "inviteRewardDialog"
+
+        RewardDialog { objectName: "inviteRewardDialog"; title: qsTrId("main_menu/invite_reward_title") }
+    }
+    Deferred {
+        objectName: "purchaseDialog"
+
+        RewardDialog { objectName: "purchaseDialog"; title: qsTrId("main_menu/purchase_success_title") }
+    }
+    Deferred {
+        objectName: "failDialog"
+
+        Dialog {
+            objectName: "failDialog"
+            title: qsTrId("shop/fail_title")
+            closable: true
+
+            Emblem { source: "menu/coins" }
+            Label { width: parent.width; wrap: true; text: qsTrId("shop/fail_text") }
+            Button { objectName: "ok"; width: parent.width; text: qsTrId("main_menu/got_it") }
+        }
     }
     Dialog {
         objectName: "exitDialog"

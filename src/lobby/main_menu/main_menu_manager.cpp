@@ -43,16 +43,16 @@ int WholeDays(int seconds) {
 
 MainMenuManager::MainMenuManager()
     : _topMenu(Find("topMenu")->Attach<TopMenuController>()),
-      GO_DialogInputName(Find("firstNameDialog")->Attach<FirstNameDialog>()),
-      InviteFriendPanel(Find("referralDialog")->Attach<ReferralDialog>()),
+      GO_DialogInputName(Find("firstNameDialog")),
+      InviteFriendPanel(Find("referralDialog")),
       settingsDialog(Find("settingsDialog")
                          ->Attach<SettingsDialog>(Find("renameDialog")->Attach<RenameDialog>(),
                                                   Find("giftCodeDialog")->Attach<GiftCode>())),
-      _announcement(Find("announcementDialog")->Attach<Announcement>()) {
+      _announcement(Find("announcementDialog")) {
     Find("coinBurst")->Attach<CoinParticle>();
     const auto claimDialog = Find("dailyRewardDialog");
     const auto dailyReward = node().Attach<DailyReward>(Find("home/dailyReward"), claimDialog);
-    node().Attach<AdDailyVideoHandler>(dailyReward, claimDialog->Find("double"));
+    node().Attach<AdDailyVideoHandler>(dailyReward, claimDialog);
     Find("home")->Attach<MainMenu::Korvel>(Find("korvelPromotion"), Find("promotionDialog"));
     Find("home")->Attach<GameTutorialManager>(Find("tutorialDialog"), Find("howToPlay"), Find("howToPlayGlow"));
     using Help = KorvelGameTutorialHandler::TutorialType;
@@ -98,18 +98,26 @@ void MainMenuManager::Awake() {
         menu::BindClose(Find(dialog));
     }
 
-    Button(InviteRewardPanel->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnOkInviteReward);
-    Button(SuccessPaymentDialog->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnCloseSuccessDialog);
-    for (const char* name : {"close", "ok"}) {
-        Button(FailPurchaseDialog->Find(name)).OnClick(*this, [] {
-            BaseSoundManager::PlaySimpleBackSound();
-            CustomSceneManager::Back();
-        });
-    }
+    InviteRewardPanel->WhenMade(*this, [this] {
+        Button(InviteRewardPanel->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnOkInviteReward);
+    });
+    SuccessPaymentDialog->WhenMade(*this, [this] {
+        Button(SuccessPaymentDialog->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnCloseSuccessDialog);
+    });
+    FailPurchaseDialog->WhenMade(*this, [this] {
+        for (const char* name : {"close", "ok"}) {
+            Button(FailPurchaseDialog->Find(name)).OnClick(*this, [] {
+                BaseSoundManager::PlaySimpleBackSound();
+                CustomSceneManager::Back();
+            });
+        }
+    });
     Button(exitConform->Find("yes")).OnClick(*this, &MainMenuManager::OnConformExit);
     Button(exitConform->Find("no")).OnClick(*this, &MainMenuManager::OnCancelExit);
-    Button(PanelRateUs->Find("confirm")).OnClick(*this, &MainMenuManager::OnBtnConfirmOnRateUsPanel_Click);
-    Button(PanelRateUs->Find("cancel")).OnClick(*this, &MainMenuManager::OnBtnCancelOnRateUsPanel_Click);
+    PanelRateUs->WhenMade(*this, [this] {
+        Button(PanelRateUs->Find("confirm")).OnClick(*this, &MainMenuManager::OnBtnConfirmOnRateUsPanel_Click);
+        Button(PanelRateUs->Find("cancel")).OnClick(*this, &MainMenuManager::OnBtnCancelOnRateUsPanel_Click);
+    });
 }
 
 void MainMenuManager::OnEnable() {
@@ -123,7 +131,7 @@ void MainMenuManager::OnEnable() {
 void MainMenuManager::Start() {
     AnalyticsManager::CallUserOnBoardingFunnelEvent(UserOnBoarding::first_Open_MainMenu);
     ShowEntries();
-    GO_DialogInputName->OpenIfDue();
+    if (FirstNameDialog::IsDue()) GO_DialogInputName->Open();
     if (Profile().matchCount > 0 || Prefs().GetInt(menu::kTutorialsCompleted) == 0) {
         AnalyticsManager::BackfillByMatchCount(
             {LoadMainMenuGame1, LoadMainMenuGame2, LoadMainMenuGame3, LoadHomeAfterGame3});
@@ -188,8 +196,8 @@ void MainMenuManager::ShowEntries() {
 void MainMenuManager::ShowInviteReward() {
     const int reward = Profile().inviteReward;
     if (reward <= 0) return;
-    txtInviteReward.SetLocalized(LocalizeTableName::main_menu, "invite_reward",
-                                 {reward, WholeDays(Profile().inviteRewardVip)});
+    Text(InviteRewardPanel->Find("message"))
+        .SetLocalized(LocalizeTableName::main_menu, "invite_reward", {reward, WholeDays(Profile().inviteRewardVip)});
     CustomSceneManager::OpenDialog(InviteRewardPanel);
     menu::ReportCoinsGained(reward, "reward", "invitedFriend");
 }
@@ -205,7 +213,8 @@ void MainMenuManager::ShowAnnouncement() {
 void MainMenuManager::OnBackKey() {
     // Confirming again would send the old name after the chosen one, since the input has been emptied.
     if (CustomSceneManager::IsLoading()) return;
-    if (GO_DialogInputName->CheckInputNameDialogIsOpen() && !GO_DialogInputName->WasSent()) {
+    if (GO_DialogInputName.IsMade() && GO_DialogInputName->CheckInputNameDialogIsOpen() &&
+        !GO_DialogInputName->WasSent()) {
         return GO_DialogInputName->OnBtnChangeName_Click();
     }
     if (!IsPaymentSuccessOpen()) CustomSceneManager::Back();
@@ -265,7 +274,8 @@ void MainMenuManager::UpdatePlayerCoin(const realtime::DataObject& data) {
     const int gain = SubSat(coin, std::exchange(Profile().coin, coin));
     if (gain <= 0) return;
     menu::ReportCoinsGained(gain, "purchase", "Special Offer");
-    txtSuccessPayment.SetLocalized(LocalizeTableName::main_menu, "purchase_success", {gain, 0});
+    Text(SuccessPaymentDialog->Find("message"))
+        .SetLocalized(LocalizeTableName::main_menu, "purchase_success", {gain, 0});
     if (!IsPaymentSuccessOpen()) CustomSceneManager::OpenDialog(SuccessPaymentDialog);
 }
 
