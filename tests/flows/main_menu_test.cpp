@@ -281,14 +281,23 @@ TEST_F(MainMenu, AVisitMakesOnlyTheDialogsThatItOpens) {
     Revisit();
     const auto unmade = [&] { return game.UnmadeItems(); };
     EXPECT_THAT(unmade(), ElementsAre("announcementDialog", "dailyRewardDialog", "failDialog", "firstNameDialog",
-                                      "inviteRewardDialog", "promotionDialog", "purchaseDialog", "rateUsDialog",
-                                      "referralDialog"));
+                                      "giftCodeDialog", "inviteRewardDialog", "promotionDialog", "purchaseDialog",
+                                      "rateUsDialog", "referralDialog", "renameDialog", "rulesHelpDialog",
+                                      "scoringHelpDialog", "settingsDialog", "tutorialDialog"));
 
     OwnAccount().coin = 2540;
     NetworkManager::Instance()->PlayerCoinRequest();
     game.RunUntil([&] { return game.IsShown("purchaseDialog/collect"); }, 2s);
-    EXPECT_FALSE(unmade().contains("purchaseDialog"));
-    EXPECT_TRUE(unmade().contains("failDialog"));
+    game.Tap("collect");
+    game.WaitUntilGone("purchaseDialog", 1s);
+    // The settings come with the dialogs that open from them.
+    game.Tap("settings");
+    EXPECT_TRUE(game.IsShown("settingsDialog/music"));
+    EXPECT_THAT(unmade(), ElementsAre("announcementDialog", "dailyRewardDialog", "failDialog", "firstNameDialog",
+                                      "inviteRewardDialog", "promotionDialog", "rateUsDialog", "referralDialog",
+                                      "tutorialDialog"));
+    game.PressBack();
+    game.WaitUntilGone("settingsDialog", 1s);
 }
 
 TEST_F(MainMenu, StartsWithoutTheAnnouncementFile) {

@@ -223,12 +223,33 @@ Screen {
         }
     }
 
-    // What most visits never open is made when first opened.
-    SettingsDialog {}
-    HelpDialog { objectName: "rulesHelpDialog" }
-    HelpDialog { objectName: "scoringHelpDialog" }
-    TutorialDialog {}
-    RenameDialog {}
+    // What most visits never open is made when first opened; the settings, and the dialogs that open from them, as
+    // the settings first open.
+    Deferred {
+        objectName: "settingsDialog"
+
+        SettingsDialog {}
+    }
+    Deferred {
+        objectName: "rulesHelpDialog"
+
+        HelpDialog { objectName: "rulesHelpDialog" }
+    }
+    Deferred {
+        objectName: "scoringHelpDialog"
+
+        HelpDialog { objectName: "scoringHelpDialog" }
+    }
+    Deferred {
+        objectName: "tutorialDialog"
+
+        TutorialDialog {}
+    }
+    Deferred {
+        objectName: "renameDialog"
+
+        RenameDialog {}
+    }
     Deferred {
         objectName: "firstNameDialog"
 
@@ -249,7 +270,11 @@ Screen {
 
         RateUsDialog {}
     }
-    GiftCodeDialog {}
+    Deferred {
+        objectName: "giftCodeDialog"
+
+        GiftCodeDialog {}
+    }
     Deferred {
         objectName: "promotionDialog"
 

@@ -1,5 +1,7 @@
 #include "lobby/main_menu/main_menu_manager.h"
 
+#include <tuple>
+
 #include "core/analytics/analytics_manager.h"
 #include "core/data/others_data_manager.h"
 #include "core/localization/localize.h"
@@ -45,20 +47,31 @@ MainMenuManager::MainMenuManager()
     : _topMenu(Find("topMenu")->Attach<TopMenuController>()),
       GO_DialogInputName(Find("firstNameDialog")),
       InviteFriendPanel(Find("referralDialog")),
-      settingsDialog(Find("settingsDialog")
-                         ->Attach<SettingsDialog>(Find("renameDialog")->Attach<RenameDialog>(),
-                                                  Find("giftCodeDialog")->Attach<GiftCode>())),
       _announcement(Find("announcementDialog")) {
+    // The settings, and the dialogs that open from them, are made together as the settings first open.
+    Find("settingsDialog")->WhenMade(*this, [this] {
+        settingsDialog = Find("settingsDialog")
+                             ->Attach<SettingsDialog>(Find("renameDialog")->Attach<RenameDialog>(),
+                                                      Find("giftCodeDialog")->Attach<GiftCode>());
+        using Help = KorvelGameTutorialHandler::TutorialType;
+        for (const auto& [type, button, dialog] : {std::tuple{Help::KorvelTutorial, "rulesHelp", "rulesHelpDialog"},
+                                                   {Help::ScoreTutorial, "scoringHelp", "scoringHelpDialog"}}) {
+            const Button opener = Find(std::string("settingsDialog/") + button);
+            Find(dialog)->Attach<KorvelGameTutorialHandler>(type, opener);
+            // Added, as the help's handler listens to the same button.
+            opener.Clicked().Add(*this, [this, dialog] {
+                BaseSoundManager::PlaySimpleClickSound();
+                CustomSceneManager::OpenDialog(Find(dialog));
+            });
+            menu::BindClose(Find(dialog));
+        }
+    });
     Find("coinBurst")->Attach<CoinParticle>();
     const auto claimDialog = Find("dailyRewardDialog");
     const auto dailyReward = node().Attach<DailyReward>(Find("home/dailyReward"), claimDialog);
     node().Attach<AdDailyVideoHandler>(dailyReward, claimDialog);
     Find("home")->Attach<MainMenu::Korvel>(Find("korvelPromotion"), Find("promotionDialog"));
     Find("home")->Attach<GameTutorialManager>(Find("tutorialDialog"), Find("howToPlay"), Find("howToPlayGlow"));
-    using Help = KorvelGameTutorialHandler::TutorialType;
-    Find("rulesHelpDialog")->Attach<KorvelGameTutorialHandler>(Help::KorvelTutorial, Find("settingsDialog/rulesHelp"));
-    Find("scoringHelpDialog")
-        ->Attach<KorvelGameTutorialHandler>(Help::ScoreTutorial, Find("settingsDialog/scoringHelp"));
     // It starts before the menu does, which reads the flag that it may reset.
     Find("home")->Attach<ArrowTutorial>(OnlineGameButton.node());
     if (const auto bannerSystem = INativeBannerSystem::Instance()) {
@@ -79,7 +92,10 @@ void MainMenuManager::Awake() {
         BaseSoundManager::PlaySimpleClickSound();
         CustomSceneManager::OpenScene(SceneNames::FriendGame);
     });
-    Button(Find("settings")).OnClick(*this, [this] { settingsDialog->OnBtnSetting_Click(); });
+    Button(Find("settings")).OnClick(*this, [this] {
+        Find("settingsDialog")->Make();
+        settingsDialog->OnBtnSetting_Click();
+    });
     Button(Find("shop")).OnClick(*this, [] {
         BaseSoundManager::PlaySimpleClickSound();
         OpenShop(ShopTab::Coin);
@@ -88,15 +104,6 @@ void MainMenuManager::Awake() {
         BaseSoundManager::PlaySimpleClickSound();
         CustomSceneManager::OpenScene(SceneNames::LeaderBoard);
     });
-    for (const auto& [button, dialog] :
-         {std::pair{"rulesHelp", "rulesHelpDialog"}, {"scoringHelp", "scoringHelpDialog"}}) {
-        // Added, as the help's handler listens to the same button.
-        Button(Find(std::string("settingsDialog/") + button)).Clicked().Add(*this, [this, dialog] {
-            BaseSoundManager::PlaySimpleClickSound();
-            CustomSceneManager::OpenDialog(Find(dialog));
-        });
-        menu::BindClose(Find(dialog));
-    }
 
     InviteRewardPanel->WhenMade(*this, [this] {
         Button(InviteRewardPanel->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnOkInviteReward);

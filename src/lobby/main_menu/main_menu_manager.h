@@ -69,8 +69,8 @@ private:
     Button OnlineGameButton = Find("playOnline");
     Button OfflineGameButton = Find("practice");
     Button TelegramGroupChatButton = Find("groupChat");
-    // The dialogs but the exit's, which preloads its banner, are made when first opened (engine/quick/deferred.h):
-    // their widgets are found then.
+    // The dialogs but the exit's, which preloads its banner, are made when first opened (engine/quick/deferred.h), and
+    // their widgets found then.
     Ref<Node> exitConform = Find("exitDialog");
     Ref<Node> InviteRewardPanel = Find("inviteRewardDialog");
     Ref<Node> SuccessPaymentDialog = Find("purchaseDialog");
@@ -85,7 +85,7 @@ private:
     Ref<TopMenuController> _topMenu;
     Later<FirstNameDialog> GO_DialogInputName;
     Later<ReferralDialog> InviteFriendPanel;
-    Ref<SettingsDialog> settingsDialog;
+    Ref<SettingsDialog> settingsDialog;  // once the settings are made
     Later<Announcement> _announcement;
     Ref<NativeBannerController> _bannerController;
 };
