@@ -27,6 +27,8 @@ public:
         _client.On("close", [this](const platform::Json&) {
             ++cuts;
             _hasHistory = false;
+            // What went out on the link that died may have arrived or not: the next history of its room tells.
+            for (auto& said : std::exchange(_unconfirmed, {})) _unsettled.push_back(std::move(said));
         });
         _client.On("get_data", [this](const platform::Json& data) { OnData(data["data"].AsString()); });
     }
@@ -84,6 +86,21 @@ private:
         for (const auto& message : history.AsArray()) list.push_back(Line(message));
     }
 
+    // Of what went out on a link that died, what the room's history, come on a later link, lacks; those of the room
+    // are settled. Only that history tells: the public one follows the announcement, a table's the join. One sent on
+    // the link that is up may not be in a history yet, as a table's history answers the join that went before it.
+    std::vector<std::pair<std::string, std::string>> Unheard(const std::string& room) {
+        std::vector<std::pair<std::string, std::string>> lost;
+        std::erase_if(_unsettled, [&](auto& said) {
+            if (said.first != room) return false;
+            if (std::ranges::find(lists[room], _name + ": " + said.second) == lists[room].end()) {
+                lost.push_back(std::move(said));
+            }
+            return true;
+        });
+        return lost;
+    }
+
     void OnData(const std::string& sealed) {
         const platform::Json notice = platform::Json::Parse(*_envelope->Open(sealed));
         notices.push_back(notice);
@@ -91,18 +108,14 @@ private:
         if (type == "get_privious_public_chats") {
             Reload(kPublic, notice["public_chats"]);
             _hasHistory = true;
-            // What went out as the link died is not in the history: it is said again.
-            std::deque<std::pair<std::string, std::string>> lost;
-            for (auto& said : std::exchange(_unconfirmed, {})) {
-                if (std::ranges::find(lists[said.first], _name + ": " + said.second) == lists[said.first].end()) {
-                    lost.push_back(std::move(said));
-                }
-            }
+            const auto lost = Unheard(kPublic);
             _waiting.insert(_waiting.begin(), lost.begin(), lost.end());
             for (const auto& room : _rooms) Emit("join_chat_room", {{"room_name", room}});
             for (auto waiting = std::exchange(_waiting, {}); const auto& [room, text] : waiting) Say(room, text);
         } else if (type == "get_privious_private_chats") {
-            Reload(notice["room_name"].AsString(), notice["private_chats"]);
+            const std::string& room = notice["room_name"].AsString();
+            Reload(room, notice["private_chats"]);
+            for (const auto& [_, text] : Unheard(room)) Say(room, text);
         } else if (type == "get_other_user_chat") {
             lists[notice["room_name"].AsString()].push_back(Line(notice["chat_message_object"]));
         } else if (type == "request_user_details") {
@@ -121,7 +134,8 @@ private:
     std::optional<platform::Envelope> _envelope;
     std::optional<platform::Scrambler> _scrambler;
     std::vector<std::string> _rooms;
-    std::deque<std::pair<std::string, std::string>> _waiting, _unconfirmed;
+    // Said: on the link that is up; on one that died, until a history tells.
+    std::deque<std::pair<std::string, std::string>> _waiting, _unconfirmed, _unsettled;
     bool _hasHistory = false;
 };
 

@@ -471,8 +471,9 @@ bool ChatController::SendSimpleChatMessage(const std::string& roomID, const std:
         {"message", EscapedLineBreaks(message)},
         {"message_time", now},
     };
-    Store(ChatMessages::FromSocket(echo, message, profile.playerId, [](std::string_view) { return std::string(); }),
-          true);
+    _messages.StoreLast(
+        ChatMessages::FromSocket(echo, message, profile.playerId, [](std::string_view) { return std::string(); }),
+        !_isOpen);
     return true;
 }
 

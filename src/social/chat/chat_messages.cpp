@@ -72,7 +72,6 @@ ChatMessage ChatMessages::FromSocketDetails(const Json& object, std::string text
 }
 
 bool ChatMessages::Store(ChatMessage message, bool countsAsUnseen) {
-    if (std::ranges::any_of(_messages, [&](const ChatMessage& held) { return IsSame(held, message); })) return false;
     // In the server's order: one that a cut or a slow link held back goes before those stamped after it. One without
     // a time goes last, and none goes back past it.
     auto place = _messages.end();
@@ -80,6 +79,15 @@ bool ChatMessages::Store(ChatMessage message, bool countsAsUnseen) {
            std::prev(place)->messageTime > message.messageTime) {
         --place;
     }
+    return Insert(place, std::move(message), countsAsUnseen);
+}
+
+bool ChatMessages::StoreLast(ChatMessage message, bool countsAsUnseen) {
+    return Insert(_messages.end(), std::move(message), countsAsUnseen);
+}
+
+bool ChatMessages::Insert(std::vector<ChatMessage>::iterator place, ChatMessage message, bool countsAsUnseen) {
+    if (std::ranges::any_of(_messages, [&](const ChatMessage& held) { return IsSame(held, message); })) return false;
     _messages.insert(place, std::move(message));
     if (std::ssize(_messages) >= kMostMessages) _messages.erase(_messages.begin(), _messages.begin() + kTrimmed);
     _unseen = countsAsUnseen ? std::min(_unseen + 1, static_cast<int>(_messages.size())) : 0;

@@ -40,6 +40,9 @@ public:
 
     // False for a message already held: the same sender, time and text.
     bool Store(ChatMessage message, bool countsAsUnseen);
+    // After all that is held, whatever its time: the player's own message as it is sent, which the player sends
+    // after seeing what is shown. Its time is the client's clock, which lags the server's by the login's way here.
+    bool StoreLast(ChatMessage message, bool countsAsUnseen);
     // The one held with the same sender, time and text, if any.
     void Remove(const ChatMessage& message);
     void Reset();
@@ -53,6 +56,7 @@ public:
     Event<> Changed;
 
 private:
+    bool Insert(std::vector<ChatMessage>::iterator place, ChatMessage message, bool countsAsUnseen);
     static ChatMessage FromSocketDetails(const platform::Json& object, std::string text, std::string name, int ownId);
 
     std::vector<ChatMessage> _messages;

@@ -281,6 +281,19 @@ TEST_F(ChatFlow, ASocketCutDuringABurstFromBothSidesLosesAndRepeatsNothing) {
     EXPECT_TRUE(socket->IsConnected());
 }
 
+// The client's clock is the server's at the login, so it lags by the time that the login's answer took; the player's
+// message, dated by it, still goes after the one that the player has just read.
+TEST_F(ChatFlow, AnAnswerSentAtOnceIsShownAfterWhatItAnswersThoughTheLoginCameLate) {
+    ChatPeer& nima = TalkingWithAnotherInThePublicRoom();
+    Statics->ServerTimeMilliSec -= 3000;
+    nima.Say(ChatPeer::kPublic, "hello?");
+    Until([&] { return !Shown().empty(); });
+    ASSERT_TRUE(box->Send("hi"));
+    nima.Say(ChatPeer::kPublic, "how are you");
+    Until([&] { return Shown().size() == 3; });
+    EXPECT_THAT(Shown(), ElementsAre("Nima: hello?", "Sara: hi", "Nima: how are you"));
+}
+
 // A message that went out long before a cut is no longer in the short history that follows it, and was not lost.
 TEST_F(ChatFlow, AMessageThatTheHistoryHasLeftBehindIsNotSentAgainAfterACut) {
     ChatPeer& nima = TalkingWithAnotherInThePublicRoom();

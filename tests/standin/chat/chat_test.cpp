@@ -19,6 +19,13 @@ protected:
         return chat;
     }
 
+    // The host's table with the guest seated, and the name of its chat room.
+    std::pair<realtime::RoomPtr, std::string> TableOf(Peer& host, Peer& guest) {
+        auto room = Create(host);
+        Join(guest, room);
+        return {room, room->variables.GetString("chatRoomName")};
+    }
+
     template <class Condition>
     void Until(Condition condition, Seconds limit = 20s) {
         for (const Seconds end = network.Now() + limit; !condition();) {
@@ -63,9 +70,7 @@ TEST_F(ChatTest, ATablesChatRoomAdmitsItsMembersAndTellsTheOthersButNeverTheSend
     Peer& host = NewPlayer();
     Peer& guest = NewPlayer();
     Peer& outsider = NewPlayer();
-    const auto room = Create(host);
-    Join(guest, room);
-    const std::string chatRoom = room->variables.GetString("chatRoomName");
+    const auto [room, chatRoom] = TableOf(host, guest);
     ChatPeer& sara = OnSocket(host, "Sara");
     ChatPeer& nima = OnSocket(guest, "Nima");
     ChatPeer& leila = OnSocket(outsider, "Leila");
@@ -90,6 +95,30 @@ TEST_F(ChatTest, ATablesChatRoomAdmitsItsMembersAndTellsTheOthersButNeverTheSend
     sara.Say(chatRoom, "still there?");
     Pass(0.5s);
     EXPECT_THAT(Types(nima), Not(Contains("get_other_user_chat")));
+}
+
+// The other player of the client's tests says again, after a cut, what a table's history lacks, and only that: a
+// message said just after the join is not in the history that answers it.
+TEST_F(ChatTest, ThePeerSaysAgainAfterACutWhatTheTablesHistoryLacksAndNothingElse) {
+    Peer& guest = NewPlayer();
+    const std::string chatRoom = TableOf(NewPlayer(), guest).second;
+    ChatPeer& nima = OnSocket(guest, "Nima");
+    std::vector<std::string> taken;
+    server->GetChat().observer = [&](int, PlayerId, const std::string& text, bool) { taken.push_back(text); };
+
+    nima.Join(chatRoom);
+    Run(20ms);  // the history that answers the join is on its way
+    nima.Say(chatRoom, "arrived");
+    Pass(0.5s);
+    ASSERT_THAT(taken, ElementsAre("arrived"));
+
+    server->GetChat().CutSockets();
+    nima.Say(chatRoom, "lost");  // before the peer hears of the cut
+    Until([&] { return nima.cuts == 1 && nima.IsReady(); });
+    Pass(1s);
+    EXPECT_THAT(taken, ElementsAre("arrived", "lost"));
+    EXPECT_THAT(nima.lists[chatRoom], ElementsAre("Nima: arrived", "Nima: lost"));
+    server->GetChat().observer = nullptr;
 }
 
 TEST_F(ChatTest, ASocketThatNamesNobodyIsAskedWhoItIsAndABrokenEnvelopeIsDropped) {

@@ -4,8 +4,9 @@
 // the player's messages has reached its room once (one still on its way when the player quit, or when the client
 // started anew from its loading scene, may be lost, as on a phone: nothing keeps an unsent chat message across starts;
 // nor does a table's message outlive the login that sat there; but none arrives twice), and each box that the screen
-// shows holds no message twice, in the server's order. The socket and the game server keep histories of their own, so a
-// box that has changed its way shows only what the way it took last has kept.
+// shows holds no message twice, in the server's order (over the socket, the player's own message stands where it was
+// sent: `MayComeFirst` says why). The socket and the game server keep histories of their own, so a box that has
+// changed its way shows only what the way it took last has kept.
 #include <fmt/core.h>
 
 #include "core/scene_names.h"
@@ -39,7 +40,7 @@ protected:
               GetParam() / static_cast<int>(Scenario::Count) % 2 == 0) {
         Server().GetChat().observer = [this](int room, standin::PlayerId, const std::string& text, bool overSocket) {
             _truth[room].push_back(text);
-            _byWay[{overSocket, room}].push_back(text);
+            _byWay[{overSocket, room}].push_back({text, Server().UnixMilliseconds()});
         };
         _nima.Connected().SignUpAndPlay("the other phone");
         Server().GetAccounts().At(_nima.id).name = "Nima";
@@ -125,21 +126,44 @@ protected:
     }
 
 private:
+    struct Taken {
+        std::string text;
+        std::int64_t time;  // the server's, in Unix milliseconds
+    };
+
     // Each way's messages in its own order: the socket and the game server keep a room each.
     void ExpectInOrder(const std::vector<std::string>& shown, int room, const char* name) {
         for (const bool overSocket : {false, true}) {
-            const std::vector<std::string>& truth = _byWay[{overSocket, room}];
-            auto next = truth.begin();
+            const std::vector<Taken>& truth = _byWay[{overSocket, room}];
+            std::vector<std::string> took;
+            for (const Taken& taken : truth) took.push_back(taken.text);
+            const auto fail = [&](const std::string& text, const char* how) {
+                ADD_FAILURE() << name << ": \"" << text << "\" is shown " << how << "\n"
+                              << testing::PrintToString(shown) << "\nthe server took\n"
+                              << testing::PrintToString(took);
+            };
+            // Where each shown message stands in the server's order: a text's n-th showing is its n-th taking.
+            std::vector<std::size_t> at;
+            std::map<std::string, int> showings;
             for (const std::string& text : shown) {
-                if (std::ranges::find(truth, text) == truth.end()) continue;
-                next = std::find(next, truth.end(), text);
-                if (next == truth.end()) {
-                    ADD_FAILURE() << name << ": \"" << text << "\" is shown twice or out of order\n"
-                                  << testing::PrintToString(shown) << "\nthe server took\n"
-                                  << testing::PrintToString(truth);
-                    return;
+                if (std::ranges::find(took, text) == took.end()) continue;
+                auto place = took.begin();
+                for (int n = showings[text]++; place != took.end(); ++place) {
+                    if (*place == text && n-- == 0) break;
                 }
-                ++next;
+                if (place == took.end()) return fail(text, "twice");
+                at.push_back(place - took.begin());
+            }
+            for (std::size_t i = 0; i < at.size(); ++i) {
+                for (std::size_t j = i + 1; j < at.size(); ++j) {
+                    if (at[i] < at[j]) continue;
+                    if (!MayComeFirst(truth[at[i]], truth[at[j]], overSocket)) {
+                        return fail(truth[at[i]].text, "out of order");
+                    }
+                    fmt::print(stderr,
+                               "{}: \"{}\" is shown before \"{}\", which the server took while it was on its way\n",
+                               name, truth[at[i]].text, truth[at[j]].text);
+                }
             }
         }
         for (const std::string& text : shown) {
@@ -147,6 +171,17 @@ private:
                 ADD_FAILURE() << name << ": \"" << text << "\" is shown, and the server never took it";
             }
         }
+    }
+
+    // Over the socket the player's own message is shown as it is sent, and stays there: the chat server
+    // acknowledges nothing and echoes nobody's own message, so only a history, which comes with a new connection or
+    // a join, tells where the server put it. Another player's message that the server took while the player's was on
+    // its way (a delay or a stall of the player's link) can therefore come after it in the player's box, though the
+    // server, and everyone else, has it before. Nothing else may go out of the server's order.
+    bool MayComeFirst(const Taken& mine, const Taken& other, bool overSocket) const {
+        const auto sent = _sentAt.find(mine.text);
+        return overSocket && sent != _sentAt.end() && !_sentAt.contains(other.text) && sent->second <= other.time &&
+               other.time <= mine.time;
     }
 
     static std::vector<std::string> TextsOf(const ChatController& box) {
@@ -179,9 +214,12 @@ private:
         const std::string text = Saying("sara", ++_said);
         Type(box + "/input", text);
         // Typing takes a moment, in which a waiting overlay may come over the button: then the text stays.
+        const std::int64_t now = Server().UnixMilliseconds();
         if (!TryTap(box + "/send")) return;
         // Taken, the input is emptied; held back by the cool-down, it keeps the text.
-        if (TextOf(box + "/input").empty()) _sent.emplace_back(atTable ? table : 0, text);
+        if (!TextOf(box + "/input").empty()) return;
+        _sent.emplace_back(atTable ? table : 0, text);
+        _sentAt.emplace(text, now);
     }
 
     // What no server has taken yet, when what holds it goes.
@@ -230,9 +268,10 @@ private:
     bool _nimaInPublic = false;
     int _nimaAt = 0, _said = 0;
     std::map<int, std::vector<std::string>> _truth;
-    std::map<std::pair<bool, int>, std::vector<std::string>> _byWay;  // by the way, socket or not, and the room
-    std::vector<std::pair<int, std::string>> _sent;                   // the player's, by room
-    std::map<std::string, const char*> _onItsWayWhenLost;  // not yet taken when its box or login went, and why
+    std::map<std::pair<bool, int>, std::vector<Taken>> _byWay;  // by the way, socket or not, and the room
+    std::vector<std::pair<int, std::string>> _sent;             // the player's, by room
+    std::map<std::string, std::int64_t> _sentAt;                // and the server's time as each was sent
+    std::map<std::string, const char*> _onItsWayWhenLost;       // not yet taken when its box or login went, and why
     bool _wasLoading = false;
     standin::Timer _refusal;
 };
@@ -247,8 +286,8 @@ TEST_P(Chat, EachBoxHoldsEveryMessageOnceInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Chat,
-                         testing::ValuesIn(SeedsOf(Scenario::Chat,
-                                                   {7, 11, 63, 87, 195, 913, 947, 2838, 3853, 7298, 12018, 34423})),
+                         testing::ValuesIn(SeedsOf(Scenario::Chat, {7, 11, 63, 87, 195, 913, 947, 2838, 3853, 7298,
+                                                                    12018, 34423, 53283})),
                          testing::PrintToStringParamName());
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Chat);
 
