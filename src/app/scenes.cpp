@@ -49,7 +49,11 @@ void AttachLoading(Node& root) {
 
 void AttachMainMenu(Node& root) {
     root.Attach<MainMenuManager>();
-    root.Find("accountSlot")->Spawn("entry/account/AccountLinkPanel.qml")->Attach<SocialAccountLinkPresenter>();
+    root.Find("settingsDialog")->WhenMade(root, [root = Ref(&root)] {
+        root->Find("settingsDialog/accountSlot")
+            ->Spawn("entry/account/AccountLinkPanel.qml")
+            ->Attach<SocialAccountLinkPresenter>();
+    });
     root.Attach<FriendsMenuEntry>();
     root.Attach<ProfileMenuEntries>();
     root.Attach<WatchMenuEntry>();

@@ -120,6 +120,30 @@ Ref<T> FindComponent() {
     return {};
 }
 
+// The component of an item that is made only when first reached into (engine/quick/deferred.h): it is attached as the
+// item is made, by whatever makes it, and using it makes the item.
+//
+//     Later<Referral> _referral{Find("referralDialog")};
+template <class T>
+class Later {
+public:
+    template <class... Args>
+    explicit Later(Ref<Node> node, Args... args) : _node(std::move(node)) {
+        _node->WhenMade(*_node, [node = _node, args...] { node->Attach<T>(args...); });
+    }
+
+    T* operator->() const { return &*Get(); }
+    Ref<T> Get() const {
+        _node->Make();
+        return _node->GetComponent<T>();
+    }
+    bool IsMade() const { return _node->IsMade(); }
+    const Ref<Node>& node() const { return _node; }
+
+private:
+    Ref<Node> _node;
+};
+
 template <class T, class... Args>
 Ref<T> Node::Attach(Args&&... args) {
     return static_cast<T*>(&Component::Create(*this, [&] { return std::make_unique<T>(std::forward<Args>(args)...); }));

@@ -63,13 +63,19 @@ void Lifecycle::Together(const std::function<void()>& build) {
 Component& Lifecycle::Add(Node& node, const std::function<std::unique_ptr<Component>()>& construct) {
     const QScopedValueRollback birthplace(_birthplace, Ref(&node));
     auto component = construct();
-    QObject::connect(&node.Item(), &QQuickItem::visibleChanged, [] { Get().NoteVisibilityChange(); });
-    // QML may destroy an item by itself, as a Repeater does when its model changes.
-    QObject::connect(&node.Item(), &QObject::destroyed, [orphan = Ref(component.get())] {
-        if (!orphan) return;
-        orphan->Destroy();
-        orphan->EndLife();
-    });
+    const auto follow = [&node, orphan = Ref(component.get())] {
+        QQuickItem& item = node.ItemAsIs();
+        QObject::connect(&item, &QQuickItem::visibleChanged, [] { Get().NoteVisibilityChange(); });
+        // QML may destroy an item by itself, as a Repeater does when its model changes.
+        QObject::connect(&item, &QObject::destroyed, [orphan] {
+            if (!orphan) return;
+            orphan->Destroy();
+            orphan->EndLife();
+        });
+    };
+    follow();
+    // A deferred item's node moves to the made item.
+    if (!node.IsMade()) node.WhenMade(*component, follow);
     _newcomers.emplace_back(component.get());
     Rest::Interrupt();
     return *_components.emplace_back(std::move(component));
@@ -140,8 +146,9 @@ void Lifecycle::CarryOutDestructions() {
             if (!doomed) continue;
             for (const auto& component : _components) {
                 if (!component->_node) continue;
-                const QQuickItem& item = component->node().Item();
-                if (&item == &doomed->Item() || doomed->Item().isAncestorOf(&item)) DestroyLater(*component);
+                const QQuickItem& item = component->node().ItemAsIs();
+                const QQuickItem& top = doomed->ItemAsIs();
+                if (&item == &top || top.isAncestorOf(&item)) DestroyLater(*component);
             }
         }
         if (!std::exchange(_anyDoomed, false)) break;

@@ -12,6 +12,7 @@
 
 #include "engine/lifecycle.h"
 #include "engine/per_run.h"
+#include "engine/quick/deferred.h"
 #include "engine/quick/stage.h"
 
 namespace korvel {
@@ -47,6 +48,20 @@ QQuickItem* NearestNamed(const QQuickItem& top, const QString& name) {
     return nullptr;
 }
 
+std::vector<quick::Deferred*> Unmade(const QQuickItem& top) {
+    std::vector<quick::Deferred*> unmade;
+    for (std::deque<const QQuickItem*> open{&top}; !open.empty(); open.pop_front()) {
+        for (QQuickItem* child : open.front()->childItems()) {
+            if (auto* deferred = qobject_cast<quick::Deferred*>(child); deferred && !deferred->Made()) {
+                unmade.push_back(deferred);
+            } else {
+                open.push_back(child);
+            }
+        }
+    }
+    return unmade;
+}
+
 std::runtime_error Lacks(const Node& node, std::string_view kind, std::string_view name) {
     return std::runtime_error(
         fmt::format("\"{}\" in the scene \"{}\" has no {} \"{}\"", node.Name(), node.SceneRoot()->Name(), kind, name));
@@ -77,18 +92,49 @@ Ref<Node> Node::Of(QQuickItem* item) {
     return node.get();
 }
 
+// The node of a deferred item becomes the made item's, so that whoever holds it now holds that, and hears it made.
+QQuickItem& Node::MadeFrom(QQuickItem& item) {
+    auto* deferred = qobject_cast<quick::Deferred*>(&item);
+    if (!deferred) return item;
+    if (deferred->Made()) return *deferred->Made();
+    QQuickItem& made = deferred->Make();
+    auto held = nodes->extract(deferred);
+    if (held.empty()) return made;
+    Node& node = *held.mapped();
+    node._item = &made;
+    held.key() = &made;
+    nodes->insert(std::move(held));
+    QObject::connect(&made, &QObject::destroyed, [item = &made] { nodes->extract(item); });
+    Lifecycle::Get().NoteVisibilityChange();
+    node._made();
+    return made;
+}
+
+// Deferred items hold no names but their own until they are made.
+QQuickItem* Node::NearestNamedMaking(const QQuickItem& top, const QString& name) {
+    for (;;) {
+        if (QQuickItem* found = NearestNamed(top, name)) return found;
+        const std::vector<quick::Deferred*> unmade = Unmade(top);
+        if (unmade.empty()) return nullptr;
+        for (quick::Deferred* deferred : unmade) MadeFrom(*deferred);
+    }
+}
+
 std::string Node::Name() const {
-    return _item.objectName().toStdString();
+    return Live().objectName().toStdString();
 }
 
 void Node::SetName(std::string_view name) {
-    _item.setObjectName(QString::fromUtf8(name));
+    Live().setObjectName(QString::fromUtf8(name));
 }
 
 Ref<Node> Node::TryFind(std::string_view path) const {
-    QQuickItem* item = &_item;
-    for (const QString& name : QString::fromUtf8(path).split('/')) {
-        if (item) item = NearestNamed(*item, name);
+    QQuickItem* item = &Live();
+    const QStringList names = QString::fromUtf8(path).split('/');
+    for (qsizetype i = 0; i < names.size() && item; ++i) {
+        item = NearestNamedMaking(*item, names[i]);
+        // The search goes on inside it.
+        if (item && i + 1 < names.size()) item = &MadeFrom(*item);
     }
     return Of(item);
 }
@@ -99,33 +145,33 @@ Ref<Node> Node::Find(std::string_view path) const {
 }
 
 Ref<Node> Node::Parent() const {
-    return &_item == &Stage::Get().Root() ? nullptr : Of(_item.parentItem());
+    return _item == &Stage::Get().Root() ? nullptr : Of(_item->parentItem());
 }
 
 std::vector<Ref<Node>> Node::Children() const {
     std::vector<Ref<Node>> children;
-    for (QQuickItem* child : _item.childItems()) children.push_back(Of(child));
+    for (QQuickItem* child : Live().childItems()) children.push_back(Of(child));
     return children;
 }
 
 Ref<Node> Node::SceneRoot() const {
-    QQuickItem* item = &_item;
+    QQuickItem* item = _item;
     while (item->parentItem() && item->parentItem()->parentItem() != &Stage::Get().Root()) item = item->parentItem();
     return Of(item);
 }
 
 Ref<Node> Node::Spawn(std::string_view qmlFile) {
-    return Of(qmlFile.empty() ? new QQuickItem(&_item) : &Stage::Get().Instantiate(qmlFile, _item));
+    return Of(qmlFile.empty() ? new QQuickItem(&Live()) : &Stage::Get().Instantiate(qmlFile, Live()));
 }
 
 void Node::SetParent(Ref<Node> parent) {
     if (!parent) parent = SceneRoot();
-    if (&parent->_item == _item.parentItem()) return;
+    if (&parent->Live() == Live().parentItem()) return;
     const Vec2 position = WorldPosition();
     const float rotation = WorldRotation(), scale = WorldScale();
 
-    _item.setParent(&parent->_item);
-    _item.setParentItem(&parent->_item);
+    Live().setParent(&parent->Live());
+    Live().setParentItem(&parent->Live());
     SetRotation(rotation - parent->WorldRotation());
     // Under a parent of no size every place is the same place.
     if (const float parentScale = parent->WorldScale(); parentScale != 0) {
@@ -138,12 +184,12 @@ void Node::SetParent(Ref<Node> parent) {
 }
 
 void Node::SetSiblingIndex(int index) {
-    auto siblings = _item.parentItem()->childItems();
-    siblings.removeOne(&_item);
+    auto siblings = Live().parentItem()->childItems();
+    siblings.removeOne(&Live());
     if (index < siblings.size()) {
-        _item.stackBefore(siblings.at(std::max(index, 0)));
+        Live().stackBefore(siblings.at(std::max(index, 0)));
     } else if (!siblings.empty()) {
-        _item.stackAfter(siblings.back());
+        Live().stackAfter(siblings.back());
     }
 }
 
@@ -153,7 +199,7 @@ void Node::Destroy() {
 
 void Node::DestroyNow() {
     // The nodes go first: a dying item still emits signals, and nobody may hear them.
-    QQuickItem* top = &_item;
+    QQuickItem* top = _item;
     for (std::vector<QQuickItem*> open{top}; !open.empty();) {
         const QQuickItem* item = open.back();
         open.pop_back();
@@ -164,36 +210,51 @@ void Node::DestroyNow() {
 }
 
 void Node::SetActive(bool active) {
-    _item.setVisible(active);
+    if (!active && !IsMade()) return;
+    Live().setVisible(active);
     Lifecycle::Get().RefreshEnabled();
 }
 
 bool Node::IsActive() const {
-    return _item.isVisible();
+    return _item->isVisible();
+}
+
+bool Node::IsMade() const {
+    const auto* deferred = qobject_cast<const quick::Deferred*>(_item);
+    return !deferred || deferred->Made();
+}
+
+void Node::WhenMade(Object& owner, std::function<void()> then) {
+    if (IsMade()) return then();
+    _made.Add(owner, std::move(then));
+}
+
+QQuickItem& Node::Live() const {
+    return IsMade() ? *_item : MadeFrom(*_item);
 }
 
 void Node::SetInteractable(bool interactable) {
-    _item.setEnabled(interactable);
+    Live().setEnabled(interactable);
 }
 
 bool Node::IsInteractable() const {
-    return _item.isEnabled();
+    return Live().isEnabled();
 }
 
 float Node::Alpha() const {
-    return static_cast<float>(_item.opacity());
+    return static_cast<float>(Live().opacity());
 }
 
 void Node::SetAlpha(float alpha) {
-    _item.setOpacity(alpha);
+    Live().setOpacity(alpha);
 }
 
 Vec2 Node::LocalPosition() const {
-    return FromLayout(_item.position() + CentreOf(_item), *_item.parentItem());
+    return FromLayout(Live().position() + CentreOf(Live()), *Live().parentItem());
 }
 
 void Node::SetLocalPosition(Vec2 position) {
-    _item.setPosition(ToLayout(position, *_item.parentItem()) - CentreOf(_item));
+    Live().setPosition(ToLayout(position, *Live().parentItem()) - CentreOf(Live()));
 }
 
 Vec2 Node::WorldPosition() const {
@@ -201,83 +262,84 @@ Vec2 Node::WorldPosition() const {
 }
 
 void Node::SetWorldPosition(Vec2 position) {
-    SetLocalPosition(Convert(position, Stage::Get().Root(), *_item.parentItem()));
+    SetLocalPosition(Convert(position, Stage::Get().Root(), *Live().parentItem()));
 }
 
 float Node::Rotation() const {
-    return static_cast<float>(-_item.rotation());
+    return static_cast<float>(-Live().rotation());
 }
 
 void Node::SetRotation(float degrees) {
-    _item.setRotation(-degrees);
+    Live().setRotation(-degrees);
 }
 
 float Node::WorldRotation() const {
     qreal sum = 0;
-    for (const QQuickItem* item = &_item; item; item = item->parentItem()) sum -= item->rotation();
+    for (const QQuickItem* item = &Live(); item; item = item->parentItem()) sum -= item->rotation();
     return static_cast<float>(sum);
 }
 
 float Node::Scale() const {
-    return static_cast<float>(_item.scale());
+    return static_cast<float>(Live().scale());
 }
 
 void Node::SetScale(float scale) {
-    _item.setScale(scale);
+    Live().setScale(scale);
 }
 
 float Node::WorldScale() const {
     qreal product = 1;
-    for (const QQuickItem* item = &_item; item; item = item->parentItem()) product *= item->scale();
+    for (const QQuickItem* item = &Live(); item; item = item->parentItem()) product *= item->scale();
     return static_cast<float>(product / Stage::Get().Root().scale());
 }
 
 float Node::PixelsPerUnit() const {
     qreal product = Stage::Get().Scale() * kLayoutUnitsPerWorldUnit;
-    for (const QQuickItem* item = &_item; item; item = item->parentItem()) product *= item->scale();
+    for (const QQuickItem* item = &Live(); item; item = item->parentItem()) product *= item->scale();
     return static_cast<float>(product / Stage::Get().Root().scale());
 }
 
 float Node::Depth() const {
-    return static_cast<float>(-_item.z());
+    return static_cast<float>(-Live().z());
 }
 
 void Node::SetDepth(float depth) {
-    _item.setZ(-depth);
+    Live().setZ(-depth);
 }
 
 Vec2 Node::Size() const {
-    return Vec2{static_cast<float>(_item.width()), static_cast<float>(_item.height())} * (1 / kLayoutUnitsPerWorldUnit);
+    return Vec2{static_cast<float>(Live().width()), static_cast<float>(Live().height())} *
+           (1 / kLayoutUnitsPerWorldUnit);
 }
 
 void Node::SetSize(Vec2 size) {
-    _item.setSize(QSizeF(size.x, size.y) * kLayoutUnitsPerWorldUnit);
+    Live().setSize(QSizeF(size.x, size.y) * kLayoutUnitsPerWorldUnit);
 }
 
 Vec2 Node::ToWorld(Vec2 local) const {
-    return Convert(local, _item, Stage::Get().Root());
+    return Convert(local, Live(), Stage::Get().Root());
 }
 
 Vec2 Node::ToLocal(Vec2 world) const {
-    return Convert(world, Stage::Get().Root(), _item);
+    return Convert(world, Stage::Get().Root(), Live());
 }
 
 bool Node::Contains(Vec2 world) const {
-    return _item.contains(ToLayout(ToLocal(world), _item));
+    return Live().contains(ToLayout(ToLocal(world), Live()));
 }
 
 bool Node::Has(const char* property) const {
-    return _item.metaObject()->indexOfProperty(property) >= 0;
+    return Live().metaObject()->indexOfProperty(property) >= 0;
 }
 
 void Node::Set(const char* property, const Property& value) {
     const QVariant variant = std::visit([](const auto& held) { return ToVariant(held); }, value);
-    if (!QQmlProperty::write(&_item, QLatin1String(property), variant)) throw Lacks(*this, "such property", property);
+    if (!QQmlProperty::write(&Live(), QLatin1String(property), variant)) throw Lacks(*this, "such property", property);
 }
 
 template <class T>
 T Node::Get(const char* property) const {
-    const QVariant value = _item.property(property);
+    const QVariant value = Live().property(property);
     if (!value.isValid()) throw Lacks(*this, "property", property);
     if constexpr (std::is_same_v<T, std::string>) {
         return value.toString().toStdString();
@@ -298,12 +360,12 @@ template Color Node::Get(const char*) const;
 Event<>& Node::On(const std::string& signal) {
     if (const auto found = _signals.find(signal); found != _signals.end()) return found->second;
 
-    const QMetaObject& type = *_item.metaObject();
+    const QMetaObject& type = *Live().metaObject();
     for (int i = type.methodCount() - 1; i >= 0; --i) {
         const QMetaMethod method = type.method(i);
         if (method.methodType() != QMetaMethod::Signal || method.name() != signal.c_str()) continue;
         Event<>& event = _signals[signal];
-        new SignalRelay(_item, method, [self = Ref(this), &event, isClick = signal == "clicked"] {
+        new SignalRelay(Live(), method, [self = Ref(this), &event, isClick = signal == "clicked"] {
             if (self && (!isClick || Stage::Get().AdmitsClick(*self))) event();
         });
         return event;
@@ -312,8 +374,8 @@ Event<>& Node::On(const std::string& signal) {
 }
 
 bool Node::TryCall(const char* function) {
-    const int index = _item.metaObject()->indexOfMethod(QByteArray(function) + "()");
-    return index >= 0 && _item.metaObject()->method(index).invoke(&_item);
+    const int index = Live().metaObject()->indexOfMethod(QByteArray(function) + "()");
+    return index >= 0 && Live().metaObject()->method(index).invoke(&Live());
 }
 
 }  // namespace korvel

@@ -5,6 +5,7 @@
 // whose size does not follow the window's (an Item of no size, anchored where it belongs).
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "engine/tween.h"
 
 class QQuickItem;
+class QString;
 
 namespace korvel {
 
@@ -129,17 +131,33 @@ public:
     // Calls a QML function without parameters. Returns false when the item has none of that name.
     bool TryCall(const char* function);
 
+    // Deferred items (engine/quick/deferred.h). A node found by a deferred item's name stands for the item to be made:
+    // until then it is hidden, hiding it does nothing, and anything else done with it, searching inside it included,
+    // makes the item first. A search that finds no such name elsewhere makes the deferred items below and looks again.
+
+    bool IsMade() const;
+    void Make() { Live(); }
+    // Runs `then` at once when the item is made already, or else as soon as it is made.
+    void WhenMade(Object& owner, std::function<void()> then);
+
     // For the engine's own sources and the test driver
 
     static Ref<Node> Of(QQuickItem* item);
-    QQuickItem& Item() const { return _item; }
+    QQuickItem& Item() const { return Live(); }
+    // The item as it is: a deferred item stays unmade.
+    QQuickItem& ItemAsIs() const { return *_item; }
     void DestroyNow();
 
 private:
     friend class Component;
-    explicit Node(QQuickItem& item) : _item(item) {}
+    explicit Node(QQuickItem& item) : _item(&item) {}
+    QQuickItem& Live() const;
+    static QQuickItem& MadeFrom(QQuickItem& item);
+    static QQuickItem* NearestNamedMaking(const QQuickItem& top, const QString& name);
 
-    QQuickItem& _item;
+    // The deferred item until it is made, and the made item from then on.
+    QQuickItem* _item;
+    Event<> _made;
     std::vector<Ref<Component>> _components;
     std::map<std::string, Event<>> _signals;
 };

@@ -275,6 +275,31 @@ TEST_F(MainMenu, AnnouncementWaitsItsTurnAndShowsOnce) {
     EXPECT_FALSE(game.IsShown("announcementDialog"));
 }
 
+// The menu comes back after every match; the dialogs that a visit does not open are made only when they open.
+TEST_F(MainMenu, AVisitMakesOnlyTheDialogsThatItOpens) {
+    SignUpAsRegular(game);
+    Revisit();
+    const auto unmade = [&] { return game.UnmadeItems(); };
+    EXPECT_THAT(unmade(), ElementsAre("announcementDialog", "dailyRewardDialog", "failDialog", "firstNameDialog",
+                                      "giftCodeDialog", "inviteRewardDialog", "promotionDialog", "purchaseDialog",
+                                      "rateUsDialog", "referralDialog", "renameDialog", "rulesHelpDialog",
+                                      "scoringHelpDialog", "settingsDialog", "tutorialDialog"));
+
+    OwnAccount().coin = 2540;
+    NetworkManager::Instance()->PlayerCoinRequest();
+    game.RunUntil([&] { return game.IsShown("purchaseDialog/collect"); }, 2s);
+    game.Tap("collect");
+    game.WaitUntilGone("purchaseDialog", 1s);
+    // The settings come with the dialogs that open from them.
+    game.Tap("settings");
+    EXPECT_TRUE(game.IsShown("settingsDialog/music"));
+    EXPECT_THAT(unmade(), ElementsAre("announcementDialog", "dailyRewardDialog", "failDialog", "firstNameDialog",
+                                      "inviteRewardDialog", "promotionDialog", "rateUsDialog", "referralDialog",
+                                      "tutorialDialog"));
+    game.PressBack();
+    game.WaitUntilGone("settingsDialog", 1s);
+}
+
 TEST_F(MainMenu, StartsWithoutTheAnnouncementFile) {
     SignUpAsRegular(game);
     ASSERT_TRUE(std::filesystem::remove(kOtherStore.PathOf("Announcement.dat")));

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/quick/deferred.h"
 #include "engine/quick/stage.h"
 #include "platform/log.h"
 #include "support/screen.h"
@@ -143,6 +144,18 @@ std::vector<std::string> Driver::ShownTexts() {
 
 bool Driver::ShowsText(std::string_view part) {
     return std::ranges::any_of(ShownTexts(), [&](const auto& text) { return text.find(part) != std::string::npos; });
+}
+
+std::set<std::string> Driver::UnmadeItems() {
+    std::set<std::string> names;
+    for (std::vector<const QQuickItem*> open{&Stage::Get().Root()}; !open.empty();) {
+        const QQuickItem* item = open.back();
+        open.pop_back();
+        const auto* deferred = qobject_cast<const quick::Deferred*>(item);
+        if (deferred && !deferred->Made()) names.insert(deferred->objectName().toStdString());
+        for (const QQuickItem* child : item->childItems()) open.push_back(child);
+    }
+    return names;
 }
 
 bool Driver::CanTouch(std::string_view widget) {

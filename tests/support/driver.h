@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <source_location>
 #include <stdexcept>
 #include <string>
@@ -49,6 +50,8 @@ public:
     std::string TextOf(std::string_view widget);
     std::vector<std::string> ShownTexts();
     bool ShowsText(std::string_view part);
+    // The names of the deferred items (engine/quick/deferred.h) in the window that are not made yet.
+    std::set<std::string> UnmadeItems();
 
     // Shown, enabled, and somewhere not covered.
     bool CanTouch(std::string_view widget);

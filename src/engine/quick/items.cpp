@@ -3,6 +3,7 @@
 #include <QQuickWindow>
 #include <QThreadPool>
 
+#include "engine/quick/deferred.h"
 #include "engine/quick/picture.h"
 #include "engine/quick/surfaces.h"
 
@@ -24,6 +25,7 @@ void RegisterQuickItems() {
     qmlRegisterType<quick::Picture>("Korvel", 1, 0, "Picture");
     qmlRegisterType<quick::Plate>("Korvel", 1, 0, "Plate");
     qmlRegisterType<quick::Backdrop>("Korvel", 1, 0, "Backdrop");
+    qmlRegisterType<quick::Deferred>("Korvel", 1, 0, "Deferred");
 }
 
 }  // namespace korvel

@@ -45,7 +45,8 @@ void DailyReward::Start() {
     const auto network = NetworkManager::Instance();
     network->serverRewardedUserForDailyReward.Add(*this, &DailyReward::ResponseToServerDailyReward);
     network->serverActiveDailyRewardTimer.Add(*this, &DailyReward::PopUpDailyRewardTimer);
-    Button(_claimDialog->Find("claim")).OnClick(*this, [this] { WatchDoubleCoinVideo(false); });
+    _claimDialog->WhenMade(
+        *this, [this] { Button(_claimDialog->Find("claim")).OnClick(*this, [this] { WatchDoubleCoinVideo(false); }); });
     Button(_medallion).OnClick(*this, &DailyReward::SetActiveDialog);
     // Nothing sets the "time over" flag, so a gift due now is claimable.
     if (std::abs(PlayerProfileManager::playerProfile->timeNextDaily) < 0.5) {
@@ -126,7 +127,8 @@ void DailyReward::ResponseToServerDailyReward(bool isAdWatched, int coin) {
 }
 
 void AdDailyVideoHandler::Start() {
-    Button(_videoButton).OnClick(*this, &AdDailyVideoHandler::ShowVideoDailyAd);
+    _claimDialog->WhenMade(
+        *this, [this] { Button(_claimDialog->Find("double")).OnClick(*this, &AdDailyVideoHandler::ShowVideoDailyAd); });
     _videoAdSystem = IVideoAdSystem::Instance();
     if (_videoAdSystem) {
         _videoAdSystem->PlayerEarnedReward.Add(*this, [this](VideoAdPlatform platform, AdUnitType placement) {

@@ -49,8 +49,9 @@ class AdDailyVideoHandler final : public Controller<AdDailyVideoHandler> {
 public:
     static constexpr auto CmdDailyAdReward = "giveDailyReward", CmdUpdateDailyReward = "UpdateDailyReward";
 
-    AdDailyVideoHandler(Ref<DailyReward> dailyReward, Ref<Node> videoButton)
-        : _dailyReward(std::move(dailyReward)), _videoButton(std::move(videoButton)) {}
+    // The video's button is the claim dialog's "double".
+    AdDailyVideoHandler(Ref<DailyReward> dailyReward, Ref<Node> claimDialog)
+        : _dailyReward(std::move(dailyReward)), _claimDialog(std::move(claimDialog)) {}
 
     void ShowVideoDailyAd();
     // The plain claim, when the video is not watched.
@@ -62,7 +63,7 @@ private:
     void OnReply(const std::string& json);
 
     Ref<DailyReward> _dailyReward;
-    Ref<Node> _videoButton;
+    Ref<Node> _claimDialog;
     IVideoAdSystem* _videoAdSystem = nullptr;
     bool _rewardedThisShow = false;
 };

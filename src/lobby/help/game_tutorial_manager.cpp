@@ -38,9 +38,7 @@ void GameTutorialItem::ShowPicture(bool shown) {
 GameTutorialManager::GameTutorialManager(Ref<Node> dialog, Button plain, Button focused)
     : tutorialDialog(std::move(dialog)),
       btnGameTutorial(std::move(plain)),
-      btnGameTutorial_focused(std::move(focused)),
-      tutorialViewport(tutorialDialog->Find("pager")),
-      scrollViewContent(tutorialDialog->Find("pager/pages/content")) {}
+      btnGameTutorial_focused(std::move(focused)) {}
 
 void GameTutorialManager::Awake() {
     btnGameTutorial->SetActive(false);
@@ -52,9 +50,7 @@ void GameTutorialManager::Awake() {
         btnGameTutorial_focused->SetActive(false);
         btnGameTutorial->SetActive(true);
     });
-    Button(tutorialDialog->Find("close")).OnClick(*this, &GameTutorialManager::OnClickCloseTutorial);
-    tutorialViewport->On("pageWidthChanged").Add(*this, [this] { UpdateViewportSize(); });
-    tutorialViewport->On("pageHeightChanged").Add(*this, [this] { UpdateViewportSize(); });
+    tutorialDialog->WhenMade(*this, [this] { BuildDialog(); });
 
     const TutorialDataList* data = GameTutorialData::TutorialsData();
     const int matches = menu::Profile().matchCount;
@@ -62,7 +58,18 @@ void GameTutorialManager::Awake() {
     const bool clicked = Prefs().GetInt(kFocusedClicked) != 0;
     btnGameTutorial->SetActive(matches > 2 || clicked);
     btnGameTutorial_focused->SetActive(matches < 3 && !clicked);
+}
 
+// The dialog is made when it first opens.
+void GameTutorialManager::BuildDialog() {
+    tutorialViewport = tutorialDialog->Find("pager");
+    scrollViewContent = tutorialDialog->Find("pager/pages/content");
+    Button(tutorialDialog->Find("close")).OnClick(*this, &GameTutorialManager::OnClickCloseTutorial);
+    tutorialViewport->On("pageWidthChanged").Add(*this, [this] { UpdateViewportSize(); });
+    tutorialViewport->On("pageHeightChanged").Add(*this, [this] { UpdateViewportSize(); });
+
+    const TutorialDataList* data = GameTutorialData::TutorialsData();
+    if (!data || !data->IsTutorialDataInitialised(TutorialType::main) || menu::Profile().matchCount <= 0) return;
     auto pages = data->GetTutorialsData(TutorialType::main);
     std::ranges::stable_sort(pages, {}, [](const TutorialPage& page) { return page->orderId; });
     for (const TutorialPage& page : pages) {

@@ -37,6 +37,7 @@ public:
 
 private:
     void Awake() override;
+    void BuildDialog();
     void UpdateViewportSize();
     void ShowPictures();
 

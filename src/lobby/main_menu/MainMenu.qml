@@ -223,28 +223,90 @@ Screen {
         }
     }
 
-    SettingsDialog {}
-    HelpDialog { objectName: "rulesHelpDialog" }
-    HelpDialog { objectName: "scoringHelpDialog" }
-    TutorialDialog {}
-    RenameDialog {}
-    FirstNameDialog {}
-    ReferralDialog {}
-    AnnouncementDialog {}
-    RateUsDialog {}
-    GiftCodeDialog {}
-    PromotionDialog {}
-    DailyRewardDialog {}
-    RewardDialog { objectName: "inviteRewardDialog"; title: qsTrId("main_menu/invite_reward_title") }
-    RewardDialog { objectName: "purchaseDialog"; title: qsTrId("main_menu/purchase_success_title") }
-    Dialog {
-        objectName: "failDialog"
-        title: qsTrId("shop/fail_title")
-        closable: true
+    // What most visits never open is made when first opened; the settings, and the dialogs that open from them, as
+    // the settings first open.
+    Deferred {
+        objectName: "settingsDialog"
 
-        Emblem { source: "menu/coins" }
-        Label { width: parent.width; wrap: true; text: qsTrId("shop/fail_text") }
-        Button { objectName: "ok"; width: parent.width; text: qsTrId("main_menu/got_it") }
+        SettingsDialog {}
+    }
+    Deferred {
+        objectName: "rulesHelpDialog"
+
+        HelpDialog { objectName: "rulesHelpDialog" }
+    }
+    Deferred {
+        objectName: "scoringHelpDialog"
+
+        HelpDialog { objectName: "scoringHelpDialog" }
+    }
+    Deferred {
+        objectName: "tutorialDialog"
+
+        TutorialDialog {}
+    }
+    Deferred {
+        objectName: "renameDialog"
+
+        RenameDialog {}
+    }
+    Deferred {
+        objectName: "firstNameDialog"
+
+        FirstNameDialog {}
+    }
+    Deferred {
+        objectName: "referralDialog"
+
+        ReferralDialog {}
+    }
+    Deferred {
+        objectName: "announcementDialog"
+
+        AnnouncementDialog {}
+    }
+    Deferred {
+        objectName: "rateUsDialog"
+
+        RateUsDialog {}
+    }
+    Deferred {
+        objectName: "giftCodeDialog"
+
+        GiftCodeDialog {}
+    }
+    Deferred {
+        objectName: "promotionDialog"
+
+        PromotionDialog {}
+    }
+    Deferred {
+        objectName: "dailyRewardDialog"
+
+        DailyRewardDialog {}
+    }
+    Deferred {
+        objectName: "inviteRewardDialog"
+
+        RewardDialog { objectName: "inviteRewardDialog"; title: qsTrId("main_menu/invite_reward_title") }
+    }
+    Deferred {
+        objectName: "purchaseDialog"
+
+        RewardDialog { objectName: "purchaseDialog"; title: qsTrId("main_menu/purchase_success_title") }
+    }
+    Deferred {
+        objectName: "failDialog"
+
+        Dialog {
+            objectName: "failDialog"
+            title: qsTrId("shop/fail_title")
+            closable: true
+
+            Emblem { source: "menu/coins" }
+            Label { width: parent.width; wrap: true; text: qsTrId("shop/fail_text") }
+            Button { objectName: "ok"; width: parent.width; text: qsTrId("main_menu/got_it") }
+        }
     }
     Dialog {
         objectName: "exitDialog"

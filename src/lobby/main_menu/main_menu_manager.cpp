@@ -1,5 +1,7 @@
 #include "lobby/main_menu/main_menu_manager.h"
 
+#include <tuple>
+
 #include "core/analytics/analytics_manager.h"
 #include "core/data/others_data_manager.h"
 #include "core/localization/localize.h"
@@ -43,22 +45,33 @@ int WholeDays(int seconds) {
 
 MainMenuManager::MainMenuManager()
     : _topMenu(Find("topMenu")->Attach<TopMenuController>()),
-      GO_DialogInputName(Find("firstNameDialog")->Attach<FirstNameDialog>()),
-      InviteFriendPanel(Find("referralDialog")->Attach<ReferralDialog>()),
-      settingsDialog(Find("settingsDialog")
-                         ->Attach<SettingsDialog>(Find("renameDialog")->Attach<RenameDialog>(),
-                                                  Find("giftCodeDialog")->Attach<GiftCode>())),
-      _announcement(Find("announcementDialog")->Attach<Announcement>()) {
+      GO_DialogInputName(Find("firstNameDialog")),
+      InviteFriendPanel(Find("referralDialog")),
+      _announcement(Find("announcementDialog")) {
+    // The settings, and the dialogs that open from them, are made together as the settings first open.
+    Find("settingsDialog")->WhenMade(*this, [this] {
+        settingsDialog = Find("settingsDialog")
+                             ->Attach<SettingsDialog>(Find("renameDialog")->Attach<RenameDialog>(),
+                                                      Find("giftCodeDialog")->Attach<GiftCode>());
+        using Help = KorvelGameTutorialHandler::TutorialType;
+        for (const auto& [type, button, dialog] : {std::tuple{Help::KorvelTutorial, "rulesHelp", "rulesHelpDialog"},
+                                                   {Help::ScoreTutorial, "scoringHelp", "scoringHelpDialog"}}) {
+            const Button opener = Find(std::string("settingsDialog/") + button);
+            Find(dialog)->Attach<KorvelGameTutorialHandler>(type, opener);
+            // Added, as the help's handler listens to the same button.
+            opener.Clicked().Add(*this, [this, dialog] {
+                BaseSoundManager::PlaySimpleClickSound();
+                CustomSceneManager::OpenDialog(Find(dialog));
+            });
+            menu::BindClose(Find(dialog));
+        }
+    });
     Find("coinBurst")->Attach<CoinParticle>();
     const auto claimDialog = Find("dailyRewardDialog");
     const auto dailyReward = node().Attach<DailyReward>(Find("home/dailyReward"), claimDialog);
-    node().Attach<AdDailyVideoHandler>(dailyReward, claimDialog->Find("double"));
+    node().Attach<AdDailyVideoHandler>(dailyReward, claimDialog);
     Find("home")->Attach<MainMenu::Korvel>(Find("korvelPromotion"), Find("promotionDialog"));
     Find("home")->Attach<GameTutorialManager>(Find("tutorialDialog"), Find("howToPlay"), Find("howToPlayGlow"));
-    using Help = KorvelGameTutorialHandler::TutorialType;
-    Find("rulesHelpDialog")->Attach<KorvelGameTutorialHandler>(Help::KorvelTutorial, Find("settingsDialog/rulesHelp"));
-    Find("scoringHelpDialog")
-        ->Attach<KorvelGameTutorialHandler>(Help::ScoreTutorial, Find("settingsDialog/scoringHelp"));
     // It starts before the menu does, which reads the flag that it may reset.
     Find("home")->Attach<ArrowTutorial>(OnlineGameButton.node());
     if (const auto bannerSystem = INativeBannerSystem::Instance()) {
@@ -79,7 +92,10 @@ void MainMenuManager::Awake() {
         BaseSoundManager::PlaySimpleClickSound();
         CustomSceneManager::OpenScene(SceneNames::FriendGame);
     });
-    Button(Find("settings")).OnClick(*this, [this] { settingsDialog->OnBtnSetting_Click(); });
+    Button(Find("settings")).OnClick(*this, [this] {
+        Find("settingsDialog")->Make();
+        settingsDialog->OnBtnSetting_Click();
+    });
     Button(Find("shop")).OnClick(*this, [] {
         BaseSoundManager::PlaySimpleClickSound();
         OpenShop(ShopTab::Coin);
@@ -88,28 +104,27 @@ void MainMenuManager::Awake() {
         BaseSoundManager::PlaySimpleClickSound();
         CustomSceneManager::OpenScene(SceneNames::LeaderBoard);
     });
-    for (const auto& [button, dialog] :
-         {std::pair{"rulesHelp", "rulesHelpDialog"}, {"scoringHelp", "scoringHelpDialog"}}) {
-        // Added, as the help's handler listens to the same button.
-        Button(Find(std::string("settingsDialog/") + button)).Clicked().Add(*this, [this, dialog] {
-            BaseSoundManager::PlaySimpleClickSound();
-            CustomSceneManager::OpenDialog(Find(dialog));
-        });
-        menu::BindClose(Find(dialog));
-    }
 
-    Button(InviteRewardPanel->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnOkInviteReward);
-    Button(SuccessPaymentDialog->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnCloseSuccessDialog);
-    for (const char* name : {"close", "ok"}) {
-        Button(FailPurchaseDialog->Find(name)).OnClick(*this, [] {
-            BaseSoundManager::PlaySimpleBackSound();
-            CustomSceneManager::Back();
-        });
-    }
+    InviteRewardPanel->WhenMade(*this, [this] {
+        Button(InviteRewardPanel->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnOkInviteReward);
+    });
+    SuccessPaymentDialog->WhenMade(*this, [this] {
+        Button(SuccessPaymentDialog->Find("collect")).OnClick(*this, &MainMenuManager::OnBtnCloseSuccessDialog);
+    });
+    FailPurchaseDialog->WhenMade(*this, [this] {
+        for (const char* name : {"close", "ok"}) {
+            Button(FailPurchaseDialog->Find(name)).OnClick(*this, [] {
+                BaseSoundManager::PlaySimpleBackSound();
+                CustomSceneManager::Back();
+            });
+        }
+    });
     Button(exitConform->Find("yes")).OnClick(*this, &MainMenuManager::OnConformExit);
     Button(exitConform->Find("no")).OnClick(*this, &MainMenuManager::OnCancelExit);
-    Button(PanelRateUs->Find("confirm")).OnClick(*this, &MainMenuManager::OnBtnConfirmOnRateUsPanel_Click);
-    Button(PanelRateUs->Find("cancel")).OnClick(*this, &MainMenuManager::OnBtnCancelOnRateUsPanel_Click);
+    PanelRateUs->WhenMade(*this, [this] {
+        Button(PanelRateUs->Find("confirm")).OnClick(*this, &MainMenuManager::OnBtnConfirmOnRateUsPanel_Click);
+        Button(PanelRateUs->Find("cancel")).OnClick(*this, &MainMenuManager::OnBtnCancelOnRateUsPanel_Click);
+    });
 }
 
 void MainMenuManager::OnEnable() {
@@ -123,7 +138,7 @@ void MainMenuManager::OnEnable() {
 void MainMenuManager::Start() {
     AnalyticsManager::CallUserOnBoardingFunnelEvent(UserOnBoarding::first_Open_MainMenu);
     ShowEntries();
-    GO_DialogInputName->OpenIfDue();
+    if (FirstNameDialog::IsDue()) GO_DialogInputName->Open();
     if (Profile().matchCount > 0 || Prefs().GetInt(menu::kTutorialsCompleted) == 0) {
         AnalyticsManager::BackfillByMatchCount(
             {LoadMainMenuGame1, LoadMainMenuGame2, LoadMainMenuGame3, LoadHomeAfterGame3});
@@ -188,8 +203,8 @@ void MainMenuManager::ShowEntries() {
 void MainMenuManager::ShowInviteReward() {
     const int reward = Profile().inviteReward;
     if (reward <= 0) return;
-    txtInviteReward.SetLocalized(LocalizeTableName::main_menu, "invite_reward",
-                                 {reward, WholeDays(Profile().inviteRewardVip)});
+    Text(InviteRewardPanel->Find("message"))
+        .SetLocalized(LocalizeTableName::main_menu, "invite_reward", {reward, WholeDays(Profile().inviteRewardVip)});
     CustomSceneManager::OpenDialog(InviteRewardPanel);
     menu::ReportCoinsGained(reward, "reward", "invitedFriend");
 }
@@ -205,7 +220,8 @@ void MainMenuManager::ShowAnnouncement() {
 void MainMenuManager::OnBackKey() {
     // Confirming again would send the old name after the chosen one, since the input has been emptied.
     if (CustomSceneManager::IsLoading()) return;
-    if (GO_DialogInputName->CheckInputNameDialogIsOpen() && !GO_DialogInputName->WasSent()) {
+    if (GO_DialogInputName.IsMade() && GO_DialogInputName->CheckInputNameDialogIsOpen() &&
+        !GO_DialogInputName->WasSent()) {
         return GO_DialogInputName->OnBtnChangeName_Click();
     }
     if (!IsPaymentSuccessOpen()) CustomSceneManager::Back();
@@ -265,7 +281,8 @@ void MainMenuManager::UpdatePlayerCoin(const realtime::DataObject& data) {
     const int gain = SubSat(coin, std::exchange(Profile().coin, coin));
     if (gain <= 0) return;
     menu::ReportCoinsGained(gain, "purchase", "Special Offer");
-    txtSuccessPayment.SetLocalized(LocalizeTableName::main_menu, "purchase_success", {gain, 0});
+    Text(SuccessPaymentDialog->Find("message"))
+        .SetLocalized(LocalizeTableName::main_menu, "purchase_success", {gain, 0});
     if (!IsPaymentSuccessOpen()) CustomSceneManager::OpenDialog(SuccessPaymentDialog);
 }
 

@@ -4,17 +4,17 @@
 #include <functional>
 
 #include "engine/widgets.h"
+#include "lobby/main_menu/announcement.h"
+#include "lobby/main_menu/name_dialogs.h"
+#include "lobby/main_menu/referral_dialog.h"
 #include "realtime/data_object.h"
 
 namespace korvel {
 
-class Announcement;
 class NativeBannerController;
 class IInAppPurchaseSystem;
 struct PurchaseSucceededEventArgs;
 struct PurchaseFailedEventArgs;
-class FirstNameDialog;
-class ReferralDialog;
 class SettingsDialog;
 class TopMenuController;
 
@@ -69,29 +69,24 @@ private:
     Button OnlineGameButton = Find("playOnline");
     Button OfflineGameButton = Find("practice");
     Button TelegramGroupChatButton = Find("groupChat");
+    // The dialogs but the exit's, which preloads its banner, are made when first opened (engine/quick/deferred.h), and
+    // their widgets found then.
     Ref<Node> exitConform = Find("exitDialog");
     Ref<Node> InviteRewardPanel = Find("inviteRewardDialog");
     Ref<Node> SuccessPaymentDialog = Find("purchaseDialog");
     Ref<Node> FailPurchaseDialog = Find("failDialog");
-    Text txtInviteReward = Find("inviteRewardDialog/message");
-    Text txtSuccessPayment = Find("purchaseDialog/message");
 
     Ref<Node> PanelRateUs = Find("rateUsDialog");
-    Ref<Node> animatedRateUs = Find("rateUsDialog/animatedRateUs");
-    Text TxtTitlePanelRateUs = Find("rateUsDialog/title");
-    Text TxtDescPanelRateUs = Find("rateUsDialog/description");
-    Text TxtBtnConfirmPanelRateUs = Find("rateUsDialog/confirm");
-    Text TxtBtnCancelPanelRateUs = Find("rateUsDialog/cancel");
     int panelRateUsState = 0;
     // Set while a rating is pending: the return from the store claims the reward.
     std::function<void()> GetRateReward;
     bool isInternalReveiwPause = false;
 
     Ref<TopMenuController> _topMenu;
-    Ref<FirstNameDialog> GO_DialogInputName;
-    Ref<ReferralDialog> InviteFriendPanel;
-    Ref<SettingsDialog> settingsDialog;
-    Ref<Announcement> _announcement;
+    Later<FirstNameDialog> GO_DialogInputName;
+    Later<ReferralDialog> InviteFriendPanel;
+    Ref<SettingsDialog> settingsDialog;  // once the settings are made
+    Later<Announcement> _announcement;
     Ref<NativeBannerController> _bannerController;
 };
 

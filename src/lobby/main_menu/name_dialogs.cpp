@@ -70,9 +70,11 @@ void FirstNameDialog::Awake() {
     menu::OnSubmit(InputFieldInputName, Find("confirm"), *this, [this] { OnBtnChangeName_Click(); });
 }
 
-void FirstNameDialog::OpenIfDue() {
-    if (!menu::AreTutorialsCompleted() || !Prefs().HasKey("name") || Prefs().GetInt("shouldChangeName") != 1) return;
+bool FirstNameDialog::IsDue() {
+    return menu::AreTutorialsCompleted() && Prefs().HasKey("name") && Prefs().GetInt("shouldChangeName") == 1;
+}
 
+void FirstNameDialog::Open() {
     const Layout grid = Find("avatars");
     std::vector<Ref<SelectAvatar>> avatarItems;
     for (int code = 0; code < kOfferedAvatars; ++code) {

@@ -24,7 +24,8 @@ private:
 class FirstNameDialog final : public Component {
 public:
     // It is due after the first match, and until the server has accepted a name.
-    void OpenIfDue();
+    static bool IsDue();
+    void Open();
     bool CheckInputNameDialogIsOpen() const { return node().IsActive(); }
     // If it is open all the same, the reply was lost or unreadable, and it may be put off until the next visit.
     bool WasSent() const { return _wasSent; }

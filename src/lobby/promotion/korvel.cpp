@@ -24,8 +24,10 @@ void Korvel::Awake() {
     korvelData = StaticDataManager::LoadFromBinaryFile<KorvelData>(StaticDataFileName::Korvel);
     btnKorvel->SetActive(false);
     Button(btnKorvel).OnClick(*this, &Korvel::OnKorvelBtnClick);
-    Button(pnlKorvel->Find("download")).OnClick(*this, &Korvel::OnDownloadClick);
-    menu::BindClose(pnlKorvel);
+    pnlKorvel->WhenMade(*this, [this] {
+        Button(pnlKorvel->Find("download")).OnClick(*this, &Korvel::OnDownloadClick);
+        menu::BindClose(pnlKorvel);
+    });
 }
 
 void Korvel::Start() {

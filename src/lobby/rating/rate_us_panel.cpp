@@ -38,12 +38,14 @@ void MainMenuManager::CheckRateUs() {
 void MainMenuManager::ShowRateUsPanel(int state) {
     panelRateUsState = state;
     const bool offer = state == 1;
-    animatedRateUs->SetActive(offer);
-    TxtTitlePanelRateUs.SetLocalized(LocalizeTableName::main_menu, "rate_us_title", {offer});
-    TxtDescPanelRateUs.SetLocalized(LocalizeTableName::main_menu, "rate_us_description",
-                                    {offer, Statics->rateUsReward});
-    TxtBtnConfirmPanelRateUs.SetLocalized(LocalizeTableName::main_menu, "rate_us_confirm", {offer});
-    TxtBtnCancelPanelRateUs.SetLocalized(LocalizeTableName::main_menu, "rate_us_cancel", {offer});
+    PanelRateUs->Find("animatedRateUs")->SetActive(offer);
+    const auto say = [&](const char* widget, const char* key, FormatArgs args) {
+        Text(PanelRateUs->Find(widget)).SetLocalized(LocalizeTableName::main_menu, key, std::move(args));
+    };
+    say("title", "rate_us_title", {offer});
+    say("description", "rate_us_description", {offer, Statics->rateUsReward});
+    say("confirm", "rate_us_confirm", {offer});
+    say("cancel", "rate_us_cancel", {offer});
     CustomSceneManager::OpenDialog(PanelRateUs);
     AnalyticsManager::BackfillUpTo(LoadRateUsPanel);
 }
