@@ -9,6 +9,7 @@
 #include "net/active_scene.h"
 #include "net/connection/realtime_connection.h"
 #include "net/network_manager.h"
+#include "platform/log.h"
 #include "platform/text.h"
 
 namespace korvel {
@@ -225,8 +226,10 @@ void ChatController::OnConnectFailed() {
     } else if (const auto id = FallbackRoomId()) {
         if (network) network->JoinChatRoom(*id);
         // That join brings no history, for the session is in the table's room already; a box that has shown none
-        // would wait for it for good, and miss what was said before it came.
-        if (_isWaitingForHistory) GetRecentChat(*id);
+        // would wait for it for good, and miss what was said before it came. Nor would what went out over the game
+        // server as its connection broke be looked for there, and sent again if it never arrived.
+        if (!_unechoedBeforeTheBreak.empty()) _checksTheGameServersHistory = true;
+        if (_isWaitingForHistory || _checksTheGameServersHistory) GetRecentChat(*id);
     } else {
         return UserJoinedToRoom(false);
     }
@@ -381,13 +384,15 @@ void ChatController::SendAgainWhatTheGameServerLacks(const realtime::DataArray& 
             arrived.push_back(message.GetString("message"));
         }
     }
+    int again = 0;
     for (const std::string& text : std::exchange(_unechoedBeforeTheBreak, {})) {
         if (const auto found = std::ranges::find(arrived, text); found != arrived.end()) {
             arrived.erase(found);
-        } else {
-            SendFallbackChatMessage(text);
+        } else if (SendFallbackChatMessage(text)) {
+            ++again;
         }
     }
+    if (again > 0) Log::Info("[Chat] {} message(s) that the game server lacks went again", again);
 }
 
 void ChatController::UserJoinedToRoom(bool status) {
@@ -567,6 +572,13 @@ bool ChatController::Send(const std::string& input) {
         }
         if (sent) _unechoed.push_back(text);
     }
+    // Which way a message went tells, in the log, where to look for one that someone never got; the text stays out.
+    Log::Info("[Chat] a message to {} {}", _roomId.empty() ? "the public room" : "room " + _roomId,
+              !sent                                        ? "was not sent"
+              : !IsSocketTransport()                       ? "went over the game server"
+              : dataSocketController->HasNodeConnectFailed ? "went over the game server, the socket given up"
+              : dataSocketController->IsConnected()        ? "went over the socket"
+                                                           : "waits for the socket");
     if (!sent) return false;
     BaseSoundManager::PlaySimpleClickSound();
     _coolDownEnd = Time::Now() + Statics->ChatCoolDownTimer;

@@ -346,6 +346,32 @@ TEST_F(ChatScreens, AWatchersBoxWhoseSocketIsRefusedShowsTheRoomsHistoryOverTheG
     EXPECT_THAT(RowsOf(*chat->View().list), ElementsAre("Nima: who wins?"));
 }
 
+// The watchers' box over the game server, the socket refused: a message sent into a link that stalls until the session
+// resumes is lost with it. The table's room brings no history by itself, so the box asks for it, which shows the
+// message missing: it goes again, and the room takes it once.
+TEST_F(ChatScreens, AWatchersMessageLostInAStallOverTheGameServerReachesTheRoomOnce) {
+    SignIn();
+    const int room = Server().GetMatches().OpenBotsTable(LeagueItem::PRACTICAL);
+    OtherWatcher("Nima", room);
+    Server().GetChat().RefuseSockets(true);
+    WatchTable(*this, room);
+    const auto chat = Find("watchersChat")->Children().front()->GetComponent<SpectatorChat>();
+    Until([&] { return chat->Box().GetDataSocketController()->HasNodeConnectFailed; });
+    Until([&] { return !chat->Box().IsWaitingForHistory(); }, 10s);
+    std::vector<std::string> taken;
+    Server().GetChat().observer = [&](int, standin::PlayerId, const std::string& text, bool) { taken.push_back(text); };
+
+    Network().Stall(12s);
+    ASSERT_TRUE(chat->Box().Send("meanwhile"));
+    RunFor(40s);
+    Server().GetChat().observer = nullptr;
+    EXPECT_THAT(taken, ElementsAre("meanwhile"));
+    ASSERT_EQ(Scenes().ActiveName(), SceneNames::SpectatorGamePlay);
+    Tap("toggle");
+    RunFor(1s);
+    EXPECT_THAT(RowsOf(*chat->View().list), ElementsAre("Sara: meanwhile"));
+}
+
 // The chat socket is a link of its own: the game server's connection lost and found again on the league screen leaves
 // the league's chat hearing the room all along.
 TEST_F(ChatScreens, TheLeaguesChatKeepsHearingTheSocketAcrossTheGameServersLoss) {
