@@ -138,7 +138,8 @@ void Company::Calm() {
     }
     for (const Seconds end = Network().Now() + kWayHome; _weather.CalmFor() < 10s || !IsConnected(); RunFor(0.5s)) {
         if (Network().Now() > end) Fail("the connection never comes back");
-        AnswerCommonDialogs();
+        // A watched match may end as the faults do; its table is gone, and the player takes the way to the menu.
+        if (!AnswerCommonDialogs() && CustomSceneManager::IsShowingMainDialog()) TryTap("notFoundToMenu");
     }
 }
 
