@@ -6,6 +6,7 @@
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
 #include "net/network_manager.h"
+#include "realtime/client.h"
 #include "table/table_replies.h"
 #include "table/watched/spectator_game_manager.h"
 #include "table/watched/spectator_ui_manager.h"
@@ -28,6 +29,13 @@ void TakeMatchConfig(const DataObject& config) {
 void OnSpectatorRoomJoint(const DataObject& reply) {
     Statics->_gamePlayRoomId = reply.GetInt("gamePlayRoomId");
     Statics->_spectatorRoomId = reply.GetInt("spectatorRoomId");
+    // The room's join, which names its chat room, may have been lost with a cut: a resumed session brings its rooms
+    // without their joins, and the server answers a second ask with no join at all. The room itself is known.
+    const realtime::Client* client = NetworkManager::Client();
+    const realtime::RoomPtr room = client ? client->GetRoomById(Statics->_spectatorRoomId) : nullptr;
+    if (room && room->variables.Contains("chatRoomName")) {
+        Statics->_spectatorChatRoomName = room->variables.GetString("chatRoomName");
+    }
     TakeMatchConfig(reply.GetObject("match_config"));
     // Back in the room after a new login: the scene starts again, and asks for the table as at first.
     const auto table = Statics->SpectatorGameManager;

@@ -11,6 +11,7 @@
 #include "core/statics.h"
 #include "engine/localization.h"
 #include "net/connection/realtime_connection.h"
+#include "net/network_manager.h"
 #include "shop/vip/vip_manager.h"
 #include "social/chat/chat_drawer.h"
 #include "social/chat/chat_list.h"
@@ -327,6 +328,38 @@ TEST_F(ChatScreens, AWatcherLoggedInAgainHearsTheWatchersRoomOverTheSocket) {
     Until([&] { return !chat->Box().IsWaitingForHistory(); }, 10s);
     nima.Say(chatRoom, "still there?");
     Until([&] { return chat->View().list->Models().size() == 1; }, 10s);
+}
+
+// A cut just as the server seats the watcher loses the room's join, which names the watchers' chat room; the resumed
+// session brings the room without it, and asked again the server answers with no join. The box still talks in the
+// watchers' room, never in the public one.
+TEST_F(ChatScreens, AWatcherWhoseJoinWasLostInACutTalksInTheWatchersRoom) {
+    SignIn();
+    const int room = Server().GetMatches().OpenBotsTable(LeagueItem::PRACTICAL);
+    ChatPeer& nima = OtherOnSocket("Nima");
+    JoinTheWatchers(others.back(), room);
+    Network().SetDelay(300ms, 300ms);
+    NetworkManager::Instance()->JoinSpectatorRoom(room);
+    Until([&] { return std::ranges::count(Server().GetRooms().Find(room)->members, id) > 0; }, 10s);
+    Network().Cut(1s);
+    Network().SetDelay(0s, 0s);
+    RunFor(5s);
+    ASSERT_NE(Scenes().ActiveName(), SceneNames::SpectatorGamePlay);
+    WatchTable(*this, room);
+    const auto chat = Find("watchersChat")->Children().front()->GetComponent<SpectatorChat>();
+    Until([&] { return !chat->Box().IsWaitingForHistory(); }, 10s);
+    const std::string chatRoom = Server().GetRooms().Find(room)->variables.GetString("chatRoomName");
+    nima.Join(chatRoom);
+    Until([&] { return nima.lists.contains(chatRoom); });
+
+    std::vector<int> rooms;
+    Server().GetChat().observer = [&](int at, standin::PlayerId, const std::string&, bool) { rooms.push_back(at); };
+    ASSERT_TRUE(chat->Box().Send("north"));
+    Until([&] { return !rooms.empty(); }, 10s);
+    Server().GetChat().observer = nullptr;
+    EXPECT_THAT(rooms, ElementsAre(room));
+    Until([&] { return !nima.lists[chatRoom].empty(); }, 10s);
+    EXPECT_EQ(nima.lists[chatRoom].back(), "Sara: north");
 }
 
 // With the chat socket refused, the watchers' box goes over the game server, where the table's room brings no

@@ -411,7 +411,8 @@ INSTANTIATE_TEST_SUITE_P(
     , Chat, testing::ValuesIn(SeedsOf(false, {7, 11, 63, 87, 195, 913, 947, 2838, 3853, 7298, 12018, 34423, 53283})),
     testing::PrintToStringParamName());
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Chat);
-INSTANTIATE_TEST_SUITE_P(, WatchedChat, testing::ValuesIn(SeedsOf(true, {13, 18, 70053, 70613, 74773, 76673, 79253})),
+INSTANTIATE_TEST_SUITE_P(, WatchedChat,
+                         testing::ValuesIn(SeedsOf(true, {13, 18, 70053, 70613, 74773, 76673, 79253, 93213})),
                          testing::PrintToStringParamName());
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(WatchedChat);
 
