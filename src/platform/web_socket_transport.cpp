@@ -22,18 +22,24 @@ using Options = WebSocketTransport::Options;
 // these, cut the link.
 constexpr qint64 kHandshakeReadBytes = 4 << 10;
 constexpr int kHandshakeReads = 16;
+// Qt reads a frame only once all of it is in the socket's buffer, which must hold the longest we take and its header.
+// Unbounded, it would take in all that a flooding peer can send before a turn of the game delivers the first message.
+constexpr qint64 kFrameHeaderBytes = 14;
 
 class SocketLink final : public Link {
 public:
     SocketLink(std::unique_ptr<QWebSocket> socket, const Options& options)
-        : _socket(std::move(socket)), _isText(options.isText), _maxInboxBytes(2 * options.maxMessageBytes) {
+        : _socket(std::move(socket)),
+          _isText(options.isText),
+          _readBufferBytes(static_cast<qint64>(options.maxMessageBytes) + kFrameHeaderBytes),
+          _maxInboxBytes(2 * options.maxMessageBytes) {
         _socket->setMaxAllowedIncomingFrameSize(options.maxMessageBytes);
         _socket->setMaxAllowedIncomingMessageSize(options.maxMessageBytes);
         QObject::connect(_socket.get(), &QWebSocket::binaryMessageReceived, &_receiver,
                          [this](const QByteArray& bytes) { TakeBinary(bytes); });
         QObject::connect(_socket.get(), &QWebSocket::textMessageReceived, &_receiver,
                          [this](const QString& text) { TakeText(text); });
-        if (_socket->state() != QAbstractSocket::ConnectedState) LimitHandshake();
+        _socket->state() == QAbstractSocket::ConnectedState ? LimitFrames() : LimitHandshake();
     }
 
     ~SocketLink() override {
@@ -73,7 +79,7 @@ private:
     // Qt reads the answer to the handshake from a socket of its own, which it makes the child of the web socket.
     void LimitHandshake() {
         _socket->setReadBufferSize(kHandshakeReadBytes);
-        QObject::connect(_socket.get(), &QWebSocket::connected, &_receiver, [this] { _socket->setReadBufferSize(0); });
+        QObject::connect(_socket.get(), &QWebSocket::connected, &_receiver, [this] { LimitFrames(); });
         auto* tcp = _socket->findChild<QAbstractSocket*>();
         if (!tcp) return;
         QObject::connect(tcp, &QAbstractSocket::readyRead, &_receiver, [this, tcp, reads = 0]() mutable {
@@ -81,6 +87,8 @@ private:
             if (++reads > kHandshakeReads || tcp->bytesAvailable() >= kHandshakeReadBytes) Cut();
         });
     }
+
+    void LimitFrames() { _socket->setReadBufferSize(_readBufferBytes); }
 
     void TakeBinary(const QByteArray& bytes) {
         if (!_isText) return Deliver(bytes.toStdString());
@@ -108,6 +116,7 @@ private:
 
     std::unique_ptr<QWebSocket> _socket;
     bool _isText;
+    qint64 _readBufferBytes;
     std::size_t _maxInboxBytes;
     std::deque<std::string> _inbox;
     std::size_t _inboxBytes = 0;

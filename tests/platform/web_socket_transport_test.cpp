@@ -122,7 +122,38 @@ TEST(WebSocketTransport, AFloodIsCutNotBuffered) {
     AwaitClosing(*link);
     EXPECT_EQ(link->GetState(), Link::State::Closed);
     EXPECT_LT(sent, 64 << 20);
-    EXPECT_LT(PeakMegabytes() - peakBefore, 64);
+    EXPECT_LT(PeakMegabytes() - peakBefore, 64) << sent << " bytes sent";
+}
+
+// The socket's buffer is bounded so that a flood cannot fill it, and Qt reads a frame only once it is whole in there: a
+// message of the longest length that the link takes, sent as one frame, must still come through, and one byte more not.
+TEST(WebSocketTransport, TheLongestMessageInOneFrameIsTakenAndALongerOneRefused) {
+    constexpr std::size_t kLongest = 256 << 10;
+    for (const std::size_t length : {kLongest, kLongest + 1}) {
+        QWebSocketServer server("long", QWebSocketServer::NonSecureMode);
+        server.listen(QHostAddress::LocalHost);
+        std::vector<std::unique_ptr<QWebSocket>> accepted;
+        QObject::connect(&server, &QWebSocketServer::newConnection, [&] {
+            QWebSocket* socket = accepted.emplace_back(server.nextPendingConnection()).get();
+            socket->setOutgoingFrameSize(2 * kLongest);
+            socket->sendBinaryMessage(QByteArray(static_cast<qsizetype>(length), 'x'));
+            socket->sendBinaryMessage("after");
+        });
+        WebSocketTransport transport({.maxMessageBytes = kLongest});
+        std::unique_ptr<Link> link = transport.Connect("127.0.0.1", server.serverPort());
+        std::vector<std::size_t> taken;
+        for (const QDeadlineTimer deadline(5s);
+             taken.size() < 2 && link->GetState() != Link::State::Closed && !deadline.hasExpired();) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+            while (const auto frame = link->Receive()) taken.push_back(frame->size());
+        }
+        if (length == kLongest) {
+            EXPECT_THAT(taken, testing::ElementsAre(kLongest, 5));
+        } else {
+            EXPECT_THAT(taken, testing::IsEmpty());
+            EXPECT_EQ(link->GetState(), Link::State::Closed);
+        }
+    }
 }
 
 }  // namespace
