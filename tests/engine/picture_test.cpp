@@ -16,6 +16,12 @@ Sprite WhiteBitmap(int width = 4, int height = 4) {
     return Sprite::FromFile(platform::EncodePng({width, height, std::vector<std::uint8_t>(4 * width * height, 255)}));
 }
 
+Sprite RedBitmap() {
+    std::vector<std::uint8_t> rgba;
+    for (int i = 0; i < 16; ++i) rgba.insert(rgba.end(), {255, 0, 0, 255});
+    return Sprite::FromFile(platform::EncodePng({4, 4, std::move(rgba)}));
+}
+
 class PictureTest : public testing::Test, public BareEngine {
 protected:
     QRgb PixelAt(Vec2 world) {
@@ -113,6 +119,45 @@ TEST_F(PictureTest, ATurnIsPaintedIntoThePictureAndFitsTheItem) {
     EXPECT_EQ(PixelAt({1.2f, 1.2f}), kBlack);
     EXPECT_EQ(PixelAt({1.7f, -1.7f}), kBlack);
     EXPECT_EQ(Painted(), 0u) << "turned again at every frame";
+}
+
+MATCHER_P(NearlyRgb, rgb, "") {
+    return std::abs(qRed(arg) - qRed(rgb)) <= 1 && std::abs(qGreen(arg) - qGreen(rgb)) <= 1 &&
+           std::abs(qBlue(arg) - qBlue(rgb)) <= 1;
+}
+
+class CompositeTest : public PictureTest {
+protected:
+    CompositeTest() {
+        Image(composed->Find("under")).SetSprite(WhiteBitmap());
+        Image(over).SetSprite(RedBitmap());
+    }
+
+    Ref<Node> composed = Root()->Spawn(TestQml("engine/data/Composed.qml"));
+    Ref<Node> over = composed->Find("over");
+};
+
+TEST_F(CompositeTest, PaintsItsLayersIntoOnePictureAsTheyWouldLookAlone) {
+    EXPECT_EQ(Painted(), 1u) << "a layer was painted apart";
+    EXPECT_THAT(PixelAt({0, 0}), NearlyRgb(qRgb(255, 128, 128))) << "half the red over the white";
+    EXPECT_EQ(PixelAt({1.5f, 0}), kWhite);
+    EXPECT_EQ(PixelAt({2.5f, 0}), kBlack);
+}
+
+// Each change of a layer, or of what holds it, paints the composite again; none leaves the old pixels behind.
+TEST_F(CompositeTest, FollowsEveryChangeOfItsLayers) {
+    Painted();
+    const Ref<Node> holder = composed->Find("holder");
+    holder->SetLocalPosition(holder->LocalPosition() + Vec2{1, 0});
+    EXPECT_EQ(PixelAt({-0.5f, 0}), kWhite) << "it left a trail";
+    EXPECT_THAT(PixelAt({1.5f, 0}), NearlyRgb(qRgb(255, 128, 128)));
+
+    over->SetAlpha(1);
+    EXPECT_EQ(PixelAt({1.5f, 0}), 0xFFFF0000);
+    Image(over).SetTint(Color::Rgb(0x000000));
+    EXPECT_EQ(PixelAt({1.5f, 0}), kBlack);
+    over->SetActive(false);
+    EXPECT_EQ(PixelAt({1.5f, 0}), kWhite);
 }
 
 TEST_F(PictureTest, ABitmapLivesAsLongAsItIsShown) {

@@ -3,6 +3,7 @@
 #include <QQuickWindow>
 #include <QThreadPool>
 
+#include "engine/quick/composite.h"
 #include "engine/quick/deferred.h"
 #include "engine/quick/picture.h"
 #include "engine/quick/surfaces.h"
@@ -26,6 +27,7 @@ void RegisterQuickItems() {
     qmlRegisterType<quick::Plate>("Korvel", 1, 0, "Plate");
     qmlRegisterType<quick::Backdrop>("Korvel", 1, 0, "Backdrop");
     qmlRegisterType<quick::Deferred>("Korvel", 1, 0, "Deferred");
+    qmlRegisterType<quick::Composite>("Korvel", 1, 0, "Composite");
 }
 
 }  // namespace korvel

@@ -1,4 +1,5 @@
-// The items that the control kit is drawn with: `Picture`, `Plate` and `Backdrop` of the QML module `Korvel`.
+// The items that the control kit is drawn with: `Picture`, `Plate`, `Backdrop` and `Composite` of the QML module
+// `Korvel`.
 #pragma once
 
 #include <cstddef>

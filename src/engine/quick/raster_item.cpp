@@ -44,17 +44,7 @@ Raster Rasterise(const quick::Look& look, QSizeF size, qreal density) {
     const QString key = QString::asprintf("%d %d %d %.0f ", body.width(), body.height(), rim, size.height()) + look.key;
     if (const QImage* cached = cache.object(key)) return {*cached, body, rim};
 
-    QImage image(body + QSize(2 * rim, 2 * rim),
-                 look.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter.setPen(Qt::NoPen);
-    painter.translate(rim, rim);
-    painter.scale(body.width() / size.width(), body.height() / size.height());
-    look.paint(painter, size);
-    painter.end();
-
+    const QImage image = quick::PaintLook(look, size, density, rim);
     ++rasterCount;
     cache.setMaxCost(static_cast<qsizetype>(kCacheBytes * stageScale * stageScale));
     cache.insert(key, new QImage(image), image.sizeInBytes());
@@ -151,6 +141,21 @@ std::size_t RasterCount() {
 
 namespace quick {
 
+QImage PaintLook(const Look& look, QSizeF size, qreal density, int rim) {
+    const QSize body = (size * density).toSize().expandedTo({1, 1});
+    QImage image(body + QSize(2 * rim, 2 * rim),
+                 look.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.setPen(Qt::NoPen);
+    painter.translate(rim, rim);
+    painter.scale(body.width() / size.width(), body.height() / size.height());
+    look.paint(painter, size);
+    painter.end();
+    return image;
+}
+
 RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     RedrawOnChange(staticMetaObject);
@@ -167,7 +172,7 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     Look look = CurrentLook();
     // A hidden item lets go of its painted look: a dialog that was put away, or a panel that waits in the layer kept
     // across scenes, would otherwise hold it for good. Shown again, it is painted again, unless the cache has it.
-    if (!look.paint || size().isEmpty() || !(_fill > 0) || !isVisible()) {
+    if (_inComposite || !look.paint || size().isEmpty() || !(_fill > 0) || !isVisible()) {
         delete old;
         return nullptr;
     }

@@ -16,6 +16,9 @@ struct Look {
     bool opaque = false;
 };
 
+// The look painted at `density` pixels per unit into a picture of its own, with a clear rim of `rim` pixels around it.
+QImage PaintLook(const Look& look, QSizeF size, qreal density, int rim);
+
 // Painting waits until the item really reaches the screen, because only then is its size in pixels known, and
 // because most of a scene is hidden when it loads.
 class RasterItem : public QQuickItem {
@@ -43,6 +46,8 @@ protected:
     void RedrawOnChange(const QMetaObject& type);
 
 private:
+    friend class Composite;
+
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
@@ -50,6 +55,7 @@ private:
     qreal _fill = 1;
     FillMethod _fillMethod = Horizontal;
     bool _fillReversed = false;
+    bool _inComposite = false;  // painted by the composite that holds it, not by itself
 };
 
 }  // namespace korvel::quick

@@ -13,15 +13,20 @@ Item {
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
 
-    Picture { width: 1080; height: 2240; source: "menu/arch" }
+    // Painted as one: the hint that bobs over it then repaints one picture at each of its steps, not five.
+    Composite {
+        anchors.fill: parent
+
+        Picture { width: 1080; height: 2240; source: "menu/arch" }
+        Picture { x: 100; y: courtyard.horizon - 500; width: 880; height: 1400; source: "menu/city" }
+        Picture { anchors.centerIn: logo; width: 860; height: 860; source: "ornaments/glow"; tint: Theme.turquoise; opacity: 0.22 }
+        Logo {
+            id: logo
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Math.round(courtyard.logoHorizon * 0.47 - height / 2)
+            width: Math.min(660, Math.round(courtyard.logoHorizon * 0.26) * 2)
+        }
+    }
     // Within the arch's tiled band: the side entries' captions keep inside it, where they read on the sky.
     Item { objectName: "archOpening"; x: 114; width: 1080 - 2 * x; height: parent.height }
-    Picture { x: 100; y: courtyard.horizon - 500; width: 880; height: 1400; source: "menu/city" }
-    Picture { anchors.centerIn: logo; width: 860; height: 860; source: "ornaments/glow"; tint: Theme.turquoise; opacity: 0.22 }
-    Logo {
-        id: logo
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: Math.round(courtyard.logoHorizon * 0.47 - height / 2)
-        width: Math.min(660, Math.round(courtyard.logoHorizon * 0.26) * 2)
-    }
 }
