@@ -9,10 +9,12 @@
 #include "engine/lifecycle.h"
 #include "engine/per_run.h"
 #include "engine/quick/frame_timer.h"
+#include "engine/quick/items.h"
 #include "engine/quick/quit_signals.h"
 #include "engine/quick/stage.h"
 #include "engine/random.h"
 #include "engine/scenes.h"
+#include "platform/files.h"
 #include "platform/log.h"
 
 namespace korvel {
@@ -67,6 +69,7 @@ Engine::Engine(EngineSetup setup) : _services(std::move(setup.services)), _error
     Time::SetUnix(setup.unixTime);
 
     _stage = std::make_unique<Stage>(setup.display);
+    if (!_services.device.dataFolder.empty()) KeepRastersIn(platform::JoinPath(_services.device.dataFolder, "painted"));
     _stage->BackKey.Add(_scope, [this] { _backKeyWaiting = true; });
     _stage->CloseRequested.Add(_scope, Quit);
     _stage->FocusChanged.Add(_scope, [this](bool focused) { SetPaused(!focused); });
@@ -79,6 +82,7 @@ Engine::~Engine() {
     Scenes().CloseAll();
     SendErrorCount();
     _stage.reset();
+    KeepRastersIn({});
     ResetPerRunState();
     current = nullptr;
 }

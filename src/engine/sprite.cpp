@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 
 #include "engine/quick/artwork.h"
+#include "engine/quick/raster_store.h"
 #include "platform/assets.h"
 #include "platform/bitmap.h"
 
@@ -18,6 +19,7 @@ namespace korvel {
 struct Sprite::Pixels {
     std::string file;
     QSize size;
+    std::uint64_t digest = 0;
 };
 
 namespace {
@@ -69,7 +71,9 @@ Sprite Sprite::FromFile(std::string bytes) {
     const auto measured = platform::MeasureImage(bytes);
     if (!measured) return {};
 
-    const auto pixels = std::make_shared<const Pixels>(std::move(bytes), QSize(measured->width, measured->height));
+    const std::uint64_t digest = quick::Checksum(std::as_bytes(std::span(bytes)));
+    const auto pixels =
+        std::make_shared<const Pixels>(std::move(bytes), QSize(measured->width, measured->height), digest);
     const std::string name = fmt::format("bitmap:{}", ++count);
     std::erase_if(LiveBitmaps(), [](const auto& entry) { return entry.second.expired(); });
     LiveBitmaps().emplace(name, pixels);
@@ -120,6 +124,14 @@ QSizeF quick::ArtworkSize(const Sprite& sprite) {
     if (const auto* pixels = sprite.BitmapPixels()) return pixels->size;
     const QSvgRenderer* drawing = Drawing(sprite);
     return drawing ? drawing->viewBoxF().size() : QSizeF(0, 0);
+}
+
+QString quick::ArtworkKey(const Sprite& sprite) {
+    if (const auto* pixels = sprite.BitmapPixels()) {
+        return QString::asprintf("bitmap %016llx %zu", static_cast<unsigned long long>(pixels->digest),
+                                 pixels->file.size());
+    }
+    return QString::fromStdString(sprite.Name());
 }
 
 void quick::PaintArtwork(const Sprite& sprite, QPainter& painter, const QRectF& target) {

@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace korvel::platform {
@@ -174,6 +175,19 @@ std::string ReadAsset(std::string_view path) {
 
 std::vector<std::string> ListAssets(std::string_view folder) {
     return Pack().List(folder);
+}
+
+// A build writes its files anew, so their size, place and time of writing tell builds apart without reading them.
+std::string AssetsIdentity() {
+    std::string identity;
+    for (const std::filesystem::path& file :
+         {std::filesystem::path("/proc/self/exe"), BesideTheProgram("korvel.rcc")}) {
+        struct stat status{};
+        if (stat(file.c_str(), &status) != 0) throw std::runtime_error(fmt::format("cannot read {}", file.string()));
+        identity += fmt::format("{}:{}:{}:{}.{:09} ", status.st_dev, status.st_ino, status.st_size,
+                                status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
+    }
+    return identity;
 }
 
 }  // namespace korvel::platform

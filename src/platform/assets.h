@@ -18,4 +18,8 @@ std::string ReadAsset(std::string_view path);
 // The paths of all files below a folder, sorted.
 std::vector<std::string> ListAssets(std::string_view folder);
 
+// Tells this program and its packs from those of another build, so that what was made from their files in another run
+// is not taken for theirs.
+std::string AssetsIdentity();
+
 }  // namespace korvel::platform

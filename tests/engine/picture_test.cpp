@@ -6,6 +6,7 @@
 #include "engine/widgets.h"
 #include "platform/bitmap.h"
 #include "support/bare_engine.h"
+#include "support/temp_folder.h"
 
 namespace korvel {
 namespace {
@@ -212,6 +213,36 @@ TEST_F(PictureTest, ALoopingShowerEndsWhenItsNodeHides) {
     EXPECT_LE(source->Children().size(), 12u);
     source->SetActive(false);
     EXPECT_FALSE(shower->IsPlaying());
+}
+
+// A look that took long to paint lasts in the data folder: the next run reads it back, pixel for pixel, and a bitmap
+// is known there by its bytes, as its name is given anew in each run.
+TEST(PicturesOfEarlierRuns, AreReadBackInPlaceOfPaintingThemAgain) {
+    const TempFolder folder;
+    const auto photograph = [](std::uint8_t shade) {
+        return platform::EncodePng({1200, 1200, std::vector<std::uint8_t>(4 * 1200 * 1200, shade)});
+    };
+    const auto show = [&](const Sprite& shipped, const Sprite& bitmap) {
+        BareEngine engine(folder.Path());
+        const Ref<Node> canvas = engine.Root()->Spawn(BareEngine::TestQml("engine/data/Canvas.qml"));
+        canvas->Find("picture")->Set("width", 1080);
+        canvas->Find("picture")->Set("height", 1080);
+        Image(canvas->Find("picture")).SetSprite(shipped);
+        Image(canvas->Find("twin")).SetSprite(bitmap);
+        canvas->Find("twin")->SetActive(true);
+        const std::size_t before = RasterCount();
+        const QImage frame = Stage::Get().Draw();
+        SettleKeptRasters();
+        return std::pair(frame, RasterCount() - before);
+    };
+    const auto [first, paintedFirst] = show(Sprite("menu/arch"), Sprite::FromFile(photograph(200)));
+    EXPECT_EQ(paintedFirst, 2u);
+    const auto [second, paintedSecond] = show(Sprite("menu/arch"), Sprite::FromFile(photograph(200)));
+    EXPECT_EQ(paintedSecond, 0u);
+    EXPECT_EQ(second, first);
+
+    const auto [other, paintedOther] = show(Sprite("menu/city"), Sprite::FromFile(photograph(150)));
+    EXPECT_EQ(paintedOther, 2u) << "another picture was taken for it";
 }
 
 }  // namespace

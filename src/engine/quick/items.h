@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 namespace korvel {
 
@@ -14,6 +15,12 @@ void SetStageScale(double scale);
 
 // Forgets the pictures that are not on show, so that the next scene can have their memory.
 void DropSpareRasters();
+
+// Keeps the pictures that are large or dear to paint in this folder, for the next scenes and runs to read back; none
+// while it is empty. Changing it waits for what is still being written.
+void KeepRastersIn(const std::string& folder);
+// Waits until the pictures kept so far are written, for tests.
+void SettleKeptRasters();
 
 // How many pictures have been rasterised so far, for tests and benchmarks.
 std::size_t RasterCount();

@@ -84,7 +84,8 @@ Look Picture::CurrentLook() const {
         if (radius > 0 || mode == Crop) KeepOnly(painter, box, radius);
         if (tint != qRgb(255, 255, 255)) Multiply(*static_cast<QImage*>(painter.device()), tint);
     };
-    return {.key = QString::asprintf("picture %d %x %g %d %g ", _fillMode, tint, _radius, _mirror, _turn) + Source(),
+    return {.key = QString::asprintf("picture %d %x %g %d %g ", _fillMode, tint, _radius, _mirror, _turn) +
+                   ArtworkKey(_sprite),
             .paint = std::move(paint)};
 }
 

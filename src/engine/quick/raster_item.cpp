@@ -7,22 +7,32 @@
 #include <QQuickWindow>
 #include <QSGRenderNode>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 #include "engine/quick/items.h"
+#include "engine/quick/raster_store.h"
+#include "platform/assets.h"
 
 namespace korvel {
 namespace {
 
 // At a stage scale of 1, and less in a smaller window. What is on show is held by its items as well.
 constexpr qreal kCacheBytes = 8 << 20;
+// On disk, at a stage scale of 1, and less in a smaller window.
+constexpr qreal kStoreBytes = 96 << 20;
+// Reading a picture back takes some tens of microseconds, and a tenth of a millisecond for a large one, while some
+// plates of that size are painted in less: what is kept is what took long to paint.
+constexpr auto kWorthKeepingTime = std::chrono::milliseconds(1);
 constexpr qreal kLongestSide = 4096;
 constexpr qreal kRoundingSlack = 6;  // units of layout by which snapping to pixels may move an edge
 
 double stageScale = 1;
 std::size_t rasterCount = 0;
 QCache<QString, QImage> cache;
+std::unique_ptr<quick::RasterStore> store;
 
 // Pixels per unit to paint at. Other scales than the stage's go by half octaves, so that a zoom repaints rarely.
 qreal DensityFor(qreal scale, qreal stage) {
@@ -37,6 +47,11 @@ struct Raster {
     int rim = 0;
 };
 
+void Remember(const QString& key, const QImage& image) {
+    cache.setMaxCost(static_cast<qsizetype>(kCacheBytes * stageScale * stageScale));
+    cache.insert(key, new QImage(image), image.sizeInBytes());
+}
+
 Raster Rasterise(const quick::Look& look, QSizeF size, qreal density) {
     density = std::min(density, kLongestSide / std::max(size.width(), size.height()));
     const QSize body = (size * density).toSize().expandedTo({1, 1});
@@ -44,10 +59,22 @@ Raster Rasterise(const quick::Look& look, QSizeF size, qreal density) {
     const QString key = QString::asprintf("%d %d %d %.0f ", body.width(), body.height(), rim, size.height()) + look.key;
     if (const QImage* cached = cache.object(key)) return {*cached, body, rim};
 
+    const QSize whole = body + QSize(2 * rim, 2 * rim);
+    const auto format = look.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    if (store) {
+        if (std::optional<QImage> kept = store->Read(key, whole, format)) {
+            Remember(key, *kept);
+            return {*std::move(kept), body, rim};
+        }
+    }
+
+    const auto start = std::chrono::steady_clock::now();
     const QImage image = quick::PaintLook(look, size, density, rim);
     ++rasterCount;
-    cache.setMaxCost(static_cast<qsizetype>(kCacheBytes * stageScale * stageScale));
-    cache.insert(key, new QImage(image), image.sizeInBytes());
+    Remember(key, image);
+    if (store && std::chrono::steady_clock::now() - start >= kWorthKeepingTime) {
+        store->Keep(key, image, static_cast<std::uint64_t>(kStoreBytes * stageScale * stageScale));
+    }
     return {image, body, rim};
 }
 
@@ -133,6 +160,18 @@ void SetStageScale(double scale) {
 
 void DropSpareRasters() {
     cache.clear();
+}
+
+void KeepRastersIn(const std::string& folder) {
+    store.reset();
+    if (!folder.empty()) {
+        store = std::make_unique<quick::RasterStore>(
+            folder, QString::fromStdString(platform::AssetsIdentity()) + " Qt " + qVersion());
+    }
+}
+
+void SettleKeptRasters() {
+    if (store) store->Settle();
 }
 
 std::size_t RasterCount() {
