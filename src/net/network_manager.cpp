@@ -77,6 +77,11 @@ void NetworkManager::Send(std::string_view label, std::string_view command, Data
     if (auto* client = Client()) client->SendExtension(command, std::move(data));
 }
 
+void NetworkManager::SendWalletRequest(std::string_view command, DataObject data) {
+    *walletChangeSent = true;
+    SendRequest(command, std::move(data));
+}
+
 void NetworkManager::SendPrivateMessage(std::string_view message, int recipientUserId, DataObject data) {
     if (auto* client = Client()) client->SendPrivateMessage(message, recipientUserId, std::move(data));
 }

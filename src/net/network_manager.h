@@ -34,6 +34,9 @@ public:
     void SendRequest(std::string_view command, DataObject data = {}) override;
     // The label stands for the command in the log.
     void Send(std::string_view label, std::string_view command, DataObject data);
+    // A request whose answer brings a new wallet, as a reward's claim. Should a cut that the session outlives lose the
+    // answer, the wallet is asked for once it resumes.
+    void SendWalletRequest(std::string_view command, DataObject data);
     void SendPrivateMessage(std::string_view message, int recipientUserId, DataObject data);
     void SendPublicMessage(std::string_view message, int roomId, DataObject data);
 
@@ -369,6 +372,9 @@ private:
     // A wallet question is unanswered. A cut that the session outlives may have lost it, and the wallet would show
     // what it showed before a purchase until the next start; it outlives the scenes, as the session does.
     static inline PerRun<bool> walletAsked;
+    // A wallet-changing request has been sent since the last resumed session. Its answer is not told apart from the
+    // others, so a resume after it asks for the wallet even if that answer came.
+    static inline PerRun<bool> walletChangeSent;
     // These two outlive the attempts.
     TaskHandle _sendEmptyRequest, _forgetPause;
 };

@@ -194,6 +194,28 @@ TEST_F(RewardedVideo, ADailyGiftGrantedAfterTheMenuWasLeftStillReachesTheWallet)
     EXPECT_EQ(Profile().coin, OwnAccount().coin);
 }
 
+// The claim's answer, lost in a cut that the session outlives, leaves the gift where the server put it: the wallet is
+// asked for once the session resumes, and its answer puts the waiting overlay away.
+TEST_F(RewardedVideo, ADailyGiftWhoseAnswerACutLostReachesTheWalletOnceTheSessionResumes) {
+    ArriveWithGiftDue();
+    const int before = Profile().coin;
+    OpenClaim();
+    game.Server().GetScript().faults.push_back({.command = "UpdateDailyReward", .copies = 0});
+    game.Tap("dailyRewardDialog/double");
+    game.RunUntil([&] { return !DailyClaims().empty(); });
+    game.RunFor(2s);
+    ASSERT_EQ(OwnAccount().coin, before + 400);
+    ASSERT_EQ(Profile().coin, before);
+    game.Server().GetScript().faults.clear();
+    const int userId = game.Server().UserIdOf(Profile().playerId);
+    game.Network().Cut(3s);
+    game.WaitFor("retryToConnect");
+    game.RunFor(10s);
+    EXPECT_EQ(game.Server().UserIdOf(Profile().playerId), userId);
+    EXPECT_EQ(Profile().coin, OwnAccount().coin);
+    EXPECT_FALSE(WaitingPanel::IsDisplayed());
+}
+
 TEST_F(RewardedVideo, ACountdownToAnyTimeShowsAnHourOfTheDay) {
     ArriveWithGiftDue();
     for (const double next : {1e300, -1e300}) {

@@ -99,7 +99,8 @@ void AdVideoHandler::OnReward(VideoAdPlatform platform, AdUnitType placement) {
     if (placement == AdUnitType::DailyReward) return;
     WaitingPanel::DisplayWaitingDialog(true);
     if (const auto network = NetworkManager::Instance()) {
-        network->SendRequest(CmdAdReward, {{"adRewardType", placement.Value}, {"adProviderName", platform.ToString()}});
+        network->SendWalletRequest(CmdAdReward,
+                                   {{"adRewardType", placement.Value}, {"adProviderName", platform.ToString()}});
     }
     _lastShownVideoServiceProvider = platform.ToString();
     Platform().analytics->SendAd(

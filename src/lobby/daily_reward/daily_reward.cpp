@@ -135,8 +135,8 @@ void AdDailyVideoHandler::Start() {
             if (placement != AdUnitType::DailyReward) return;
             _rewardedThisShow = true;
             WaitingPanel::DisplayWaitingDialog(true);
-            NetworkManager::Instance()->SendRequest(CmdDailyAdReward,
-                                                    {{"isAdWatched", true}, {"adProviderName", platform.ToString()}});
+            NetworkManager::Instance()->SendWalletRequest(
+                CmdDailyAdReward, {{"isAdWatched", true}, {"adProviderName", platform.ToString()}});
             Platform().analytics->SendAd(
                 {platform::AdAction::Show, platform::AdType::RewardedVideo, platform.ToString(), placement.ToString()});
         });
@@ -187,7 +187,7 @@ void AdDailyVideoHandler::OnReply(const std::string& json) {
 }
 
 void NetworkManager::SendDailyReward(bool isAdWatched) {
-    SendRequest(AdDailyVideoHandler::CmdDailyAdReward, {{"isAdWatched", isAdWatched}});
+    SendWalletRequest(AdDailyVideoHandler::CmdDailyAdReward, {{"isAdWatched", isAdWatched}});
 }
 
 }  // namespace korvel

@@ -62,7 +62,7 @@ void GiftCode::Apply(int coin, int startOfSubscription, int endOfSubscription) {
 }
 
 void NetworkManager::SendGiftCode(DataObject param) {
-    SendRequest("giftCode", std::move(param));
+    SendWalletRequest("giftCode", std::move(param));
 }
 
 }  // namespace korvel

@@ -87,7 +87,7 @@ void MainMenuManager::GetPlayerRateUsReward(int rewardCoin) {
 }
 
 void NetworkManager::SendRateActionToServer() {
-    SendRequest("PlayerRateUsReward", {{"deviceId", Platform().device.id}});
+    SendWalletRequest("PlayerRateUsReward", {{"deviceId", Platform().device.id}});
 }
 
 }  // namespace korvel

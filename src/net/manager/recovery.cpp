@@ -1,5 +1,6 @@
 // Keeping the connection alive, and what follows when it fails, breaks or is lost.
 #include <algorithm>
+#include <utility>
 
 #include "core/shell/custom_scene_manager.h"
 #include "core/statics.h"
@@ -149,7 +150,7 @@ void NetworkManager::OnConnectionResumed() {
     Enter(cutIn == Phase::Deciding ? cutIn : Phase::Online);
     HideRetryDialog();
     TakeFriendRoomFromResumedSession();
-    if (*walletAsked) SendRequest(CmdGetPlayerCoin);
+    if (std::exchange(*walletChangeSent, false) || *walletAsked) SendRequest(CmdGetPlayerCoin);
     Reconnected(Reconnection::Resumed);
 }
 

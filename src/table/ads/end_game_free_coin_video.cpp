@@ -28,7 +28,7 @@ void AdEndGameFreeCoinVideoHandler::Start() {
         _videoAdSystem->PlayerEarnedReward.Add(*this, [this](VideoAdPlatform platform, AdUnitType placement) {
             if (placement != AdUnitType::GamePlayFreeCoin) return;
             WaitingPanel::DisplayWaitingDialog(true);
-            NetworkManager::Instance()->SendRequest(
+            NetworkManager::Instance()->SendWalletRequest(
                 CmdEndGameFreeCoinAdReward,
                 {{"gameLogId", GamePlayPlayerDataController::GetInstance().GetTableNumber()},
                  {"rewardCoin", selectedRewardCoin}});

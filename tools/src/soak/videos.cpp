@@ -177,7 +177,7 @@ TEST_P(Videos, EachPlacementRewardsOnlyWhatWasWatched) {
     ExpectRewardsOnlyForWatchedVideos();
 }
 
-INSTANTIATE_TEST_SUITE_P(, Videos, testing::ValuesIn(SeedsOf(Scenario::Videos, {1, 19, 40, 1411, 6341, 33756})),
+INSTANTIATE_TEST_SUITE_P(, Videos, testing::ValuesIn(SeedsOf(Scenario::Videos, {1, 19, 40, 1411, 6341, 33756, 103761})),
                          testing::PrintToStringParamName());
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Videos);
 
