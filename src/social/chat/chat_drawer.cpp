@@ -99,6 +99,9 @@ void SpectatorChat::Start() {
     if (Statics->chatPlatform == ChatPlatform::GameServer) {
         InitializeChatRoom(std::to_string(Statics->_spectatorRoomId));
     } else if (ChatOverSocket()) {
+        // A box without a room of its own is the public room's: with no chat room named by the watchers' room there
+        // is no watchers' chat to show, and the public one must not pass for it.
+        if (Statics->_spectatorChatRoomName.empty()) return node().SetActive(false);
         InitializeChatRoom(Statics->_spectatorChatRoomName);
     }
 }

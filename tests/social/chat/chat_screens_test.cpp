@@ -362,6 +362,32 @@ TEST_F(ChatScreens, AWatcherWhoseJoinWasLostInACutTalksInTheWatchersRoom) {
     EXPECT_EQ(nima.lists[chatRoom].back(), "Sara: north");
 }
 
+// A watchers' room that names no chat room leaves the watchers with no chat on the socket. The box has no room of its
+// own, which is the public room's mark: it is not shown, and neither shows the public room nor speaks in it.
+TEST_F(ChatScreens, AWatchersRoomThatNamesNoChatRoomKeepsTheBoxOutOfThePublicRoom) {
+    SignIn();
+    const int room = Server().GetMatches().OpenBotsTable(LeagueItem::PRACTICAL);
+    Server().GetRooms().SetVariables(room, {{"chatRoomName", realtime::Value()}});
+    ChatPeer& nima = OtherOnSocket("Nima");
+    nima.Say(ChatPeer::kPublic, "hello all");
+    WatchTable(*this, room);
+    ASSERT_TRUE(Statics->_spectatorChatRoomName.empty());
+    const auto chat = Find("watchersChat")->Children().front()->GetComponent<SpectatorChat>();
+    const auto pass = [&](Seconds time) {
+        Until([&, end = Network().Now() + time] { return Network().Now() >= end; });
+    };
+    pass(3s);
+    nima.Say(ChatPeer::kPublic, "anyone?");
+    pass(3s);
+    EXPECT_FALSE(IsShown("toggle"));
+    EXPECT_TRUE(chat->Box().Messages().empty());
+
+    EXPECT_FALSE(chat->Box().Send("north"));
+    pass(3s);
+    EXPECT_THAT(nima.lists[ChatPeer::kPublic], ElementsAre("Nima: hello all", "Nima: anyone?"));
+    EXPECT_EQ(chat->Box().PendingCount(), 0U);
+}
+
 // With the chat socket refused, the watchers' box goes over the game server, where the table's room brings no
 // history by itself: it is asked for, so the box shows what was said before and stops showing that it connects.
 TEST_F(ChatScreens, AWatchersBoxWhoseSocketIsRefusedShowsTheRoomsHistoryOverTheGameServer) {
