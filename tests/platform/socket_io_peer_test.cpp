@@ -10,6 +10,7 @@
 #include "platform/socket_io_client.h"
 #include "platform/socket_io_codec.h"
 #include "platform/web_socket_transport.h"
+#include "support/test_files.h"
 
 namespace korvel::platform {
 namespace {
@@ -30,8 +31,8 @@ protected:
 
     void SetUp() override {
         peer.setProgram("/usr/bin/python3");
-        peer.setArguments(
-            {"platform/socket_io_peer.py", QString::number(kPingIntervalMs), QString::number(kPingTimeoutMs)});
+        peer.setArguments({QString::fromStdString(TestFile("platform/socket_io_peer.py")),
+                           QString::number(kPingIntervalMs), QString::number(kPingTimeoutMs)});
         peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         peer.start();
         ASSERT_TRUE(peer.waitForStarted(5000)) << "cannot start /usr/bin/python3";

@@ -1,6 +1,6 @@
 #include "support/bare_engine.h"
 
-#include <filesystem>
+#include "support/test_files.h"
 
 namespace korvel {
 
@@ -15,7 +15,7 @@ BareEngine::BareEngine(const std::string& dataFolder) {
 }
 
 std::string BareEngine::TestQml(std::string_view path) {
-    return std::filesystem::absolute(path);
+    return TestFile(path);
 }
 
 }  // namespace korvel

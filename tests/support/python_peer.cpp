@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_files.h"
+
 namespace korvel {
 
 struct PythonPeer::Process {
@@ -24,7 +26,7 @@ PythonPeer::PythonPeer(const std::vector<std::string>& arguments, const std::map
     peer.setProcessEnvironment(variables);
     peer.setProgram("/usr/bin/python3");
     QStringList list;
-    for (const auto& argument : arguments) list << QString::fromStdString(argument);
+    for (const auto& argument : arguments) list << QString::fromStdString(list.empty() ? TestFile(argument) : argument);
     peer.setArguments(list);
     peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     peer.start();
