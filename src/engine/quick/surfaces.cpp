@@ -1,9 +1,11 @@
 #include "engine/quick/surfaces.h"
 
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 namespace korvel::quick {
@@ -82,6 +84,14 @@ void PaintShadow(QPainter& painter, QRectF box, qreal radius, qreal reach) {
     }
 }
 
+// Each as exactly as it is held, in as few digits as that takes: looks whose numbers differ anywhere differ in their
+// keys.
+QString Numbers(std::initializer_list<qreal> values) {
+    QString text;
+    for (const qreal value : values) text += ' ' + QString::number(value, 'g', QLocale::FloatingPointShortest);
+    return text;
+}
+
 }  // namespace
 
 Plate::Plate(QQuickItem* parent) : RasterItem(parent) {
@@ -107,9 +117,9 @@ Look Plate::CurrentLook() const {
         }
         if (borderWidth > 0) painter.fillPath(Ring(face, radius, 0, borderWidth), border);
     };
-    return {.key = QString::asprintf("plate %x %x %x %x %g %g %g %g %g %g", _color.rgba(), bottom.rgba(),
-                                     _borderColor.rgba(), lipColor.rgba(), _radius, _borderWidth, _lip, _shadow, _gloss,
-                                     _pattern),
+    return {.key = QString::asprintf("plate %x %x %x %x", _color.rgba(), bottom.rgba(), _borderColor.rgba(),
+                                     lipColor.rgba()) +
+                   Numbers({_radius, _borderWidth, _lip, _shadow, _gloss, _pattern}),
             .paint = std::move(paint),
             .overhang = _shadow};
 }
@@ -134,7 +144,8 @@ Look Backdrop::CurrentLook() const {
         }
         painter.fillPath(wall, dusk);
     };
-    return {.key = QString::asprintf("backdrop %x %x %g %g", _color.rgb(), _edgeColor.rgb(), _centerY, _pattern),
+    // The edge's own alpha is not painted: the dusk sets its own.
+    return {.key = QString::asprintf("backdrop %x %x", _color.rgba(), _edgeColor.rgb()) + Numbers({_centerY, _pattern}),
             .paint = std::move(paint),
             .opaque = true};
 }
