@@ -71,6 +71,25 @@ TEST_F(PictureTest, AHiddenPictureLetsGoOfItsPaintedLook) {
     }
 }
 
+// A bitmap is decoded on another thread once a picture is given it; its first paint takes those pixels, and any other
+// paint of it, at another size or after the scene's end has let them go, decodes it again, to the same pixels.
+TEST_F(PictureTest, ABitmapIsPaintedAlikeWhetherDecodedAheadOrOnTheSpot) {
+    const Sprite red = RedBitmap();
+    const Ref<Node> twin = canvas->Find("twin");
+    twin->Set("width", 200);
+    picture.SetSprite(red);
+    Image(twin).SetSprite(red);
+    twin->SetActive(true);
+    EXPECT_EQ(Painted(), 2u);
+    EXPECT_EQ(PixelAt({0, 0}), 0xFFFF0000);
+    EXPECT_EQ(PixelAt({-4.4f, 7.6f}), 0xFFFF0000);
+
+    DropSpareRasters();
+    picture->Set("width", 300);
+    EXPECT_EQ(Painted(), 1u);
+    EXPECT_EQ(PixelAt({0, 0}), 0xFFFF0000);
+}
+
 TEST_F(PictureTest, MotionPaintsAgainOnlyWhenAZoomWouldBlur) {
     picture.SetSprite(WhiteBitmap());
     Painted();
