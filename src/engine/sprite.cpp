@@ -4,7 +4,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThreadPool>
 #include <algorithm>
+#include <future>
 #include <unordered_map>
 
 #include <fmt/core.h>
@@ -47,6 +49,31 @@ QSvgRenderer* Drawing(const Sprite& sprite) {
         parsed.insert(name, new QSvgRenderer(QByteArray::fromStdString(platform::ReadAsset(PathOf(sprite.Name())))));
     }
     return parsed.object(name);
+}
+
+// Decoded ahead of their first paint, and known by their bytes, as a name may be given again once its bitmap is gone.
+struct PreparedBitmap {
+    std::uint64_t digest = 0;
+    std::size_t fileSize = 0;
+    qsizetype bytes = 0;  // of its pixels
+    std::shared_future<QImage> image;
+};
+
+// A large photograph decodes in some milliseconds; a few of them are prepared at a time, and none beyond this many
+// bytes of pixels, so that bitmaps that are given to hidden widgets cannot pile up.
+constexpr qsizetype kPreparedBytes = 8 << 20;
+
+std::vector<PreparedBitmap>& PreparedBitmaps() {
+    static std::vector<PreparedBitmap> prepared;
+    return prepared;
+}
+
+// Premultiplied, as the painter and the smooth reduction would otherwise convert it first.
+QImage DecodedBitmap(const std::string& file) {
+    const auto bitmap = platform::DecodeImage(file);
+    if (!bitmap) return {};
+    return QImage(bitmap->rgba.data(), bitmap->width, bitmap->height, QImage::Format_RGBA8888)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // Pads each run of digits, so that the order of the keys is that of the numbers.
@@ -134,11 +161,41 @@ QString quick::ArtworkKey(const Sprite& sprite) {
     return QString::fromStdString(sprite.Name());
 }
 
+void quick::PrepareArtwork(const Sprite& sprite) {
+    const auto* pixels = sprite.BitmapPixels();
+    if (!pixels) return;
+    auto& prepared = PreparedBitmaps();
+    const qsizetype bytes = 4LL * pixels->size.width() * pixels->size.height();
+    qsizetype held = bytes;
+    for (const PreparedBitmap& bitmap : prepared) {
+        if (bitmap.digest == pixels->digest && bitmap.fileSize == pixels->file.size()) return;
+        held += bitmap.bytes;
+    }
+    if (held > kPreparedBytes) return;
+
+    auto promise = std::make_shared<std::promise<QImage>>();
+    prepared.push_back({pixels->digest, pixels->file.size(), bytes, promise->get_future().share()});
+    QThreadPool::globalInstance()->start([promise, file = pixels->file] { promise->set_value(DecodedBitmap(file)); });
+}
+
+void quick::DropPreparedArtwork() {
+    PreparedBitmaps().clear();
+}
+
 void quick::PaintArtwork(const Sprite& sprite, QPainter& painter, const QRectF& target) {
     if (const auto* pixels = sprite.BitmapPixels()) {
-        const auto bitmap = platform::DecodeImage(pixels->file);
-        if (!bitmap) return;
-        const QImage image(bitmap->rgba.data(), bitmap->width, bitmap->height, QImage::Format_RGBA8888);
+        auto& prepared = PreparedBitmaps();
+        const auto ready = std::ranges::find_if(prepared, [&](const PreparedBitmap& bitmap) {
+            return bitmap.digest == pixels->digest && bitmap.fileSize == pixels->file.size();
+        });
+        QImage image;
+        if (ready != prepared.end()) {
+            image = ready->image.get();
+            prepared.erase(ready);
+        } else {
+            image = DecodedBitmap(pixels->file);
+        }
+        if (image.isNull()) return;
         // The painter only interpolates, which turns a much reduced photograph into noise.
         const QSize shown = painter.transform().mapRect(target).size().toSize();
         const bool reduced = shown.width() < image.width() && shown.height() < image.height();

@@ -5,6 +5,8 @@
 #include <QImageReader>
 #include <QtEndian>
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <stdexcept>
 
 #include <zlib.h>
@@ -29,6 +31,20 @@ bool HasWholeChunks(std::string_view png) {
     return false;
 }
 
+// Qt's one word a pixel, 0xAARRGGBB, turned into the bitmap's bytes in place.
+void ToRgba(std::vector<std::uint8_t>& pixels) {
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, &pixels[i], sizeof word);
+        if constexpr (std::endian::native == std::endian::little) {
+            word = (word & 0xFF00FF00U) | ((word >> 16) & 0xFFU) | ((word & 0xFFU) << 16);
+        } else {
+            word = (word << 8) | (word >> 24);
+        }
+        std::memcpy(&pixels[i], &word, sizeof word);
+    }
+}
+
 }  // namespace
 
 std::optional<Bitmap> DecodeImage(std::string_view bytes, int maxSide) {
@@ -43,9 +59,25 @@ std::optional<Bitmap> DecodeImage(std::string_view bytes, int maxSide) {
     const QSize size = reader.size();
     if (size.isEmpty() || size.width() > maxSide || size.height() > maxSide) return std::nullopt;
 
-    const QImage image = reader.read().convertToFormat(QImage::Format_RGBA8888);
+    // Where the reader's own format is a word a pixel, as for most photographs and drawings, it decodes straight into
+    // the bitmap's bytes, which are then only reordered; a large picture was otherwise copied twice on its way.
+    Bitmap bitmap;
+    QImage image;
+    const QImage::Format native = reader.imageFormat();
+    if (native == QImage::Format_ARGB32 || native == QImage::Format_RGB32) {
+        bitmap = {size.width(), size.height(), std::vector<std::uint8_t>(4ULL * size.width() * size.height())};
+        image = QImage(bitmap.rgba.data(), size.width(), size.height(), native);
+        if (!reader.read(&image)) return std::nullopt;
+        if (image.constBits() == bitmap.rgba.data() && image.format() == native && image.size() == size) {
+            ToRgba(bitmap.rgba);
+            return bitmap;
+        }
+    } else {
+        image = reader.read();
+    }
     if (image.isNull()) return std::nullopt;
-    return Bitmap{image.width(), image.height(), {image.bits(), image.bits() + image.sizeInBytes()}};
+    image.convertTo(QImage::Format_RGBA8888);
+    return Bitmap{image.width(), image.height(), {image.constBits(), image.constBits() + image.sizeInBytes()}};
 }
 
 std::optional<ImageSize> MeasureImage(std::string_view bytes) {

@@ -71,6 +71,25 @@ TEST_F(PictureTest, AHiddenPictureLetsGoOfItsPaintedLook) {
     }
 }
 
+// A bitmap is decoded on another thread once a picture is given it; its first paint takes those pixels, and any other
+// paint of it, at another size or after the scene's end has let them go, decodes it again, to the same pixels.
+TEST_F(PictureTest, ABitmapIsPaintedAlikeWhetherDecodedAheadOrOnTheSpot) {
+    const Sprite red = RedBitmap();
+    const Ref<Node> twin = canvas->Find("twin");
+    twin->Set("width", 200);
+    picture.SetSprite(red);
+    Image(twin).SetSprite(red);
+    twin->SetActive(true);
+    EXPECT_EQ(Painted(), 2u);
+    EXPECT_EQ(PixelAt({0, 0}), 0xFFFF0000);
+    EXPECT_EQ(PixelAt({-4.4f, 7.6f}), 0xFFFF0000);
+
+    DropSpareRasters();
+    picture->Set("width", 300);
+    EXPECT_EQ(Painted(), 1u);
+    EXPECT_EQ(PixelAt({0, 0}), 0xFFFF0000);
+}
+
 TEST_F(PictureTest, MotionPaintsAgainOnlyWhenAZoomWouldBlur) {
     picture.SetSprite(WhiteBitmap());
     Painted();
@@ -145,20 +164,49 @@ TEST_F(CompositeTest, PaintsItsLayersIntoOnePictureAsTheyWouldLookAlone) {
     EXPECT_EQ(PixelAt({2.5f, 0}), kBlack);
 }
 
-// Each change of a layer, or of what holds it, paints the composite again; none leaves the old pixels behind.
+// Each change of a layer paints the composite again; none leaves the old pixels behind.
 TEST_F(CompositeTest, FollowsEveryChangeOfItsLayers) {
     Painted();
-    const Ref<Node> holder = composed->Find("holder");
-    holder->SetLocalPosition(holder->LocalPosition() + Vec2{1, 0});
-    EXPECT_EQ(PixelAt({-0.5f, 0}), kWhite) << "it left a trail";
-    EXPECT_THAT(PixelAt({1.5f, 0}), NearlyRgb(qRgb(255, 128, 128)));
-
     over->SetAlpha(1);
-    EXPECT_EQ(PixelAt({1.5f, 0}), 0xFFFF0000);
+    EXPECT_EQ(PixelAt({0, 0}), 0xFFFF0000);
     Image(over).SetTint(Color::Rgb(0x000000));
-    EXPECT_EQ(PixelAt({1.5f, 0}), kBlack);
+    EXPECT_EQ(PixelAt({0, 0}), kBlack);
     over->SetActive(false);
-    EXPECT_EQ(PixelAt({1.5f, 0}), kWhite);
+    EXPECT_EQ(PixelAt({0, 0}), kWhite);
+}
+
+// The items between a layer and the composite draw nothing, so the composite is the only one that can show a change
+// of theirs: each must paint it again, once, and nothing else may be waiting to be painted when it comes.
+TEST_F(CompositeTest, FollowsEveryChangeOfWhatHoldsALayer) {
+    constexpr QRgb kHalfRed = qRgb(255, 128, 128);
+    struct Case {
+        const char* holder;
+        std::function<void(Node&)> change;
+        QRgb atCentre, atRight;  // where the layer was, and one unit to its right, where it only reaches if moved
+    };
+    const Case cases[] = {
+        {"holder", [](Node& node) { node.SetLocalPosition(node.LocalPosition() + Vec2{1, 0}); }, kWhite, kHalfRed},
+        {"innerHolder", [](Node& node) { node.SetLocalPosition(node.LocalPosition() + Vec2{1, 0}); }, kWhite, kHalfRed},
+        {"holder", [](Node& node) { node.SetAlpha(0); }, kWhite, kWhite},
+        {"innerHolder", [](Node& node) { node.SetAlpha(0); }, kWhite, kWhite},
+        {"holder", [](Node& node) { node.SetActive(false); }, kWhite, kWhite},
+        {"innerHolder", [](Node& node) { node.SetActive(false); }, kWhite, kWhite},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.holder);
+        composed->DestroyNow();
+        composed = Root()->Spawn(TestQml("engine/data/Composed.qml"));
+        const Ref<Node> fresh = composed;
+        Image(fresh->Find("under")).SetSprite(WhiteBitmap());
+        Image(fresh->Find("over")).SetSprite(RedBitmap());
+        ASSERT_THAT(PixelAt({0, 0}), NearlyRgb(kHalfRed));
+        ASSERT_EQ(Painted(), 0u) << "something else was still to be painted";
+
+        test.change(*fresh->Find(test.holder));
+        EXPECT_EQ(Painted(), 1u) << "the change did not paint the composite again";
+        EXPECT_THAT(PixelAt({-0.5f, 0}), NearlyRgb(test.atCentre)) << "it left a trail";
+        EXPECT_THAT(PixelAt({1.5f, 0}), NearlyRgb(test.atRight));
+    }
 }
 
 TEST_F(PictureTest, ABitmapLivesAsLongAsItIsShown) {

@@ -26,6 +26,36 @@ TEST(Bitmap, DecodesPngAndJpeg) {
     EXPECT_NEAR(photo.rgba[2], 0, 3);
 }
 
+// The reader decodes some layouts straight into the bitmap's bytes and others by way of a copy: each must come out as
+// the same rows of red, green, blue and unpremultiplied alpha.
+TEST(Bitmap, DecodesEveryLayoutOfPixelsIntoTheSameBytes) {
+    const QRgb pixels[] = {qRgba(250, 20, 5, 255),    qRgba(3, 128, 64, 255), qRgba(40, 80, 160, 255),
+                           qRgba(255, 255, 255, 255), qRgba(0, 0, 0, 255),    qRgba(90, 180, 30, 255)};
+    const QImage::Format formats[] = {QImage::Format_ARGB32, QImage::Format_RGB32, QImage::Format_RGB888,
+                                      QImage::Format_Indexed8, QImage::Format_RGBA64};
+    for (const QImage::Format format : formats) {
+        SCOPED_TRACE(format);
+        QImage image(3, 2, QImage::Format_ARGB32);
+        for (int i = 0; i < 6; ++i) image.setPixel(i % 3, i / 3, pixels[i]);
+        QBuffer buffer;
+        // A palette of exactly these colours, as the usual conversion would dither them.
+        ASSERT_TRUE(
+            image.convertToFormat(format, QList<QRgb>(std::begin(pixels), std::end(pixels))).save(&buffer, "png"));
+
+        Bitmap expected{3, 2, {}};
+        for (const QRgb pixel : pixels)
+            expected.rgba.insert(expected.rgba.end(),
+                                 {static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
+                                  static_cast<std::uint8_t>(qBlue(pixel)), 255});
+        const auto decoded = DecodeImage(buffer.data().toStdString());
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->width, 3);
+        EXPECT_EQ(decoded->rgba, expected.rgba);
+    }
+    const Bitmap translucent{2, 1, {10, 20, 30, 40, 200, 100, 50, 0}};
+    EXPECT_EQ(DecodeImage(EncodePng(translucent)), translucent);
+}
+
 TEST(Bitmap, RefusesDamagedOversizedAndForeignPictures) {
     EXPECT_FALSE(DecodeImage(""));
     EXPECT_FALSE(DecodeImage(Encoded("png").substr(0, 50)));

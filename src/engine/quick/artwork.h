@@ -19,4 +19,11 @@ QString ArtworkKey(const Sprite& sprite);
 
 void PaintArtwork(const Sprite& sprite, QPainter& painter, const QRectF& target);
 
+// Starts decoding a bitmap on another thread, for a widget that was just given it: its first paint, in a frame to come,
+// then finds the pixels ready instead of decoding them on the spot. Shipped art needs nothing.
+void PrepareArtwork(const Sprite& sprite);
+
+// What was prepared and not yet painted, as a scene ends.
+void DropPreparedArtwork();
+
 }  // namespace korvel::quick

@@ -55,6 +55,7 @@ void Picture::SetSource(const QString& name) {
     if (name == Source()) return;
     _sprite = Sprite(name.toStdString());
     if (_sprite && !_sprite.Exists()) qmlWarning(this) << "no such picture: " << name;
+    PrepareArtwork(_sprite);
     Q_EMIT sourceChanged();
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/quick/artwork.h"
 #include "engine/quick/items.h"
 #include "engine/quick/raster_store.h"
 #include "platform/assets.h"
@@ -160,6 +161,7 @@ void SetStageScale(double scale) {
 
 void DropSpareRasters() {
     cache.clear();
+    quick::DropPreparedArtwork();
 }
 
 void KeepRastersIn(const std::string& folder) {

@@ -12,7 +12,11 @@ Rectangle {
         Item {
             objectName: "holder"
 
-            Picture { objectName: "over"; x: 440; y: 860; width: 200; height: 200; opacity: 0.5 }
+            Item {
+                objectName: "innerHolder"
+
+                Picture { objectName: "over"; x: 440; y: 860; width: 200; height: 200; opacity: 0.5 }
+            }
         }
     }
 }
