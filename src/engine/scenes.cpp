@@ -57,6 +57,10 @@ Task<> SceneManager::LoadOverFrames(std::string name, std::shared_ptr<SceneLoad>
     load->isDone = true;
 }
 
+void SceneManager::Prepare(std::string_view name) {
+    Stage::Get().PrepareAhead(Definition(name).qmlFile);
+}
+
 void SceneManager::LoadAdditive(std::string_view name) {
     _additions.push_back(Definition(name).name);
 }
@@ -93,7 +97,7 @@ void SceneManager::CarryOutChanges() {
 
     if (!_replacement.empty()) {
         const auto name = std::exchange(_replacement, {});
-        CloseScenes();
+        CloseScenes(Definition(name).qmlFile);
         Open(Definition(name));
         ActiveSceneChanged();
     }
@@ -112,13 +116,14 @@ void SceneManager::Open(const SceneDefinition& scene) {
     SceneLoaded(scene.name);
 }
 
-void SceneManager::CloseScenes() {
+// What was compiled for the scene that opens next, ahead of the change, is kept.
+void SceneManager::CloseScenes(std::string_view opening) {
     for (const auto& scene : _open) Unload(scene.name);
     Lifecycle::Get().CarryOutDestructions();
     _open.clear();
     DropSpareRasters();
     // The compiled QML of scenes that are not open is kept from the system for good too; it is read again quickly.
-    Stage::Get().ForgetCompiled();
+    Stage::Get().ForgetCompiled(opening);
     // A scene leaves gaps all over the heap, which the allocator would keep from the system for good.
     malloc_trim(0);
 }

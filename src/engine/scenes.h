@@ -35,6 +35,9 @@ public:
     // In place of all open scenes. Of several calls in one step the last holds. An unknown name throws.
     void Load(std::string_view name);
     std::shared_ptr<SceneLoad> LoadAsync(std::string_view name);
+    // Compiles a scene's QML ahead, off the main thread, while the game waits to open it (a countdown, say), so that
+    // the change into it need not. The compiled scene is kept across that change.
+    void Prepare(std::string_view name);
 
     void LoadAdditive(std::string_view name);
     void Unload(std::string_view name);
@@ -66,7 +69,7 @@ private:
     const SceneDefinition& Definition(std::string_view name) const;
     Task<> LoadOverFrames(std::string name, std::shared_ptr<SceneLoad> load);
     void Open(const SceneDefinition& scene);
-    void CloseScenes();
+    void CloseScenes(std::string_view opening = {});
 
     std::vector<SceneDefinition> _definitions;
     std::vector<OpenScene> _open;

@@ -1,11 +1,18 @@
 // The cards' layer alone: piles, packs and won tricks.
 #include <cmath>
+#include <cstddef>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/data/player_profile_manager.h"
 #include "support/bare_engine.h"
+#include "support/temp_folder.h"
 #include "table/cards/cards_manager.h"
 #include "table/cards/trick_collection.h"
 
@@ -20,6 +27,15 @@ protected:
         cards->players[team].cardDast->Add(trick);
         RunFor(1s);
         return trick;
+    }
+
+    // The window as drawn now: a digest of its PNG.
+    std::size_t Picture() {
+        const TempFolder folder;
+        const std::string file = folder.Path() + "/window.png";
+        SavePicture(file);
+        std::ifstream png(file, std::ios::binary);
+        return std::hash<std::string>{}({std::istreambuf_iterator<char>(png), {}});
     }
 
     bool ShowsFace(int id) const { return cards->CardOf(id)->node().Get<bool>("faceUp"); }
@@ -98,6 +114,39 @@ TEST_F(TableCards, ATapOnAClosedPileFansItOutForFiveSeconds) {
     EXPECT_FALSE(ShowsFace(4));
     RunFor(0.7s);
     EXPECT_FALSE(top->Pile()->HandIsOpen());
+}
+
+// A card's number and its shade are made only when first wanted, so each must show from then on, and follow.
+TEST_F(TableCards, AWonTrickIsNumberedOnItsBackAndAnUnplayableCardDimmed) {
+    cards->LoadCards(GameCoreMode::Standard);
+    RunUntil([this] { return cards->AreCardsLoaded(); });
+    const Ref<Card> first = FileTrick(0, 0)->cardsPile->Cards().front();
+    EXPECT_TRUE(ShownTexts().empty());
+
+    first->ShowTrickNumber(7);
+    Step();
+    EXPECT_EQ(ShownTexts(), std::vector<std::string>{"7"});
+    first->ShowTrickNumber(12);
+    Step();
+    EXPECT_EQ(ShownTexts(), std::vector<std::string>{"12"});
+    first->node().Set("turn", 1.f);
+    Step();
+    EXPECT_TRUE(ShownTexts().empty());
+    first->node().Set("turn", 0.f);
+    first->ResetTrickNumber();
+    Step();
+    EXPECT_TRUE(ShownTexts().empty());
+
+    const Ref<Card> held = cards->CardOf(20);
+    cards->players[0].AddCard(held);
+    RunFor(1s);
+    const std::size_t lit = Picture();
+    held->SetCardPlayability(false);
+    RunFor(1s);
+    EXPECT_NE(Picture(), lit);
+    held->SetCardPlayability(true);
+    RunFor(1s);
+    EXPECT_EQ(Picture(), lit);
 }
 
 TEST_F(TableCards, AFourteenthTrickSharesTheLastPile) {

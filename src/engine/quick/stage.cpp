@@ -145,13 +145,22 @@ QQmlComponent& Stage::Prepare(std::string_view qmlFile) {
     auto found = _compiled.find(qmlFile);
     if (found == _compiled.end()) {
         found = _compiled.emplace(qmlFile, std::make_unique<QQmlComponent>(_qml.get(), UrlOf(qmlFile))).first;
+    } else if (found->second->isLoading()) {
+        // A component made to load synchronously finishes the load that is under way, on this thread if need be.
+        found->second = std::make_unique<QQmlComponent>(_qml.get(), UrlOf(qmlFile));
     }
     if (!found->second->isReady()) throw std::runtime_error(found->second->errorString().trimmed().toStdString());
     return *found->second;
 }
 
-void Stage::ForgetCompiled() {
-    _compiled.clear();
+void Stage::PrepareAhead(std::string_view qmlFile) {
+    if (_compiled.contains(qmlFile)) return;
+    _compiled.emplace(qmlFile,
+                      std::make_unique<QQmlComponent>(_qml.get(), UrlOf(qmlFile), QQmlComponent::Asynchronous));
+}
+
+void Stage::ForgetCompiled(std::string_view kept) {
+    std::erase_if(_compiled, [&](const auto& compiled) { return compiled.first != kept; });
     _qml->trimComponentCache();
 }
 

@@ -34,8 +34,11 @@ public:
 
     // Compiles a file once, until it is forgotten. Throws with the compiler's messages.
     QQmlComponent& Prepare(std::string_view qmlFile);
-    // Lets go of what has been compiled and is no longer used, as scenes close.
-    void ForgetCompiled();
+    // Starts compiling a file on Qt's loader thread, for a Prepare that is to come. A Prepare before it is done waits
+    // for it.
+    void PrepareAhead(std::string_view qmlFile);
+    // Lets go of what has been compiled and is no longer used, as scenes close, but for the one file given.
+    void ForgetCompiled(std::string_view kept = {});
     QQuickItem& Instantiate(std::string_view qmlFile, QQuickItem& parent);
 
     // Off screen, layouts settle and pixels are drawn only on request.

@@ -6,6 +6,7 @@
 #include "core/statics.h"
 #include "engine/localization.h"
 #include "engine/random.h"
+#include "engine/scenes.h"
 #include "net/network_manager.h"
 #include "platform/text.h"
 #include "table/model/game_play_player_data_controller.h"
@@ -103,6 +104,8 @@ void FindMatchManagr::OpenLevelScene() {
         Seat(*_otherSeats[i], player.name, player.level, player.avatarCode);
         Pop(*_otherSeats[i], 0.8f);
     }
+    // The table is compiled while the seats are shown and counted down.
+    Scenes().Prepare(SceneNames::GamePlay);
     _opening = Run(OpeningSequence());
 }
 

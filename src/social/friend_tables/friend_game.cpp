@@ -8,6 +8,7 @@
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
 #include "core/util/extension.h"
+#include "engine/scenes.h"
 #include "lobby/league_scene/league_manager.h"
 #include "lobby/main_menu/menu_common.h"
 #include "net/network_manager.h"
@@ -274,6 +275,7 @@ Task<> FriendGame::StartGame() {
     CustomSceneManager::ClearStack();
     WaitingPanel::DisplayWaitingDialog(false);
     _countdown->SetActive(true);
+    Scenes().Prepare(SceneNames::GamePlay);  // while the count runs
     Text digit = _countdown->Find("digit");
     for (int shown = 5; shown >= 1; --shown) {
         digit.SetText(std::to_string(shown));

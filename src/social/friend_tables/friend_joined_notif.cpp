@@ -131,6 +131,7 @@ Task<> FriendJoinedNotif::StartGame() {
     WaitingPanel::DisplayWaitingDialog(false);
     Text digit = Waiting->Find("digit");
     Waiting->SetActive(true);
+    Scenes().Prepare(SceneNames::GamePlay);  // while the count runs
     for (int shown = kCountFrom; shown >= 1; --shown) {
         digit.SetText(std::to_string(shown));
         BaseSoundManager::PlayTickSound();

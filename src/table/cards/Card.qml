@@ -7,9 +7,9 @@ Item {
 
     property alias face: front.source
     property alias back: rear.source
-    property alias trickNumber: number.text
+    property string trickNumber
     property int pack: 1  // of the backs; an unknown one takes the first one's colour
-    readonly property alias numberColor: number.color
+    readonly property color numberColor: Theme.backNumbers[pack - 1] ?? Theme.backNumbers[0]
     property real turn: 0  // 0 shows the back, 1 the face
     property real dim: 0
     property bool selectCartOuter: false
@@ -19,6 +19,11 @@ Item {
 
     width: 180
     height: 252
+
+    // A table makes every card at once, and few are ever numbered or dimmed: those parts are made when first needed,
+    // in the frame that first shows them, and kept.
+    onTrickNumberChanged: if (trickNumber !== "") number.active = true
+    onDimChanged: if (dim > 0) shade.active = true
 
     Item {
         anchors.fill: parent
@@ -35,15 +40,25 @@ Item {
         }
         Picture { id: front; anchors.fill: parent; visible: card.faceUp }
         Picture { id: rear; anchors.fill: parent; visible: !card.faceUp }
-        Plate {
+        Loader {
+            id: shade
             anchors.fill: parent
+            active: false
             visible: card.faceUp && card.dim > 0
             opacity: card.dim
-            color: Theme.night
-            radius: 14
+            sourceComponent: Plate { color: Theme.night; radius: 14 }
         }
-        Label { id: number; anchors.centerIn: parent; visible: !card.faceUp && text !== ""; size: Theme.fontTitle; bold: true
-                color: Theme.backNumbers[card.pack - 1] ?? Theme.backNumbers[0] }
+        Loader {
+            id: number
+            anchors.centerIn: parent
+            active: false
+            visible: !card.faceUp && card.trickNumber !== ""
+            sourceComponent: Label { size: Theme.fontTitle; bold: true }
+            onLoaded: {
+                item.text = Qt.binding(() => card.trickNumber)
+                item.color = Qt.binding(() => card.numberColor)
+            }
+        }
         Picture {
             source: "cards/outline"
             anchors.fill: parent
