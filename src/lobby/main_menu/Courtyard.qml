@@ -13,8 +13,9 @@ Item {
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
 
-    // Painted as one: the hint that bobs over it then repaints one picture at each of its steps, not five. Laid on the
-    // screen's wall as that shows through, it is opaque, so the wall under it is not painted again at each step.
+    // Painted as one: the hint that bobs over it then repaints one picture at each of its steps, not five. Laid on a
+    // copy of the screen's wall, in its place and with its default colours as the menu keeps them, it is opaque, so the
+    // wall under it is not painted again at each step.
     Composite {
         anchors.fill: parent
 
