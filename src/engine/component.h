@@ -15,6 +15,7 @@
 // one destroyed before it wakes never wakes, nor hears OnDestroy.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -39,9 +40,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // Left as they are, the steps say so the first time, and the lifecycle passes this component by in them after.
+    virtual void FixedUpdate() { _plainSteps |= kPlainFixedUpdate; }
+    virtual void Update() { _plainSteps |= kPlainUpdate; }
+    virtual void LateUpdate() { _plainSteps |= kPlainLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -55,8 +57,11 @@ private:
 
     static Component& Create(Node& node, const std::function<std::unique_ptr<Component>()>& construct);
 
+    enum PlainStep : std::uint8_t { kPlainFixedUpdate = 1, kPlainUpdate = 2, kPlainLateUpdate = 4 };
+
     Ref<Node> _node;
     bool _awake = false, _enabled = true, _running = false, _started = false, _doomed = false;
+    std::uint8_t _plainSteps = 0;
 };
 
 // Which copy a component's static instance names while two are alive. Either way it reads as empty once that copy is

@@ -102,6 +102,7 @@ void Lifecycle::WakeNewcomers() {
 void Lifecycle::Refresh(Component& component) {
     const bool running = component._enabled && component.node().IsActive();
     if (running == std::exchange(component._running, running)) return;
+    if (running && !component._started) _anyToStart = true;
     running ? component.OnEnable() : component.OnDisable();
 }
 
@@ -109,13 +110,15 @@ void Lifecycle::RefreshEnabled() {
     if (std::exchange(_visibilityChanged, false)) ForEachAwake([this](Component& component) { Refresh(component); });
 }
 
-void Lifecycle::Step(void (Component::*phase)()) {
+void Lifecycle::Step(void (Component::*phase)(), Component::PlainStep plain) {
     RefreshEnabled();
-    ForEachAwake([](Component& component) {
-        if (component._running && !std::exchange(component._started, true)) component.Start();
-    });
-    ForEachAwake([phase](Component& component) {
-        if (component._running && component._started) (component.*phase)();
+    if (std::exchange(_anyToStart, false)) {
+        ForEachAwake([](Component& component) {
+            if (component._running && !std::exchange(component._started, true)) component.Start();
+        });
+    }
+    ForEachAwake([phase, plain](Component& component) {
+        if (component._running && component._started && !(component._plainSteps & plain)) (component.*phase)();
     });
 }
 

@@ -23,9 +23,9 @@ public:
     void NoteVisibilityChange() { _visibilityChanged = true; }
     void RefreshEnabled();
 
-    void FixedUpdate() { Step(&Component::FixedUpdate); }
-    void Update() { Step(&Component::Update); }
-    void LateUpdate() { Step(&Component::LateUpdate); }
+    void FixedUpdate() { Step(&Component::FixedUpdate, Component::kPlainFixedUpdate); }
+    void Update() { Step(&Component::Update, Component::kPlainUpdate); }
+    void LateUpdate() { Step(&Component::LateUpdate, Component::kPlainLateUpdate); }
 
     void AnnouncePause(bool paused);
     void AnnounceFocus(bool focused);
@@ -38,7 +38,8 @@ public:
 private:
     template <class Visit>
     void ForEachAwake(Visit visit);
-    void Step(void (Component::*phase)());
+    // A still menu takes some eight fixed steps after each rest of its loop: they pass over whoever has nothing to do.
+    void Step(void (Component::*phase)(), Component::PlainStep plain);
     void WakeNewcomers();
     void Refresh(Component& component);
     void DestroyDoomedComponents();
@@ -47,7 +48,7 @@ private:
     std::vector<Ref<Component>> _newcomers;
     std::vector<Ref<Node>> _doomedNodes;
     Ref<Node> _birthplace;
-    bool _building = false, _visibilityChanged = false, _anyDoomed = false;
+    bool _building = false, _visibilityChanged = false, _anyDoomed = false, _anyToStart = false;
 };
 
 }  // namespace korvel

@@ -183,6 +183,41 @@ TEST(Lifetime, AHiddenComponentWakesButStartsOnlyWhenShown) {
     EXPECT_THAT(trace, ElementsAre("it wakes", "it enabled", "it starts", "it disabled", "it enabled"));
 }
 
+// The steps pass over a component that leaves them as they were, yet each hears those that it has, and one enabled
+// during a step starts before its first.
+TEST(Lifetime, EachComponentHearsItsOwnStepsAndStartsBeforeThem) {
+    struct Stepper : Component {
+        Stepper(Trace& trace, std::string name) : trace(trace), name(std::move(name)) {}
+        void Start() override { Note("starts"); }
+        void Note(const std::string& what) { trace.push_back(name + " " + what); }
+        Trace& trace;
+        std::string name;
+    };
+    struct Late : Stepper {
+        using Stepper::Stepper;
+        void LateUpdate() override { Note("late"); }
+    };
+    struct Early : Stepper {
+        Early(Trace& trace, Ref<Late> late) : Stepper(trace, "early"), late(std::move(late)) {}
+        void FixedUpdate() override { Note("fixed"); }
+        void Update() override {
+            Note("update");
+            late->SetEnabled(true);
+        }
+        Ref<Late> late;
+    };
+    Trace trace;
+    BareEngine engine;
+    engine.Step();
+    const Ref<Late> late = engine.Root()->Attach<Late>(trace, "late");
+    late->SetEnabled(false);
+    engine.Root()->Attach<Early>(trace, late);
+    engine.Step();
+    engine.Step();
+    EXPECT_THAT(trace, ElementsAre("early starts", "early fixed", "early update", "late starts", "late late",
+                                   "early fixed", "early update", "late late"));
+}
+
 TEST(Scenes, AHeldLoadWaitsAndAnAdditiveSceneComesAndGoes) {
     Trace trace;
     BareEngine engine;

@@ -209,6 +209,33 @@ TEST_F(CompositeTest, FollowsEveryChangeOfWhatHoldsALayer) {
     }
 }
 
+// On a wall that covers it the composite is opaque and drawn alone; where the wall leaves anything uncovered, what lies
+// under the composite must still show there, never the black of an opaque picture's unpainted pixels.
+TEST_F(PictureTest, ACompositeOnAWallShowsWhatLiesUnderItWhereverTheWallLeavesIt) {
+    const Ref<Node> composed = Root()->Spawn(TestQml("engine/data/ComposedOnWall.qml"));
+    const Ref<Node> wall = composed->Find("wall");
+    Image(composed->Find("over")).SetSprite(RedBitmap());
+    struct Case {
+        const char* wall;
+        float x, width, alpha;
+        QRgb leftEdge;
+    };
+    for (const Case& c : {Case{"covering", 0, 400, 1, kWhite}, Case{"short of the left edge", 20, 380, 1, 0xFF0000FF},
+                          Case{"translucent", 0, 400, 0.5f, qRgb(128, 128, 255)}}) {
+        wall->Set("x", c.x);
+        wall->Set("width", c.width);
+        wall->SetAlpha(c.alpha);
+        const QImage& frame = Stage::Get().Draw();
+        EXPECT_THAT(frame.pixel(172, 480), NearlyRgb(c.leftEdge)) << c.wall;
+        if (c.alpha == 1) EXPECT_THAT(frame.pixel(270, 480), NearlyRgb(qRgb(255, 128, 128))) << c.wall;
+        int black = 0;
+        for (int y = 370; y < 590; ++y) {
+            for (int x = 160; x < 380; ++x) black += frame.pixel(x, y) == kBlack;
+        }
+        EXPECT_EQ(black, 0) << c.wall;
+    }
+}
+
 TEST_F(PictureTest, ABitmapLivesAsLongAsItIsShown) {
     picture.SetSprite(WhiteBitmap(6, 3));
     const std::string name = picture.GetSprite().Name();

@@ -31,6 +31,22 @@ struct Layer {
     qreal opacity;
 };
 
+// Set down on whole pixels, a wall that covers the composite may stop a pixel short of one of its edges, which would
+// then stay black; the wall's own edge fills that.
+void FillTheRoundingGap(QPainter& painter, QPoint at, const QImage& wall) {
+    const QRect device(0, 0, painter.device()->width(), painter.device()->height()), placed(at, wall.size());
+    const QRegion gap = QRegion(device) - QRegion(placed);
+    if (gap.isEmpty()) return;
+    const auto shift = [](int low, int high, int placedLow, int placedHigh) {
+        return high > placedHigh ? high - placedHigh : low < placedLow ? low - placedLow : 0;
+    };
+    painter.setClipRegion(gap);
+    painter.drawImage(at + QPoint(shift(device.left(), device.right(), placed.left(), placed.right()),
+                                  shift(device.top(), device.bottom(), placed.top(), placed.bottom())),
+                      wall);
+    painter.setClipping(false);
+}
+
 }  // namespace
 
 Composite::Composite(QQuickItem* parent) : RasterItem(parent) {}
@@ -73,8 +89,12 @@ Look Composite::CurrentLook() const {
         layers.push_back({std::move(look), box, opacity});
     }
     if (layers.empty()) return {};
+    // Laid on an opaque wall that covers it whole, it is opaque itself: the window then draws nothing under it, and
+    // copies it rather than blending it.
+    const Layer& base = layers.front();
+    const bool opaque = base.look.opaque && base.opacity >= 1 && base.box.contains(QRectF({}, size()));
 
-    auto paint = [layers = std::move(layers)](QPainter& painter, QSizeF) {
+    auto paint = [layers = std::move(layers), opaque](QPainter& painter, QSizeF) {
         // Each layer is painted as it would be alone, at the same scale, and set down on whole pixels, as it would be.
         const QTransform toPixels = painter.transform();
         const qreal density = std::hypot(toPixels.m11(), toPixels.m12());
@@ -82,13 +102,18 @@ Look Composite::CurrentLook() const {
         painter.resetTransform();
         for (const Layer& layer : layers) {
             const int rim = layer.look.opaque ? 0 : static_cast<int>(std::ceil(layer.look.overhang * density)) + 1;
-            const QImage picture = PaintLook(layer.look, layer.box.size(), density, rim);
+            // The wall is the one that the screen shows around the composite: painted once for both.
+            const bool wall = opaque && &layer == &layers.front();
+            const QImage picture = wall ? PaintLookOnce(layer.look, layer.box.size(), density)
+                                        : PaintLook(layer.look, layer.box.size(), density, rim);
+            const QPoint at = toPixels.map(layer.box.topLeft()).toPoint() - QPoint(rim, rim);
             painter.setOpacity(layer.opacity);
-            painter.drawImage(toPixels.map(layer.box.topLeft()).toPoint() - QPoint(rim, rim), picture);
+            painter.drawImage(at, picture);
+            if (wall) FillTheRoundingGap(painter, at, picture);
         }
         painter.restore();
     };
-    return {.key = key, .paint = std::move(paint)};
+    return {.key = key, .paint = std::move(paint), .opaque = opaque};
 }
 
 }  // namespace korvel::quick

@@ -197,6 +197,11 @@ QImage PaintLook(const Look& look, QSizeF size, qreal density, int rim) {
     return image;
 }
 
+QImage PaintLookOnce(const Look& look, QSizeF size, qreal density) {
+    const Raster raster = Rasterise(look, size, density);
+    return raster.rim == 0 && raster.image.size() == raster.body ? raster.image : PaintLook(look, size, density, 0);
+}
+
 RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     RedrawOnChange(staticMetaObject);

@@ -18,6 +18,8 @@ struct Look {
 
 // The look painted at `density` pixels per unit into a picture of its own, with a clear rim of `rim` pixels around it.
 QImage PaintLook(const Look& look, QSizeF size, qreal density, int rim);
+// The same with no rim, from the caches of painted looks when they hold it, and kept there as an item's own look is.
+QImage PaintLookOnce(const Look& look, QSizeF size, qreal density);
 
 // Painting waits until the item really reaches the screen, because only then is its size in pixels known, and
 // because most of a scene is hidden when it loads.

@@ -13,10 +13,13 @@ Item {
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
 
-    // Painted as one: the hint that bobs over it then repaints one picture at each of its steps, not five.
+    // Painted as one: the hint that bobs over it then repaints one picture at each of its steps, not five. Laid on a
+    // copy of the screen's wall, in its place and with its default colours as the menu keeps them, it is opaque, so the
+    // wall under it is not painted again at each step.
     Composite {
         anchors.fill: parent
 
+        Backdrop { x: -courtyard.x; y: -courtyard.y; width: courtyard.parent.width; height: courtyard.parent.height }
         Picture { width: 1080; height: 2240; source: "menu/arch" }
         Picture { x: 100; y: courtyard.horizon - 500; width: 880; height: 1400; source: "menu/city" }
         Picture { anchors.centerIn: logo; width: 860; height: 860; source: "ornaments/glow"; tint: Theme.turquoise; opacity: 0.22 }
