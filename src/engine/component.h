@@ -40,7 +40,8 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    // Left as they are, the steps say so the first time, and the lifecycle passes this component by in them after.
+    // Left as they are, the steps say so the first time, and the lifecycle passes this component by in them after;
+    // an override therefore never calls these.
     virtual void FixedUpdate() { _plainSteps |= kPlainFixedUpdate; }
     virtual void Update() { _plainSteps |= kPlainUpdate; }
     virtual void LateUpdate() { _plainSteps |= kPlainLateUpdate; }
