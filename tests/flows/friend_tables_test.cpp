@@ -117,8 +117,12 @@ TEST_F(FriendTables, HostCreatesSwapsIsRefusedAStartAndDeletes) {
     WaitFor("tablePanel");
     EXPECT_EQ(TextOf("tablePanel/tableId"), "#501");
     EXPECT_EQ(TextOf("Player1/name"), "Sara");
-    // The seats that the table leaves out are empty.
+    // The seats that the table leaves out are empty, and show no one's face.
     EXPECT_EQ(TextOf("Player4/name"), "--------");
+    EXPECT_TRUE(IsShown("Player4/emptySeat"));
+    EXPECT_FALSE(IsShown("Player4/avatar"));
+    EXPECT_TRUE(IsShown("Player1/avatar"));
+    EXPECT_FALSE(IsShown("Player1/emptySeat"));
     EXPECT_EQ(TextOf("speedMode"), "Fast");
     EXPECT_FALSE(IsShown("Player2/kick"));
 
@@ -131,6 +135,9 @@ TEST_F(FriendTables, HostCreatesSwapsIsRefusedAStartAndDeletes) {
     EXPECT_EQ(asked.back().GetInt("player_position"), 1);
     RunUntil([&] { return TextOf("Player3/name") == "<i>Nima</i>"; });
     EXPECT_EQ(TextOf("Player2/name"), "--------");
+    EXPECT_FALSE(IsShown("Player2/avatar"));
+    EXPECT_TRUE(IsShown("Player3/avatar"));
+    EXPECT_FALSE(IsShown("Player3/emptySeat"));
 
     Tap("start");
     RunFor(0.5s);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data/player_profile_manager.h"
+#include "core/localization/localize.h"
 #include "core/purchase/in_app_purchase.h"
 #include "core/scene_names.h"
 #include "core/shell/waiting_panel.h"
@@ -296,6 +297,31 @@ TEST_F(GatewayPurchases, ACancelledPageOrAClosedBrowserFailsOnTheReturnAndCharge
         EXPECT_EQ(OwnAccount().ticket, tickets);
         EXPECT_FALSE(WaitingPanel::IsDisplayed());
     }
+}
+
+// With no browser to open the page, the player is told at once and the purchase fails; nothing waits for a return
+// that pays nothing, and the next purchase opens its page as usual.
+TEST_F(GatewayPurchases, APageThatNoBrowserOpensFailsAtOnceAndLeavesNothingPending) {
+    game.Fakes().links.browser = false;
+    Buy("coins_12000");
+    game.RunFor(1s);
+    EXPECT_THAT(heard, ElementsAre("failed:coins_12000"));
+    EXPECT_TRUE(
+        game.ShowsText(GetLocalizedString("toast_cannot_open_link_string_value", LocalizeTableName::toast_message)));
+    EXPECT_FALSE(WaitingPanel::IsDisplayed());
+    ComeBack();
+    EXPECT_THAT(heard, ElementsAre("failed:coins_12000"));
+    EXPECT_THAT(Sent("getPurchaseReceiptList"), IsEmpty());
+
+    heard.clear();
+    game.Fakes().links.browser = true;
+    const int coins = OwnAccount().coin;
+    Buy("coins_12000");
+    game.RunFor(1s);
+    AnswerPage("pay");
+    ComeBack();
+    EXPECT_THAT(heard, ElementsAre("validating:coins_12000", "succeeded:coins_12000"));
+    EXPECT_EQ(OwnAccount().coin, coins + 12000);
 }
 
 // A check lost with the connection is asked again, or the paid goods would show only at the next start. The server

@@ -106,9 +106,10 @@ struct FakeLinks : Links {
     std::vector<std::string> opened;
     std::map<std::string, std::string> stores;  // by link, for those that went to a store's app
     bool storeApps = true;                      // false: a desktop's, which opens only the stores' web pages
+    bool browser = true;                        // false: nothing on the machine opens a web page
 
     bool Open(const std::string& url) override {
-        if (!IsOpenableLink(url)) return false;
+        if (!IsOpenableLink(url) || (!browser && IsWebUrl(url))) return false;
         opened.push_back(url);
         return true;
     }

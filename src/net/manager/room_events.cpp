@@ -46,9 +46,10 @@ void NetworkManager::OnRoomJoin(const realtime::RoomPtr& room) {
 
     if (room->name.find("Lobby") != std::string::npos) {
         Statics->LobbyRoom = room;
-    } else if (room->groupId == kSpectatorGroup && Statics->chatPlatform == ChatPlatform::NodeJS &&
-               room->variables.Contains("chatRoomName")) {
-        Statics->_spectatorChatRoomName = room->variables.GetString("chatRoomName");
+    } else if (room->groupId == kSpectatorGroup && Statics->chatPlatform == ChatPlatform::NodeJS) {
+        // Each watched table speaks in its own room, or in none: a room that names none leaves no name from the last.
+        Statics->_spectatorChatRoomName =
+            room->variables.Contains("chatRoomName") ? room->variables.GetString("chatRoomName") : std::string();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "core/data/player_profile_manager.h"
+#include "core/shell/toast_helper.h"
 #include "core/statics.h"
 #include "engine/application.h"
 #include "net/commands.h"
@@ -320,7 +321,11 @@ void ZarinPalInAppPurchaseModule::Purchase(const PurchaseRequestData& requestDat
     _requestData = requestData;
     const std::string address = PaymentPageAddress(Statics->BaseUrl, PlayerProfileManager::playerProfile->playerId,
                                                    requestData, ServerConfig::ClientVersion(), Statics->ZarrinPalAppID);
-    Platform().links->Open(address);
+    // With nothing to open the page there is nothing to pay on, and no return to the game would end the wait.
+    if (Platform().links->Open(address)) return;
+    _requestData.reset();
+    ToastHelper::ShowLocalizedToast("toast_cannot_open_link_string_value");
+    RaisePurchaseFailed({requestData.ProductId});
 }
 
 // Ended, the module hears its sources no more, so a return to the game sends nothing. A purchase that still waits for

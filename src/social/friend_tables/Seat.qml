@@ -7,13 +7,26 @@ Panel {
     id: seat
 
     property bool local: false
+    property bool empty: false
 
     width: 468
     height: 340
     color: local ? Theme.turquoise : Theme.panelTop
     endColor: local ? Theme.lapisLight : Theme.panelBottom
 
-    Avatar { id: avatar; objectName: "avatar"; anchors { left: parent.left; leftMargin: 24; top: parent.top; topMargin: 28 } size: 128 }
+    Avatar { id: avatar; objectName: "avatar"; anchors { left: parent.left; leftMargin: 24; top: parent.top; topMargin: 28 } size: 128; visible: !seat.empty }
+    Plate {
+        objectName: "emptySeat"
+        anchors.fill: avatar
+        radius: width / 2
+        color: Theme.well
+        endColor: Theme.well
+        borderColor: Theme.line
+        borderWidth: 3
+        visible: seat.empty
+
+        Icon { anchors.centerIn: parent; name: "user"; size: 68; color: Theme.faint }
+    }
     Tappable { objectName: "openProfile"; anchors.fill: avatar }
     Picture {
         objectName: "vipBadge"

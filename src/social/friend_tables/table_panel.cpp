@@ -164,6 +164,8 @@ void FriendGame::DrawSeat(PlayerType seat, const PlayerDTO& player, bool canShak
     Text level = panel->Find("level");
     isReal ? level.SetLocalized(LocalizeTableName::friend_game, "level_value", {player.Level}) : level.SetText("--");
     Image(panel->Find("avatar")).SetSprite(Statics->GetAvatar(isReal ? player.AvatarCode : 0));
+    // An empty seat shows no one's face, or it would pass for a player's.
+    panel->Set("empty", !isReal);
     panel->Find("vipBadge")->SetActive(isReal && player.IsVip);
     panel->Set("local", isMine);
     if (shakes) {

@@ -30,12 +30,12 @@ void OnSpectatorRoomJoint(const DataObject& reply) {
     Statics->_gamePlayRoomId = reply.GetInt("gamePlayRoomId");
     Statics->_spectatorRoomId = reply.GetInt("spectatorRoomId");
     // The room's join, which names its chat room, may have been lost with a cut: a resumed session brings its rooms
-    // without their joins, and the server answers a second ask with no join at all. The room itself is known.
+    // without their joins, and the server answers a second ask with no join at all. The room itself is known. A room
+    // that names no chat room has none, whatever the last table watched had.
     const realtime::Client* client = NetworkManager::Client();
     const realtime::RoomPtr room = client ? client->GetRoomById(Statics->_spectatorRoomId) : nullptr;
-    if (room && room->variables.Contains("chatRoomName")) {
-        Statics->_spectatorChatRoomName = room->variables.GetString("chatRoomName");
-    }
+    Statics->_spectatorChatRoomName =
+        room && room->variables.Contains("chatRoomName") ? room->variables.GetString("chatRoomName") : std::string();
     TakeMatchConfig(reply.GetObject("match_config"));
     // Back in the room after a new login: the scene starts again, and asks for the table as at first.
     const auto table = Statics->SpectatorGameManager;

@@ -388,6 +388,29 @@ TEST_F(ChatScreens, AWatchersRoomThatNamesNoChatRoomKeepsTheBoxOutOfThePublicRoo
     EXPECT_EQ(chat->Box().PendingCount(), 0U);
 }
 
+// A second table watched whose room names no chat room has no watchers' chat: the first table's room is not its own.
+TEST_F(ChatScreens, ASecondWatchedTableThatNamesNoChatRoomKeepsNoneOfTheFirstTablesRoom) {
+    SignIn();
+    const int first = Server().GetMatches().OpenBotsTable(LeagueItem::PRACTICAL);
+    WatchTable(*this, first);
+    const std::string firstRoom = Server().GetRooms().Find(first)->variables.GetString("chatRoomName");
+    ASSERT_FALSE(firstRoom.empty());
+    ASSERT_EQ(Statics->_spectatorChatRoomName, firstRoom);
+    NetworkManager::Instance()->SendLeaveSpectatorRoomRequest();
+    CustomSceneManager::OpenScene(SceneNames::MainMenu);
+    WaitForScene(SceneNames::MainMenu);
+    RunFor(1s);
+
+    const int second = Server().GetMatches().OpenBotsTable(LeagueItem::PRACTICAL);
+    Server().GetRooms().SetVariables(second, {{"chatRoomName", realtime::Value()}});
+    WatchTable(*this, second);
+    RunFor(2s);
+    EXPECT_TRUE(Statics->_spectatorChatRoomName.empty());
+    EXPECT_FALSE(IsShown("toggle"));
+    const auto chat = Find("watchersChat")->Children().front()->GetComponent<SpectatorChat>();
+    EXPECT_FALSE(chat->Box().Send("north"));
+}
+
 // With the chat socket refused, the watchers' box goes over the game server, where the table's room brings no
 // history by itself: it is asked for, so the box shows what was said before and stops showing that it connects.
 TEST_F(ChatScreens, AWatchersBoxWhoseSocketIsRefusedShowsTheRoomsHistoryOverTheGameServer) {
