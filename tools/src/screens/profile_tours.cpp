@@ -65,7 +65,7 @@ TEST_F(Tour, AvatarPicker) {
     Picture(SceneNames::Avatar, {}, 1s);
     Tap("avatar26");
     Tap("buy");
-    Picture("confirmDialog");
+    Picture("confirmDialog", "avatar");
 }
 
 TEST_F(Tour, Invite) {

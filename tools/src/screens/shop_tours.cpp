@@ -36,7 +36,7 @@ TEST_F(Tour, Shop) {
     Tap("cardPackTab");
     Picture(SceneNames::Shop, "cardBacks");
     Tap("cardPack1/buy");
-    Picture("confirmDialog");
+    Picture("confirmDialog", "card-pack");
     Tap("confirmDialog/cancel");
     // The price falls out of the wallet across the tabs.
     Tap("cardPack1/buy");

@@ -158,7 +158,7 @@ TEST_F(Tour, FriendTables) {
     Tap("Player3/invite");
     Server().On("BuddyServerRequest", [](const standin::Request&) {});  // the invited friend thinks it over
     Tap(Find("inviteBuddyList")->Find("origin")->Children().front()->Find("invite"));
-    Picture("inviteDialog");
+    Picture("inviteDialog", "friend");
     PressBack();
     Tap("start");
     Picture("alarmDialog");

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -60,6 +61,9 @@ void Tour::Picture(const std::string& subject, std::string_view variant, Seconds
 
     const std::string file = fmt::format("{}{}{}.{}.{}.png", Hyphenated(subject), variant.empty() ? "" : "-", variant,
                                          view.locale, view.width);
+    // Two states under one name would keep only the later picture, and the other would go unseen.
+    static std::set<std::string> files;
+    if (!files.insert(file).second) ADD_FAILURE() << file << " is pictured twice: give one of them a variant";
     SavePicture(platform::JoinPath(view.folder, file));
     pictured.insert(subject);
     for (const std::string& fault : LayoutFaults()) ADD_FAILURE() << file << ": " << fault;
