@@ -1,5 +1,7 @@
 #include "core/analytics/analytics_manager.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "core/data/player_profile_manager.h"
@@ -34,6 +36,19 @@ void OnAnalyticsInitialized() {
     Service().SetStartUpEventEnabled(true);
     Service().SetAdvertisingIdTracking(true);
     Service().SetCustomDimension02(EnumName(Statics->WhichMarket));
+}
+
+// The steps that lie on one branch of a question: the answers, and the tutorial's pages that only one answer opens. A
+// later step shows that the question was passed, never which way, so these are sent when taken and never filled in.
+constexpr std::array kBranchSteps = {
+    FunnelStep::ClickAcceptRules,        FunnelStep::ClickRefuseRules,      FunnelStep::ClickInvitePanelNoBT,
+    FunnelStep::ClickInvitePanelCloseBT, FunnelStep::ClickInvitePanelYesBT, FunnelStep::ClickRateUsNoBT,
+    FunnelStep::ClickRateUsYesBT,        FunnelStep::OT_ID_StartGameClick,  FunnelStep::OT_ID_StartTutorialClick,
+    FunnelStep::OT_TD_CloseTutorial,     FunnelStep::OT_TD_ContinueStep,    FunnelStep::OT_TD_StartGameClick,
+};
+
+bool IsOnABranch(FunnelStep step) {
+    return std::ranges::find(kBranchSteps, step) != kBranchSteps.end();
 }
 
 std::int64_t BitOf(FunnelStep step) {
@@ -134,7 +149,7 @@ void AnalyticsManager::BackfillUpTo(FunnelStep reached) {
     if (IsOutOfFunnel(false)) return Log::Info("[OnboardingBackfill] Out of funnel, skip backfill.");
     for (int bit = 0; bit <= static_cast<int>(reached); ++bit) {
         const auto step = static_cast<FunnelStep>(bit);
-        if (!(SentSteps() & BitOf(step))) SendOnboardingFunnelEvents(step);
+        if (!IsOnABranch(step) && !(SentSteps() & BitOf(step))) SendOnboardingFunnelEvents(step);
     }
 }
 

@@ -79,11 +79,36 @@ TEST_F(AnalyticsTest, TheFunnelSendsEachStepOnceAndFillsInMissedOnes) {
     EXPECT_THAT(Sent(), ElementsAre("progression:complete:ConnectionRequestSent", "progression:complete:LoadingPage",
                                     "progression:complete:LoginRequestSent"));
 
+    // Every step below is filled in but the ways through a question, of which a later step can't tell the one taken.
+    const auto without = [](std::int64_t mask, std::initializer_list<UserOnBoardingFunnelEvent> steps) {
+        for (const auto step : steps) mask &= ~(std::int64_t{1} << static_cast<int>(step));
+        return std::to_string(mask);
+    };
     AnalyticsManager::BackfillUpTo(LoadGameplayGame1);
-    EXPECT_EQ(Prefs().GetString("gaEvent"), std::to_string((1 << 18) - 1));
+    EXPECT_EQ(Prefs().GetString("gaEvent"), without((1 << 18) - 1, {ClickAcceptRules, ClickRefuseRules}));
     AnalyticsManager::BackfillUpTo(LoadHomeAfterGame3);
-    EXPECT_EQ(Prefs().GetString("gaEvent"), std::to_string((1LL << 57) - 1));
-    EXPECT_EQ(Sent().size(), 57 - 3);
+    EXPECT_EQ(Prefs().GetString("gaEvent"),
+              without((1LL << 57) - 1,
+                      {ClickAcceptRules, ClickRefuseRules, ClickInvitePanelNoBT, ClickInvitePanelCloseBT,
+                       ClickInvitePanelYesBT, ClickRateUsNoBT, ClickRateUsYesBT, OT_ID_StartGameClick,
+                       OT_ID_StartTutorialClick, OT_TD_CloseTutorial, OT_TD_ContinueStep, OT_TD_StartGameClick}));
+    EXPECT_EQ(Sent().size(), 57 - 3 - 12);
+}
+
+TEST_F(AnalyticsTest, TheFunnelKeepsTheAnswerGivenAndFillsInNoOther) {
+    StartManager();
+    AnalyticsManager::BackfillUpTo(ShowRulesPopUp);
+    AnalyticsManager::SendOnboardingFunnelEvents(ShowRulesPopUp);
+    AnalyticsManager::SendOnboardingFunnelEvents(ClickAcceptRules);
+    Sent();
+    AnalyticsManager::BackfillUpTo(LoadMainMenuGame1);
+    AnalyticsManager::SendOnboardingFunnelEvents({ClickInvitePanelYesBT, CloseInvitePanel});
+    engine.RunFor(2s);
+    AnalyticsManager::BackfillUpTo(LoadHomeAfterGame3);
+    const auto sent = Sent();
+    EXPECT_THAT(sent, testing::Contains("progression:complete:CloseInvitePanel"));
+    for (const char* other : {"ClickRefuseRules", "ClickInvitePanelNoBT", "ClickRateUsNoBT", "OT_TD_ContinueStep"})
+        EXPECT_THAT(sent, testing::Not(testing::Contains(std::string("progression:complete:") + other)));
 }
 
 TEST_F(AnalyticsTest, TheFunnelEndsAfterThreeMatchesButFirstTimesStillCount) {
