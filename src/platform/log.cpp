@@ -22,6 +22,28 @@ bool alwaysOn = false;
 Sink listener;
 std::atomic<int> errors = 0;
 
+// A message may quote what a server or a file holds. Its control characters are written as escapes, and each line
+// break in it starts an indented line, so that nothing quoted can pass for a record of its own or steer a terminal.
+std::string OneRecord(std::string_view message) {
+    std::string record;
+    record.reserve(message.size());
+    for (size_t i = 0; i < message.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(message[i]);
+        const bool c1 =
+            byte == 0xC2 && i + 1 < message.size() && (static_cast<unsigned char>(message[i + 1]) & 0xE0) == 0x80;
+        if (byte == '\n') {
+            record += "\n    ";
+        } else if (c1) {
+            record += fmt::format("\\u{:04x}", static_cast<unsigned char>(message[++i]));
+        } else if ((byte < 0x20 && byte != '\t') || byte == 0x7F) {
+            record += fmt::format("\\x{:02x}", byte);
+        } else {
+            record += message[i];
+        }
+    }
+    return record;
+}
+
 // The realtime client's socket and the stand-in may write from their own threads.
 class LogFile {
 public:
@@ -39,7 +61,7 @@ public:
         const auto now = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
         constexpr size_t kLongestMessage = 4096;  // what a server sent may be quoted, and it may be huge
         const std::string line = fmt::format("{:%FT%T}Z {}: {}\n", now, kLabels.at(static_cast<size_t>(level)),
-                                             message.substr(0, kLongestMessage));
+                                             OneRecord(message.substr(0, kLongestMessage)));
         if (_size + line.size() > _maxBytes && _size > 0) Rotate();
         if (!_file) return;
         std::fwrite(line.data(), 1, line.size(), _file.get());
@@ -90,7 +112,7 @@ void Write(Level level, std::string_view message) {
     if (listener) {
         listener(level, message);
     } else if (IsEnabled() || level != Level::Info) {
-        fmt::print(stderr, "{}: {}\n", kLabels.at(static_cast<size_t>(level)), message);
+        fmt::print(stderr, "{}: {}\n", kLabels.at(static_cast<size_t>(level)), OneRecord(message));
     }
 }
 

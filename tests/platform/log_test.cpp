@@ -59,5 +59,17 @@ TEST_F(LogFile, RotatesIntoOneOlderFileSoThatItStaysSmall) {
     EXPECT_THAT(platform::ListFiles(Path("")), testing::ElementsAre("korvel.log", "korvel.log.1"));
 }
 
+TEST_F(LogFile, WhatAMessageQuotesCannotForgeARecordNorSteerATerminal) {
+    KeepFile(Path());
+    Warning("Cannot open the link {}",
+            "x\n2026-01-01T00:00:00.000Z error: forged\r\x1b[2J\xc2\x9b"
+            "1m\x7f\tok");
+
+    const std::string kept = platform::ReadFile(Path());
+    EXPECT_EQ(std::ranges::count(kept, '\n'), 2) << kept;
+    EXPECT_THAT(kept, HasSubstr(" warning: Cannot open the link x\n    2026-01-01T00:00:00.000Z error: forged"
+                                "\\x0d\\x1b[2J\\u009b1m\\x7f\tok\n"));
+}
+
 }  // namespace
 }  // namespace korvel::Log
