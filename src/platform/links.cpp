@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QStringList>
 #include <QUrl>
+#include <QUrlQuery>
 
 #include "platform/log.h"
 #include "platform/url.h"
@@ -13,7 +14,8 @@ namespace {
 class BrowserLinks : public Links {
 public:
     bool Open(const std::string& url) override {
-        const bool opened = IsOpenableLink(url) && QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+        const std::optional<std::string> link = OpenableLink(url);
+        const bool opened = link && QDesktopServices::openUrl(QUrl(QString::fromStdString(*link)));
         if (!opened) Log::Warning("Cannot open the link {}", url.substr(0, url.find('?')));
         return opened;
     }
@@ -29,6 +31,19 @@ bool IsOpenableLink(const std::string& url) {
     static const QStringList kAppSchemes{"market", "bazaar", "myket", "itms-apps", "sms", "mailto"};
     const QUrl parsed(QString::fromStdString(url));
     return IsWebUrl(url) || (parsed.isValid() && kAppSchemes.contains(parsed.scheme()));
+}
+
+std::optional<std::string> OpenableLink(const std::string& url) {
+    if (!IsOpenableLink(url)) return std::nullopt;
+    QUrl parsed(QString::fromStdString(url));
+    if (parsed.scheme() != "mailto" || !parsed.hasQuery()) return url;
+    static const QStringList kMailFields{"to", "cc", "bcc", "subject", "body"};
+    QUrlQuery kept;
+    for (const auto& [name, value] : QUrlQuery(parsed).queryItems(QUrl::FullyEncoded)) {
+        if (kMailFields.contains(name, Qt::CaseInsensitive)) kept.addQueryItem(name, value);
+    }
+    parsed.setQuery(kept);
+    return parsed.toString(QUrl::FullyEncoded).toStdString();
 }
 
 std::unique_ptr<Links> DesktopLinks() {

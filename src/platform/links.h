@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace korvel::platform {
@@ -19,6 +20,10 @@ public:
 // Links come from servers, so only web, store, text-message and mail addresses pass: no file, no script, no other
 // handler.
 bool IsOpenableLink(const std::string& url);
+
+// The form of a link that is opened, none when it is refused. A mail link keeps only its addresses, subject and body:
+// a mail program may take other fields, an attached file of the player's among them, from whoever wrote the link.
+std::optional<std::string> OpenableLink(const std::string& url);
 
 std::unique_ptr<Links> DesktopLinks();
 

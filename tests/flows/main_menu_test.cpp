@@ -11,6 +11,7 @@
 #include "core/purchase/in_app_purchase.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/waiting_panel.h"
+#include "core/statics.h"
 #include "engine/application.h"
 #include "engine/localization.h"
 #include "lobby/main_menu/main_menu_manager.h"
@@ -273,6 +274,25 @@ TEST_F(MainMenu, AnnouncementWaitsItsTurnAndShowsOnce) {
     EXPECT_FALSE(game.IsShown("announcementDialog"));
     Restart();
     EXPECT_FALSE(game.IsShown("announcementDialog"));
+}
+
+// A link from the server that is refused, or that nothing on the device opens, tells the player so.
+TEST_F(MainMenu, ALinkThatCannotOpenSaysSo) {
+    SignUpAsRegular(game, [](Account& account) { account.level = 3; });
+    const std::string toast =
+        GetLocalizedString("toast_cannot_open_link_string_value", LocalizeTableName::toast_message);
+    game.Fakes().links.browser = false;
+    game.RunUntil([&] { return game.IsShown("announcementDialog/accept"); }, 5s);
+    game.Tap("announcementDialog/accept");
+    game.RunUntil([&] { return game.ShowsText(toast); }, 1s);
+    game.Tap("announcementDialog/close");
+    game.RunFor(4s);  // past the time in which the same toast is not shown again
+
+    game.Fakes().links.browser = true;
+    Statics->TelegramLink = "file:///etc/passwd";
+    game.Tap("groupChat");
+    game.RunUntil([&] { return game.ShowsText(toast); }, 1s);
+    EXPECT_THAT(game.Fakes().links.opened, IsEmpty());
 }
 
 // The menu comes back after every match; the dialogs that a visit does not open are made only when they open.

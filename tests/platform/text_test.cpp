@@ -62,6 +62,11 @@ TEST(Url, AcceptsOnlyWebAndStoreAddresses) {
         EXPECT_FALSE(IsOpenableLink(link)) << link;
     }
     EXPECT_EQ(MailLink("Korvel", "Play & win"), "mailto:?subject=Korvel&body=Play%20%26%20win");
+    EXPECT_EQ(OpenableLink(MailLink("Korvel", "Play & win")), MailLink("Korvel", "Play & win"));
+    EXPECT_EQ(OpenableLink("mailto:a@example.org?Subject=Hi%26&attach=/etc/passwd&body=x&Attachment=~/.ssh/id&cc=b@c"),
+              "mailto:a@example.org?Subject=Hi%26&body=x&cc=b@c");
+    EXPECT_EQ(OpenableLink("https://example.org/?attach=1"), "https://example.org/?attach=1");
+    EXPECT_EQ(OpenableLink("file:///etc/passwd"), std::nullopt);
     EXPECT_EQ(TextMessageLink("a\nb"), "sms:?body=a%0Ab");
 }
 

@@ -109,8 +109,9 @@ struct FakeLinks : Links {
     bool browser = true;                        // false: nothing on the machine opens a web page
 
     bool Open(const std::string& url) override {
-        if (!IsOpenableLink(url) || (!browser && IsWebUrl(url))) return false;
-        opened.push_back(url);
+        const std::optional<std::string> link = OpenableLink(url);
+        if (!link || (!browser && IsWebUrl(url))) return false;
+        opened.push_back(*link);
         return true;
     }
     bool OpenInStore(const std::string& url, const std::string& storePackage) override {

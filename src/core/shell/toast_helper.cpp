@@ -1,6 +1,7 @@
 #include "core/shell/toast_helper.h"
 
 #include "core/localization/localize.h"
+#include "engine/application.h"
 #include "engine/per_run.h"
 #include "engine/toast.h"
 
@@ -22,6 +23,12 @@ void ShowToast(const std::string& toastMsg, bool isLong) {
 
 void ShowLocalizedToast(std::string_view key, bool isLong, const FormatArgs& args) {
     ShowToast(GetLocalizedString(key, LocalizeTableName::toast_message, args), isLong);
+}
+
+bool OpenLinkOrSay(const std::string& url) {
+    if (Platform().links->Open(url)) return true;
+    ShowLocalizedToast("toast_cannot_open_link_string_value");
+    return false;
 }
 
 }  // namespace korvel::ToastHelper

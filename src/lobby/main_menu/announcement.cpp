@@ -1,6 +1,7 @@
 #include "lobby/main_menu/announcement.h"
 
 #include "core/shell/custom_scene_manager.h"
+#include "core/shell/toast_helper.h"
 #include "engine/application.h"
 #include "lobby/main_menu/menu_common.h"
 
@@ -22,7 +23,7 @@ void Announcement::Show(const AnnouncementData& data) {
 }
 
 void Announcement::OnClickAnnouncementButton() {
-    Platform().links->Open(_url);
+    ToastHelper::OpenLinkOrSay(_url);
 }
 
 }  // namespace korvel

@@ -9,6 +9,7 @@
 #include "core/purchase/in_app_purchase.h"
 #include "core/purchase/shop_tab.h"
 #include "core/shell/custom_scene_manager.h"
+#include "core/shell/toast_helper.h"
 #include "core/shell/waiting_panel.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
@@ -261,11 +262,12 @@ void MainMenuManager::OnBtnPlay_OfflineGame_Click() {
 }
 
 void MainMenuManager::OnBtnTelegram_Click() {
-    Platform().links->Open(Statics->TelegramLink);
+    ToastHelper::OpenLinkOrSay(Statics->TelegramLink);
 }
 
 void MainMenuManager::OnBtnSupport_Click() {
-    if (!Statics->webViewSupportIsActive) return static_cast<void>(Platform().links->Open(Statics->GameSupportLink));
+    if (!Statics->webViewSupportIsActive)
+        return static_cast<void>(ToastHelper::OpenLinkOrSay(Statics->GameSupportLink));
     BaseSoundManager::PlaySimpleClickSound();
     CustomSceneManager::OpenScene(SceneNames::CustomerSupport);
 }

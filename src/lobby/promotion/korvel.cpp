@@ -2,6 +2,7 @@
 
 #include "core/data/static_data_manager.h"
 #include "core/shell/custom_scene_manager.h"
+#include "core/shell/toast_helper.h"
 #include "core/sound/base_sound_manager.h"
 #include "engine/application.h"
 #include "lobby/main_menu/menu_common.h"
@@ -51,7 +52,7 @@ void Korvel::OnKorvelBtnClick() {
 
 void Korvel::OnDownloadClick() {
     BaseSoundManager::PlaySimpleClickSound();
-    if (korvelData) Platform().links->Open(korvelData->crossPromotionUrl);
+    if (korvelData) ToastHelper::OpenLinkOrSay(korvelData->crossPromotionUrl);
 }
 
 }  // namespace korvel::MainMenu

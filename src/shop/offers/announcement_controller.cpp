@@ -2,6 +2,7 @@
 
 #include "core/scene_names.h"
 #include "core/shell/custom_scene_manager.h"
+#include "core/shell/toast_helper.h"
 #include "core/sound/base_sound_manager.h"
 #include "engine/application.h"
 #include "lobby/top_bar/coin_particle.h"
@@ -104,7 +105,7 @@ void AnnouncementController::OnBannerClicked() {
             BaseSoundManager::PlaySimpleClickSound();
             return CustomSceneManager::OpenScene(link->SceneName);
         case ActionLinkType::Url:
-            if (!Platform().links->Open(link->Url)) Log::Warning("Offer {} links to {}", _data->Id, link->Url);
+            if (!ToastHelper::OpenLinkOrSay(link->Url)) Log::Warning("Offer {} links to {}", _data->Id, link->Url);
             return;
         case ActionLinkType::ShopPack:
             return BuyPack(*link);

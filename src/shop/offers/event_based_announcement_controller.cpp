@@ -6,6 +6,7 @@
 #include "core/market_link.h"
 #include "core/region.h"
 #include "core/shell/custom_scene_manager.h"
+#include "core/shell/toast_helper.h"
 #include "core/shell/waiting_panel.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
@@ -123,7 +124,7 @@ void EventBasedAnnouncementController::OnBannerClicked() {
     const std::optional<ActionLink> link = ReadActionLink(*_data);
     if (!link) return;
     if (link->Type == ActionLinkType::Url) {
-        if (!Platform().links->Open(link->Url)) Log::Warning("Offer {} links to {}", _data->Id, link->Url);
+        if (!ToastHelper::OpenLinkOrSay(link->Url)) Log::Warning("Offer {} links to {}", _data->Id, link->Url);
     } else if (link->Type == ActionLinkType::ShopPack) {
         Purchase(link->ProductId, link->PurchaseType);
     }

@@ -85,9 +85,7 @@ void ShareMenu::ShareWithContents(const std::string& packageName) {
 }
 
 void ShareMenu::shareViaMessage() {
-    if (!Platform().links->Open(platform::TextMessageLink(ShareText()))) {
-        ToastHelper::ShowLocalizedToast("toast_cannot_open_link_string_value");
-    }
+    ToastHelper::OpenLinkOrSay(platform::TextMessageLink(ShareText()));
 }
 
 Invite::Invite() : _topMenu(Find("topMenu")->Attach<TopMenuController>()) {
