@@ -90,12 +90,15 @@ TEST_F(LiveTable, ADroppedCardLiesWhereItFellAndIsOfferedAgainUntilItIsEchoed) {
     const Ref<Card> card = Own().lastPendingCard;
     const Vec2 place = card->node().WorldPosition();
 
-    RunFor(19s);
+    // The card and its first resend are lost; the second resend is heard and echoed, and the third is never sent.
+    const Seconds resend = GameManager::resendRequestTimeOut;
+    const Seconds echoAndFlight = 0.2s;  // the echo's way back and the card's way to the middle
+    RunFor(2 * resend - 1s);
     EXPECT_EQ(card->node().WorldPosition(), place);
     EXPECT_FALSE(Own().isTurn);
-    RunFor(1.2s);
+    RunFor(1s + echoAndFlight);
     EXPECT_THAT(Table().CardsOnGround, testing::Contains(card));
-    RunFor(15s);
+    RunFor(resend + 5s);
     EXPECT_THAT(Sent(ToServer, "playCard"), SizeIs(3));
 }
 

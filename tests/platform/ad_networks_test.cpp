@@ -1,7 +1,8 @@
 #include "platform/ad_networks.h"
 
 #include <atomic>
-#include <thread>
+#include <future>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -14,19 +15,21 @@ using namespace std::chrono_literals;
 // networks that are gone into a game that is gone.
 TEST(TestAdNetworks, ThreadExecutorAnswersWhenEachDelayIsOverAndEndsWithTheNetworks) {
     constexpr auto kFill = 1s;
-    std::atomic<int> started = 0, filled = 0;
+    std::atomic<int> filled = 0;
+    std::promise<void> started;
+    // The executor's thread ends, and is joined, when the last copy of the executor goes.
+    auto executor = std::make_shared<AdCallbackExecutor>(TestAdNetworks::ThreadExecutor());
+    const std::weak_ptr<AdCallbackExecutor> left = executor;
     {
-        TestAdNetworks networks(TestAdNetworks::ThreadExecutor(), kFill);
+        TestAdNetworks networks([executor](auto delay, auto callback) { (*executor)(delay, std::move(callback)); },
+                                kFill);
+        executor.reset();
         networks.NativeAds().LoadNativeAd("unit", [&](std::shared_ptr<NativeAd>, const std::string&) { ++filled; });
-        networks.Admob().Initialize([&] { ++started; });
-        for (const auto start = std::chrono::steady_clock::now(); started == 0;) {
-            ASSERT_LT(std::chrono::steady_clock::now() - start, 10s) << "the network never started";
-            std::this_thread::sleep_for(1ms);
-        }
+        networks.Admob().Initialize([&] { started.set_value(); });
+        ASSERT_EQ(started.get_future().wait_for(10s), std::future_status::ready) << "the network never started";
         EXPECT_EQ(filled, 0);
     }
-    std::this_thread::sleep_for(kFill + 300ms);
-    EXPECT_EQ(started, 1);
+    EXPECT_TRUE(left.expired()) << "the thread that would give the fill outlives the networks";
     EXPECT_EQ(filled, 0);
 }
 

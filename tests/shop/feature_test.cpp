@@ -43,9 +43,14 @@ TEST(FeatureState, TheShopsDataIsToldInItsOrder) {
 
 TEST(FeatureState, ASubscriberEndsWithItsOwner) {
     ShopV2StateUpdater state;
-    auto watched = std::make_unique<Watched>(state);
-    watched.reset();
+    int heardByTheEnded = 0;
+    auto ended = std::make_unique<Object>();
+    state.PropertyChanged.Add(*ended, [&](const FeatureState&, const PropertyChangedEventArgs&) { ++heardByTheEnded; });
+    const Watched kept(state);
+    ended.reset();
     state.SetIsFeatureOn(false);
+    EXPECT_EQ(heardByTheEnded, 0);
+    EXPECT_THAT(kept.names, ElementsAre("IsFeatureOn"));
 }
 
 TEST(FeatureRecords, RepliesReadAsTheServerWritesThem) {

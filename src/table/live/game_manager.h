@@ -74,6 +74,8 @@ public:
     void PlayOwnCard(Ref<Card> card);
 
     // resync.cpp
+    // A request that the server may not have heard, a card played among them, is sent again this often.
+    static constexpr Seconds resendRequestTimeOut = 10s;
     void ComeBackToGame(const realtime::DataObject& comebackData, bool force);
     void GetGroundStatus();
     void StopAllGameManagerCoroutines();

@@ -10,7 +10,6 @@ namespace korvel {
 namespace {
 
 constexpr int kResends = 3;
-constexpr Seconds resendRequestTimeOut = 10s;
 constexpr Seconds retryGetStartGameAfterDealingTimeOut = 20s;
 // On top of the time that the server gives a player for the move.
 constexpr Seconds kPatience = 10s;
