@@ -71,6 +71,9 @@ TEST(Settings, AFileChangesOnlyWhatItNames) {
     EXPECT_EQ(AddressProviderCollection::instance->serverType, ServerType::ProductionServer);
     EXPECT_EQ(ServerConfig::instance->gameZone, "Other");
     EXPECT_EQ(ServerConfig::instance->coordinatorZone, standin::kCoordinatorZone);
+    EXPECT_FALSE(*plainWebSocketsToRemoteHosts);
+    LoadSettings(R"({"plainWebSocketsToRemoteHosts": true})");
+    EXPECT_TRUE(*plainWebSocketsToRemoteHosts);
 }
 
 TEST(Settings, ABadFileIsRefusedInOneLine) {
@@ -80,6 +83,7 @@ TEST(Settings, ABadFileIsRefusedInOneLine) {
         {R"({"serverConfig": {"gameZnoe": "x"}})", "gameZnoe"},
         {R"({"serverConfig": {"testPort": "many"}})", "serverConfig: testPort: Expected a number, not a text"},
         {R"({"chooseServerAtStart": "yes"})", "chooseServerAtStart: Expected true or false"},
+        {R"({"plainWebSocketsToRemoteHosts": "yes"})", "plainWebSocketsToRemoteHosts: Expected true or false"},
         {R"({"serverType": "Moon"})", "Moon"},
         {R"({"serverType": 7})", "server type 7"},
         {R"({"localServerResolvers": [{"type": "Pigeon"}]})", "Pigeon"},
