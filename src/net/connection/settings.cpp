@@ -64,7 +64,10 @@ void Check(const BuildTimeAddressProvider& provider) {
 
 void Check(const WebProvider& provider) {
     CheckAddress("ResolverAddress", provider.ResolverAddress);
-    if (provider.TryCount < 1) throw JsonError(fmt::format("TryCount: Expected at least 1, not {}", provider.TryCount));
+    if (provider.TryCount < 1 || provider.TryCount > WebProvider::kMostTries) {
+        throw JsonError(
+            fmt::format("TryCount: Expected from 1 to {}, not {}", WebProvider::kMostTries, provider.TryCount));
+    }
 }
 
 void Check(const SolitaireModeProvider& provider) {
