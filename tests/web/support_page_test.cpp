@@ -89,10 +89,12 @@ TEST_F(SupportPageInTheEngine, NoDocumentOfAnotherOriginGetsTheBridge) {
     const std::string elsewhere = fmt::format("http://127.0.0.1:{}/", stranger.Port());
     standin::HttpListener home(0, [&](std::string_view method, std::string_view path, std::string_view body) {
         if (path == "/moved") return standin::HttpResponse{.status = 302, .location = elsewhere};
-        if (path == "/framed" || path == "/leaving") {
-            const std::string script = path == "/framed"
-                                           ? fmt::format("<iframe src='{}'></iframe>", elsewhere)
-                                           : fmt::format("<script>location.href = '{}';</script>", elsewhere);
+        if (path == "/framed" || path == "/leaving" || path == "/linked") {
+            const std::string script =
+                path == "/framed" ? fmt::format("<iframe src='{}'></iframe>", elsewhere)
+                : path == "/leaving"
+                    ? fmt::format("<script>location.href = '{}';</script>", elsewhere)
+                    : fmt::format("<a id='out' href='{}'>out</a><script>out.click();</script>", elsewhere);
             return standin::HttpResponse{
                 .status = 200,
                 .contentType = "text/html",
@@ -109,11 +111,13 @@ TEST_F(SupportPageInTheEngine, NoDocumentOfAnotherOriginGetsTheBridge) {
     const std::string address = fmt::format("http://127.0.0.1:{}", home.Port());
     struct Case {
         std::string address, shows;  // what the log shows once the view has done with it
+        bool toBrowser = false;
     };
     const std::vector<Case> cases = {
         {address + "/moved", "refused to leave"},
         {address + "/framed", "CallFromJS[home /framed]"},
         {address + "/leaving", "CallFromJS[home /leaving]"},
+        {address + "/linked", "CallFromJS[home /linked]", true},
         {"file://" + file, "CallOnError[not a web address"},
         {std::string("data:text/html,") + kStranger, "CallOnError[not a web address"},
     };
