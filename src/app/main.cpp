@@ -32,6 +32,8 @@ void Play(const platform::CommandLine& options, int argc, char** argv) {
     const platform::FolderLock lock(dataFolder);
     Log::KeepFile(platform::JoinPath(dataFolder, "korvel.log"));
     Client client({DesktopEngine(dataFolder, {.title = "Korvel"}), transport, settings, &chatTransport});
+    transport.AllowPlainToRemoteHosts(*plainWebSocketsToRemoteHosts);
+    chatTransport.AllowPlainToRemoteHosts(*plainWebSocketsToRemoteHosts);
     Audio().SetOutput(OpenSpeakers());
     client.GetEngine().RunInWindow();
 }

@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+#include <fmt/format.h>
+
 namespace korvel::platform {
 
 bool IsWebUrl(std::string_view url) {
@@ -14,6 +16,16 @@ std::optional<std::string> NormalizeWebUrl(std::string_view url) {
     if (!parsed.isValid() || !isWeb || parsed.host().isEmpty()) return std::nullopt;
     if (parsed.path().isEmpty()) parsed.setPath("/");
     return parsed.toEncoded().toStdString();
+}
+
+std::string WebOrigin(std::string_view url) {
+    const QUrl parsed(QString::fromUtf8(url.data(), std::ssize(url)));
+    const QString scheme = parsed.scheme();
+    if (!IsWebUrl(url)) return {};
+    const int port = parsed.port(scheme == "https" ? 443 : 80);
+    const std::string host = parsed.host().toStdString();
+    const bool isIpv6 = host.find(':') != std::string::npos;
+    return fmt::format("{}://{}{}{}:{}", scheme.toStdString(), isIpv6 ? "[" : "", host, isIpv6 ? "]" : "", port);
 }
 
 std::string EscapeUrlValue(std::string_view value) {

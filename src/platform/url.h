@@ -13,6 +13,9 @@ bool IsWebUrl(std::string_view url);
 // The normal form of a web address ("HTTPS://Example.org" gives "https://example.org/"); none for anything else.
 std::optional<std::string> NormalizeWebUrl(std::string_view url);
 
+// The origin of an http or https address with a host, as "scheme://host:port"; empty for any other address.
+std::string WebOrigin(std::string_view url);
+
 // Percent-encodes a text so that it stays one value of a query.
 std::string EscapeUrlValue(std::string_view value);
 

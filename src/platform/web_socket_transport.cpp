@@ -1,5 +1,8 @@
 #include "platform/web_socket_transport.h"
 
+#include <QHostAddress>
+#include <QSslConfiguration>
+#include <QSslKey>
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -125,9 +128,41 @@ private:
     QObject _receiver;
 };
 
+bool IsLoopback(const std::string& host) {
+    const QString name = QString::fromStdString(host);
+    const QHostAddress address(name);
+    return name.compare("localhost", Qt::CaseInsensitive) == 0 || (!address.isNull() && address.isLoopback());
+}
+
+QSslConfiguration ClientTls(const Options::Tls& tls) {
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    if (!tls.trustedCertificates.empty()) {
+        config.addCaCertificates(QSslCertificate::fromData(QByteArray::fromStdString(tls.trustedCertificates)));
+    }
+    config.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    return config;
+}
+
+QSslConfiguration ServerTls(const Options::Tls& tls) {
+    const QByteArray pem = QByteArray::fromStdString(tls.privateKey);
+    QSslKey key(pem, QSsl::Ec);
+    if (key.isNull()) key = QSslKey(pem, QSsl::Rsa);
+    const QList<QSslCertificate> chain = QSslCertificate::fromData(QByteArray::fromStdString(tls.certificate));
+    if (key.isNull() || chain.isEmpty()) throw std::runtime_error("the TLS certificate or its key cannot be read");
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.setLocalCertificateChain(chain);
+    config.setPrivateKey(key);
+    config.setPeerVerifyMode(QSslSocket::VerifyNone);
+    return config;
+}
+
 class SocketListener final : public Listener {
 public:
-    SocketListener(int port, std::function<void()> step, const Options& options) : _options(options) {
+    SocketListener(int port, std::function<void()> step, const Options& options)
+        : _options(options),
+          _server("Korvel",
+                  options.tls.certificate.empty() ? QWebSocketServer::NonSecureMode : QWebSocketServer::SecureMode) {
+        if (!options.tls.certificate.empty()) _server.setSslConfiguration(ServerTls(options.tls));
         if (!_server.listen(QHostAddress::LocalHost, static_cast<quint16>(port))) {
             throw std::runtime_error(
                 fmt::format("cannot listen on port {}: {}", port, _server.errorString().toStdString()));
@@ -156,7 +191,7 @@ private:
     }
 
     Options _options;
-    QWebSocketServer _server{"Korvel", QWebSocketServer::NonSecureMode};
+    QWebSocketServer _server;
     std::deque<std::unique_ptr<Link>> _backlog;
     QTimer _timer;
 };
@@ -167,10 +202,23 @@ Seconds WebSocketTransport::Now() const {
     return std::chrono::steady_clock::now() - _start;
 }
 
+bool WebSocketTransport::IsSecureFor(const std::string& host, const Options::Tls& tls) {
+    return IsLoopback(host) ? tls.onLoopback : !tls.plainToRemoteHosts;
+}
+
 std::unique_ptr<Link> WebSocketTransport::Connect(const std::string& host, int port) {
     auto socket = std::make_unique<QWebSocket>();
+    const bool isSecure = IsSecureFor(host, _options.tls);
+    if (isSecure) {
+        socket->setSslConfiguration(ClientTls(_options.tls));
+        QObject::connect(socket.get(), &QWebSocket::sslErrors, socket.get(), [host](const QList<QSslError>& errors) {
+            for (const QSslError& error : errors) {
+                Log::Warning("[WebSocket] {} is not trusted: {}", host, error.errorString().toStdString());
+            }
+        });
+    }
     // Built by parts: the host comes from outside and must stay a host.
-    QUrl url(QString::fromStdString("ws://" + _options.resource));
+    QUrl url(QString::fromStdString((isSecure ? "wss://" : "ws://") + _options.resource));
     url.setHost(QString::fromStdString(host), QUrl::StrictMode);
     url.setPort(port);
     if (url.isValid() && !url.host().isEmpty() && port > 0) socket->open(url);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "platform/transport.h"
 
@@ -17,10 +18,24 @@ public:
         // A longer message is not read at all: the WebSocket closes with code 1009. Keep it above the protocol's own
         // limit, so that a frame somewhat too long is refused by the protocol, which says why.
         std::size_t maxMessageBytes = std::size_t{4} << 20;
+        // What crosses the network carries the player's secret, so a server that is not on this machine is reached over
+        // wss://, its certificate checked against the system's authorities and `trustedCertificates` by Qt's TLS. Plain
+        // ws:// goes to this machine only, unless `plainToRemoteHosts` says that a server elsewhere has no TLS.
+        struct Tls {
+            std::string trustedCertificates;  // PEM, besides the system's authorities
+            bool onLoopback = false;          // wss:// to this machine too
+            bool plainToRemoteHosts = false;
+            // A listener given both (PEM) speaks wss:// only.
+            std::string certificate, privateKey;
+        } tls;
     };
 
     WebSocketTransport() = default;
     explicit WebSocketTransport(Options options) : _options(std::move(options)) {}
+
+    void AllowPlainToRemoteHosts(bool allow) { _options.tls.plainToRemoteHosts = allow; }
+    // Whether Connect speaks wss:// to this host.
+    static bool IsSecureFor(const std::string& host, const Options::Tls& tls);
 
     Seconds Now() const override;
     std::unique_ptr<Link> Connect(const std::string& host, int port) override;

@@ -16,23 +16,33 @@
 namespace korvel::platform {
 namespace {
 
-// The page's side of the bridge: Qt's own channel client, and a queue for what the page posts before it opens. Qt
-// WebChannel's resources exist once the view's imports have loaded its library.
+// The page's side of the bridge lives in a world of the game's own, on the main document only, where no script of the
+// page or of its frames can reach the channel. The page posts to its own window; what reaches the bridge says which
+// origin sent it, as the browser tells, and the game drops all but the page's own. What is posted before the channel
+// opens waits in a queue. Qt WebChannel's resources exist once the view's imports have loaded its library.
 QString BootScript() {
     QFile channel(":/qtwebchannel/qwebchannel.js");
     if (!channel.open(QIODevice::ReadOnly)) throw std::runtime_error("Qt's qwebchannel.js is missing");
     return QString::fromUtf8(channel.readAll()) + QStringLiteral(R"(
 (function () {
     var queue = [], bridge = null;
-    window.korvel = { post: function (text) { bridge ? bridge.post(String(text)) : queue.push(String(text)); } };
+    window.addEventListener('message', function (event) {
+        if (event.source !== window || !event.data || typeof event.data.korvel !== 'string') return;
+        bridge ? bridge.post(event.origin, event.data.korvel) : queue.push([event.origin, event.data.korvel]);
+    });
     new QWebChannel(qt.webChannelTransport, function (channel) {
         bridge = channel.objects.korvel;
-        queue.forEach(function (text) { bridge.post(text); });
+        queue.forEach(function (message) { bridge.post(message[0], message[1]); });
         queue = [];
     });
 })();
 )");
 }
+
+// What the page calls, in its own world.
+constexpr char kPostScript[] = R"(
+window.korvel = { post: function (text) { window.postMessage({ korvel: String(text) }, '*'); } };
+)";
 
 constexpr char kView[] = R"(
 import QtQuick
@@ -42,6 +52,7 @@ import QtWebChannel
 WebEngineView {
     required property QtObject bridge
     required property string bootScript
+    required property string postScript
     required property string agent
     property real textZoom: 1
 
@@ -50,16 +61,27 @@ WebEngineView {
     zoomFactor: textZoom * Math.max(0.25, width / 400)
     profile: WebEngineProfile { offTheRecord: true; httpUserAgent: agent !== "" ? agent : httpUserAgent }
     webChannel: WebChannel { id: channel }
+    webChannelWorld: WebEngineScript.ApplicationWorld
+    onNavigationRequested: (request) => bridge.navigating(request.url.toString(), request.navigationType,
+                                                          request.isMainFrame) ? request.accept() : request.reject()
+    // A window is never opened here; the player's tap may open the browser.
+    onNewWindowRequested: (request) => {
+        if (request.userInitiated) bridge.navigating(request.requestedUrl.toString(), -1, true)
+    }
     onLoadingChanged: (info) => bridge.loading(info.status, info.url.toString(), info.errorString, info.errorDomain)
     onJavaScriptConsoleMessage: (level, message, line, source) => bridge.console(level, message, line, source)
+    function inject(name, source, world) {
+        const script = WebEngine.script()
+        script.name = name
+        script.sourceCode = source
+        script.injectionPoint = WebEngineScript.DocumentCreation
+        script.worldId = world
+        userScripts.insert(script)
+    }
     Component.onCompleted: {
         channel.registerObject("korvel", bridge)
-        const script = WebEngine.script()
-        script.name = "korvel"
-        script.sourceCode = bootScript
-        script.injectionPoint = WebEngineScript.DocumentCreation
-        script.worldId = WebEngineScript.MainWorld
-        userScripts.insert(script)
+        inject("korvel-bridge", bootScript, WebEngineScript.ApplicationWorld)
+        inject("korvel", postScript, WebEngineScript.MainWorld)
     }
 }
 )";
@@ -70,13 +92,27 @@ std::string Text(const QString& text) {
 
 }  // namespace
 
+// The engine's side: what the view's QML reports goes to the view's guard, or straight to the game's callbacks.
 class WebBridge : public QObject {
     Q_OBJECT
 
 public:
-    explicit WebBridge(WebViewCallbacks callbacks) : _callbacks(std::move(callbacks)) {}
+    using Post = std::function<void(const std::string& origin, const std::string& text)>;
+    using Navigating = std::function<bool(const std::string& url, WebNavigation kind, bool mainFrame)>;
 
-    Q_INVOKABLE void post(const QString& text) { Call(_callbacks.message, text); }
+    WebBridge(WebViewCallbacks callbacks, Post post, Navigating navigating)
+        : _callbacks(std::move(callbacks)), _post(std::move(post)), _navigating(std::move(navigating)) {}
+
+    Q_INVOKABLE void post(const QString& origin, const QString& text) { _post(Text(origin), Text(text)); }
+
+    // Qt's navigation types, or -1 for a window that the page asks for.
+    Q_INVOKABLE bool navigating(const QString& url, int kind, bool mainFrame) {
+        const bool known = kind >= 0 && kind <= static_cast<int>(WebNavigation::Redirect);
+        const WebNavigation navigation = kind < 0 ? WebNavigation::NewWindow
+                                         : known  ? static_cast<WebNavigation>(kind)
+                                                  : WebNavigation::Other;
+        return _navigating(Text(url), navigation, mainFrame);
+    }
 
     // The statuses and the error domain of Qt's WebEngineLoadingInfo.
     Q_INVOKABLE void loading(int status, const QString& url, const QString& error, int domain) {
@@ -104,6 +140,8 @@ private:
     }
 
     WebViewCallbacks _callbacks;
+    Post _post;
+    Navigating _navigating;
 };
 
 namespace {
@@ -111,7 +149,12 @@ namespace {
 class DesktopWebView final : public WebView {
 public:
     DesktopWebView(QQuickItem& area, const WebViewSettings& settings, WebViewCallbacks callbacks)
-        : _bridge(std::move(callbacks)) {
+        : WebView(std::move(callbacks)),
+          _bridge(
+              Callbacks(), [this](const std::string& origin, const std::string& text) { Posted(origin, text); },
+              [this](const std::string& url, WebNavigation kind, bool mainFrame) {
+                  return Navigating(url, kind, mainFrame);
+              }) {
         QQmlEngine* engine = qmlEngine(&area);
         if (!engine) throw std::runtime_error("a web view needs an item of a QML scene");
         QQmlComponent component(engine);
@@ -122,6 +165,7 @@ public:
         QObject* made =
             component.createWithInitialProperties({{"bridge", QVariant::fromValue(static_cast<QObject*>(&_bridge))},
                                                    {"bootScript", BootScript()},
+                                                   {"postScript", QString::fromLatin1(kPostScript)},
                                                    {"agent", QString::fromStdString(settings.userAgent)}},
                                                   qmlContext(&area));
         _view = qobject_cast<QQuickItem*>(made);
@@ -133,12 +177,6 @@ public:
     }
 
     ~DesktopWebView() override { delete _view.data(); }
-
-    void Load(const std::string& url) override { _view->setProperty("url", QUrl(QString::fromStdString(url))); }
-
-    void EvaluateJS(const std::string& script) override {
-        QMetaObject::invokeMethod(_view, "runJavaScript", Q_ARG(QString, QString::fromStdString(script)));
-    }
 
     void SetVisible(bool visible) override { _view->setVisible(visible); }
 
@@ -156,6 +194,16 @@ public:
     }
 
 private:
+    void Open(const std::string& url) override { _view->setProperty("url", QUrl(QString::fromStdString(url))); }
+
+    void Run(const std::string& script) override {
+        QMetaObject::invokeMethod(_view, "runJavaScript", Q_ARG(QString, QString::fromStdString(script)));
+    }
+
+    std::string Shown() const override {
+        return _view ? _view->property("url").toUrl().toString().toStdString() : std::string();
+    }
+
     WebBridge _bridge;
     QPointer<QQuickItem> _view;
 };

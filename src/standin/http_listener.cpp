@@ -32,6 +32,8 @@ const char* Reason(int status) {
             return "OK";
         case 204:
             return "No Content";
+        case 302:
+            return "Found";
         default:
             return "Error";
     }
@@ -57,8 +59,9 @@ void Serve(QTcpSocket& socket, const HttpListener::Answer& answer) {
         isWhole ? answer(words[0].toStdString(), words[1].toStdString(), request.mid(bodyStart, *length).toStdString())
                 : HttpResponse{.status = 400};
     socket.write(QByteArray::fromStdString(fmt::format(
-        "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", response.status,
-        Reason(response.status), response.contentType, response.body.size(), response.body)));
+        "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n{}Connection: close\r\n\r\n{}", response.status,
+        Reason(response.status), response.contentType, response.body.size(),
+        response.location.empty() ? "" : fmt::format("Location: {}\r\n", response.location), response.body)));
     socket.disconnectFromHost();
 }
 

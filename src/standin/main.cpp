@@ -21,12 +21,17 @@ namespace {
 
 using namespace korvel;
 
+// A certificate chain and its key take a few kilobytes.
+constexpr std::uint64_t kLargestPem = 64 << 10;
+
 int Run(int argc, char** argv) {
     const platform::CommandLine line(
         {{"port", "PORT", "the game port, 9960 unless given; HTTP takes the next one"},
          {"data-dir", "DIR", "where accounts are kept, beside the client's own files unless given"},
          {"seed", "N", "repeats the deals and the bots' choices"},
-         {"chat", "node|game", "carry chat over the chat socket (node, on the game port + 2) or the game server"}},
+         {"chat", "node|game", "carry chat over the chat socket (node, on the game port + 2) or the game server"},
+         {"certificate", "FILE", "speak wss:// on the game and chat ports, with the certificate chain in FILE (PEM)"},
+         {"key", "FILE", "the certificate's private key (PEM)"}},
         argc, argv);
     if (line.Has("help")) {
         fmt::print("{}", line.Help("korvel-standin", "A server to play Korvel against, on this machine only."));
@@ -51,9 +56,15 @@ int Run(int argc, char** argv) {
     const QGuiApplication application(argc, argv);
     platform::MountAssets();
 
-    platform::WebSocketTransport transport;
+    platform::WebSocketTransport::Options::Tls tls;
+    if (line.Has("certificate") != line.Has("key")) throw platform::UsageError("--certificate and --key go together");
+    if (line.Has("certificate")) {
+        tls.certificate = platform::ReadFile(*line.Value("certificate"), kLargestPem);
+        tls.privateKey = platform::ReadFile(*line.Value("key"), kLargestPem);
+    }
+    platform::WebSocketTransport transport({.tls = tls});
     platform::WebSocketTransport chatTransport(
-        {.isText = true, .resource = std::string(platform::socket_io::kResource)});
+        {.isText = true, .resource = std::string(platform::socket_io::kResource), .tls = tls});
     standin::Server server(transport, options, &chatTransport);
     // The region decides a new player's language, and every player of this server sits at this machine.
     if (QLocale::system().language() != QLocale::Persian) server.GetScript().region = "NonNative";

@@ -74,6 +74,7 @@ struct HttpResponse {
     int status = 404;
     std::string contentType = "text/plain";
     std::string body;
+    std::string location;  // where a redirect leads
 };
 
 class Server {

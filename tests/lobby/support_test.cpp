@@ -3,6 +3,7 @@
 
 #include "core/data/player_profile_manager.h"
 #include "core/scene_names.h"
+#include "core/statics.h"
 #include "engine/localization.h"
 #include "lobby/support/simple_web_view.h"
 #include "support/journeys.h"
@@ -180,6 +181,75 @@ TEST_F(SupportPage, BackLeavesUntilThePageLoadsAndThenAsksIt) {
     Server().Send(id, "customerSupportResponse", {{"addResult", 1}, {"type", 1}});
     RunFor(1s);
     EXPECT_FALSE(SimpleWebView::Instance());
+}
+
+TEST_F(SupportPage, KeepsToThePagesOrigin) {
+    auto& view = Open();
+    NewScripts();
+    const std::string home = Server().WebAddress(), page = view.shown;
+    const std::string port = home.substr(home.rfind(':'));
+    struct Case {
+        std::string url;
+        platform::WebNavigation kind;
+        bool mainFrame, follows, toBrowser;
+    };
+    using enum platform::WebNavigation;
+    const std::vector<Case> cases = {
+        {home + "/support/identity?KorvelUserId=1", FormSubmitted, false, true, false},
+        {page, Reload, true, true, false},
+        {"http://evil.test/support/page", Redirect, true, false, false},
+        {"https" + home.substr(4) + "/support/page", Other, true, false, false},
+        {"http://localhost" + port + "/support/page", Typed, true, false, false},
+        {"http://127.0.0.1:1/support/page", Other, true, false, false},
+        {"http://evil.test/frame", Other, false, false, false},
+        {"http://evil.test/frame", LinkClicked, false, false, false},
+        {"http://evil.test/help", LinkClicked, true, false, true},
+        {home + "/support/help", NewWindow, true, false, true},
+        {"file:///etc/passwd", LinkClicked, true, false, false},
+        {"data:text/html,<script>alert(1)</script>", Other, false, false, false},
+        {"javascript:alert(1)", LinkClicked, true, false, false},
+    };
+    for (const Case& test : cases) {
+        const auto opened = Fakes().links.opened.size();
+        EXPECT_EQ(view.Navigate(test.url, test.kind, test.mainFrame), test.follows) << test.url;
+        EXPECT_EQ(Fakes().links.opened.size(), opened + (test.toBrowser ? 1 : 0)) << test.url;
+        if (test.toBrowser) EXPECT_EQ(Fakes().links.opened.back(), test.url);
+    }
+    EXPECT_EQ(view.shown, page);
+
+    // Only the page's own documents reach the bridge.
+    for (const std::string& origin : {std::string("http://evil.test"), std::string("null"), "https" + home.substr(4)}) {
+        view.Post(Request("CustomerSupport", "from elsewhere"), origin);
+    }
+    RunFor(1s);
+    EXPECT_THAT(sent, IsEmpty());
+    view.Post(Request("CustomerSupport", "from the page"));
+    RunFor(1s);
+    EXPECT_THAT(sent, SizeIs(1));
+}
+
+TEST_F(SupportPage, AnAddressThatIsNotOnTheWebIsRefused) {
+    id = SignUpAsRegular(*this);
+    for (const std::string address : {"file:///etc/passwd", "data:text/html,<p>hi</p>", "javascript:alert(1)",
+                                      "about:blank", "/support/page", "http:///support"}) {
+        Statics->webViewServerAddress = address;
+        Tap("support");
+        WaitForScene(SceneNames::CustomerSupport);
+        Step();
+        auto& view = Page();
+        EXPECT_THAT(view.loads, IsEmpty()) << address;
+        EXPECT_THAT(LogLines(), Contains(HasSubstr("CallOnError[not a web address"))) << address;
+        // Whatever the engine reports then, no document gets the player's identity or the bridge.
+        view.FinishLoading();
+        view.Post(Request("CustomerSupport", "x"), "null");
+        view.Post(Request("OnLoad"), "null");
+        EXPECT_THAT(NewScripts(), IsEmpty()) << address;
+        EXPECT_THAT(sent, IsEmpty()) << address;
+        // The page never loaded, so back leaves at once.
+        PressBack();
+        WaitForScene(SceneNames::MainMenu);
+        ForgetLog();
+    }
 }
 
 TEST(ScriptString, EscapesWhatWouldEndOrBendTheString) {

@@ -43,8 +43,8 @@ TEST(CoordinatorLookup, TakesTheFirstAddressThatAnswers) {
         {"a dead address costs the deadline", kDeadPort, {}, fallback, 0, 3s},
         {"a resolver's address", kResolver, {200, R"({"ip": "web", "port": 9960})"}, {"web", 9960}, 1, 0s},
         {"an empty answer is probed in vain", kResolver, {200, "{}"}, fallback, 1, 3s},
-        {"a failing resolver is asked twice", kResolver, {500}, fallback, 2, 0s},
-        {"and so is one that sends no JSON", kResolver, {200, "<html>"}, fallback, 2, 0s},
+        {"a failing resolver is asked twice, a second apart", kResolver, {500}, fallback, 2, 1s},
+        {"and so is one that sends no JSON", kResolver, {200, "<html>"}, fallback, 2, 1s},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -66,11 +66,35 @@ TEST(CoordinatorLookup, TakesTheFirstAddressThatAnswers) {
     }
 }
 
+// Each failure of the resolver waits longer before the next request, and the tries are few, so the player soon reads
+// that no server answers, and may try again.
+TEST(CoordinatorLookup, AFailingResolverBacksOffAndEndsInTheDialog) {
+    std::vector<Seconds> asked;
+    Game game({.settingsJson = R"({"localServerResolvers": [
+        {"type": "WebProvider", "ResolverAddress": "http://resolver.test/", "TryCount": 6}]})"});
+    game.Fakes().http.responder = [&](const platform::HttpRequest& request) {
+        if (request.url == "http://resolver.test/") asked.push_back(Time::Now());
+        return platform::HttpResponse{503};
+    };
+    game.WaitFor("notAvailableDialog", 60s);
+    ASSERT_EQ(asked.size(), 6u);
+    std::vector<double> pauses;
+    for (std::size_t i = 1; i < asked.size(); ++i) pauses.push_back((asked[i] - asked[i - 1]).count());
+    using testing::DoubleNear;
+    EXPECT_THAT(pauses, testing::ElementsAre(DoubleNear(1.05, 0.1), DoubleNear(2.05, 0.1), DoubleNear(4.05, 0.1),
+                                             DoubleNear(8.05, 0.1), DoubleNear(8.05, 0.1)));
+    game.RunFor(30s);
+    EXPECT_EQ(asked.size(), 6u);
+}
+
 TEST(Settings, AFileChangesOnlyWhatItNames) {
     Game game({.settingsJson = R"({"serverType": "ProductionServer", "serverConfig": {"gameZone": "Other"}})"});
     EXPECT_EQ(AddressProviderCollection::instance->serverType, ServerType::ProductionServer);
     EXPECT_EQ(ServerConfig::instance->gameZone, "Other");
     EXPECT_EQ(ServerConfig::instance->coordinatorZone, standin::kCoordinatorZone);
+    EXPECT_FALSE(*plainWebSocketsToRemoteHosts);
+    LoadSettings(R"({"plainWebSocketsToRemoteHosts": true})");
+    EXPECT_TRUE(*plainWebSocketsToRemoteHosts);
 }
 
 TEST(Settings, ABadFileIsRefusedInOneLine) {
@@ -80,6 +104,7 @@ TEST(Settings, ABadFileIsRefusedInOneLine) {
         {R"({"serverConfig": {"gameZnoe": "x"}})", "gameZnoe"},
         {R"({"serverConfig": {"testPort": "many"}})", "serverConfig: testPort: Expected a number, not a text"},
         {R"({"chooseServerAtStart": "yes"})", "chooseServerAtStart: Expected true or false"},
+        {R"({"plainWebSocketsToRemoteHosts": "yes"})", "plainWebSocketsToRemoteHosts: Expected true or false"},
         {R"({"serverType": "Moon"})", "Moon"},
         {R"({"serverType": 7})", "server type 7"},
         {R"({"localServerResolvers": [{"type": "Pigeon"}]})", "Pigeon"},
@@ -93,7 +118,10 @@ TEST(Settings, ABadFileIsRefusedInOneLine) {
         {R"({"localServerResolvers": [{"type": "BuildTimeAddressProvider", "IP": "", "Port": 1}]})",
          "localServerResolvers: 1: IP: Expected an address"},
         {R"({"testServerResolvers": [{"type": "WebProvider", "ResolverAddress": "http://x/", "TryCount": 0}]})",
-         "testServerResolvers: 1: TryCount"},
+         "testServerResolvers: 1: TryCount: Expected from 1 to 10, not 0"},
+        {R"({"productionServerResolvers": [{"type": "WebProvider", "ResolverAddress": "http://x/",
+                                            "TryCount": 2147483647}]})",
+         "productionServerResolvers: 1: TryCount: Expected from 1 to 10, not 2147483647"},
         {R"({"testServerConnectionData": [{"location": "Native", "address": "", "port": 9960}]})",
          "testServerConnectionData: 1: address: Expected an address"},
         {R"({"testServerConnectionData": [{"location": "Native", "address": "a", "port": 0}]})",

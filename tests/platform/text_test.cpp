@@ -70,6 +70,16 @@ TEST(Url, AcceptsOnlyWebAndStoreAddresses) {
     EXPECT_EQ(TextMessageLink("a\nb"), "sms:?body=a%0Ab");
 }
 
+TEST(Url, AnOriginIsSchemeHostAndPort) {
+    EXPECT_EQ(WebOrigin("HTTPS://Example.org/a?b#c"), "https://example.org:443");
+    EXPECT_EQ(WebOrigin("http://example.org:80/"), "http://example.org:80");
+    EXPECT_EQ(WebOrigin("http://user:pass@127.0.0.1:8080"), "http://127.0.0.1:8080");
+    EXPECT_EQ(WebOrigin("http://[::1]:9/x"), "http://[::1]:9");
+    for (const char* url : {"", "file:///etc/passwd", "data:text/html,x", "about:blank", "null", "http:///x", "/x"}) {
+        EXPECT_EQ(WebOrigin(url), "") << url;
+    }
+}
+
 CommandLine Parse(std::vector<const char*> arguments) {
     arguments.insert(arguments.begin(), "korvel");
     return {{{"port", "N", "Listen here"}, {"data-dir", "DIR", "Keep data here"}, {"verbose", "", "Log"}},

@@ -9,6 +9,7 @@
 #include "realtime/wire.h"
 #include "standin/http_listener.h"
 #include "standin/peer.h"
+#include "support/test_certificate.h"
 
 namespace korvel::standin {
 namespace {
@@ -69,6 +70,69 @@ TEST_F(SocketsTest, GarbageLeavesTheServerServing) {
     while (const auto bytes = greedy->Receive()) farewell = realtime::Decode(*bytes).GetString("text");
     EXPECT_EQ(farewell, "oversized frame");
     EXPECT_EQ(Dial(server.Port()).Connected().SignUpAndPlay("phone").id, 1000);
+}
+
+// The certificate is made for the test and trusted by that name alone; a client that trusts another one, or only the
+// system's authorities, refuses the server before a word of the login is sent.
+TEST(SecureSockets, ALoginCrossesTlsAndAnUntrustedCertificateIsRefused) {
+    const TestCertificate served = MakeTestCertificate("IP:127.0.0.1,DNS:localhost");
+    const TestCertificate other = MakeTestCertificate("IP:127.0.0.1,DNS:localhost");
+    platform::WebSocketTransport serving({.tls = {.certificate = served.certificate, .privateKey = served.privateKey}});
+    Server server{serving, {.port = 0, .passwordRounds = 1}};
+    std::list<Peer> peers;
+    const auto step = [&] {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        for (Peer& peer : peers) peer.client.ProcessEvents();
+    };
+    struct Case {
+        const char* name;
+        platform::WebSocketTransport::Options::Tls tls;
+        bool connects;
+    };
+    const Case cases[] = {
+        {"the served certificate", {.trustedCertificates = served.certificate, .onLoopback = true}, true},
+        {"another certificate", {.trustedCertificates = other.certificate, .onLoopback = true}, false},
+        {"the system's authorities", {.onLoopback = true}, false},
+        {"plain to a TLS port", {}, false},
+    };
+    std::list<platform::WebSocketTransport> dialling;
+    for (const Case& test : cases) {
+        Peer& peer = peers.emplace_back(dialling.emplace_back(platform::WebSocketTransport::Options{.tls = test.tls}),
+                                        server.Port(), step);
+        EXPECT_EQ(peer.Await(Connection).success, test.connects) << test.name;
+        if (test.connects) EXPECT_EQ(peer.SignUpAndPlay("phone").id, 1000);
+    }
+    // A trusted certificate for another name is refused too.
+    const TestCertificate misnamed = MakeTestCertificate("DNS:elsewhere.test");
+    platform::WebSocketTransport servingMisnamed(
+        {.tls = {.certificate = misnamed.certificate, .privateKey = misnamed.privateKey}});
+    Server impostor{servingMisnamed, {.port = 0, .passwordRounds = 1}};
+    platform::WebSocketTransport& trusting = dialling.emplace_back(platform::WebSocketTransport::Options{
+        .tls = {.trustedCertificates = misnamed.certificate, .onLoopback = true}});
+    EXPECT_FALSE(peers.emplace_back(trusting, impostor.Port(), step).Await(Connection).success);
+}
+
+TEST(SecureSockets, OnlyThisMachineIsReachedInPlainUnlessTheSettingsSaySo) {
+    using Tls = platform::WebSocketTransport::Options::Tls;
+    struct Case {
+        const char* host;
+        Tls tls;
+        bool isSecure;
+    };
+    const Case cases[] = {
+        {"127.0.0.1", {}, false},
+        {"127.8.0.1", {}, false},
+        {"::1", {}, false},
+        {"LocalHost", {}, false},
+        {"127.0.0.1", {.onLoopback = true}, true},
+        {"example.org", {}, true},
+        {"10.0.0.7", {}, true},
+        {"localhost.example.org", {}, true},
+        {"example.org", {.plainToRemoteHosts = true}, false},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(platform::WebSocketTransport::IsSecureFor(test.host, test.tls), test.isSecure) << test.host;
+    }
 }
 
 TEST_F(SocketsTest, AClosedOrTakenPortIsReported) {

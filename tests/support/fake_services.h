@@ -201,25 +201,43 @@ struct FakeNotifications : Notifications {
     }
 };
 
-// Records what the game asks of its page, and lets the test play the page's part.
+// Records what the game asks of its page, and lets the test play the page's and the engine's parts.
 struct RecordingWebView : WebView {
+    explicit RecordingWebView(WebViewCallbacks callbacks) : WebView(std::move(callbacks)) {}
     std::vector<std::string> loads, scripts;
-    WebViewCallbacks callbacks;
+    std::string shown;  // the main document's address
     bool visible = false, scrollbars = true;
     RecordingWebView** current = nullptr;
 
     ~RecordingWebView() override {
         if (current && *current == this) *current = nullptr;
     }
-    void Load(const std::string& url) override { loads.push_back(url); }
-    void EvaluateJS(const std::string& script) override { scripts.push_back(script); }
-    void SetVisible(bool shown) override { visible = shown; }
-    void SetScrollbarsVisible(bool shown) override { scrollbars = shown; }
+    void SetVisible(bool shownNow) override { visible = shownNow; }
+    void SetScrollbarsVisible(bool shownNow) override { scrollbars = shownNow; }
     void SetMargins(int, int, int, int) override {}
     void SetTextZoom(int) override {}
 
-    void Post(const std::string& message) const { callbacks.message(message); }
-    void FinishLoading() const { callbacks.loaded(loads.empty() ? "" : loads.back()); }
+    // From a document of `origin`, by default the page's own.
+    void Post(const std::string& message, const std::string& origin = {}) {
+        Posted(origin.empty() ? WebOrigin(shown) : origin, message);
+    }
+    void FinishLoading() const {
+        if (Callbacks().loaded) Callbacks().loaded(shown);
+    }
+    // The engine's question; a main document that is followed is then the one shown.
+    bool Navigate(const std::string& url, WebNavigation kind, bool mainFrame = true) {
+        const bool follows = Navigating(url, kind, mainFrame);
+        if (follows && mainFrame) shown = url;
+        return follows;
+    }
+
+private:
+    void Open(const std::string& url) override {
+        loads.push_back(url);
+        shown = url;
+    }
+    void Run(const std::string& script) override { scripts.push_back(script); }
+    std::string Shown() const override { return shown; }
 };
 
 struct FakeWebViews : WebViews {
@@ -227,8 +245,7 @@ struct FakeWebViews : WebViews {
     int created = 0;
 
     std::unique_ptr<WebView> Create(QQuickItem&, const WebViewSettings&, WebViewCallbacks callbacks) override {
-        auto view = std::make_unique<RecordingWebView>();
-        view->callbacks = std::move(callbacks);
+        auto view = std::make_unique<RecordingWebView>(std::move(callbacks));
         view->current = &current;
         current = view.get();
         ++created;

@@ -9,8 +9,10 @@
 #include "core/statics.h"
 #include "engine/application.h"
 #include "lobby/support/simple_web_view.h"
+#include "platform/files.h"
 #include "standin/http_listener.h"
 #include "support/journeys.h"
+#include "support/temp_folder.h"
 
 namespace korvel {
 namespace {
@@ -34,6 +36,11 @@ protected:
             return line.find(fmt::format("CallFromJS[{}", text)) != std::string::npos;
         });
     }
+    // Qt 6.4's web engine registers three of its value types so that its own QML warns about them, once a process.
+    void ExpectEngineWarnings() {
+        static bool warned = false;
+        if (!std::exchange(warned, true)) ExpectError("is neither a QObject, nor default- and copy-constructible");
+    }
     std::string PageLog() {
         std::string lines;
         for (const std::string& line : LogLines()) {
@@ -44,8 +51,7 @@ protected:
 };
 
 TEST_F(SupportPageInTheEngine, APostedRequestIsAnsweredInThePage) {
-    // Qt 6.4's web engine registers three of its value types so that its own QML warns about them.
-    ExpectError("is neither a QObject, nor default- and copy-constructible");
+    ExpectEngineWarnings();
     standin::HttpListener listener(0, [this](std::string_view method, std::string_view path, std::string_view body) {
         return Server().Http(path, method, body);
     });
@@ -65,6 +71,72 @@ TEST_F(SupportPageInTheEngine, APostedRequestIsAnsweredInThePage) {
         page->Evaluate(probe);
         return PagePosted("result=1,1");
     })) << PageLog();
+}
+
+// A document of another origin, which tells whatever bridge it can reach who it is.
+constexpr char kStranger[] = R"(<!doctype html><script>
+  var text = '{"key":"CustomerSupport","data":"stranger"}';
+  if (window.korvel) window.korvel.post(text);
+  if (window.parent !== window) window.parent.postMessage({ korvel: text }, '*');
+  if (window.qt && qt.webChannelTransport) qt.webChannelTransport.send(text);
+</script>)";
+
+TEST_F(SupportPageInTheEngine, NoDocumentOfAnotherOriginGetsTheBridge) {
+    ExpectEngineWarnings();
+    standin::HttpListener stranger(0, [](std::string_view, std::string_view, std::string_view) {
+        return standin::HttpResponse{.status = 200, .contentType = "text/html", .body = kStranger};
+    });
+    const std::string elsewhere = fmt::format("http://127.0.0.1:{}/", stranger.Port());
+    standin::HttpListener home(0, [&](std::string_view method, std::string_view path, std::string_view body) {
+        if (path == "/moved") return standin::HttpResponse{.status = 302, .location = elsewhere};
+        if (path == "/framed" || path == "/leaving" || path == "/linked") {
+            const std::string script =
+                path == "/framed" ? fmt::format("<iframe src='{}'></iframe>", elsewhere)
+                : path == "/leaving"
+                    ? fmt::format("<script>location.href = '{}';</script>", elsewhere)
+                    : fmt::format("<a id='out' href='{}'>out</a><script>out.click();</script>", elsewhere);
+            return standin::HttpResponse{
+                .status = 200,
+                .contentType = "text/html",
+                .body = "<script>window.korvel.post('home " + std::string(path) + "');</script>" + script};
+        }
+        return Server().Http(path, method, body);
+    });
+    const TempFolder folder;
+    const std::string file = folder.Path() + "/page.html";
+    platform::WriteFile(file, kStranger);
+
+    SignUpAsRegular(*this);
+    Platform().webViews = platform::DesktopWebViews();
+    const std::string address = fmt::format("http://127.0.0.1:{}", home.Port());
+    struct Case {
+        std::string address, shows;  // what the log shows once the view has done with it
+        bool toBrowser = false;
+    };
+    const std::vector<Case> cases = {
+        {address + "/moved", "refused to leave"},
+        {address + "/framed", "CallFromJS[home /framed]"},
+        {address + "/leaving", "CallFromJS[home /leaving]"},
+        {address + "/linked", "CallFromJS[home /linked]", true},
+        {"file://" + file, "CallOnError[not a web address"},
+        {std::string("data:text/html,") + kStranger, "CallOnError[not a web address"},
+    };
+    for (const Case& test : cases) {
+        ForgetLog();
+        Statics->webViewServerAddress = test.address;
+        Tap("support");
+        WaitForScene(SceneNames::CustomerSupport);
+        const auto logged = [&](std::string_view text) {
+            return std::ranges::any_of(LogLines(),
+                                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        };
+        EXPECT_TRUE(Within(60s, [&] { return logged(test.shows); })) << test.address << "\n" << PageLog();
+        // The stranger has had its time to speak.
+        Within(3s, [] { return false; });
+        EXPECT_FALSE(PagePosted(R"({"key":"CustomerSupport","data":"stranger"})")) << test.address << "\n" << PageLog();
+        PressBack();
+        WaitForScene(SceneNames::MainMenu);
+    }
 }
 
 }  // namespace

@@ -123,7 +123,8 @@ void SimpleWebView::Start() {
          .httpError = [](const std::string& message) { LogIfAny("CallOnHttpError", message); },
          .loaded = [this](const std::string& message) { OnLoaded(message); },
          .started = [](const std::string& message) { LogIfAny("CallOnStarted", message); },
-         .hooked = [](const std::string& message) { LogIfAny("CallOnHooked", message); }});
+         .hooked = [](const std::string& message) { LogIfAny("CallOnHooked", message); },
+         .outside = [](const std::string& url) { Platform().links->Open(url); }});
     webViewObject->SetScrollbarsVisible(false);
     webViewObject->SetMargins(0, 0, 0, 0);
     webViewObject->SetTextZoom(100);

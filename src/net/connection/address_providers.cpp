@@ -11,6 +11,9 @@ namespace korvel {
 namespace {
 
 constexpr Seconds kResolverTimeOut = 2s;
+// A resolver that fails at once is not asked again at once, which would flood it just when it is in trouble: the pause
+// doubles from a second up to eight, so ten tries take at most about a minute and a quarter.
+constexpr Seconds kFirstResolverPause = 1s, kLongestResolverPause = 8s;
 // An address in a line of JSON.
 constexpr std::size_t kResolverAnswerBytes = 64 << 10;
 constexpr int kWebSwitchPort = -100;
@@ -43,7 +46,12 @@ private:
 }  // namespace
 
 Task<std::optional<Coordinator>> WebProvider::Resolve() const {
-    for (int attemptsLeft = TryCount; attemptsLeft > 0; --attemptsLeft) {
+    Seconds pause = kFirstResolverPause;
+    for (int attempt = 1; attempt <= TryCount; ++attempt) {
+        if (attempt > 1) {
+            co_await Wait(pause);
+            pause = std::min<Seconds>(2 * pause, kLongestResolverPause);
+        }
         const auto response =
             co_await Download({.url = ResolverAddress, .timeOut = kResolverTimeOut, .maxBytes = kResolverAnswerBytes});
         if (!response.Ok()) continue;

@@ -30,6 +30,9 @@ public:
 
 // Reads the address from a web page.
 struct WebProvider final : IAddressProvider {
+    // Each try can cost the request's time-out and a pause, while the player waits at the loading screen.
+    static constexpr int kMostTries = 10;
+
     std::string ResolverAddress;
     int TryCount = 2;
 

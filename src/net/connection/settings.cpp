@@ -6,6 +6,7 @@
 #include "net/connection/address_providers.h"
 #include "platform/assets.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/text.h"
 
 namespace korvel {
@@ -28,10 +29,12 @@ struct Settings {
     std::string testAds;
     bool testBanners = false;
     std::vector<std::string> admobTestDeviceIds;
+    bool plainWebSocketsToRemoteHosts = false;
 
     KORVEL_FIELDS(chooseServerAtStart, domainToCheckInternetConnection, serverType, serverConfig,
                   productionServerResolvers, testServerResolvers, localServerResolvers, testServerConnectionData,
-                  assetCatalogue, store, notificationPermission, testAds, testBanners, admobTestDeviceIds)
+                  assetCatalogue, store, notificationPermission, testAds, testBanners, admobTestDeviceIds,
+                  plainWebSocketsToRemoteHosts)
 };
 
 // The shipped file names every setting, so any other key is a slip that would otherwise pass unnoticed.
@@ -61,7 +64,10 @@ void Check(const BuildTimeAddressProvider& provider) {
 
 void Check(const WebProvider& provider) {
     CheckAddress("ResolverAddress", provider.ResolverAddress);
-    if (provider.TryCount < 1) throw JsonError(fmt::format("TryCount: Expected at least 1, not {}", provider.TryCount));
+    if (provider.TryCount < 1 || provider.TryCount > WebProvider::kMostTries) {
+        throw JsonError(
+            fmt::format("TryCount: Expected from 1 to {}, not {}", WebProvider::kMostTries, provider.TryCount));
+    }
 }
 
 void Check(const SolitaireModeProvider& provider) {
@@ -137,6 +143,10 @@ StartOptions LoadSettings(std::string_view overlayJson) try {
     };
     Statics->DomainToCheckInternetConnection = settings.domainToCheckInternetConnection;
     *notificationPermission = settings.notificationPermission;
+    *plainWebSocketsToRemoteHosts = settings.plainWebSocketsToRemoteHosts;
+    if (settings.plainWebSocketsToRemoteHosts) {
+        Log::Warning("plainWebSocketsToRemoteHosts: the connection to a server elsewhere is not encrypted");
+    }
     return {.chooseServerAtStart = settings.chooseServerAtStart,
             .assetCatalogue = settings.assetCatalogue,
             .store = settings.store,

@@ -25,6 +25,10 @@ struct StoreAccount {
 // "deniedForever". Read with the settings.
 inline PerRun<platform::NotificationPermission> notificationPermission;
 
+// Whether the realtime and chat sockets may speak plain ws:// to a server that is not on this machine, which then reads
+// the player's secret as it crosses the network. Read with the settings; the shipped ones say no.
+inline PerRun<bool> plainWebSocketsToRemoteHosts;
+
 struct StartOptions {
     bool chooseServerAtStart = false;
     std::map<std::string, std::string> assetCatalogue;

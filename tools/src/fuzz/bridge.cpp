@@ -6,7 +6,11 @@
 //   'P' the rest as the page's message, whatever it is;  'K' "key", unit separator, "data", written as the page's JSON;
 //   'W' the rest, repeated past a megabyte, as the data of a support request;
 //   'S', 'O' the rest as an answer's "selectResponse" or "otherData";  'R' the rest as an answer's JSON object;
-//   'B' the back key.
+//   'B' the back key;
+//   'N' a navigation: its kind (a byte), whether in the main frame (a byte, odd for yes), and the address;
+//   'X' a message posted from another document: its origin, unit separator, the message.
+// Whatever the page is asked to go to, it stays on its origin, and only the player's tap on a link opens the browser;
+// a message from another origin never becomes a request.
 
 #include <QGuiApplication>
 #include <QJSEngine>
@@ -17,6 +21,7 @@
 #include "core/scene_names.h"
 #include "core/shell/custom_scene_manager.h"
 #include "platform/json.h"
+#include "platform/url.h"
 #include "support/game.h"
 #include "support/journeys.h"
 #include "target.h"
@@ -141,9 +146,34 @@ private:
                 }
             case 'B':
                 return _game.PressBack();
+            case 'N':
+                return Navigate(rest);
+            case 'X': {
+                const auto split = std::min(rest.find('\x1f'), rest.size());
+                const std::string origin = rest.substr(0, split);
+                if (platform::WebOrigin(origin) == platform::WebOrigin(Page().shown))
+                    return Post(rest.substr(std::min(split + 1, rest.size())));
+                return Page().Post(rest.substr(std::min(split + 1, rest.size())), origin);
+            }
             default:
                 return;
         }
+    }
+
+    void Navigate(const std::string& record) {
+        if (record.size() < 2) return;
+        using platform::WebNavigation;
+        const auto kind = static_cast<WebNavigation>(record[0] % (static_cast<int>(WebNavigation::NewWindow) + 1));
+        const bool mainFrame = record[1] % 2 != 0;
+        const std::string url = record.substr(2), home = platform::WebOrigin(Page().shown);
+        const std::size_t opened = _game.Fakes().links.opened.size();
+        const bool follows = Page().Navigate(url, kind, mainFrame);
+        const bool tapped = mainFrame && (kind == WebNavigation::LinkClicked || kind == WebNavigation::NewWindow);
+        const bool isHome = platform::WebOrigin(url) == home;
+        Require(!follows || (isHome && kind != WebNavigation::NewWindow), "the page keeps to its origin");
+        Require(platform::WebOrigin(Page().shown) == home, "the page shown is of its origin");
+        const std::size_t toBrowser = _game.Fakes().links.opened.size() - opened;
+        Require(toBrowser == 0 || (tapped && !follows), "only a tap out of the page opens the browser");
     }
 
     // Notes what a request may carry, read as the game reads the page's message.
@@ -214,6 +244,10 @@ std::vector<std::string> Seeds() {
         "P{\"key\":7}\x1eP[]\x1ePua=x\x1eP{\"key\":\"GoBack\"}\x1e"
         "B",
         "WCustomerSupport\x1eR{\"selectResponse\":7,\"otherData\":\"x\"}\x1eR{\"addResult\":\"1);alert(1\"}",
+        "N\x06\x01http://evil.test/support/page\x1eXhttp://"
+        "evil.test\x1f{\"key\":\"CustomerSupport\",\"data\":\"x\"}\x1e"
+        "N\x00\x01https://t.me/x\x1eN\x00\x00http://evil.test/frame\x1eN\x05\x00data:text/html,x\x1e"
+        "N\x07\x01file:///etc/passwd\x1eXnull\x1f{\"key\":\"OnLoad\"}\x1eKOnLoad\x1f",
     };
 }
 
