@@ -2,6 +2,7 @@
 #include <tuple>
 #include <vector>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
 #include "engine/application.h"
+#include "engine/localization.h"
 #include "shop/screen/shop_list_manager.h"
 #include "shop/vip/vip_manager.h"
 #include "standin/accounts.h"
@@ -137,6 +139,36 @@ TEST_F(ShopScreen, TheTopBarsCountersOpenTheirTabsAlsoInAnOpenShop) {
 TEST_F(ShopScreen, EachBoosterShowsHowLongItRuns) {
     EXPECT_EQ(game.TextOf("xp1/duration"), "24 ساعت");
     EXPECT_EQ(game.TextOf("xp2/duration"), "7 روز");
+}
+
+// What a tile or a VIP button says is what the store's sheet then asks, in each region and either language.
+TEST(ShopPrices, EveryButtonShowsWhatTheSheetCharges) {
+    for (const std::string_view region : {"Native", "NonNative"}) {
+        for (const std::string_view locale : {kPersian, kEnglish}) {
+            SCOPED_TRACE(fmt::format("{} {}", region, locale));
+            Game game;
+            game.Server().GetScript().region = region;
+            SignUpAsRegular(game);
+            Strings().Select(locale);
+            game.Tap("shop");
+            game.WaitForScene(SceneNames::Shop);
+            game.WaitFor("coins_1000");
+            const auto iap = IInAppPurchaseSystem::OfScene();
+            game.RunUntil([&] { return iap->IsInitialized(); });
+            const auto sheet = [&](const char* product) {
+                return iap->GetLocalizedPriceString(product, Strings().Locale());
+            };
+            EXPECT_EQ(sheet("coins_1000"), region == "Native" ? (locale == kPersian ? "20,000 تومان" : "20,000 Toman")
+                                                              : (locale == kPersian ? "$0٫99" : "$0.99"));
+            for (const char* product : {"coins_1000", "xp1", "xp2"}) {
+                EXPECT_EQ(game.TextOf(fmt::format("{}/price", product)), sheet(product)) << product;
+            }
+            game.Tap("vipButton");
+            game.WaitFor("vipDialog");
+            EXPECT_EQ(game.TextOf("vipDialog/sub0/cost"), sheet("sub_vip_week"));
+            EXPECT_EQ(game.TextOf("vipDialog/sub1/cost"), sheet("sub_vip_month"));
+        }
+    }
 }
 
 TEST_F(ShopScreen, OneXpBoosterAtATime) {

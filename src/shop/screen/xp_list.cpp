@@ -26,12 +26,6 @@ std::string XpDurationText(const XpItem& pack) {
     return {};
 }
 
-std::string XpPriceText(float gpCost) {
-    std::string text = DollarPrice(gpCost);
-    std::ranges::replace(text, '.', '/');
-    return text;
-}
-
 void XpManager::Awake() {
     Button(alreadyHaveOneDialog->Find("ok")).OnClick(*this, [] {
         BaseSoundManager::PlaySimpleBackSound();
@@ -87,7 +81,8 @@ void XpManager::SetShopItems() {
             }
             tile->Find("bonus")->SetActive(pack.label != 0);
             Text(tile->Find("bonus")).SetText("% +" + std::to_string(pack.label));
-            Text(tile->Find("price")).SetText(XpPriceText(pack.gpCost));
+            Text(tile->Find("price"))
+                .SetText(UnitPrice(_iapSystem ? &*_iapSystem : nullptr, Statics->UserRegion(), pack).PriceString);
             if (pack.shopItem == "xp1" || pack.shopItem == "xp2") {
                 Image(tile->Find("image")).SetSprite(Sprite(pack.shopItem == "xp1" ? "shop/xp1" : "shop/xp2"));
             }

@@ -13,8 +13,6 @@ enum class XpType { type1 = 0, type2 = 1 };
 
 // "36 ساعت" for a type1 pack of a day and a half, "7 روز" for a type2 pack of a week; nothing for another type.
 std::string XpDurationText(const XpItem& pack);
-// "$1/99": the boosters show their dollar price with a slash in both languages.
-std::string XpPriceText(float gpCost);
 
 class XpManager final : public Controller<XpManager> {
 public:
