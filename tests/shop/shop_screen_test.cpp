@@ -16,6 +16,7 @@
 #include "engine/application.h"
 #include "engine/localization.h"
 #include "shop/screen/shop_list_manager.h"
+#include "shop/screen/xp_list.h"
 #include "shop/vip/vip_manager.h"
 #include "standin/accounts.h"
 #include "support/journeys.h"
@@ -169,6 +170,33 @@ TEST(ShopPrices, EveryButtonShowsWhatTheSheetCharges) {
             EXPECT_EQ(game.TextOf("vipDialog/sub1/cost"), sheet("sub_vip_month"));
         }
     }
+}
+
+// The catalogue names boosters in Persian only; English makes the name and the unit from the bonus and the time.
+TEST(XpBoosterTexts, EnglishIsMadeFromTheBonusAndTheTimeAndPersianKeepsTheCataloguesName) {
+    const struct {
+        std::string_view locale;
+        int type, seconds, label;
+        std::string_view name, duration;
+    } cases[] = {
+        {kEnglish, 0, 86400, 100, "Double XP for 24 hours", "24 hours"},
+        {kEnglish, 0, 3600, 50, "50% more XP for 1 hour", "1 hour"},
+        {kEnglish, 1, 604800, 100, "Double XP for 7 days", "7 days"},
+        {kEnglish, 7, 604800, 100, "Double XP", ""},
+        {kPersian, 0, 129600, 100, "تجربهٔ دوبرابر، یک روز", "36 ساعت"},
+        {kPersian, 1, 604800, 100, "تجربهٔ دوبرابر، یک روز", "7 روز"},
+    };
+    for (const auto& row : cases) {
+        Strings().Select(row.locale);
+        XpItem pack;
+        pack.shopName = "تجربهٔ دوبرابر، یک روز";
+        pack.type = row.type;
+        pack.timeDuration = row.seconds;
+        pack.label = row.label;
+        EXPECT_EQ(XpTitle(pack), row.name) << row.locale << " " << row.seconds;
+        EXPECT_EQ(XpDurationText(pack), row.duration) << row.locale << " " << row.seconds;
+    }
+    Strings().Select(kPersian);
 }
 
 TEST_F(ShopScreen, OneXpBoosterAtATime) {
