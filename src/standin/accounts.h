@@ -103,6 +103,9 @@ struct Account {
     std::vector<int> avatars;  // the priced ones; the free ones are everybody's
     std::map<int, double> emojiPackEnds;
     std::vector<int> cardPacks;
+    // The special offers' ends by offer id, in Unix milliseconds: an offer runs out once for a player, however often
+    // it is shown again.
+    std::map<int, std::int64_t> offerEnds;
 
     MatchCounters counters;
 
@@ -129,7 +132,7 @@ struct Account {
                   winCount, startOfSubscription, endOfSubscription, dailyRewardTime, isInvited, inviteReward,
                   inviteRewardVip, stakedCoins, stakedTickets, xpBoosterType, xpBoosterEnd, storeTokens, grantedTokens,
                   isRated, giftCodes, messagePacks, avatars, emojiPackEnds, counters, buddies, buddyRequests,
-                  isResident, chatBlockEnd, cardPacks)
+                  isResident, chatBlockEnd, cardPacks, offerEnds)
 };
 
 class Accounts {
