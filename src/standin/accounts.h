@@ -78,6 +78,9 @@ struct Account {
     int endOfSubscription = 0;
     double dailyRewardTime = 0;
 
+    // Set by the first login whose client says that its player has accepted the terms; no later login asks them.
+    bool acceptedTerms = false;
+
     bool isInvited = false;
     // Earned by inviting, and paid at the next login: coins, and seconds of VIP time.
     int inviteReward = 0;
@@ -129,10 +132,10 @@ struct Account {
 
     KORVEL_FIELDS(id, passwordHashes, deviceId, googleId, appleId, name, shouldChangeName, changeNameCount, avatarCode,
                   cardPackCode, coin, ticket, score, dailyScore, weeklyScore, standings, xp, level, matchCount,
-                  winCount, startOfSubscription, endOfSubscription, dailyRewardTime, isInvited, inviteReward,
-                  inviteRewardVip, stakedCoins, stakedTickets, xpBoosterType, xpBoosterEnd, storeTokens, grantedTokens,
-                  isRated, giftCodes, messagePacks, avatars, emojiPackEnds, counters, buddies, buddyRequests,
-                  isResident, chatBlockEnd, cardPacks, offerEnds)
+                  winCount, startOfSubscription, endOfSubscription, dailyRewardTime, acceptedTerms, isInvited,
+                  inviteReward, inviteRewardVip, stakedCoins, stakedTickets, xpBoosterType, xpBoosterEnd, storeTokens,
+                  grantedTokens, isRated, giftCodes, messagePacks, avatars, emojiPackEnds, counters, buddies,
+                  buddyRequests, isResident, chatBlockEnd, cardPacks, offerEnds)
 };
 
 class Accounts {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/data/player_profile_manager.h"
 #include "core/scene_names.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/statics.h"
@@ -53,6 +54,25 @@ TEST(Loading, DeclinedTermsQuitAndAreShownAgain) {
 
     game.Restart();
     game.WaitFor("userAgreement");
+}
+
+// The terms are a question for a new player: once accepted, no later login of the account asks them again.
+TEST(Loading, TermsAcceptedOnceAreNotAskedAgainAfterAReconnect) {
+    Game game;
+    game.WaitFor("newAccount");
+    game.Tap("newAccount");
+    game.WaitFor("userAgreement");
+    game.Tap("userAgreement/accept");
+    game.WaitForScene(SceneNames::MainMenu);
+    const int player = PlayerProfileManager::playerProfile->playerId;
+    for (int again = 0; again < 2; ++again) {
+        game.Server().Kick(player);
+        game.RunUntil([&] { return !game.Server().IsOnline(player); });
+        game.RunUntil([&] { return game.Server().IsOnline(player); }, 20s);
+        game.RunFor(3s);
+        EXPECT_FALSE(game.IsShown("userAgreement")) << again;
+        EXPECT_EQ(Scenes().ActiveName(), SceneNames::MainMenu) << again;
+    }
 }
 
 // A fast double click on "accept" must not also tap "playOnline", which the menu puts in the same place.
