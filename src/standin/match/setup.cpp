@@ -34,13 +34,13 @@ std::array<Occupant, kSeats> MakeBots(Server& server, const std::vector<std::str
     for (Seat seat = 0; seat < kSeats; ++seat) {
         const Bot& bot = roster.at(picks.at(seat));
         // As many draws as when bots were made up at each table, so that a seed deals the same cards.
-        below(30), below(2), below(40);
+        below(30), below(2), below(40), below(200);
         bots[seat] = {.bot = bot.id,
                       .name = bot.name,
                       .level = bot.level,
                       .avatarCode = bot.avatarCode,
-                      .score = bot.score,
-                      .coin = 50 * (10 + below(200)),
+                      .score = server.GetRankings().TotalOf(bot),
+                      .coin = bot.coin,
                       .isVip = bot.isVip};
     }
     return bots;
@@ -111,7 +111,7 @@ TableSetup SetUpTable(Server& server, int number, const League& league, const st
 
 void BookResult(Server& server, const League& league, const Occupant& person, bool won, const Match& match, Seat seat) {
     const int change = won ? league.scoreWin * (person.doubleScore ? 2 : 1) : -league.scoreLose;
-    if (person.bot != 0) return server.GetRankings().BookBot(person.bot, change);
+    if (person.bot != 0) return server.GetRankings().BookBot(person.bot, change, won);
     Account* account = server.GetAccounts().Find(person.player);
     if (!account) return;  // deleted during the match
     account->endGameVideoCoins = league.endGameVideoCoins[won ? 0 : 1];
