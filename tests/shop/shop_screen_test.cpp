@@ -164,6 +164,8 @@ TEST(ShopPrices, EveryButtonShowsWhatTheSheetCharges) {
             for (const char* product : {"coins_1000", "xp1", "xp2"}) {
                 EXPECT_EQ(game.TextOf(fmt::format("{}/price", product)), sheet(product)) << product;
             }
+            EXPECT_EQ(game.TextOf("free_coin/price"),
+                      GetLocalizedString("shop_free_discount_string_value", LocalizeTableName::shop));
             game.Tap("vipButton");
             game.WaitFor("vipDialog");
             EXPECT_EQ(game.TextOf("vipDialog/sub0/cost"), sheet("sub_vip_week"));
