@@ -6,8 +6,10 @@
 namespace korvel {
 namespace {
 
-// The key switches the agreement on by being there, whatever its value.
+// The key switches the agreement on by being there, whatever its value, for this login only: a later login of the run
+// that goes through the loading scene again asks only if its own data asks.
 void TakeUserAgreement(const realtime::DataObject& data) {
+    Statics->IsUserAgreementActive = false;
     if (!data.Contains("isUserAgreementActive")) return;
     const realtime::DataObject& agreement = data.GetObject("userAgreement");
     Statics->userAgreementTitle = agreement.GetString("Title");

@@ -78,6 +78,9 @@ struct Account {
     int endOfSubscription = 0;
     double dailyRewardTime = 0;
 
+    // Set by the first login whose client says that its player has accepted the terms; no later login asks them.
+    bool acceptedTerms = false;
+
     bool isInvited = false;
     // Earned by inviting, and paid at the next login: coins, and seconds of VIP time.
     int inviteReward = 0;
@@ -103,6 +106,9 @@ struct Account {
     std::vector<int> avatars;  // the priced ones; the free ones are everybody's
     std::map<int, double> emojiPackEnds;
     std::vector<int> cardPacks;
+    // The special offers' ends by offer id, in Unix milliseconds: an offer runs out once for a player, however often
+    // it is shown again.
+    std::map<int, std::int64_t> offerEnds;
 
     MatchCounters counters;
 
@@ -126,10 +132,10 @@ struct Account {
 
     KORVEL_FIELDS(id, passwordHashes, deviceId, googleId, appleId, name, shouldChangeName, changeNameCount, avatarCode,
                   cardPackCode, coin, ticket, score, dailyScore, weeklyScore, standings, xp, level, matchCount,
-                  winCount, startOfSubscription, endOfSubscription, dailyRewardTime, isInvited, inviteReward,
-                  inviteRewardVip, stakedCoins, stakedTickets, xpBoosterType, xpBoosterEnd, storeTokens, grantedTokens,
-                  isRated, giftCodes, messagePacks, avatars, emojiPackEnds, counters, buddies, buddyRequests,
-                  isResident, chatBlockEnd, cardPacks)
+                  winCount, startOfSubscription, endOfSubscription, dailyRewardTime, acceptedTerms, isInvited,
+                  inviteReward, inviteRewardVip, stakedCoins, stakedTickets, xpBoosterType, xpBoosterEnd, storeTokens,
+                  grantedTokens, isRated, giftCodes, messagePacks, avatars, emojiPackEnds, counters, buddies,
+                  buddyRequests, isResident, chatBlockEnd, cardPacks, offerEnds)
 };
 
 class Accounts {

@@ -27,7 +27,7 @@ std::string BanText(PlayerId player, const Ban& ban) {
         .ToJson();
 }
 
-DataObject LoginDataOf(Server& server, const Account& account, const DataObject& params) {
+DataObject LoginDataOf(Server& server, Account& account, const DataObject& params) {
     const std::int64_t now = server.UnixMilliseconds();
     DataObject data = server.GetCatalogue().loginData;
     data.Merge({{"chatPlatform", server.GetOptions().chatOverSocket ? "node" : "game"},
@@ -40,8 +40,13 @@ DataObject LoginDataOf(Server& server, const Account& account, const DataObject&
                 {"lastTournamentData", server.GetTournaments().LoginData()}});
     if (account.isRated) data.Put("PlayerIsRated", true);
     const char* language = params.GetString("clientLanguage") == "en" ? "en" : "fa";
-    // A client calls itself new until its player has accepted the terms.
-    if (params.GetInt("isNewUser") == 1) {
+    // A client calls itself new until its player has accepted the terms. The account keeps the acceptance, so that a
+    // device that learns of the account later, or a client that has lost its note, is not asked again.
+    if (params.Contains("isNewUser") && params.GetInt("isNewUser") == 0 && !account.acceptedTerms) {
+        account.acceptedTerms = true;
+        server.GetAccounts().Save();
+    }
+    if (params.GetInt("isNewUser") == 1 && !account.acceptedTerms) {
         const auto terms = DataObject::FromJson(ReadDataFile("terms.json"));
         data.Put("isUserAgreementActive", true);
         data.Put("userAgreement", terms.GetObject(language));
@@ -141,7 +146,7 @@ LoginVerdict JudgeLogin(Server& server, const DataObject& frame) {
     const std::string& name = frame.GetString("userName");
     PlayerId id = 0;
     std::from_chars(name.data(), name.data() + name.size(), id);
-    const Account* account = name == std::to_string(id) ? server.GetAccounts().Find(id) : nullptr;
+    Account* account = name == std::to_string(id) ? server.GetAccounts().Find(id) : nullptr;
     if (!account || !Accounts::CheckPassword(*account, frame.GetObject("params").GetString("password"))) {
         return {.errorCode = kWrongNameOrPassword, .errorText = "wrong name or password"};
     }

@@ -11,7 +11,7 @@ SpecialOffers::SpecialOffers(Server& server)
         const std::string key = std::to_string(situation);
         const DataObject& onDemand = _data.GetObject("onDemand");
         _server.Send(request.player, "getEventSpecialOffer",
-                     onDemand.Contains(key) ? Render(onDemand.GetObject(key), LanguageOf(request.player))
+                     onDemand.Contains(key) ? Render(onDemand.GetObject(key), request.player)
                                             : DataObject{{"Id", -1}, {"CallSituation", situation}});
     });
     server.OnLogout([this](PlayerId player) { _finished.erase(player); });
@@ -21,7 +21,7 @@ void SpecialOffers::AddToLoginData(DataObject& data, const Account& account, std
     _languages[account.id] = std::string(language);
     // A newcomer learns the game first.
     if (account.matchCount == 0 || !_data.Contains("login")) return;
-    data.Put("specialOffer", Render(_data.GetObject("login"), language));
+    data.Put("specialOffer", Render(_data.GetObject("login"), account.id));
 }
 
 void SpecialOffers::MatchFinished(PlayerId player) {
@@ -29,7 +29,7 @@ void SpecialOffers::MatchFinished(PlayerId player) {
     const DataArray& pushed = _data.GetArray("pushed");
     if (every <= 0 || pushed.empty() || ++_finished[player] % every != 0) return;
     const DataObject& offer = pushed.at(_nextPushed++ % pushed.size()).AsObject();
-    _server.Send(player, "getSpecialOffer", Render(offer, LanguageOf(player)));
+    _server.Send(player, "getSpecialOffer", Render(offer, player));
 }
 
 std::string_view SpecialOffers::LanguageOf(PlayerId player) const {
@@ -37,14 +37,28 @@ std::string_view SpecialOffers::LanguageOf(PlayerId player) const {
     return found == _languages.end() ? "fa" : std::string_view(found->second);
 }
 
-DataObject SpecialOffers::Render(const DataObject& offer, std::string_view language) const {
+DataObject SpecialOffers::Render(const DataObject& offer, PlayerId player) {
+    const std::string_view language = LanguageOf(player);
     DataObject rendered = offer;
     for (const char* key : {"fa", "en", "ExpiresIn"}) rendered.Remove(key);
     rendered.Merge(offer.GetObject(language));
     rendered.Put("LocaleCode", language);
     rendered.Put("ActionLink", offer.GetObject("ActionLink").ToJson());
     const std::int64_t expiresIn = offer.GetInt("ExpiresIn");
-    rendered.Put("ExpirationTime", expiresIn > 0 ? _server.UnixMilliseconds() + expiresIn * 1000 : 0);
+    std::int64_t end = 0;
+    if (expiresIn > 0) {
+        const std::int64_t now = _server.UnixMilliseconds();
+        end = now + expiresIn * 1000;
+        if (Account* account = _server.GetAccounts().Find(player)) {
+            std::int64_t& kept = account->offerEnds[offer.GetInt("Id")];
+            if (kept <= now) {
+                kept = end;
+                _server.GetAccounts().Save();
+            }
+            end = kept;
+        }
+    }
+    rendered.Put("ExpirationTime", end);
     return rendered;
 }
 

@@ -27,8 +27,9 @@ public:
     realtime::DataObject& Data() { return _data; }
 
 private:
-    // As the client reads it: the link as JSON text, the texts of one language, the end counted from now.
-    realtime::DataObject Render(const realtime::DataObject& offer, std::string_view language) const;
+    // As the client reads it: the link as JSON text, the texts of the player's language, and the end that the player's
+    // account keeps for it; one that has passed, or none yet, is counted from now.
+    realtime::DataObject Render(const realtime::DataObject& offer, PlayerId player);
     std::string_view LanguageOf(PlayerId player) const;
 
     Server& _server;

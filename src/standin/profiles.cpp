@@ -1,8 +1,10 @@
 #include "standin/profiles.h"
 
+#include <limits>
 #include <string>
 
 #include "standin/match/match.h"
+#include "standin/rankings.h"
 #include "standin/server.h"
 
 namespace korvel::standin {
@@ -53,6 +55,15 @@ DataObject Describe(Server& server, const Account& account) {
             {"leaguesStatisticData", std::move(leagues)}};
 }
 
+// A bot as the boards and its tables show it, described as an account of its figures would be. Its record came
+// without leagues, so it tells only the totals.
+DataObject DescribeBot(Server& server, const Bot& bot) {
+    Account figures{.id = bot.id, .name = bot.name, .avatarCode = bot.avatarCode, .coin = bot.coin, .level = bot.level};
+    figures.endOfSubscription = bot.isVip ? std::numeric_limits<int>::max() : 0;
+    figures.counters.total = server.GetRankings().GamesOf(bot);
+    return Describe(server, figures);
+}
+
 }  // namespace
 
 void BookMatchCounters(Account& account, int leagueId, const Match& match, int seat, bool won) {
@@ -72,9 +83,13 @@ void BookMatchCounters(Account& account, int leagueId, const Match& match, int s
 
 void ServeProfiles(Server& server) {
     server.On("Profile.RequestUserProfileData", [&server](const Request& request) {
-        const Account* account = server.GetAccounts().Find(request.params.GetInt("playerId"));
-        if (!account || account->isResident) return request.Reply({{"isValidData", false}, {"isAllowToShow", true}});
-        request.Reply(Describe(server, *account));
+        const int id = request.params.GetInt("playerId");
+        const Account* account = server.GetAccounts().Find(id);
+        if (account) return request.Reply(Describe(server, *account));
+        if (const Bot* bot = account ? nullptr : server.GetRankings().FindBot(id)) {
+            return request.Reply(DescribeBot(server, *bot));
+        }
+        request.Reply({{"isValidData", false}, {"isAllowToShow", true}});
     });
 }
 

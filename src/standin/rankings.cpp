@@ -69,11 +69,18 @@ struct Rankings::Entry {
 };
 
 Rankings::Rankings(Server& server, const std::string& folder)
-    : _server(server), _file(folder.empty() ? "" : platform::JoinPath(folder, "bots.json")) {
+    : _server(server),
+      _file(folder.empty() ? "" : platform::JoinPath(folder, "bots.json")),
+      _gamesFile(folder.empty() ? "" : platform::JoinPath(folder, "bot_games.json")) {
     _roster = platform::FromJson<RosterFile>(ReadDataFile("bots.json")).bots;
     if (!_file.empty() && platform::FileExists(_file)) {
         if (auto stored = platform::TryFromJson<std::map<int, Standings>>(platform::ReadFile(_file))) {
             _bots = std::move(*stored);
+        }
+    }
+    if (!_gamesFile.empty() && platform::FileExists(_gamesFile)) {
+        if (auto stored = platform::TryFromJson<std::map<int, GameCounts>>(platform::ReadFile(_gamesFile))) {
+            _botGames = std::move(*stored);
         }
     }
     // A bot's total begins at its roster's score.
@@ -134,17 +141,33 @@ void Rankings::Book(Account& account, int change) {
     account.weeklyScore = account.standings.weekly.points;
 }
 
-void Rankings::BookBot(int bot, int change) {
-    const auto found = std::ranges::find(_roster, bot, &Bot::id);
-    if (found == _roster.end()) return;
+const Bot* Rankings::FindBot(int id) const {
+    const auto found = std::ranges::find(_roster, id, &Bot::id);
+    return found == _roster.end() ? nullptr : &*found;
+}
+
+GameCounts Rankings::GamesOf(const Bot& bot) const {
+    const auto played = _botGames.find(bot.id);
+    const GameCounts here = played == _botGames.end() ? GameCounts{} : played->second;
+    return {
+        .games = bot.wins + bot.losses + here.games, .wins = bot.wins + here.wins, .losses = bot.losses + here.losses};
+}
+
+void Rankings::BookBot(int bot, int change, bool won) {
+    const Bot* found = FindBot(bot);
+    if (!found) return;
     Standings& standings = _bots[bot];
     for (const Board board : {Board::Daily, Board::Weekly, Board::Total}) Add(Of(standings, board), board, change);
     if (found->isVip) Add(standings.vip, Board::Vip, change);
+    GameCounts& games = _botGames[bot];
+    ++games.games;
+    ++(won ? games.wins : games.losses);
     SaveBots();
 }
 
 void Rankings::SaveBots() const {
     if (!_file.empty()) platform::WriteFile(_file, platform::ToJson(_bots));
+    if (!_gamesFile.empty()) platform::WriteFile(_gamesFile, platform::ToJson(_botGames));
 }
 
 realtime::DataObject Rankings::TopPlayers(int player, Board board) const {

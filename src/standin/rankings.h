@@ -18,7 +18,8 @@ class Server;
 // Sent as its number.
 enum class Board { Daily = 0, Weekly = 1, Total = 2, Vip = 3, Tournament = 4 };
 
-// One of the server's own players who sit at tables, with fixed id, name and portrait.
+// One of the server's own players who sit at tables, with fixed id, name and portrait, and the record with which it
+// came: the points, games and coins of a player of its level.
 struct Bot {
     int id = 0;
     std::string name;
@@ -26,7 +27,10 @@ struct Bot {
     int level = 0;
     int score = 0;
     bool isVip = false;
-    KORVEL_FIELDS(id, name, avatarCode, level, score, isVip)
+    int wins = 0;
+    int losses = 0;
+    int coin = 0;
+    KORVEL_FIELDS(id, name, avatarCode, level, score, isVip, wins, losses, coin)
 };
 
 class Rankings {
@@ -35,10 +39,15 @@ public:
     Rankings(Server& server, const std::string& folder);
 
     const std::vector<Bot>& Roster() const { return _roster; }
+    const Bot* FindBot(int id) const;
+    // The bot's record with which it came and the matches that it has played here since, and its points as the total
+    // board has them.
+    GameCounts GamesOf(const Bot& bot) const;
+    int TotalOf(const Bot& bot) const { return _bots.at(bot.id).total.points; }
 
     // Adds a match's change of points to a player's rankings, and to a bot's when `bot` is one.
     void Book(Account& account, int change);
-    void BookBot(int bot, int change);
+    void BookBot(int bot, int change, bool won);
     // Zeroes what belongs to a past period, and mirrors the result into the account's scores.
     void Refresh(Account& account) const;
 
@@ -58,9 +67,10 @@ private:
     void SaveBots() const;
 
     Server& _server;
-    std::string _file;
+    std::string _file, _gamesFile;
     std::vector<Bot> _roster;
     std::map<int, Standings> _bots;
+    std::map<int, GameCounts> _botGames;
 };
 
 void ServeRankings(Server& server);

@@ -127,6 +127,21 @@ TEST_F(Accounts, OneIsLinkedRestoredOnASecondDeviceAndDeleted) {
     EXPECT_THAT(game.LogLines(), Each(Not(testing::AnyOf(HasSubstr(password), HasSubstr(kSocialId)))));
 }
 
+// The terms are the account's to accept once: a second device that restores it goes straight to the menu.
+TEST_F(Accounts, TermsAcceptedOnceAreNotAskedOnADeviceThatRestoresTheAccount) {
+    const int id = SignUpAsRegular(game);
+    LetSignInSucceed();
+    OpenSettings();
+    Choose("connectToGooglePlay");
+
+    game.Launch("tablet");
+    LetSignInSucceed();
+    Choose("loginByGoogle");
+    game.RunUntil([&] { return Scenes().ActiveName() == SceneNames::MainMenu || game.IsShown("userAgreement"); });
+    EXPECT_FALSE(game.IsShown("userAgreement"));
+    EXPECT_EQ(PlayerId(), id);
+}
+
 // --- The account panel
 
 TEST_F(Accounts, ARefusedSignUpStoresNothingAndKeepsThePanel) {

@@ -187,7 +187,7 @@ TEST_F(Invitations, TheHostInvitesFriendsFromAnEmptySeat) {
     EXPECT_EQ(StateOf("Bardia"), "Invited");
     const DataObject invitation = AnswerTo(bardia);
     EXPECT_EQ(invitation.GetString("cmd"), "InviteFriendToFriendGame");
-    EXPECT_EQ(invitation.GetInt("playerIndex"), 1);
+    EXPECT_EQ(invitation.GetInt("playerIndex"), 2) << "the host's partner";
     const int number = invitation.GetObject("friend_match_dto").GetInt("room_id");
 
     // A decline, or no answer, brings the button back.
@@ -267,7 +267,7 @@ TEST_F(Invitations, TheInvitedFriendAcceptsFromTheMenu) {
     Tap("invitation/accept");
     WaitForScene(SceneNames::FriendGame);
     WaitFor("tablePanel");
-    RunUntil([this] { return TextOf("Player2/name") == "Sara"; });
+    RunUntil([this] { return TextOf("Player3/name") == "Sara"; });
     WaitUntilGone("invitation", 1s);
     const DataObject accepted = AnswerTo(bardia);
     EXPECT_EQ(accepted.GetString("cmd"), "AcceptFriendGameInvite");

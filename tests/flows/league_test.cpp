@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "core/data/player_profile_manager.h"
@@ -305,6 +307,23 @@ TEST_F(LeagueScene, ASpecialMatchLeadsToTheTableAndBackToTheMenuWithItsResult) {
     EXPECT_GT(account.level, 1);
     EXPECT_LT(Find("xpBar")->Get<float>("fill"), 1) << "a new level starts its bar anew";
     EXPECT_EQ(TextOf("playerLevel"), std::to_string(account.level));
+}
+
+// The names that flick through the seats while the search runs are others', never the player's own.
+TEST_F(LeagueScene, TheSearchNeverShowsThePlayersOwnNameAmongTheOthers) {
+    id = SignUpAsRegular(*this, [](standin::Account& account) { account.name = "Sara"; });
+    Strings().Select(kEnglish);
+    OpenLeagues();
+    Tap("league1");
+    if (IsShown("specialDialog")) Tap("plainMatch");
+    RunUntil([&] { return IsShown("partner/name"); });
+    std::set<std::string> shown;
+    for (int frame = 0; frame < 40; ++frame) {
+        RunFor(0.05s);
+        for (const char* seat : {"partner/name", "opponent1/name", "opponent2/name"}) shown.insert(TextOf(seat));
+    }
+    EXPECT_GT(shown.size(), 10U);
+    EXPECT_FALSE(shown.contains("Sara"));
 }
 
 TEST_F(LeagueScene, ASearchOutlivesEveryCutAndIsPaidForOnce) {

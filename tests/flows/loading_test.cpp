@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/data/player_profile_manager.h"
 #include "core/scene_names.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/statics.h"
@@ -53,6 +54,30 @@ TEST(Loading, DeclinedTermsQuitAndAreShownAgain) {
 
     game.Restart();
     game.WaitFor("userAgreement");
+}
+
+// The terms are a question for a new player: once accepted, no later login of the run asks them again, also one that
+// starts over in the loading scene after a long pause.
+TEST(Loading, TermsAcceptedOnceAreNotAskedAgainAfterAReconnect) {
+    Game game;
+    game.WaitFor("newAccount");
+    game.Tap("newAccount");
+    game.WaitFor("userAgreement");
+    game.Tap("userAgreement/accept");
+    game.WaitForScene(SceneNames::MainMenu);
+    const int player = PlayerProfileManager::playerProfile->playerId;
+
+    game.Server().Kick(player);
+    game.RunUntil([&] { return !game.Server().IsOnline(player); });
+    game.RunUntil([&] { return game.Server().IsOnline(player); }, 20s);
+    game.RunFor(3s);
+    EXPECT_FALSE(game.IsShown("userAgreement"));
+
+    game.Suspend(60s);
+    game.RunUntil([&] { return Scenes().ActiveName() == SceneNames::Loading; }, 20s);
+    game.RunUntil([&] { return Scenes().ActiveName() == SceneNames::MainMenu || game.IsShown("userAgreement"); }, 1min);
+    EXPECT_FALSE(game.IsShown("userAgreement"));
+    EXPECT_EQ(Scenes().ActiveName(), SceneNames::MainMenu);
 }
 
 // A fast double click on "accept" must not also tap "playOnline", which the menu puts in the same place.

@@ -7,6 +7,7 @@
 #include "core/localization/localize.h"
 #include "core/match/leagues_container.h"
 #include "core/scene_names.h"
+#include "core/shell/custom_scene_manager.h"
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
 #include "engine/audio.h"
@@ -411,6 +412,34 @@ TEST_F(WatchedTable, TheMenuAsksBeforeLeavingAndTheBackKeyDoesNot) {
     RunFor(1s);
     EXPECT_TRUE(IsShown("spectatorPanel"));
     EXPECT_EQ(CountRequests("LeaveSpectatorRoom"), 2);
+}
+
+// One that ends while its watch is asked says so; a finished match leaves the list of matches to watch at once.
+TEST_F(WatchedTable, AWatchTooLateSaysSoAndAFinishedMatchLeavesTheList) {
+    // Opened before the list looks, so that the stand-in starts no other table to watch.
+    OpenTable();
+    CustomSceneManager::OpenScene(SceneNames::FriendGame);
+    WaitForScene(SceneNames::FriendGame);
+    RunFor(1s);
+    Tap("spectatorTab");
+    const auto row = [&] { return "#" + std::to_string(Truth().tableNumber); };
+    RunUntil([&] { return ShowsText(row()); });
+    // The match ends while the ask is on its way.
+    Inject({.command = "SpectatorGamePlayRequestHandler", .direction = standin::Direction::ToServer, .delay = 1s});
+    Tap("watchables/join");
+    matches.Close(room);
+    RunFor(2s);
+    EXPECT_TRUE(
+        ShowsText(GetLocalizedString("toast_table_game_flow_ended_string_value", LocalizeTableName::toast_message)));
+    EXPECT_FALSE(WaitingPanel::IsDisplayed());
+    EXPECT_EQ(Scenes().ActiveName(), SceneNames::FriendGame);
+
+    OpenTable();
+    const std::string playing = row();
+    RunUntil([&] { return ShowsText(playing); });
+    RunUntil([&] { return Truth().phase == Phase::Over; }, 20min);
+    RunFor(0.5s);
+    EXPECT_FALSE(ShowsText(playing));
 }
 
 // The turn clock runs for the watched table's own speed, not for the speed of the table that the player last sat at.

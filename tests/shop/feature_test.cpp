@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/localization.h"
 #include "platform/record.h"
 #include "shop/feature/shop_v2.h"
 #include "shop/purchase/products.h"
@@ -84,6 +85,26 @@ TEST(RegionalPrice, DollarsBecomeCentsWithHalvesToTheEvenCent) {
     for (const auto& [dollars, cents] : {std::pair(0.99F, 99), {1.99F, 199}, {0.125F, 12}, {0.375F, 38}}) {
         EXPECT_EQ(RegionalPrice(Region::NonNative, 0, dollars), cents) << dollars;
     }
+}
+
+// Every selling screen and the store's sheet show this one text, so its forms are the shop's.
+TEST(PriceText, EachRegionInItsUnitAndEachLanguageWithItsSeparator) {
+    const struct {
+        Region region;
+        std::string_view locale;
+        int price;
+        std::string_view text;
+    } cases[] = {
+        {Region::Native, kPersian, 20000, "20,000 تومان"}, {Region::Native, kEnglish, 20000, "20,000 Toman"},
+        {Region::NonNative, kEnglish, 199, "$1.99"},       {Region::NonNative, kPersian, 199, "$1٫99"},
+        {Region::NonNative, kEnglish, 99, "$0.99"},        {Region::NonNative, kEnglish, 1205, "$12.05"},
+        {Region::NonNative, kEnglish, 500, "$5.00"},
+    };
+    for (const auto& row : cases) {
+        Strings().Select(row.locale);
+        EXPECT_EQ(PriceText(row.region, row.price), row.text) << row.locale << " " << row.price;
+    }
+    Strings().Select(kPersian);
 }
 
 }  // namespace

@@ -316,10 +316,14 @@ TEST_F(Offers, TheLoginBringsTheOfferOfAPlayerWhoHasPlayed) {
     game.WaitFor("offerButton", 2s);
     EXPECT_THAT(game.TextOf("offerButton/timer"), StartsWith("05:59:"));
 
-    // Every login brings it back.
+    // Every login brings it back, counting down to the end that it had.
+    game.RunFor(1h);
     game.Restart();
     FinishLoading(game);
     game.WaitFor("offerBanner", 2s);
+    game.Tap("offerBanner/reject");
+    game.WaitFor("offerButton", 2s);
+    EXPECT_THAT(game.TextOf("offerButton/timer"), StartsWith("04:5"));
 }
 
 TEST_F(Offers, ACompetitiveLeagueWithoutTheFeeShowsItsOfferOrTheUsualDialog) {

@@ -2,6 +2,7 @@
 #include <tuple>
 #include <vector>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -13,7 +14,9 @@
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
 #include "engine/application.h"
+#include "engine/localization.h"
 #include "shop/screen/shop_list_manager.h"
+#include "shop/screen/xp_list.h"
 #include "shop/vip/vip_manager.h"
 #include "standin/accounts.h"
 #include "support/journeys.h"
@@ -137,6 +140,65 @@ TEST_F(ShopScreen, TheTopBarsCountersOpenTheirTabsAlsoInAnOpenShop) {
 TEST_F(ShopScreen, EachBoosterShowsHowLongItRuns) {
     EXPECT_EQ(game.TextOf("xp1/duration"), "24 ساعت");
     EXPECT_EQ(game.TextOf("xp2/duration"), "7 روز");
+}
+
+// What a tile or a VIP button says is what the store's sheet then asks, in each region and either language.
+TEST(ShopPrices, EveryButtonShowsWhatTheSheetCharges) {
+    for (const std::string_view region : {"Native", "NonNative"}) {
+        for (const std::string_view locale : {kPersian, kEnglish}) {
+            SCOPED_TRACE(fmt::format("{} {}", region, locale));
+            Game game;
+            game.Server().GetScript().region = region;
+            SignUpAsRegular(game);
+            Strings().Select(locale);
+            game.Tap("shop");
+            game.WaitForScene(SceneNames::Shop);
+            game.WaitFor("coins_1000");
+            const auto iap = IInAppPurchaseSystem::OfScene();
+            game.RunUntil([&] { return iap->IsInitialized(); });
+            const auto sheet = [&](const char* product) {
+                return iap->GetLocalizedPriceString(product, Strings().Locale());
+            };
+            EXPECT_EQ(sheet("coins_1000"), region == "Native" ? (locale == kPersian ? "20,000 تومان" : "20,000 Toman")
+                                                              : (locale == kPersian ? "$0٫99" : "$0.99"));
+            for (const char* product : {"coins_1000", "xp1", "xp2"}) {
+                EXPECT_EQ(game.TextOf(fmt::format("{}/price", product)), sheet(product)) << product;
+            }
+            EXPECT_EQ(game.TextOf("free_coin/price"),
+                      GetLocalizedString("shop_free_discount_string_value", LocalizeTableName::shop));
+            game.Tap("vipButton");
+            game.WaitFor("vipDialog");
+            EXPECT_EQ(game.TextOf("vipDialog/sub0/cost"), sheet("sub_vip_week"));
+            EXPECT_EQ(game.TextOf("vipDialog/sub1/cost"), sheet("sub_vip_month"));
+        }
+    }
+}
+
+// The catalogue names boosters in Persian only; English makes the name and the unit from the bonus and the time.
+TEST(XpBoosterTexts, EnglishIsMadeFromTheBonusAndTheTimeAndPersianKeepsTheCataloguesName) {
+    const struct {
+        std::string_view locale;
+        int type, seconds, label;
+        std::string_view name, duration;
+    } cases[] = {
+        {kEnglish, 0, 86400, 100, "Double XP for 24 hours", "24 hours"},
+        {kEnglish, 0, 3600, 50, "50% more XP for 1 hour", "1 hour"},
+        {kEnglish, 1, 604800, 100, "Double XP for 7 days", "7 days"},
+        {kEnglish, 7, 604800, 100, "Double XP", ""},
+        {kPersian, 0, 129600, 100, "تجربهٔ دوبرابر، یک روز", "36 ساعت"},
+        {kPersian, 1, 604800, 100, "تجربهٔ دوبرابر، یک روز", "7 روز"},
+    };
+    for (const auto& row : cases) {
+        Strings().Select(row.locale);
+        XpItem pack;
+        pack.shopName = "تجربهٔ دوبرابر، یک روز";
+        pack.type = row.type;
+        pack.timeDuration = row.seconds;
+        pack.label = row.label;
+        EXPECT_EQ(XpTitle(pack), row.name) << row.locale << " " << row.seconds;
+        EXPECT_EQ(XpDurationText(pack), row.duration) << row.locale << " " << row.seconds;
+    }
+    Strings().Select(kPersian);
 }
 
 TEST_F(ShopScreen, OneXpBoosterAtATime) {

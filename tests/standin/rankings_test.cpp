@@ -73,6 +73,42 @@ TEST_F(RankingsTest, PointsThenWhoReachedThemFirst) {
     }
 }
 
+// A bot's or a resident's profile is the one that its board's row shows, with the record of a player of its points;
+// a bot's matches here are added to it.
+TEST_F(RankingsTest, ABotsProfileAgreesWithItsRowAndGrowsWithItsMatches) {
+    StartAt(kFridayNight);
+    Peer& peer = NewPlayer();
+    const auto profileOf = [&](int id) {
+        return peer.Ask("Profile.RequestUserProfileData", {{"playerId", id}, {"clientVersion", 1}});
+    };
+    // The bots and the residents, none of whom has played here yet.
+    const DataObject total = Top(peer, Board::Total);
+    ASSERT_GT(total.GetArray("topPlayers").size(), server->GetRankings().Roster().size());
+    for (const auto& element : total.GetArray("topPlayers")) {
+        const DataObject& row = element.AsObject();
+        SCOPED_TRACE(row.GetString("name"));
+        const DataObject profile = profileOf(row.GetInt("id"));
+        ASSERT_TRUE(profile.GetBool("isValidData"));
+        const DataObject& general = profile.GetObject("userGeneralData");
+        EXPECT_EQ(general.GetString("name"), row.GetString("name"));
+        EXPECT_EQ(general.GetInt("level"), row.GetInt("level"));
+        EXPECT_EQ(general.GetInt("avatar"), row.GetInt("avatarCode"));
+        EXPECT_EQ(general.GetBool("vip"), row.GetInt("isVip") == 1);
+        EXPECT_GT(general.GetInt("coin"), 0);
+        const DataObject& games = profile.GetObject("gameTotalStatisticData");
+        EXPECT_EQ(games.GetInt("totalCount"), games.GetInt("winCount") + games.GetInt("lossCount"));
+        // The points that a beginner's league gives for its wins and takes for its losses.
+        EXPECT_EQ(20 * games.GetInt("winCount") - 5 * games.GetInt("lossCount"), row.GetInt("score"));
+    }
+
+    const Bot& bot = server->GetRankings().Roster().front();
+    const int before = profileOf(bot.id).GetObject("gameTotalStatisticData").GetInt("totalCount");
+    server->GetRankings().BookBot(bot.id, -5, false);
+    const DataObject after = profileOf(bot.id).GetObject("gameTotalStatisticData");
+    EXPECT_EQ(after.GetInt("totalCount"), before + 1);
+    EXPECT_EQ(server->GetRankings().TotalOf(bot), bot.score - 5);
+}
+
 // Daily at midnight UTC, weekly and VIP at Saturday's, the total never; across a restart on the same folder.
 TEST_F(RankingsTest, ResetsFollowTheirPeriodsAcrossARestart) {
     StartAt(kFridayNight);
@@ -81,7 +117,7 @@ TEST_F(RankingsTest, ResetsFollowTheirPeriodsAcrossARestart) {
     server->GetAccounts().At(id).endOfSubscription = static_cast<int>(kFridayNight + 86400 * 30);
     Win(id, 3);
     const int bot = server->GetRankings().Roster().front().id;
-    server->GetRankings().BookBot(bot, 40);
+    server->GetRankings().BookBot(bot, 40, true);
     for (const Board board : {Board::Daily, Board::Weekly, Board::Vip}) {
         EXPECT_THAT(Ids(Top(player, board)), testing::Contains(id)) << static_cast<int>(board);
     }

@@ -1,5 +1,7 @@
 #include "lobby/league_scene/find_match_manager.h"
 
+#include <algorithm>
+
 #include "core/data/player_profile_manager.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/sound/base_sound_manager.h"
@@ -78,8 +80,13 @@ void FindMatchManagr::EndSearch() {
     NetworkManager::Instance()->Reconnected.Remove(*this);
 }
 
+// The first sample is the guest's name, which no seat flicks through, and neither does the player's own.
 Task<> FindMatchManagr::ShuffleSeats() {
-    const auto sampleNames = platform::Split(Strings().Get("league", "sample_names"), " ");
+    auto sampleNames = platform::Split(Strings().Get("league", "sample_names"), " ");
+    if (sampleNames.size() < 2) co_return;
+    const std::string& own = PlayerProfileManager::playerProfile->playerName;
+    sampleNames.erase(std::remove(sampleNames.begin() + 1, sampleNames.end(), own), sampleNames.end());
+    if (sampleNames.size() < 2) co_return;
     while (true) {
         for (const auto& seat : _otherSeats) {
             const std::string& name = sampleNames.at(Random::Range(1, static_cast<int>(sampleNames.size())));

@@ -53,11 +53,10 @@ const Product* InAppPurchaseModule::FindProduct(const std::string& productId) co
     return found == _products.end() ? nullptr : &*found;
 }
 
-std::string InAppPurchaseModule::GetLocalizedPriceString(const std::string& productId,
-                                                         const std::string& localeName) const {
+// The text follows the language shown, which is the locale that every caller names.
+std::string InAppPurchaseModule::GetLocalizedPriceString(const std::string& productId, const std::string&) const {
     const Product* product = FindProduct(productId);
-    if (!product) return "";
-    return fmt::format("{} {}", product->Price, localeName == "en" ? "Tooman" : "تومان");
+    return product ? PriceText(product->Currency, product->Price) : "";
 }
 
 float InAppPurchaseModule::GetLocalizedPrice(const std::string& productId) const {

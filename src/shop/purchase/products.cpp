@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include <fmt/core.h>
+
 #include "core/data/static_data_manager.h"
+#include "core/localization/localize.h"
 #include "core/statics.h"
 #include "core/util/platform_detector.h"
 #include "core/util/request_object.h"
@@ -20,7 +23,8 @@ struct PrefixNamingServiceData {
 template <class Row>
 void AddProducts(std::vector<Product>& products, const std::vector<Row>& rows, Region region) {
     for (const Row& row : rows) {
-        products.push_back({.Id = row.shopItem, .Price = RegionalPrice(region, row.cost, row.gpCost)});
+        products.push_back(
+            {.Id = row.shopItem, .Price = RegionalPrice(region, row.cost, row.gpCost), .Currency = region});
     }
 }
 
@@ -31,6 +35,14 @@ int RegionalPrice(Region region, int cost, float gpCost) {
     // In single precision, as the catalogue's prices were set; nearbyint rounds a half to the even neighbour.
     const float cents = gpCost * 100.0F;
     return static_cast<int>(std::nearbyint(cents));
+}
+
+std::string PriceText(Region region, int price) {
+    const bool native = region == Region::Native;
+    const std::string dollars = native ? ""
+                                       : GetLocalizedString("dollar_price", LocalizeTableName::shop,
+                                                            {price / 100, fmt::format("{:02}", price % 100)});
+    return GetLocalizedString("shop_unit_price_string_value", LocalizeTableName::shop, {native, price, dollars});
 }
 
 Task<Region> RegionService::GetRegion() {

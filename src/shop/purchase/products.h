@@ -19,10 +19,16 @@ struct Product {
     std::string Id;
     StoreProductType Type = StoreProductType::Consumable;
     int Price = 0;  // in the region's currency; cents outside the home country
+    Region Currency = Region::Native;
 };
 
 // The price of a row: its local cost at home, else its dollar price in cents, halves going to the even cent.
 int RegionalPrice(Region region, int cost, float gpCost);
+
+// A price in the region's unit, as RegionalPrice gives it, the way a buyer reads it in the language shown: "20,000
+// Toman" at home, "$1.99" abroad, with the language's own decimal separator. The shop's tiles and the store's sheet
+// both show this text, so that what a button says is what the sheet charges.
+std::string PriceText(Region region, int price);
 
 class IRegionService {
 public:

@@ -2,20 +2,14 @@
 
 #include <chrono>
 
-#include <fmt/core.h>
-
 #include "core/localization/localize.h"
 
 namespace korvel {
 
-std::string DollarPrice(float gpCost) {
-    return fmt::format("${}", gpCost);
-}
-
 PriceData UnitPrice(const IInAppPurchaseSystem* iap, Region region, const ShopRow& row) {
     const std::string productId(row.shopItem);
     std::string text = iap ? iap->GetLocalizedPriceString(productId, std::string(Strings().Locale())) : "";
-    if (text.empty()) text = DollarPrice(row.gpCost);
+    if (text.empty()) text = PriceText(region, RegionalPrice(region, row.cost, row.gpCost));
     if (row.gpCost == 0 || row.cost == 0) {
         text = GetLocalizedString("shop_free_discount_string_value", LocalizeTableName::shop);
     }

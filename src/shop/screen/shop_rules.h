@@ -14,12 +14,9 @@
 
 namespace korvel {
 
-// The store's price text when the store gives one, else the dollar price; free rows say so. The number is the store's
-// once it is ready, else the region's own.
+// The store's price text when the store gives one, else the same text made from the row's price in the region; free
+// rows say so. The number is the store's once it is ready, else the region's own.
 PriceData UnitPrice(const IInAppPurchaseSystem* iap, Region region, const ShopRow& row);
-
-// "$1.99": the dollar form where no store gives a price.
-std::string DollarPrice(float gpCost);
 
 // The row whose coins (with its VIP bonus for a VIP) make the gain; of several the last. None when no row does.
 const CoinShopItem* PackOfGain(const CoinShopData& data, int gain, bool isVip);

@@ -2,14 +2,14 @@
 
 #include <chrono>
 
-#include <fmt/core.h>
-
 #include "core/data/player_profile_manager.h"
+#include "core/localization/localize.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/waiting_panel.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
 #include "engine/application.h"
+#include "engine/localization.h"
 #include "net/network_manager.h"
 #include "shop/screen/shop_list_manager.h"
 
@@ -19,17 +19,17 @@ std::string XpDurationText(const XpItem& pack) {
     using namespace std::chrono;
     switch (static_cast<XpType>(pack.type)) {
         case XpType::type1:
-            return fmt::format("{} ساعت", duration_cast<hours>(seconds(pack.timeDuration)).count());
+            return GetLocalizedString("xp_hours", LocalizeTableName::shop,
+                                      {duration_cast<hours>(seconds(pack.timeDuration)).count()});
         case XpType::type2:
-            return fmt::format("{} روز", seconds(pack.timeDuration) / hours(24));
+            return GetLocalizedString("xp_days", LocalizeTableName::shop, {seconds(pack.timeDuration) / hours(24)});
     }
     return {};
 }
 
-std::string XpPriceText(float gpCost) {
-    std::string text = DollarPrice(gpCost);
-    std::ranges::replace(text, '.', '/');
-    return text;
+std::string XpTitle(const XpItem& pack) {
+    if (Strings().Locale() == kPersian && !pack.shopName.empty()) return std::string(pack.shopName);
+    return GetLocalizedString("xp_name", LocalizeTableName::shop, {pack.label, XpDurationText(pack)});
 }
 
 void XpManager::Awake() {
@@ -78,7 +78,7 @@ void XpManager::SetShopItems() {
     if (!_xpPackData.isXpBoosterActive) return;
     FillTiles<XpItem>(
         content, xpItems, VisibleRows(_xpPackData.xpShopItems), [this](const Button& tile, const XpItem& pack) {
-            Text(tile->Find("name")).SetText(std::string(pack.shopName));
+            Text(tile->Find("name")).SetText(XpTitle(pack));
             tile->Find("coinIcon")->SetActive(false);
             tile->Find("amount")->SetActive(false);
             tile->Find("duration")->SetActive(true);
@@ -87,7 +87,8 @@ void XpManager::SetShopItems() {
             }
             tile->Find("bonus")->SetActive(pack.label != 0);
             Text(tile->Find("bonus")).SetText("% +" + std::to_string(pack.label));
-            Text(tile->Find("price")).SetText(XpPriceText(pack.gpCost));
+            Text(tile->Find("price"))
+                .SetText(UnitPrice(_iapSystem ? &*_iapSystem : nullptr, Statics->UserRegion(), pack).PriceString);
             if (pack.shopItem == "xp1" || pack.shopItem == "xp2") {
                 Image(tile->Find("image")).SetSprite(Sprite(pack.shopItem == "xp1" ? "shop/xp1" : "shop/xp2"));
             }

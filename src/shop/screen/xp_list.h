@@ -11,10 +11,12 @@ namespace korvel {
 
 enum class XpType { type1 = 0, type2 = 1 };
 
-// "36 ساعت" for a type1 pack of a day and a half, "7 روز" for a type2 pack of a week; nothing for another type.
+// "36 ساعت" ("36 hours") for a type1 pack of a day and a half, "7 روز" ("7 days") for a type2 pack of a week; nothing
+// for another type.
 std::string XpDurationText(const XpItem& pack);
-// "$1/99": the boosters show their dollar price with a slash in both languages.
-std::string XpPriceText(float gpCost);
+// The catalogue names a booster in Persian only: Persian shows that name, English one made from the bonus and the
+// duration ("Double XP for 24 hours").
+std::string XpTitle(const XpItem& pack);
 
 class XpManager final : public Controller<XpManager> {
 public:

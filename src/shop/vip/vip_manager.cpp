@@ -21,7 +21,6 @@
 #include "platform/analytics.h"
 #include "shop/screen/shop_list_manager.h"
 #include "shop/screen/shop_rules.h"
-#include "shop/screen/xp_list.h"
 #include "social/chat/chat_drawer.h"
 #include "social/friend_tables/friend_game.h"
 
@@ -121,7 +120,7 @@ void VipManager::HideVipDialog() {
 
 void VipManager::SetSubscriptionPackageData() {
     for (const char* slot : kSlots) Find(slot)->SetActive(false);
-    const bool native = Statics->UserRegion() == Region::Native;
+    const auto iap = IInAppPurchaseSystem::OfScene();
     // The walk goes as far as there are slots, so a hidden row uses one up.
     std::size_t slot = 0;
     for (std::size_t row = 0; row < std::min(subscriptionShopData.size(), kSlots.size()); ++row) {
@@ -130,9 +129,7 @@ void VipManager::SetSubscriptionPackageData() {
         const Button button = Find(kSlots[slot++]);
         button.SetText("");
         Text(button->Find("title")).SetLocalized(LocalizeTableName::shop, "vip_days", {WholeDays(pack.time)});
-        Text(button->Find("cost"))
-            .SetLocalized(LocalizeTableName::shop, "shop_unit_price_string_value",
-                          {native, pack.cost, XpPriceText(pack.gpCost)});
+        Text(button->Find("cost")).SetText(UnitPrice(iap ? &*iap : nullptr, Statics->UserRegion(), pack).PriceString);
         button.OnClick(*this, [this, id = std::string(pack.shopItem), cost = pack.cost] { ClickedOnItem(id, cost); });
         button->SetActive(true);
     }

@@ -205,7 +205,9 @@ void FriendTables::Invite(const Request& request) {
     Table* table = FindOpen(roomId);
     const Account* friendAccount = _server.GetAccounts().Find(invited);
     const bool isFriend = friendAccount && Holds(_server.GetAccounts().At(host).buddies, invited);
-    const std::optional<int> seat = table ? FreeSeat(*table, -1) : std::nullopt;
+    // A friend is invited to play beside the host, while that seat is free.
+    constexpr int kHostsPartner = 2;
+    const std::optional<int> seat = table ? FreeSeat(*table, kHostsPartner) : std::nullopt;
     if (!seat || table->seats[0] != host || !isFriend || std::ranges::count(table->seats, invited) ||
         !IsFree(invited)) {
         return TellHost(host, invited, false);

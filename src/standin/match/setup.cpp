@@ -1,6 +1,7 @@
 #include "standin/match/setup.h"
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 #include <utility>
 
@@ -12,26 +13,34 @@
 namespace korvel::standin {
 namespace {
 
-// The standing bots of the roster, four of them drawn for each table.
-std::array<Occupant, kSeats> MakeBots(Server& server) {
+// The standing bots of the roster, four of them drawn for each table. None bears the name of a person at the table,
+// who would seem to sit there twice; such a bot gives way to the next in the draw.
+std::array<Occupant, kSeats> MakeBots(Server& server, const std::vector<std::string>& peoplesNames) {
     const std::vector<Bot>& roster = server.GetRankings().Roster();
     std::mt19937& random = server.Random();
     std::vector<int> picks(roster.size());
     std::iota(picks.begin(), picks.end(), 0);
     std::ranges::shuffle(picks, random);
+    const auto isNamedLikeAPerson = [&](int pick) {
+        return std::ranges::count(peoplesNames, roster.at(pick).name) > 0;
+    };
+    std::vector<int> unnamed;
+    std::ranges::remove_copy_if(picks, std::back_inserter(unnamed), isNamedLikeAPerson);
+    std::ranges::copy_if(picks, std::back_inserter(unnamed), isNamedLikeAPerson);
+    picks = std::move(unnamed);
     const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
 
     std::array<Occupant, kSeats> bots;
     for (Seat seat = 0; seat < kSeats; ++seat) {
         const Bot& bot = roster.at(picks.at(seat));
         // As many draws as when bots were made up at each table, so that a seed deals the same cards.
-        below(30), below(2), below(40);
+        below(30), below(2), below(40), below(200);
         bots[seat] = {.bot = bot.id,
                       .name = bot.name,
                       .level = bot.level,
                       .avatarCode = bot.avatarCode,
-                      .score = bot.score,
-                      .coin = 50 * (10 + below(200)),
+                      .score = server.GetRankings().TotalOf(bot),
+                      .coin = bot.coin,
                       .isVip = bot.isVip};
     }
     return bots;
@@ -65,6 +74,12 @@ Occupant Enter(Server& server, const League& league, const Entrant& entrant) {
             .offeredTickets = entrant.withTicket};
 }
 
+std::vector<std::string> NamesOf(Server& server, const std::vector<Entrant>& entrants) {
+    std::vector<std::string> names;
+    for (const Entrant& entrant : entrants) names.push_back(server.GetAccounts().At(entrant.player).name);
+    return names;
+}
+
 MatchRules RulesOf(const League& league, const MatchScript& script) {
     return {.mode = script.mode.value_or(league.gameMode == "Joker" ? CardMode::Joker : CardMode::Standard),
             .shuffle = script.shuffle.value_or(league.shuffleMode == "Korvel" ? Shuffle::Korvel : Shuffle::Normal),
@@ -84,7 +99,7 @@ TableSetup SetUpTable(Server& server, int number, const League& league, const st
                      .silent = script.silent.value_or(league.isSilent),
                      .rules = RulesOf(league, script),
                      .bidding = script.bidding,
-                     .occupants = MakeBots(server)};
+                     .occupants = MakeBots(server, NamesOf(server, entrants))};
     Seat seat = script.seat.value_or(static_cast<Seat>(server.Random()() % kSeats));
     for (const Entrant& entrant : entrants) {
         seat = entrant.seat.value_or(seat);
@@ -96,7 +111,7 @@ TableSetup SetUpTable(Server& server, int number, const League& league, const st
 
 void BookResult(Server& server, const League& league, const Occupant& person, bool won, const Match& match, Seat seat) {
     const int change = won ? league.scoreWin * (person.doubleScore ? 2 : 1) : -league.scoreLose;
-    if (person.bot != 0) return server.GetRankings().BookBot(person.bot, change);
+    if (person.bot != 0) return server.GetRankings().BookBot(person.bot, change, won);
     Account* account = server.GetAccounts().Find(person.player);
     if (!account) return;  // deleted during the match
     account->endGameVideoCoins = league.endGameVideoCoins[won ? 0 : 1];

@@ -68,6 +68,8 @@ void Table::Close() {
 // Also starts each new turn within a phase.
 void Table::Enter(Phase phase) {
     if (std::exchange(_phase, phase) != phase) _watchers.Tell(Wire::PhaseChange(phase));
+    // A finished match lingers for its players, but is no longer one to start watching.
+    if (phase == Phase::Over) _watchers.Unlist();
     _since = _server.Now();
     _thinking = Pace::kThinking * std::uniform_real_distribution(1.0, 2.0)(_server.Random());
     Plan();

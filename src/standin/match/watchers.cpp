@@ -50,16 +50,20 @@ void Watchers::Tell(const Wire::Note& note) {
     }
 }
 
+void Watchers::Unlist() {
+    if (_server.GetRooms().Find(_roomId)) _server.GetRooms().Remove(_roomId);
+}
+
 void Watchers::Close() {
     const Wire::Note removed = Wire::Spectator("SpectatorRoomWasRemoved");
     for (const auto& [player, watcher] : std::exchange(_watchers, {})) {
         _server.Send(player, removed.command, removed.params);
     }
-    if (_server.GetRooms().Find(_roomId)) _server.GetRooms().Remove(_roomId);
+    Unlist();
 }
 
 void Watchers::PublishCount() {
-    _server.GetRooms().SetVariables(_roomId, {{"spectatorsCount", Count()}});
+    if (_server.GetRooms().Find(_roomId)) _server.GetRooms().SetVariables(_roomId, {{"spectatorsCount", Count()}});
 }
 
 }  // namespace korvel::standin

@@ -28,6 +28,8 @@ public:
     void StartFeed(PlayerId player, std::vector<Wire::Note> notes);
     void Leave(PlayerId player);
     void Tell(const Wire::Note& note);
+    // Takes the room off the list of tables to watch, while those watching still hear the end.
+    void Unlist();
     void Close();
 
 private:

@@ -277,13 +277,13 @@ TEST_F(FriendTablesTest, AnInvitationReachesAFriendAndTheAnswerTheHost) {
     invite(host, ava);
     const DataObject invitation = answerOf(ava);
     EXPECT_EQ(invitation.GetString("cmd"), "InviteFriendToFriendGame");
-    EXPECT_EQ(invitation.GetInt("playerIndex"), 1);
+    EXPECT_EQ(invitation.GetInt("playerIndex"), 2) << "the host's partner";
     EXPECT_EQ(invitation.GetObject("friend_match_dto").GetInt("room_id"), number);
     EXPECT_EQ(invitation.GetObject("friend_match_dto").GetString("joined_players"),
               room->variables.GetString("joined_players"));
     stranger.client.SendExtension("BuddyServerRequest",
                                   {{"cmd", "AcceptFriendGameInvite"}, {"roomId", number}, {"managerId", host.id}});
-    Join(ava, room, {{"friendList", true}, {"playerIndex", 1}, {"clientVersion", 1}});
+    Join(ava, room, {{"friendList", true}, {"playerIndex", 2}, {"clientVersion", 1}});
     ava.client.SendExtension("BuddyServerRequest",
                              {{"cmd", "AcceptFriendGameInvite"}, {"roomId", number}, {"managerId", host.id}});
     const DataObject accepted = answerOf(host);
@@ -293,7 +293,7 @@ TEST_F(FriendTablesTest, AnInvitationReachesAFriendAndTheAnswerTheHost) {
     EXPECT_EQ(answerOf(ava).GetString("cmd"), "OpenFriendGameScene");
 
     invite(host, bob);
-    EXPECT_EQ(answerOf(bob).GetInt("playerIndex"), 2);
+    EXPECT_EQ(answerOf(bob).GetInt("playerIndex"), 1) << "the partner's seat is taken";
     bob.client.SendExtension("BuddyServerRequest", {{"cmd", "DeclineFriendGameInvite"}, {"managerId", host.id}});
     EXPECT_EQ(answerOf(host).GetString("cmd"), "DeclineFriendGameInvite");
     invite(ava, bob);
@@ -321,15 +321,15 @@ TEST_F(FriendTablesTest, AResidentTakesTheSeatItIsInvitedToAndABotPlaysForIt) {
     const Seconds asked = network.Now();
     EXPECT_EQ(invite(host, room).GetString("cmd"), "AcceptFriendGameInvite");
     EXPECT_GE(network.Now() - asked, 2s);
-    EXPECT_EQ(SeatsOf(room), (Seats{host.id, 500, 0, 0}));
+    EXPECT_EQ(SeatsOf(room), (Seats{host.id, 0, 500, 0}));
     EXPECT_EQ(invite(other, otherRoom).GetString("cmd"), "DeclineFriendGameInvite");
 
     host.client.SendExtension("friendMatch", {{"command", "startGame"}, {"roomId", room->id}});
     const DataObject seating = host.Await(ExtensionResponse, "findMatch").params;
-    EXPECT_EQ(seating.GetString("playerName2"), "Golnar");
-    EXPECT_FALSE(seating.GetBool("playerIsNpc2"));
-    EXPECT_EQ(seating.GetInt("playerDbId2"), 500);
-    EXPECT_TRUE(seating.GetBool("playerIsNpc3")) << "an empty seat's bot";
+    EXPECT_EQ(seating.GetString("playerName3"), "Golnar");
+    EXPECT_FALSE(seating.GetBool("playerIsNpc3"));
+    EXPECT_EQ(seating.GetInt("playerDbId3"), 500);
+    EXPECT_TRUE(seating.GetBool("playerIsNpc2")) << "an empty seat's bot";
     host.Await(BuddyOnlineStateUpdate);
     const auto resident = host.client.BuddyList().at(0);
     EXPECT_EQ(resident->state, "inGame");
@@ -341,8 +341,8 @@ TEST_F(FriendTablesTest, AResidentTakesTheSeatItIsInvitedToAndABotPlaysForIt) {
     ASSERT_TRUE(watched);
     const DataObject seats =
         DataObject::FromJson(watched->variables.GetObject("tableInfo").GetString("joined_players"));
-    EXPECT_EQ(seats.GetObject("Player2").GetInt("i"), 500);
-    EXPECT_EQ(seats.GetObject("Player3").GetInt("i"), 0);
+    EXPECT_EQ(seats.GetObject("Player3").GetInt("i"), 500);
+    EXPECT_EQ(seats.GetObject("Player2").GetInt("i"), 0);
 }
 
 }  // namespace

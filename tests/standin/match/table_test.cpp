@@ -1,6 +1,9 @@
 #include <set>
 
+#include <fmt/core.h>
+
 #include "standin/match/guest.h"
+#include "standin/rankings.h"
 
 namespace korvel::standin {
 namespace {
@@ -86,6 +89,20 @@ TEST_F(Tables, ThePersonsSeatVaries) {
         seats.insert(guest.seat);
     }
     EXPECT_GT(seats.size(), 1u);
+}
+
+// A player who bears a bot's name never meets that bot, who would seem to be the player sitting twice.
+TEST_F(Tables, NoBotAtATableBearsTheNameOfAPersonThere) {
+    for (const Bot& bot : server.GetRankings().Roster()) {
+        Guest& guest = Arrive();
+        guest.plays = false;
+        guest.account.name = bot.name;
+        guest.Search(kPracticeLeague);
+        ASSERT_TRUE(RunUntil([&] { return !guest.Heard("findMatch").empty(); }));
+        for (int k = 2; k <= kSeats; ++k) {
+            EXPECT_NE(guest.Last("findMatch").GetString(fmt::format("playerName{}", k)), bot.name) << k;
+        }
+    }
 }
 
 TEST_F(Tables, PeopleWhoSearchTogetherShareATableAndAreBooked) {

@@ -35,7 +35,7 @@ TEST_F(Tour, Leaderboards) {
     });
     // Bots and players with points on every board.
     standin::Rankings& rankings = Server().GetRankings();
-    for (const standin::Bot& bot : rankings.Roster()) rankings.BookBot(bot.id, bot.level * 7);
+    for (const standin::Bot& bot : rankings.Roster()) rankings.BookBot(bot.id, bot.level * 7, true);
     rankings.Book(OwnAccount(), 90);
     TapWhenReady("leaderboard");
     WaitForScene(SceneNames::LeaderBoard);
