@@ -40,10 +40,10 @@ void MessageBoxRow::InitializeMessageBox(const MessageBoxData& data, Ref<UserRep
     Find("currentUser")->SetActive(false);
     Find("bg")->Set("color", node().Get<Color>("unseenColor"));
     Text(Find("playerId")).SetText(fmt::format("#{}", message.playerId));
-    Text(Find("name")).SetText(message.playerName);
+    Text(Find("name")).SetText(ShownName(message.playerName));
     Image(Find("avatar")).SetSprite(SettingsBag::GetAvatar(message.avatarCode));
     Text(Find("level")).SetText(std::to_string(message.level));
-    Text(Find("message")).SetText(platform::ReplaceAll(data.Message, "\r", ""));
+    Text(Find("message")).SetText(Isolated(platform::ReplaceAll(data.Message, "\r", "")));
     SetTime();
     const Button report = Find("report");
     report->SetActive(!message.isOwn && reports);

@@ -124,7 +124,7 @@ protected:
         const VirtualList& view = list.List();
         for (int index = view.Window().first; index <= view.Window().last; ++index) {
             if (const Ref<Node> row = view.BoundRow(index)) {
-                rows.push_back(Text(row->Find("name")).GetText() + ": " + Text(row->Find("message")).GetText());
+                rows.push_back(AsRead(Text(row->Find("name")).GetText() + ": " + Text(row->Find("message")).GetText()));
             }
         }
         return rows;
