@@ -6,6 +6,7 @@
 
 #include "core/localization/localize.h"
 #include "core/statics.h"
+#include "core/util/saturating.h"
 #include "core/util/text_utility.h"
 #include "engine/task.h"
 #include "net/active_scene.h"
@@ -34,7 +35,7 @@ std::vector<std::string> ChatPieces(std::string_view text, int maxChars) {
 void MessageBoxRow::InitializeMessageBox(const MessageBoxData& data, Ref<UserReportSystem> reports) {
     const ChatMessage& message = data.message;
     _playerId = message.playerId;
-    _messageTimeReceived = message.messageTime;
+    _messageTimeReceived = PlausibleUnixMilliseconds(message.messageTime);
     _isOwn = message.isOwn;
     Find("content")->SetActive(true);
     Find("currentUser")->SetActive(false);
