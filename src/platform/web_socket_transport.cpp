@@ -32,7 +32,8 @@ public:
         : _socket(std::move(socket)),
           _isText(options.isText),
           _readBufferBytes(static_cast<qint64>(options.maxMessageBytes) + kFrameHeaderBytes),
-          _maxInboxBytes(2 * options.maxMessageBytes) {
+          _maxInboxBytes(2 * options.maxMessageBytes),
+          _maxBacklogBytes(static_cast<qint64>(4 * options.maxMessageBytes)) {
         _socket->setMaxAllowedIncomingFrameSize(options.maxMessageBytes);
         _socket->setMaxAllowedIncomingMessageSize(options.maxMessageBytes);
         QObject::connect(_socket.get(), &QWebSocket::binaryMessageReceived, &_receiver,
@@ -63,6 +64,11 @@ public:
         }
         // A goodbye at exit sees no further turn of the event loop.
         _socket->flush();
+        // What the system would not take waits here. A peer that reads nothing is cut rather than buffered for.
+        if (_socket->bytesToWrite() > _maxBacklogBytes) {
+            Log::Warning("[WebSocket] cut a peer that left {} bytes unread", _socket->bytesToWrite());
+            Cut();
+        }
     }
 
     std::optional<std::string> Receive() override {
@@ -118,6 +124,7 @@ private:
     bool _isText;
     qint64 _readBufferBytes;
     std::size_t _maxInboxBytes;
+    qint64 _maxBacklogBytes;
     std::deque<std::string> _inbox;
     std::size_t _inboxBytes = 0;
     bool _isCut = false;

@@ -156,5 +156,40 @@ TEST(WebSocketTransport, TheLongestMessageInOneFrameIsTakenAndALongerOneRefused)
     }
 }
 
+// A handshake written by hand, as a browser's page or a site's rebound name would send it.
+QByteArray Handshake(const QByteArray& host, const QByteArray& origin) {
+    QByteArray request = "GET / HTTP/1.1\r\nHost: " + host + "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n" +
+                         "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n";
+    if (!origin.isEmpty()) request += "Origin: " + origin + "\r\n";
+    return request + "\r\n";
+}
+
+// A peer that never reads what it is sent: the link is cut once its backlog passes the bound, and the backlog goes.
+TEST(WebSocketTransport, APeerThatReadsNothingIsCutNotBufferedFor) {
+    WebSocketTransport transport;
+    const std::unique_ptr<Listener> listener = transport.Listen(0, [] {});
+    QTcpSocket peer;
+    peer.setReadBufferSize(4 << 10);  // it takes the system's share and no more
+    peer.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(listener->Port()));
+    peer.write(Handshake("127.0.0.1", ""));
+    std::unique_ptr<Link> link;
+    for (const QDeadlineTimer deadline(5s); !link && !deadline.hasExpired();) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        link = listener->Accept();
+    }
+    ASSERT_TRUE(link);
+    const double peakBefore = PeakMegabytes();
+    const std::string frame(1 << 20, 'x');
+    int sent = 0;
+    for (; sent < 256 && link->GetState() == Link::State::Open; ++sent) {
+        link->Send(frame);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    AwaitClosing(*link);
+    EXPECT_EQ(link->GetState(), Link::State::Closed);
+    EXPECT_LT(sent, 64) << "frames of 1 MB sent before the cut";
+    EXPECT_LT(PeakMegabytes() - peakBefore, 64);
+}
+
 }  // namespace
 }  // namespace korvel::platform
