@@ -2,7 +2,9 @@
 
 #include <QTimer>
 #include <QWebSocket>
+#include <QWebSocketCorsAuthenticator>
 #include <QWebSocketServer>
+#include <algorithm>
 #include <deque>
 #include <stdexcept>
 
@@ -132,6 +134,11 @@ private:
     QObject _receiver;
 };
 
+// Qt has read the host of the handshake's Host header into its address, without the port.
+bool IsLoopback(const QString& host) {
+    return host == "127.0.0.1" || host == "localhost" || host == "::1";
+}
+
 class SocketListener final : public Listener {
 public:
     SocketListener(int port, std::function<void()> step, const Options& options) : _options(options) {
@@ -140,6 +147,13 @@ public:
                 fmt::format("cannot listen on port {}: {}", port, _server.errorString().toStdString()));
         }
         QObject::connect(&_server, &QWebSocketServer::newConnection, [this] { Adopt(); });
+        // Any page in the player's browser could otherwise talk to the game's ports.
+        QObject::connect(&_server, &QWebSocketServer::originAuthenticationRequired,
+                         [this](QWebSocketCorsAuthenticator* origin) {
+                             const std::string named = origin->origin().toStdString();
+                             origin->setAllowed(named.empty() || std::ranges::count(_options.origins, named) > 0);
+                             if (!origin->allowed()) Log::Warning("[WebSocket] refused a page of {}", named);
+                         });
         _timer.callOnTimeout(std::move(step));
         _timer.start(20ms);
     }
@@ -158,6 +172,13 @@ private:
     void Adopt() {
         while (QWebSocket* socket = _server.nextPendingConnection()) {
             socket->setParent(nullptr);
+            if (!IsLoopback(socket->request().url().host())) {
+                Log::Warning("[WebSocket] refused a handshake for the host {}",
+                             socket->request().rawHeader("Host").left(64).toStdString());
+                socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
+                socket->deleteLater();
+                continue;
+            }
             _backlog.push_back(std::make_unique<SocketLink>(std::unique_ptr<QWebSocket>(socket), _options));
         }
     }

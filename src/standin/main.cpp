@@ -51,9 +51,12 @@ int Run(int argc, char** argv) {
     const QGuiApplication application(argc, argv);
     platform::MountAssets();
 
-    platform::WebSocketTransport transport;
+    // Of the pages in the player's browser, only the stand-in's own may open its ports.
+    const std::vector<std::string> ownPages{fmt::format("http://127.0.0.1:{}", options.httpPort),
+                                            fmt::format("http://localhost:{}", options.httpPort)};
+    platform::WebSocketTransport transport({.origins = ownPages});
     platform::WebSocketTransport chatTransport(
-        {.isText = true, .resource = std::string(platform::socket_io::kResource)});
+        {.isText = true, .resource = std::string(platform::socket_io::kResource), .origins = ownPages});
     standin::Server server(transport, options, &chatTransport);
     // The region decides a new player's language, and every player of this server sits at this machine.
     if (QLocale::system().language() != QLocale::Persian) server.GetScript().region = "NonNative";

@@ -164,6 +164,48 @@ QByteArray Handshake(const QByteArray& host, const QByteArray& origin) {
     return request + "\r\n";
 }
 
+// What the port answers to the handshake, and whether a link came of it, once the peer has had its say.
+std::pair<std::string, bool> Answer(Listener& listener, const QByteArray& handshake) {
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(listener.Port()));
+    socket.write(handshake);
+    std::unique_ptr<Link> link;
+    QByteArray answer;
+    for (const QDeadlineTimer deadline(2s); !deadline.hasExpired();) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        answer += socket.readAll();
+        if (!link) link = listener.Accept();
+        if (socket.state() == QAbstractSocket::UnconnectedState) break;
+    }
+    const bool open = link && link->GetState() == Link::State::Open;
+    return {answer.left(answer.indexOf("\r\n")).toStdString(), open};
+}
+
+TEST(WebSocketTransport, AListenerTakesOnlyItsOwnPagesAndItsLoopbackNames) {
+    WebSocketTransport transport({.origins = {"http://127.0.0.1:9961"}});
+    const std::unique_ptr<Listener> listener = transport.Listen(0, [] {});
+    const QByteArray own = "127.0.0.1:" + QByteArray::number(listener->Port());
+    const struct {
+        QByteArray host, origin;
+        bool taken;
+    } rows[] = {
+        {own, "", true},
+        {"localhost:" + QByteArray::number(listener->Port()), "", true},
+        {"[::1]", "", true},
+        {own, "http://127.0.0.1:9961", true},
+        {own, "http://evil.example", false},
+        {own, "http://127.0.0.1:9962", false},
+        {own, "null", false},
+        {"evil.example:" + QByteArray::number(listener->Port()), "", false},
+        {"127.0.0.1.evil.example", "", false},
+    };
+    for (const auto& row : rows) {
+        const auto [status, open] = Answer(*listener, Handshake(row.host, row.origin));
+        EXPECT_EQ(open, row.taken) << row.host.toStdString() << " " << row.origin.toStdString() << ": " << status;
+        if (!row.origin.isEmpty() && !row.taken) EXPECT_THAT(status, testing::Not(testing::HasSubstr("101")));
+    }
+}
+
 // A peer that never reads what it is sent: the link is cut once its backlog passes the bound, and the backlog goes.
 TEST(WebSocketTransport, APeerThatReadsNothingIsCutNotBufferedFor) {
     WebSocketTransport transport;
