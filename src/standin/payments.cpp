@@ -9,6 +9,7 @@
 
 #include "platform/log.h"
 #include "standin/login.h"
+#include "standin/secrets.h"
 
 namespace korvel::standin {
 namespace {
@@ -193,14 +194,8 @@ int Payments::BoosterPercent(const Account& account) const {
     return 0;
 }
 
-std::string Payments::NewToken() {
-    std::string token;
-    for (int i = 0; i < 4; ++i) token += fmt::format("{:08x}", _server.Random()());
-    return token;
-}
-
 std::string Payments::PageBaseFor(PlayerId player) {
-    return fmt::format("{}{}{}/", _server.WebAddress(), kPageFolder, _sessions[player] = NewToken());
+    return fmt::format("{}{}{}/", _server.WebAddress(), kPageFolder, _sessions[player] = RandomSecret());
 }
 
 bool Payments::IsPagePath(std::string_view path) const {
@@ -244,11 +239,11 @@ HttpResponse Payments::Offered(std::string_view session, std::string_view addres
                         fmt::format("<p>No such player or product: {}</p>", EscapeHtml(productId)));
     }
     const auto own = _sessions.find(player);
-    if (own == _sessions.end() || session.empty() || own->second != session) {
+    if (own == _sessions.end() || session.empty() || !SecretsEqual(own->second, session)) {
         return HtmlPage(403, "Payment not possible", "<p>Open the payment from the game.</p>");
     }
     Prune(player);
-    const std::string token = NewToken();
+    const std::string token = RandomSecret();
     _offers[token] = {player, productId, std::string(session), _server.UnixMilliseconds(), ++_offersMade};
     const auto form = [&](std::string_view action, std::string_view label) {
         return fmt::format(
@@ -270,7 +265,7 @@ HttpResponse Payments::Answered(std::string_view session, std::string_view body)
         _offers.erase(offer);
         offer = _offers.end();
     }
-    if (offer == _offers.end() || offer->second.session != session) {
+    if (offer == _offers.end() || !SecretsEqual(offer->second.session, session)) {
         return HtmlPage(410, "Payment over", "<p>This payment is over.</p>");
     }
     const Offer answered = offer->second;

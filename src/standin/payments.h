@@ -64,7 +64,6 @@ private:
     HttpResponse Answered(std::string_view session, std::string_view body);
     // Drops the offers that are too old to answer, and the oldest of the player's beyond the most that one may hold.
     void Prune(PlayerId player);
-    std::string NewToken();
 
     Server& _server;
     std::map<PlayerId, std::vector<Receipt>> _receipts;
