@@ -19,9 +19,9 @@ public:
         // A longer message is not read at all: the WebSocket closes with code 1009. Keep it above the protocol's own
         // limit, so that a frame somewhat too long is refused by the protocol, which says why.
         std::size_t maxMessageBytes = std::size_t{4} << 20;
-        // The web pages ("http://127.0.0.1:9961") that may open a listener's port from a browser. A handshake that
-        // names no origin comes from no browser, and is taken; one that names a host other than this machine's
-        // loopback comes by a name that some other site may point here, and is not.
+        // The web pages ("http://127.0.0.1:9961") that may open a listener's port from a browser; a handshake that
+        // names no origin comes from no browser, and is taken. Whatever the origin, a listener takes only a Host of
+        // this machine's loopback: another name is one that some other site may have pointed here.
         std::vector<std::string> origins;
     };
 
