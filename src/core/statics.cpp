@@ -2,15 +2,16 @@
 
 #include <fmt/core.h>
 
+#include "core/util/saturating.h"
 #include "engine/application.h"
 #include "platform/log.h"
 
 namespace korvel {
 namespace {
 
-// The server may name any time, also the last that there is.
+// The server may name any time, also the last that there is, and the game runs for less than centuries.
 std::int64_t Later(std::int64_t time, std::chrono::milliseconds passed) {
-    return std::min(time, (passed.max() - passed).count()) + passed.count();
+    return PlausibleUnixMilliseconds(time) + passed.count();
 }
 
 }  // namespace

@@ -111,6 +111,28 @@ bool IsWhiteSpace(char32_t codePoint) {
     return QChar::isSpace(codePoint);
 }
 
+bool IsInvisible(char32_t codePoint) {
+    switch (QChar::category(codePoint)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Space:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return true;
+        default:
+            break;
+    }
+    // Letters and symbols that fonts draw empty, and the selectors that only change the one before them.
+    constexpr char32_t kBlank[] = {U'\u034F', U'\u115F', U'\u1160', U'\u2800', U'\u3164', U'\uFFA0'};
+    return std::ranges::find(kBlank, codePoint) != std::end(kBlank) || (codePoint >= 0xFE00 && codePoint <= 0xFE0F) ||
+           (codePoint >= 0xE0100 && codePoint <= 0xE01EF);
+}
+
+bool IsBidiControl(char32_t codePoint) {
+    return codePoint == 0x061C || codePoint == 0x200E || codePoint == 0x200F ||
+           (codePoint >= 0x202A && codePoint <= 0x202E) || (codePoint >= 0x2066 && codePoint <= 0x2069);
+}
+
 std::string Trim(std::string_view text) {
     std::u32string codePoints = ToCodePoints(text);
     while (!codePoints.empty() && IsWhiteSpace(codePoints.back())) codePoints.pop_back();

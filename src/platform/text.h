@@ -23,6 +23,10 @@ std::size_t Length(std::string_view text);
 bool IsLetter(char32_t codePoint);
 bool IsDigit(char32_t codePoint);
 bool IsWhiteSpace(char32_t codePoint);
+// Draws nothing by itself: controls, format characters (direction marks, zero-width joiners), blanks and fillers.
+bool IsInvisible(char32_t codePoint);
+// Sets the direction of the text after it: embeddings, overrides, isolates and marks.
+bool IsBidiControl(char32_t codePoint);
 
 std::string Trim(std::string_view text);
 // Empty, or white space only.

@@ -5,7 +5,9 @@
 #include <QSslKey>
 #include <QTimer>
 #include <QWebSocket>
+#include <QWebSocketCorsAuthenticator>
 #include <QWebSocketServer>
+#include <algorithm>
 #include <deque>
 #include <stdexcept>
 
@@ -35,7 +37,8 @@ public:
         : _socket(std::move(socket)),
           _isText(options.isText),
           _readBufferBytes(static_cast<qint64>(options.maxMessageBytes) + kFrameHeaderBytes),
-          _maxInboxBytes(2 * options.maxMessageBytes) {
+          _maxInboxBytes(2 * options.maxMessageBytes),
+          _maxBacklogBytes(static_cast<qint64>(4 * options.maxMessageBytes)) {
         _socket->setMaxAllowedIncomingFrameSize(options.maxMessageBytes);
         _socket->setMaxAllowedIncomingMessageSize(options.maxMessageBytes);
         QObject::connect(_socket.get(), &QWebSocket::binaryMessageReceived, &_receiver,
@@ -66,6 +69,11 @@ public:
         }
         // A goodbye at exit sees no further turn of the event loop.
         _socket->flush();
+        // What the system would not take waits here. A peer that reads nothing is cut rather than buffered for.
+        if (_socket->bytesToWrite() > _maxBacklogBytes) {
+            Log::Warning("[WebSocket] cut a peer that left {} bytes unread", _socket->bytesToWrite());
+            Cut();
+        }
     }
 
     std::optional<std::string> Receive() override {
@@ -121,6 +129,7 @@ private:
     bool _isText;
     qint64 _readBufferBytes;
     std::size_t _maxInboxBytes;
+    qint64 _maxBacklogBytes;
     std::deque<std::string> _inbox;
     std::size_t _inboxBytes = 0;
     bool _isCut = false;
@@ -168,6 +177,13 @@ public:
                 fmt::format("cannot listen on port {}: {}", port, _server.errorString().toStdString()));
         }
         QObject::connect(&_server, &QWebSocketServer::newConnection, [this] { Adopt(); });
+        // Any page in the player's browser could otherwise talk to the game's ports.
+        QObject::connect(&_server, &QWebSocketServer::originAuthenticationRequired,
+                         [this](QWebSocketCorsAuthenticator* origin) {
+                             const std::string named = origin->origin().toStdString();
+                             origin->setAllowed(named.empty() || std::ranges::count(_options.origins, named) > 0);
+                             if (!origin->allowed()) Log::Warning("[WebSocket] refused a page of {}", named);
+                         });
         _timer.callOnTimeout(std::move(step));
         _timer.start(20ms);
     }
@@ -186,6 +202,13 @@ private:
     void Adopt() {
         while (QWebSocket* socket = _server.nextPendingConnection()) {
             socket->setParent(nullptr);
+            if (!IsLoopback(socket->request().url().host().toStdString())) {
+                Log::Warning("[WebSocket] refused a handshake for the host {}",
+                             socket->request().rawHeader("Host").left(64).toStdString());
+                socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
+                socket->deleteLater();
+                continue;
+            }
             _backlog.push_back(std::make_unique<SocketLink>(std::unique_ptr<QWebSocket>(socket), _options));
         }
     }

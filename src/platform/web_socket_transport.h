@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "platform/transport.h"
 
@@ -28,6 +29,10 @@ public:
             // A listener given both (PEM) speaks wss:// only.
             std::string certificate, privateKey;
         } tls;
+        // The web pages ("http://127.0.0.1:9961") that may open a listener's port from a browser; a handshake that
+        // names no origin comes from no browser, and is taken. Whatever the origin, a listener takes only a Host of
+        // this machine's loopback: another name is one that some other site may have pointed here.
+        std::vector<std::string> origins;
     };
 
     WebSocketTransport() = default;

@@ -4,6 +4,7 @@
 
 #include "platform/log.h"
 #include "standin/offers.h"
+#include "standin/payments.h"
 #include "standin/players.h"
 #include "standin/rankings.h"
 #include "standin/secrets.h"
@@ -37,7 +38,8 @@ DataObject LoginDataOf(Server& server, Account& account, const DataObject& param
                 {"nextDailyLeaderBoardUpdate", Rankings::NextDailyReset(now)},
                 {"nextWeeklyLeaderBoardUpdate", Rankings::NextWeeklyReset(now)},
                 {"nextVipLeaderBoardUpdate", Rankings::NextWeeklyReset(now)},
-                {"lastTournamentData", server.GetTournaments().LoginData()}});
+                {"lastTournamentData", server.GetTournaments().LoginData()},
+                {"baseUrl", server.GetPayments().PageBaseFor(account.id)}});
     if (account.isRated) data.Put("PlayerIsRated", true);
     const char* language = params.GetString("clientLanguage") == "en" ? "en" : "fa";
     // A client calls itself new until its player has accepted the terms. The account keeps the acceptance, so that a

@@ -62,9 +62,12 @@ int Run(int argc, char** argv) {
         tls.certificate = platform::ReadFile(*line.Value("certificate"), kLargestPem);
         tls.privateKey = platform::ReadFile(*line.Value("key"), kLargestPem);
     }
-    platform::WebSocketTransport transport({.tls = tls});
+    // Of the pages in the player's browser, only the stand-in's own may open its ports.
+    const std::vector<std::string> ownPages{fmt::format("http://127.0.0.1:{}", options.httpPort),
+                                            fmt::format("http://localhost:{}", options.httpPort)};
+    platform::WebSocketTransport transport({.tls = tls, .origins = ownPages});
     platform::WebSocketTransport chatTransport(
-        {.isText = true, .resource = std::string(platform::socket_io::kResource), .tls = tls});
+        {.isText = true, .resource = std::string(platform::socket_io::kResource), .tls = tls, .origins = ownPages});
     standin::Server server(transport, options, &chatTransport);
     // The region decides a new player's language, and every player of this server sits at this machine.
     if (QLocale::system().language() != QLocale::Persian) server.GetScript().region = "NonNative";

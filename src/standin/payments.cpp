@@ -9,11 +9,15 @@
 
 #include "platform/log.h"
 #include "standin/login.h"
+#include "standin/secrets.h"
 
 namespace korvel::standin {
 namespace {
 
-constexpr std::string_view kPagePath = "/store/PaymentRequest.php";
+constexpr std::string_view kPageFolder = "/store/", kPageName = "/PaymentRequest.php";
+// A page left open is answered within minutes; a player who opens many answers the last few.
+constexpr std::int64_t kOfferLifeMilliseconds = 30 * 60 * 1000;
+constexpr std::size_t kOffersPerPlayer = 8;
 constexpr std::string_view kCoinShop = "shopData";
 constexpr std::string_view kTicketShop = "shopTicketData";
 constexpr std::string_view kSubscriptionShop = "subscriptionShopData";
@@ -190,17 +194,38 @@ int Payments::BoosterPercent(const Account& account) const {
     return 0;
 }
 
+std::string Payments::PageBaseFor(PlayerId player) {
+    return fmt::format("{}{}{}/", _server.WebAddress(), kPageFolder, _sessions[player] = RandomSecret());
+}
+
 bool Payments::IsPagePath(std::string_view path) const {
-    return path == kPagePath;
+    return path.starts_with(kPageFolder) && path.ends_with(kPageName);
 }
 
 HttpResponse Payments::Page(std::string_view method, std::string_view address, std::string_view body) {
-    if (method == "GET") return Offered(address);
-    if (method == "POST") return Answered(body);
+    const std::string path = QUrl(QString::fromUtf8(address.data(), std::ssize(address))).path().toStdString();
+    // "/store/TOKEN/PaymentRequest.php", or "/store/PaymentRequest.php" with none.
+    std::string_view session = path;
+    session.remove_suffix(kPageName.size());
+    session = session.size() >= kPageFolder.size() ? session.substr(kPageFolder.size()) : std::string_view();
+    if (method == "GET") return Offered(session, address);
+    if (method == "POST") return Answered(session, body);
     return {.status = 405, .body = "GET or POST\n"};
 }
 
-HttpResponse Payments::Offered(std::string_view address) {
+void Payments::Prune(PlayerId player) {
+    const std::int64_t oldest = _server.UnixMilliseconds() - kOfferLifeMilliseconds;
+    std::erase_if(_offers, [&](const auto& offer) { return offer.second.madeAt < oldest; });
+    std::vector<std::map<std::string, Offer>::iterator> own;
+    for (auto offer = _offers.begin(); offer != _offers.end(); ++offer) {
+        if (offer->second.player == player) own.push_back(offer);
+    }
+    if (own.size() < kOffersPerPlayer) return;
+    std::ranges::sort(own, {}, [](const auto& offer) { return offer->second.serial; });
+    for (std::size_t i = 0; i + kOffersPerPlayer <= own.size(); ++i) _offers.erase(own[i]);
+}
+
+HttpResponse Payments::Offered(std::string_view session, std::string_view address) {
     const QUrlQuery query(QUrl(QString::fromUtf8(address.data(), std::ssize(address))));
     const std::string userId = QueryValue(query, "userId"), productId = QueryValue(query, "shopItem");
     PlayerId player = 0;
@@ -213,9 +238,13 @@ HttpResponse Payments::Offered(std::string_view address) {
         return HtmlPage(404, "Payment not possible",
                         fmt::format("<p>No such player or product: {}</p>", EscapeHtml(productId)));
     }
-    std::string token;
-    for (int i = 0; i < 4; ++i) token += fmt::format("{:08x}", _server.Random()());
-    _offers[token] = {player, productId};
+    const auto own = _sessions.find(player);
+    if (own == _sessions.end() || session.empty() || !SecretsEqual(own->second, session)) {
+        return HtmlPage(403, "Payment not possible", "<p>Open the payment from the game.</p>");
+    }
+    Prune(player);
+    const std::string token = RandomSecret();
+    _offers[token] = {player, productId, std::string(session), _server.UnixMilliseconds(), ++_offersMade};
     const auto form = [&](std::string_view action, std::string_view label) {
         return fmt::format(
             "<form method=\"post\" action=\"PaymentRequest.php\"><input type=\"hidden\" name=\"token\" value=\"{}\">"
@@ -228,11 +257,17 @@ HttpResponse Payments::Offered(std::string_view address) {
                                 form("pay", "Pay"), form("cancel", "Cancel")));
 }
 
-// A token serves one answer; posted again, it changes nothing.
-HttpResponse Payments::Answered(std::string_view body) {
+// A token serves one answer, on the page that offered it; posted again, or too late, it changes nothing.
+HttpResponse Payments::Answered(std::string_view session, std::string_view body) {
     const QUrlQuery form(QString::fromUtf8(body.data(), std::ssize(body)));
-    const auto offer = _offers.find(QueryValue(form, "token"));
-    if (offer == _offers.end()) return HtmlPage(410, "Payment over", "<p>This payment is over.</p>");
+    auto offer = _offers.find(QueryValue(form, "token"));
+    if (offer != _offers.end() && offer->second.madeAt < _server.UnixMilliseconds() - kOfferLifeMilliseconds) {
+        _offers.erase(offer);
+        offer = _offers.end();
+    }
+    if (offer == _offers.end() || !SecretsEqual(offer->second.session, session)) {
+        return HtmlPage(410, "Payment over", "<p>This payment is over.</p>");
+    }
     const Offer answered = offer->second;
     _offers.erase(offer);
     if (QueryValue(form, "action") != "pay") {

@@ -18,7 +18,10 @@ public:
     // What the running booster adds to the experience of a match: its row's "label".
     int BoosterPercent(const Account& account) const;
 
-    // The payment page and its forms, under the login's "baseUrl".
+    // The login's "baseUrl", under which the payment page and its forms lie. Its path holds a token that only this
+    // login of the player is given, and that the page asks for: without it, any process on this machine could pay in
+    // any player's name. A new login takes the place of the old one's token.
+    std::string PageBaseFor(PlayerId player);
     bool IsPagePath(std::string_view path) const;
     HttpResponse Page(std::string_view method, std::string_view address, std::string_view body);
 
@@ -47,6 +50,9 @@ private:
     struct Offer {
         PlayerId player = 0;
         std::string productId;
+        std::string session;
+        std::int64_t madeAt = 0;   // Unix milliseconds
+        std::uint64_t serial = 0;  // in the order made
     };
 
     void SubmitStorePayment(const Request& request);
@@ -54,13 +60,17 @@ private:
     void Grant(Account& account, const std::string& productId);
     const DataObject* FindProduct(std::string_view productId) const;
     bool IsCoinPack(std::string_view productId) const;
-    HttpResponse Offered(std::string_view address);
-    HttpResponse Answered(std::string_view body);
+    HttpResponse Offered(std::string_view session, std::string_view address);
+    HttpResponse Answered(std::string_view session, std::string_view body);
+    // Drops the offers that are too old to answer, and the oldest of the player's beyond the most that one may hold.
+    void Prune(PlayerId player);
 
     Server& _server;
     std::map<PlayerId, std::vector<Receipt>> _receipts;
-    std::map<std::string, Offer> _offers;
-    std::map<PlayerId, int> _badgeClicks;  // by the one-time token of the page's forms
+    std::map<std::string, Offer> _offers;  // by the one-time token of the page's forms
+    std::map<PlayerId, std::string> _sessions;
+    std::uint64_t _offersMade = 0;
+    std::map<PlayerId, int> _badgeClicks;
 };
 
 }  // namespace korvel::standin

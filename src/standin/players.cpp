@@ -15,8 +15,21 @@ DataObject Status(const char* status) {
     return {{"status", status}};
 }
 
+// A name may not pass for another in a different order, nor hide characters. Joiners stay where they join two
+// visible characters, as Persian writing and emoji need them.
 bool IsUsableName(const std::string& name) {
-    return !name.empty() && platform::Length(name) <= kLongestName;
+    const std::u32string text = platform::ToCodePoints(name);
+    if (text.empty() || text.size() > kLongestName) return false;
+    const auto shows = [&](std::size_t i) {
+        return i < text.size() && !platform::IsInvisible(text[i]) && !platform::IsWhiteSpace(text[i]);
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t letter = text[i];
+        if (letter == U' ' || !platform::IsInvisible(letter)) continue;
+        const bool joins = (letter == U'\u200C' || letter == U'\u200D') && i > 0 && shows(i - 1) && shows(i + 1);
+        if (!joins) return false;
+    }
+    return std::ranges::any_of(text, [](char32_t letter) { return !platform::IsInvisible(letter); });
 }
 
 bool MayWear(Server& server, const Account& account, int code) {

@@ -143,7 +143,7 @@ protected:
         const VirtualList list = Find("inviteBuddyList");
         for (int index = list.Window().first; index <= list.Window().last; ++index) {
             const Ref<Node> row = list.BoundRow(index);
-            if (row && Text(row->Find("name")).GetText() == name) return row;
+            if (row && AsRead(Text(row->Find("name")).GetText()) == name) return row;
         }
         Fail("no row of " + std::string(name));
     }

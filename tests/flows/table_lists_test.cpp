@@ -130,7 +130,7 @@ TEST_F(TableLists, TheJoinListHoldsEachOpenTableOnceAndFollowsTheLobby) {
         pushedRoom, {{"joined_players", fmt::format(R"({{"Player1": {}, "Player2": {}}})", Seat(999, "Nima"),
                                                     Seat(777, "<i>Reza</i>"))}});
     RunFor(0.5s);
-    EXPECT_EQ(Text(Tables().RowShowing(std::to_string(pushed))->Find("Player2/name")).GetText(), "<i>Reza</i>");
+    EXPECT_EQ(AsRead(Text(Tables().RowShowing(std::to_string(pushed))->Find("Player2/name")).GetText()), "<i>Reza</i>");
 
     // A started table goes by the push, a closed one by its room, each under its number.
     Push("FriendGameStarted", {{"room_id", open}});

@@ -156,5 +156,82 @@ TEST(WebSocketTransport, TheLongestMessageInOneFrameIsTakenAndALongerOneRefused)
     }
 }
 
+// A handshake written by hand, as a browser's page or a site's rebound name would send it.
+QByteArray Handshake(const QByteArray& host, const QByteArray& origin) {
+    QByteArray request = "GET / HTTP/1.1\r\nHost: " + host + "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n" +
+                         "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n";
+    if (!origin.isEmpty()) request += "Origin: " + origin + "\r\n";
+    return request + "\r\n";
+}
+
+// What the port answers to the handshake, and whether a link came of it, once the peer has had its say.
+std::pair<std::string, bool> Answer(Listener& listener, const QByteArray& handshake) {
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(listener.Port()));
+    socket.write(handshake);
+    std::unique_ptr<Link> link;
+    QByteArray answer;
+    for (const QDeadlineTimer deadline(2s); !deadline.hasExpired();) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        answer += socket.readAll();
+        if (!link) link = listener.Accept();
+        if (socket.state() == QAbstractSocket::UnconnectedState) break;
+    }
+    const bool open = link && link->GetState() == Link::State::Open;
+    return {answer.left(answer.indexOf("\r\n")).toStdString(), open};
+}
+
+TEST(WebSocketTransport, AListenerTakesOnlyItsOwnPagesAndItsLoopbackNames) {
+    WebSocketTransport transport({.origins = {"http://127.0.0.1:9961"}});
+    const std::unique_ptr<Listener> listener = transport.Listen(0, [] {});
+    const QByteArray own = "127.0.0.1:" + QByteArray::number(listener->Port());
+    const struct {
+        QByteArray host, origin;
+        bool taken;
+    } rows[] = {
+        {own, "", true},
+        {"localhost:" + QByteArray::number(listener->Port()), "", true},
+        {"[::1]", "", true},
+        {own, "http://127.0.0.1:9961", true},
+        {own, "http://evil.example", false},
+        {own, "http://127.0.0.1:9962", false},
+        {own, "null", false},
+        {"evil.example:" + QByteArray::number(listener->Port()), "", false},
+        {"127.0.0.1.evil.example", "", false},
+    };
+    for (const auto& row : rows) {
+        const auto [status, open] = Answer(*listener, Handshake(row.host, row.origin));
+        EXPECT_EQ(open, row.taken) << row.host.toStdString() << " " << row.origin.toStdString() << ": " << status;
+        if (!row.origin.isEmpty() && !row.taken) EXPECT_THAT(status, testing::Not(testing::HasSubstr("101")));
+    }
+}
+
+// A peer that never reads what it is sent: the link is cut once its backlog passes the bound, and the backlog goes.
+TEST(WebSocketTransport, APeerThatReadsNothingIsCutNotBufferedFor) {
+    WebSocketTransport transport;
+    const std::unique_ptr<Listener> listener = transport.Listen(0, [] {});
+    QTcpSocket peer;
+    peer.setReadBufferSize(4 << 10);  // it takes the system's share and no more
+    peer.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(listener->Port()));
+    peer.write(Handshake("127.0.0.1", ""));
+    std::unique_ptr<Link> link;
+    for (const QDeadlineTimer deadline(5s); !link && !deadline.hasExpired();) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        link = listener->Accept();
+    }
+    ASSERT_TRUE(link);
+    const double peakBefore = PeakMegabytes();
+    const std::string frame(1 << 20, 'x');
+    int sent = 0;
+    for (; sent < 256 && link->GetState() == Link::State::Open; ++sent) {
+        link->Send(frame);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    AwaitClosing(*link);
+    EXPECT_EQ(link->GetState(), Link::State::Closed);
+    EXPECT_LT(sent, 64) << "frames of 1 MB sent before the cut";
+    EXPECT_LT(PeakMegabytes() - peakBefore, 64);
+}
+
 }  // namespace
 }  // namespace korvel::platform

@@ -11,6 +11,7 @@
 #include "core/purchase/in_app_purchase.h"
 #include "core/scene_names.h"
 #include "core/shell/waiting_panel.h"
+#include "core/statics.h"
 #include "engine/application.h"
 #include "engine/scenes.h"
 #include "net/connection/server_config.h"
@@ -28,6 +29,7 @@ using platform::SheetChoice;
 using standin::Account;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 // What the scene's purchase system told, in order: "validating:coins_1000", "succeeded:coins_1000", "failed:".
 class Purchases : public testing::Test {
@@ -247,7 +249,8 @@ protected:
         std::smatch token;
         ASSERT_TRUE(std::regex_search(page.body, token, std::regex(R"re(name="token" value="([0-9a-f]+)")re")));
         const std::string form = "token=" + token[1].str() + "&action=" + action;
-        const std::string formAddress = game.Server().WebAddress() + "/store/PaymentRequest.php";
+        const std::string& opened = game.Fakes().links.opened.back();
+        const std::string formAddress = opened.substr(0, opened.find('?'));
         EXPECT_EQ(Fetch({.url = formAddress, .method = "POST", .body = form}).status, 200);
         // Posted again, it changes nothing.
         EXPECT_EQ(Fetch({.url = formAddress, .method = "POST", .body = form}).status, 410);
@@ -266,9 +269,10 @@ TEST_F(GatewayPurchases, APackPaidOnThePageIsGrantedWhenThePlayerComesBack) {
     game.RunFor(1s);
     ASSERT_EQ(game.Fakes().links.opened.size(), 1U);
     EXPECT_EQ(game.Fakes().links.opened[0],
-              fmt::format("{}/store/PaymentRequest.php?userId={}&shopItem=coins_12000&purchaseType=0&clientVersion={}&"
+              fmt::format("{}PaymentRequest.php?userId={}&shopItem=coins_12000&purchaseType=0&clientVersion={}&"
                           "appId=Korvel",
-                          game.Server().WebAddress(), Profile().playerId, ServerConfig::ClientVersion()));
+                          Statics->BaseUrl, Profile().playerId, ServerConfig::ClientVersion()));
+    EXPECT_THAT(Statics->BaseUrl, StartsWith(game.Server().WebAddress() + "/store/"));
     EXPECT_THAT(game.Fakes().storeSheet->asked, IsEmpty());
     AnswerPage("pay");
     EXPECT_THAT(Sent("getPurchaseReceiptList"), IsEmpty());

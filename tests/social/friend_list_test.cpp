@@ -60,7 +60,7 @@ protected:
     std::vector<std::string> Names(std::string_view list) {
         std::vector<std::string> names;
         for (const Ref<Node>& row : Rows(list)) {
-            names.push_back(row->Find("loading")->IsActive() ? "(loading)" : Text(row->Find("name")).GetText());
+            names.push_back(row->Find("loading")->IsActive() ? "(loading)" : AsRead(Text(row->Find("name")).GetText()));
         }
         return names;
     }
@@ -119,7 +119,7 @@ TEST_F(FriendList, ListsTheFriendsWithTheirStatesAndClearsTheirMark) {
 
     const auto rows = Rows("myBuddyList");
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(Text(rows[0]->Find("name")).GetText(), "<b>Nima</b>") << "a name as typed";
+    EXPECT_EQ(AsRead(Text(rows[0]->Find("name")).GetText()), "<b>Nima</b>") << "a name as typed";
     EXPECT_EQ(Image(rows[0]->Find("avatar")).GetSprite().Name(), "avatars/0") << "an avatar that does not exist";
     EXPECT_TRUE(rows[0]->Find("watch")->IsActive());
     EXPECT_EQ(Image(rows[0]->Find("status")).GetSprite().Name(), "buddies/in_game");

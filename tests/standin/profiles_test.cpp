@@ -82,5 +82,37 @@ TEST_F(ProfileRequests, AnAvatarIsBoughtOnceAndWornEachTime) {
     EXPECT_TRUE(buy(99).Contains("notEnoughCoin")) << "no such avatar";
 }
 
+TEST_F(ProfileRequests, ANameThatHidesOrReordersItselfIsRefused) {
+    Peer& peer = NewPlayer();
+    Account& account = server->GetAccounts().At(peer.id);
+    account.coin = 1'000'000;
+    const struct {
+        const char* name;
+        bool taken;
+    } rows[] = {
+        {"\u202E0001 reyalP", false},
+        {"\u202E\u202E\u202E\u202E", false},
+        {"Sara\u2066", false},
+        {"Sa\u200Bra", false},
+        {"\u200B\u200C", false},
+        {"\u200DSara", false},
+        {"\u2800\u3164", false},
+        {"Sara\tKhan", false},
+        {"Sara Khan", true},
+        {"\u0645\u06CC\u200C\u0631\u0627", true},  // the non-joiner inside a Persian word
+        {"\U0001F469\u200D\U0001F680", true},
+    };
+    for (const auto& row : rows) {
+        const DataObject reply = peer.Ask("changeNameAgain", {{"name", row.name}});
+        EXPECT_EQ(reply.GetString("status"), row.taken ? "done" : "error") << row.name;
+        if (!row.taken) EXPECT_NE(account.name, row.name);
+    }
+
+    Peer& newcomer = NewPlayer();
+    const std::string before = server->GetAccounts().At(newcomer.id).name;
+    newcomer.client.SendExtension("changeNameAndAvatar", {{"name", "\u202Eevil"}, {"avatarCode", 0}});
+    EXPECT_EQ(newcomer.Await(EventType::ExtensionResponse, "nameAndAvatarChanged").params.GetString("name"), before);
+}
+
 }  // namespace
 }  // namespace korvel::standin

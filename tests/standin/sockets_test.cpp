@@ -141,6 +141,35 @@ TEST_F(SocketsTest, AClosedOrTakenPortIsReported) {
     EXPECT_THROW(transport.Listen(server.Port(), [] {}), std::runtime_error);
 }
 
+// A page in the player's browser, or a name that another site points at this machine, reaches neither port.
+TEST_F(SocketsTest, BothPortsRefuseOtherSitesPagesAndNames) {
+    const auto handshake = [](int port, std::string_view host, std::string_view origin) {
+        std::string request = fmt::format(
+            "GET {} HTTP/1.1\r\nHost: {}:{}\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+            "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n",
+            "/", host, port);
+        if (!origin.empty()) request += fmt::format("Origin: {}\r\n", origin);
+        return QByteArray::fromStdString(request + "\r\n");
+    };
+    // Whether the port hangs up within a moment, long before a silent peer would be given up.
+    const auto hangsUp = [&](int port, const QByteArray& bytes) {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+        socket.write(bytes);
+        for (const Seconds end = transport.Now() + 2s; transport.Now() < end; Step()) {
+            if (socket.state() == QAbstractSocket::UnconnectedState) return true;
+        }
+        return false;
+    };
+    for (const int port : {server.Port(), server.ChatPort()}) {
+        SCOPED_TRACE(port);
+        EXPECT_TRUE(hangsUp(port, handshake(port, "rebound.example", "")));
+        EXPECT_TRUE(hangsUp(port, handshake(port, "127.0.0.1", "http://evil.example")));
+        EXPECT_FALSE(hangsUp(port, handshake(port, "127.0.0.1", "")));
+        EXPECT_FALSE(hangsUp(port, handshake(port, "localhost", "")));
+    }
+}
+
 TEST_F(SocketsTest, TheHttpSideAnswersGetsAndPostsOfForms) {
     const HttpListener web(0, [&](std::string_view method, std::string_view path, std::string_view body) {
         return server.Http(path, method, body);

@@ -11,6 +11,7 @@
 #include "engine/quick/deferred.h"
 #include "engine/quick/stage.h"
 #include "platform/log.h"
+#include "platform/text.h"
 #include "support/screen.h"
 
 namespace korvel {
@@ -134,8 +135,12 @@ Ref<Node> Driver::Find(std::string_view widget) {
     return Node::Of(item);
 }
 
+std::string AsRead(std::string_view text) {
+    return platform::ReplaceAll(platform::ReplaceAll(text, "\u2068", ""), "\u2069", "");
+}
+
 std::string Driver::TextOf(std::string_view widget) {
-    return Find(widget)->Get<std::string>("text");
+    return AsRead(Find(widget)->Get<std::string>("text"));
 }
 
 std::vector<std::string> Driver::ShownTexts() {

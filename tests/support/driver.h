@@ -18,6 +18,9 @@
 
 namespace korvel {
 
+// A text as the player reads it: the isolates that set other players' text apart draw nothing.
+std::string AsRead(std::string_view text);
+
 struct DriverError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };

@@ -7,6 +7,7 @@
 #include <ranges>
 
 #include "engine/quick/stage.h"
+#include "support/driver.h"
 
 namespace korvel::screen {
 namespace {
@@ -99,7 +100,9 @@ std::vector<std::string> ShownTexts() {
     std::vector<std::string> texts;
     ForEachShown([&](QQuickItem& item) {
         if (!item.inherits("QQuickText") && !item.inherits("QQuickTextInput")) return;
-        if (auto text = item.property("text").toString().toStdString(); !text.empty()) texts.push_back(std::move(text));
+        if (auto text = AsRead(item.property("text").toString().toStdString()); !text.empty()) {
+            texts.push_back(std::move(text));
+        }
     });
     return texts;
 }

@@ -25,4 +25,11 @@ constexpr int MulSat(int a, int b) {
     return Saturate(std::int64_t{a} * b);
 }
 
+// A Unix time in milliseconds from the server, kept to the years that a game can mean (1970 to 2400) before any
+// arithmetic, so that the difference of two such times, or of one and the clock, always fits.
+constexpr std::int64_t PlausibleUnixMilliseconds(std::int64_t time) {
+    constexpr std::int64_t kLatest = 13'569'465'600'000;  // 2400-01-01
+    return std::clamp<std::int64_t>(time, 0, kLatest);
+}
+
 }  // namespace korvel

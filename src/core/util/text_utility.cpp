@@ -16,7 +16,37 @@ std::size_t LongestLine(std::u32string_view text, std::size_t maxLen) {
     return length;
 }
 
+// Opens or closes a run of another direction. The marks stay: inside the isolate they move nothing beyond it.
+bool OpensOrCloses(char32_t codePoint) {
+    return platform::IsBidiControl(codePoint) && codePoint >= 0x202A;
+}
+
+// Ends a paragraph for the direction algorithm, and with it every isolate.
+bool EndsParagraph(char32_t codePoint) {
+    return codePoint == U'\n' || codePoint == U'\r' || (codePoint >= 0x1C && codePoint <= 0x1E) || codePoint == 0x85 ||
+           codePoint == 0x2029;
+}
+
 }  // namespace
+
+std::string Isolated(std::string_view text) {
+    std::u32string shown;
+    bool inLine = false;
+    for (const char32_t codePoint : platform::ToCodePoints(text)) {
+        if (OpensOrCloses(codePoint)) continue;
+        const bool breaks = EndsParagraph(codePoint);
+        if (inLine && breaks) shown += U'\u2069';
+        if (!inLine && !breaks) shown += U'\u2068';
+        inLine = !breaks;
+        shown += codePoint;
+    }
+    if (inLine) shown += U'\u2069';
+    return platform::ToUtf8(shown);
+}
+
+std::string ShownName(std::string_view name) {
+    return std::ranges::all_of(platform::ToCodePoints(name), platform::IsInvisible) ? kNoName : Isolated(name);
+}
 
 std::string TextUtility::GetColorRichText(std::string_view text, std::string_view color) {
     return fmt::format("<color=#{}>{}</color>", color, text);

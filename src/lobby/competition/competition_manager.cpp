@@ -7,6 +7,7 @@
 #include "core/shell/waiting_panel.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
+#include "core/util/saturating.h"
 #include "engine/application.h"
 #include "engine/download.h"
 #include "lobby/leaderboard/leaderboard_manager.h"
@@ -106,11 +107,12 @@ std::int64_t CompetitionManager::Now() const {
 
 void CompetitionManager::UpdateTimeFlags() {
     const std::int64_t now = Now();
-    _record->started = _record->startTime - now < kArrived;
-    _record->SetIsEnded(_record->started && _record->endTime - now < kArrived);
+    _record->started = PlausibleUnixMilliseconds(_record->startTime) - now < kArrived;
+    _record->SetIsEnded(_record->started && PlausibleUnixMilliseconds(_record->endTime) - now < kArrived);
 }
 
 Task<> CompetitionManager::CountTo(std::int64_t time) {
+    time = PlausibleUnixMilliseconds(time);
     for (std::int64_t left = (time - Now()) / 1000; left > 0; left = (time - Now()) / 1000) {
         remainingTime.SetText(CompetitionTimeText(left));
         co_await WaitRealTime(1s);

@@ -6,6 +6,7 @@
 #include "core/shell/waiting_panel.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
+#include "core/util/saturating.h"
 #include "lobby/leaderboard/leaderboard_row_item.h"
 #include "lobby/main_menu/menu_common.h"
 #include "lobby/top_bar/top_menu_controller.h"
@@ -151,7 +152,7 @@ void LeaderboardManager::SetPlayerRank(int rank, WhichTab tab) {
 
 Task<> LeaderboardManager::SetRemainingTime(std::int64_t next) {
     co_await Wait(0.1s);
-    std::int64_t remaining = (next - Statics->CountdownUnixTimeMilliSeconds()) / 1000;
+    std::int64_t remaining = (PlausibleUnixMilliseconds(next) - Statics->CountdownUnixTimeMilliSeconds()) / 1000;
     ShowRemainingTime(true, remaining);
     while (remaining > 0) {
         ShowRemainingTime(true, remaining);

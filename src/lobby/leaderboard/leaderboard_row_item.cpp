@@ -2,6 +2,7 @@
 
 #include "core/localization/localize.h"
 #include "core/statics.h"
+#include "core/util/text_utility.h"
 #include "lobby/leaderboard/leaderboard_manager.h"
 #include "lobby/main_menu/menu_common.h"
 
@@ -34,7 +35,7 @@ void LeaderboardRowItem::InitializeItem(int rank, int level, const std::string& 
     }
     vipMark->SetActive(isVip);
     txtLevel.SetText(std::to_string(level));
-    txtName.SetText(name);
+    txtName.SetText(ShownName(name));
     txtScore.SetLocalized(LocalizeTableName::main_menu, "amount", {score});
     imgAvatar.SetSprite(Statics->GetAvatar(avatarCode));
     const auto manager = LeaderboardManager::GetInstance();

@@ -6,6 +6,7 @@
 #include "core/shell/custom_scene_manager.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
+#include "core/util/text_utility.h"
 #include "engine/localization.h"
 #include "engine/random.h"
 #include "engine/scenes.h"
@@ -17,7 +18,7 @@ namespace korvel {
 namespace {
 
 void Caption(const Node& seat, const std::string& name, int level) {
-    Text(seat.Find("name")).SetText(name);
+    Text(seat.Find("name")).SetText(ShownName(name));
     Text(seat.Find("level")).SetText(std::to_string(level));
 }
 

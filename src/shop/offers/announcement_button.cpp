@@ -1,5 +1,6 @@
 #include "shop/offers/announcement_button.h"
 
+#include "core/util/saturating.h"
 #include "shop/offers/announcement_controller.h"
 
 namespace korvel {
@@ -49,7 +50,7 @@ Task<> AnnouncementButtonController::DisplayAnnouncementButton(std::optional<Ann
     if (!icon || IsExpired(offer->ExpirationTime, Time::Unix())) co_return _view.Disable();
     _view.SetIcon(icon);
     if (offer->ExpirationTime != 0) {
-        _expirationTime = std::chrono::milliseconds(offer->ExpirationTime);
+        _expirationTime = std::chrono::milliseconds(PlausibleUnixMilliseconds(offer->ExpirationTime));
         _view.SetTimerText(Remaining());
         _view.EnableTimer();
     } else {

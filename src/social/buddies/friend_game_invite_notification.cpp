@@ -7,6 +7,7 @@
 #include "core/shell/toast_helper.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
+#include "core/util/text_utility.h"
 #include "engine/text_format.h"
 #include "net/active_scene.h"
 #include "platform/log.h"
@@ -63,7 +64,7 @@ void FriendGameInviteNotification::ShowNotification(const InvitationData& invita
     StopRoutines();
     _invitationData = invitationData;
     txtFeeEntrance.SetText(GroupDigits(invitationData.EntranceFee));
-    txtPlayerName.SetText(invitationData.ManagerName);
+    txtPlayerName.SetText(ShownName(invitationData.ManagerName));
     imgAvatar.SetSprite(Statics->GetAvatar(invitationData.AvatarCode));
     _isNotificationOver = false;
     Log::Info("PopUp");

@@ -6,6 +6,7 @@
 
 #include "core/localization/localize.h"
 #include "core/statics.h"
+#include "core/util/saturating.h"
 #include "core/util/text_utility.h"
 #include "engine/task.h"
 #include "net/active_scene.h"
@@ -34,16 +35,16 @@ std::vector<std::string> ChatPieces(std::string_view text, int maxChars) {
 void MessageBoxRow::InitializeMessageBox(const MessageBoxData& data, Ref<UserReportSystem> reports) {
     const ChatMessage& message = data.message;
     _playerId = message.playerId;
-    _messageTimeReceived = message.messageTime;
+    _messageTimeReceived = PlausibleUnixMilliseconds(message.messageTime);
     _isOwn = message.isOwn;
     Find("content")->SetActive(true);
     Find("currentUser")->SetActive(false);
     Find("bg")->Set("color", node().Get<Color>("unseenColor"));
     Text(Find("playerId")).SetText(fmt::format("#{}", message.playerId));
-    Text(Find("name")).SetText(message.playerName);
+    Text(Find("name")).SetText(ShownName(message.playerName));
     Image(Find("avatar")).SetSprite(SettingsBag::GetAvatar(message.avatarCode));
     Text(Find("level")).SetText(std::to_string(message.level));
-    Text(Find("message")).SetText(platform::ReplaceAll(data.Message, "\r", ""));
+    Text(Find("message")).SetText(Isolated(platform::ReplaceAll(data.Message, "\r", "")));
     SetTime();
     const Button report = Find("report");
     report->SetActive(!message.isOwn && reports);

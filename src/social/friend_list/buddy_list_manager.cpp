@@ -11,6 +11,7 @@
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
 #include "core/util/extension.h"
+#include "core/util/text_utility.h"
 #include "engine/application.h"
 #include "net/network_manager.h"
 #include "platform/log.h"
@@ -36,7 +37,7 @@ std::string ThisDevice() {
 }  // namespace
 
 void UserRow::Show(const std::string& name, int avatarCode, int level, int score, bool isVip) {
-    Text(Find("name")).SetText(name);
+    Text(Find("name")).SetText(ShownName(name));
     Image(Find("avatar")).SetSprite(SettingsBag::GetAvatar(avatarCode));
     Text(Find("details")).SetLocalized(kTable, "row_details", {level, score});
     Find("vip")->SetActive(isVip);

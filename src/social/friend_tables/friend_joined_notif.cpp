@@ -6,6 +6,7 @@
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
 #include "core/util/extension.h"
+#include "core/util/text_utility.h"
 #include "engine/application.h"
 #include "engine/scenes.h"
 #include "engine/widgets.h"
@@ -58,7 +59,7 @@ Task<> FriendJoinedNotif::ShowJoined(realtime::RoomPtr room, realtime::UserPtr u
 void FriendJoinedNotif::PlayerJoined(std::string name, bool isAdmin) {
     if (isShowingNotif) return joinedPlayer.push_back(std::move(name));
     areYouAdmin = isAdmin;
-    Text(_notice->Find("name")).SetText(std::move(name));
+    Text(_notice->Find("name")).SetText(ShownName(name));
     _notice->Find("hostCaption")->SetActive(isAdmin);
     _notice->Find("guestCaption")->SetActive(!isAdmin);
     OpenNotif();

@@ -8,6 +8,7 @@
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
 #include "core/util/extension.h"
+#include "core/util/text_utility.h"
 #include "engine/application.h"
 #include "engine/text_format.h"
 #include "net/network_manager.h"
@@ -159,7 +160,7 @@ void FriendGame::DrawSeat(PlayerType seat, const PlayerDTO& player, bool canShak
     shown = player;
     const bool isReal = player.IsRealPlayer();
     const bool isMine = isReal && player.ID == LocalPlayerId();
-    Text(panel->Find("name")).SetText(isReal ? player.Name : "--------");
+    Text(panel->Find("name")).SetText(isReal ? ShownName(player.Name) : kNoName);
     Text(panel->Find("id")).SetText(isReal ? "#" + std::to_string(player.ID) : "#-----");
     Text level = panel->Find("level");
     isReal ? level.SetLocalized(LocalizeTableName::friend_game, "level_value", {player.Level}) : level.SetText("--");

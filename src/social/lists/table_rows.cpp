@@ -11,6 +11,7 @@
 #include "core/shell/waiting_panel.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
+#include "core/util/text_utility.h"
 #include "engine/text_format.h"
 #include "lobby/top_bar/top_menu_controller.h"
 #include "net/network_manager.h"
@@ -60,11 +61,11 @@ void TableRowBase<TData>::BindSeats(const FriendMatchDTO& table, bool emptyIsBot
         const bool isReal = player.IsRealPlayer();
         Text name = panel->Find("name");
         if (isReal) {
-            name.SetText(player.Name);
+            name.SetText(ShownName(player.Name));
         } else if (emptyIsBot) {
             name.SetLocalized(LocalizeTableName::global, "bot_player_name_title_string");
         } else {
-            name.SetText("--------");
+            name.SetText(kNoName);
         }
         Image(panel->Find("avatar")).SetSprite(Statics->GetAvatar(isReal ? player.AvatarCode : 0));
         panel->Set("empty", !isReal);

@@ -11,6 +11,7 @@
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
 #include "core/util/request_object.h"
+#include "core/util/text_utility.h"
 #include "engine/scenes.h"
 #include "net/connection/server_config.h"
 #include "net/network_manager.h"
@@ -149,7 +150,7 @@ void ProfileManager::SetPlayerData() {
                   .vip = Own().CheckPlayerIsVip()};
     }
     txtPlayerIdUnderName.SetText(fmt::format("#{}", target.id));
-    txtPlayerName.SetText(target.name);
+    txtPlayerName.SetText(ShownName(target.name));
     txtPlayerLevel.SetLocalized(kTable, "level", {target.level});
     const bool mayShowWallet = own || IsAllowToShowStatistics();
     txtPlayerCoin.SetLocalized(kTable, "wallet_amount", {mayShowWallet, std::max(target.coin, 0)});

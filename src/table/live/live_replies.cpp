@@ -2,6 +2,7 @@
 #include "core/data/player_profile_manager.h"
 #include "core/shell/toast_helper.h"
 #include "core/statics.h"
+#include "core/util/text_utility.h"
 #include "net/network_manager.h"
 #include "table/live/game_manager.h"
 #include "table/model/game_play_player_data_controller.h"
@@ -66,12 +67,12 @@ void OnBackToGame(GameManager& table, const DataObject& reply) {
 
 void OnOpponentLeftRoom(GameManager&, const DataObject& reply) {
     ToastHelper::ShowLocalizedToast("toast_player_name_left_the_game_string_value", false,
-                                    {reply.GetString("opponentName")});
+                                    {ShownName(reply.GetString("opponentName"))});
 }
 
 void OnOpponentBackToGame(GameManager&, const DataObject& reply) {
     ToastHelper::ShowLocalizedToast("toast_player_name_returned_to_game_string_value", false,
-                                    {reply.GetString("opponentName")});
+                                    {ShownName(reply.GetString("opponentName"))});
     GamePlayPlayerDataController::GetInstance().UpdateBackedToGameOpponentUserId(reply);
 }
 

@@ -6,6 +6,7 @@
 #include "core/match/leagues_container.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
+#include "core/util/text_utility.h"
 #include "platform/text.h"
 
 namespace korvel {
@@ -33,7 +34,8 @@ void EnterToScene(Node& panel) {
 }
 
 std::string DisplayName(const PlayerDataInGamePlay& player) {
-    return platform::ReplaceAll(platform::ReplaceAll(player.name, "ربات", kBotNameKey), kBotNameKey, BotName());
+    return ShownName(
+        platform::ReplaceAll(platform::ReplaceAll(player.name, "ربات", kBotNameKey), kBotNameKey, BotName()));
 }
 
 void PlayerPanel::SetPlayerInfo(const PlayerDataInGamePlay& player) {

@@ -220,5 +220,25 @@ TEST(WordWraper, CountsCharactersNotBytes) {
     EXPECT_THAT(WordWraper(9).SplitByLength("سلام دوست من"), ElementsAre("سلام دوست", "من"));
 }
 
+// Each line of another player's text comes out in one isolate, with nothing inside that could reorder it.
+TEST(OthersText, IsIsolatedAndAnInvisibleNameShowsAsNoName) {
+    const struct {
+        std::string name, shown;
+    } rows[] = {
+        {"\u202E0001 reyalP", "\u20680001 reyalP\u2069"},
+        {"\u202E\u202E\u202E\u202E", kNoName},
+        {"\u200B\u200C\u200D\u2060\uFEFF", kNoName},
+        {" \u3164\u2800\t", kNoName},
+        {"", kNoName},
+        {"\u2069\u2067abc", "\u2068abc\u2069"},  // cannot close the isolate early, nor leave one open
+        {"\u0639\u0644\u06CC\u200C\u0631\u0636\u0627", "\u2068\u0639\u0644\u06CC\u200C\u0631\u0636\u0627\u2069"},
+        {"Sara 7", "\u2068Sara 7\u2069"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(ShownName(row.name), row.shown) << row.name;
+
+    EXPECT_EQ(Isolated("one\r\ntwo\u202B"), "\u2068one\u2069\r\n\u2068two\u2069");
+    EXPECT_EQ(Isolated(""), "");
+}
+
 }  // namespace
 }  // namespace korvel

@@ -124,7 +124,7 @@ protected:
         const VirtualList& view = list.List();
         for (int index = view.Window().first; index <= view.Window().last; ++index) {
             if (const Ref<Node> row = view.BoundRow(index)) {
-                rows.push_back(Text(row->Find("name")).GetText() + ": " + Text(row->Find("message")).GetText());
+                rows.push_back(AsRead(Text(row->Find("name")).GetText() + ": " + Text(row->Find("message")).GetText()));
             }
         }
         return rows;
@@ -289,6 +289,55 @@ TEST_F(ChatScreens, TheUnseenCountOfATableNeverFallsBelowNothing) {
     EXPECT_EQ(Chat().TableView().list->UnseenCount(), 0);
     EXPECT_FALSE(IsShown("privateChat/goToEnd"));
     EXPECT_EQ(Statics->NumberNewMessagesInTableChat, 0);
+}
+
+// A server may send any time and any name: a time beyond the years that a game can mean is taken as their edge, and
+// names and texts stand apart from what is around them.
+TEST_F(ChatScreens, HostileTimesAndNamesShowAsPlainRows) {
+    SignIn();
+    OpenFriendTables();
+    Tap("createTab");
+    Tap("create");
+    WaitFor("tablePanel");
+    Until([&] { return Chat().TableBox().IsJoined(); });
+    const std::int64_t now = Statics->CurrentUnixTimeMilliSeconds();
+    const struct {
+        std::int64_t time;
+        std::string name, text;
+    } sent[] = {
+        {std::numeric_limits<std::int64_t>::min(), "\u202E0001 reyalP", "hi \u202Eereht"},
+        {std::numeric_limits<std::int64_t>::max(), "\u202E\u202E\u202E\u202E", "soon"},
+        {-1, "\u200B\u200D", "before"},
+        {now - 3'600'000, "Nima", "an hour"},
+    };
+    realtime::DataArray history;
+    for (const auto& message : sent) {
+        history.push_back(realtime::DataObject{{"playerId", 77},
+                                               {"playerName", message.name},
+                                               {"message", message.text},
+                                               {"messageTime", message.time},
+                                               {"avatarCode", 1}});
+    }
+    Tap("openChat");
+    RunFor(1s);
+    Tap("privateChatButton");
+    RunFor(1s);
+    Chat().TableBox().ExecuteCommand(DataObject{{"command", "getRecentChat"}, {"messageList", history}});
+    RunFor(100ms);
+
+    const VirtualList& view = Chat().TableView().list->List();
+    std::vector<std::string> rows;
+    for (int index = view.Window().first; index <= view.Window().last; ++index) {
+        if (const Ref<Node> row = view.BoundRow(index); row && Text(row->Find("name")).GetText() != "") {
+            rows.push_back(Text(row->Find("name")).GetText() + "|" + Text(row->Find("message")).GetText() + "|" +
+                           Text(row->Find("time")).GetText());
+        }
+    }
+    EXPECT_THAT(rows, ElementsAre(StartsWith("\u20680001 reyalP\u2069|\u2068hi ereht\u2069|"),
+                                  "--------|\u2068soon\u2069|just now", StartsWith("--------|\u2068before\u2069|"),
+                                  "\u2068Nima\u2069|\u2068an hour\u2069|1 hour ago"));
+    EXPECT_THAT(rows.at(0), EndsWith(rows.at(2).substr(rows.at(2).rfind('|')))) << "both as old as the clock";
+    EXPECT_THAT(rows.at(0), Not(EndsWith("just now")));
 }
 
 // Two watchers of one table over the chat socket: the watchers' room opens, the other's message shows, and the

@@ -4,13 +4,12 @@
 #include <regex>
 
 #include "platform/memory_network.h"
+#include "standin/payments.h"
 #include "standin/server.h"
 #include "target.h"
 
 namespace korvel::fuzz {
 namespace {
-
-constexpr std::string_view kPage = "/store/PaymentRequest.php";
 
 // The page's own markup, which is all the markup it may hold.
 constexpr std::string_view kOwnTags[] = {"<!DOCTYPE html>",
@@ -64,6 +63,11 @@ void Feed(std::string_view input) {
         made.GetAccounts().Create();
         return made;
     }();
+    // Under the base address of a login of the one player, whom the seeds name, as the game opens it.
+    static const std::string page = [] {
+        const std::string base = server.GetPayments().PageBaseFor(1000);
+        return base.substr(server.WebAddress().size()) + "PaymentRequest.php";
+    }();
     static std::string lastToken = "none";
     if (input.empty()) return;
 
@@ -73,8 +77,9 @@ void Feed(std::string_view input) {
         rest.replace(at, 5, lastToken);
     }
     const standin::HttpResponse response =
-        isPost ? server.Http(kPage, "POST", rest) : server.Http(std::string(kPage) + "?" + rest, "GET");
-    Require(response.status == 200 || response.status == 404 || response.status == 410, "a known status");
+        isPost ? server.Http(page, "POST", rest) : server.Http(page + "?" + rest, "GET");
+    Require(response.status == 200 || response.status == 403 || response.status == 404 || response.status == 410,
+            "a known status");
     Require(WithoutOwnTags(response.body).find('<') == std::string::npos, "no markup from the input");
 
     std::smatch token;
@@ -82,7 +87,7 @@ void Feed(std::string_view input) {
         lastToken = token[1].str();
     }
     if (isPost && response.status == 200) {
-        Require(server.Http(kPage, "POST", rest).status == 410, "a token answers once");
+        Require(server.Http(page, "POST", rest).status == 410, "a token answers once");
     }
 }
 

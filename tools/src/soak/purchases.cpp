@@ -96,7 +96,7 @@ private:
             std::smatch token;
             if (page.status == 200 &&
                 std::regex_search(page.body, token, std::regex(R"re(name="token" value="([0-9a-f]+)")re"))) {
-                Fetch({.url = Server().WebAddress() + "/store/PaymentRequest.php",
+                Fetch({.url = address.substr(0, address.find('?')),
                        .method = "POST",
                        .body = "token=" + token[1].str() + "&action=" + (answer == 0 ? "pay" : "cancel")});
             }

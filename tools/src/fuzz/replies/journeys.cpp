@@ -164,11 +164,12 @@ void Purchases(Game& game) {
     Buy("coins_12000");
     game.RunFor(1s);
     if (!game.Fakes().links.opened.empty()) {
-        const std::string page = game.Server().Http(game.Fakes().links.opened.back()).body;
+        const std::string& address = game.Fakes().links.opened.back();
+        const std::string page = game.Server().Http(address).body;
         const auto at = page.find("name=\"token\" value=\"");
         if (at != std::string::npos) {
             const std::string token = page.substr(at + 20, 32);
-            game.Server().Http("/store/PaymentRequest.php", "POST", "token=" + token + "&action=pay");
+            game.Server().Http(address.substr(0, address.find('?')), "POST", "token=" + token + "&action=pay");
         }
     }
     game.Suspend(3s);
