@@ -108,6 +108,47 @@ TEST_F(TableControls, AHakemWhoseTimeRunsOutCanDiscardNoMoreAndSendsNothing) {
     EXPECT_EQ(FinishRequests(), 0);
 }
 
+// The clock runs on behind a panel, and the server would play for the player: each turn of the player's uncovers the
+// hand and the turn's controls. The bots outbid the player, who bids on to the top, so every hand has all three turns.
+TEST_F(TableControls, NoPanelOutlastsThePlayersTurn) {
+    struct Row {
+        const char* opener;
+        const char* panel;
+    };
+    const auto openThenAwait = [this](const Row& row, const std::function<bool()>& mayOpen,
+                                      const std::function<bool()>& isTurn) {
+        PlayUntil([&] { return mayOpen() && !isTurn() && CanTouch(row.opener); });
+        Tap(row.opener);
+        SCOPED_TRACE(row.panel);
+        RunFor(0.3s);
+        ASSERT_TRUE(IsShown(row.panel));
+        RunUntil(isTurn, 1min);
+        EXPECT_FALSE(IsShown(row.panel));
+    };
+    const auto isStage = [](Stage stage) { return [=] { return Table().CurrentStage() == stage; }; };
+    script.handCount = 2;
+    player.habits.bidsUpTo = KorvelBid();
+    SitDownInLeague(*this, 1);
+
+    const auto isTrickTurn = [] { return Own().isTurn; };
+    for (const Row& row : {Row{"messageButton", "messagePanel"}, Row{"emojiButton", "emojiPanel"},
+                           Row{"seat2/gift", "giftPanel"}, Row{"scoresButton", "scoreTable"}}) {
+        openThenAwait(row, isStage(Stage::Playing), isTrickTurn);
+        EXPECT_TRUE(IsShown("seat0/turnRing"));
+        EXPECT_TRUE(std::ranges::any_of(Own().cards(), [this](const auto& card) { return CanTouch(&card->node()); }));
+    }
+
+    // The next hand's bid and discards.
+    openThenAwait({"emojiButton", "emojiPanel"}, isStage(Stage::Bidding), [this] { return IsShown("biddingDialog"); });
+    EXPECT_TRUE(CanTouch("biddingDialog/pass"));
+    // The hand is ready for the discards before the server starts their clock, and this one starts late.
+    Inject({.command = "startHakemCardBacking", .delay = 4s});
+    openThenAwait(
+        {"scoresButton", "scoreTable"}, [] { return Table().CurrentStage() >= Stage::TakingGround; },
+        [this] { return Table().IsDiscarding() && IsShown("seat0/turnRing"); });
+    FinishMatch();
+}
+
 TEST_F(TableControls, LeavingIsConfirmedFirst) {
     SitDownToPractise(*this);
     PlayUntil(Stage::Bidding);
