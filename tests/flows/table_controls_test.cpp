@@ -5,6 +5,7 @@
 #include "core/shell/custom_scene_manager.h"
 #include "core/ui/user_xp_bar.h"
 #include "engine/application.h"
+#include "engine/localization.h"
 #include "flows/live_table.h"
 #include "table/screen/bidding/bids.h"
 
@@ -68,6 +69,18 @@ TEST_F(TableControls, BiddingHidesNeitherTheHandNorASeatsBid) {
     EXPECT_FALSE(IsShown("biddingDialog"));
     RunFor(1s);
     EXPECT_EQ(Sent(ToServer, "ScoreReading").back().GetInt("newScore"), kPassBid);
+}
+
+// The table never mirrors: Pass keeps the left in Persian too.
+TEST_F(TableControls, TheBidPanelKeepsItsSidesInBothLanguages) {
+    SitDownToPractise(*this);
+    WaitFor("biddingDialog");
+    for (const std::string_view language : {kPersian, kEnglish}) {
+        Strings().Select(language);
+        RunFor(0.1s);
+        EXPECT_LT(Find("biddingDialog/pass")->WorldPosition().x, Find("biddingDialog/korvel")->WorldPosition().x)
+            << language;
+    }
 }
 
 TEST_F(TableControls, TheFingerShowsANewHakemTheDragAndLaterWaitsForHesitation) {

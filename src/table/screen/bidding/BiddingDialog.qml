@@ -61,6 +61,7 @@ Frame {
             }
         }
         Row {
+            LayoutMirroring.enabled: false  // The table never mirrors: Pass keeps its side in Persian too.
             anchors.horizontalCenter: parent.horizontalCenter
             topPadding: 8
             spacing: 20
