@@ -10,6 +10,7 @@ Item {
     id: drawer
 
     property real progress: 0
+    readonly property bool covers: progress > 0  // the screen, by design
     readonly property real openHeight: Math.min(height - 200, Math.max(960, height * 0.66))
     // The height at the foot that the closed drawer's button takes, which the screen's pages keep clear of, so that the
     // button never covers their last buttons.

@@ -9,6 +9,7 @@ Frame {
     objectName: "biddingDialog"
 
     property int bidCount: 0
+    readonly property bool covers: true  // the table, by design
     readonly property int columns: 7
 
     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 556 }
