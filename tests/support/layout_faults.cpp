@@ -96,12 +96,18 @@ QRectF DrawnArea(const QQuickItem& item, const QQuickItem& top) {
 }
 
 // What the overlap check compares: the letters of a text, the look of a control (the item that holds its MouseArea,
-// not the larger area that takes a finger), or a piece of play such as a card, as much of each as clipping leaves.
+// not the larger area that takes a finger), a piece of play such as a card, or art that guides the player, as the
+// finger that shows a drag; as much of each as clipping leaves. Only a text can be overlapped: a control that lies over
+// another on purpose is common (a badge on an avatar, a bar over a scrolling list), and its words are what show it.
 struct Piece {
+    enum class Kind { Text, Control, Play, Guide };
+
     const QQuickItem* item;
     QRectF area;
-    bool isText;
-    bool stacks;
+    Kind kind;
+    bool inPlay;  // lies in a piece of play
+
+    bool CanBeOverlapped() const { return kind == Kind::Text; }
 };
 
 bool IsOfType(const QQuickItem& item, std::string_view type) {
@@ -153,14 +159,16 @@ QRectF ClippedInWindow(const QQuickItem& item, QRectF area) {
 }
 
 std::optional<Piece> PieceOf(const QQuickItem& item) {
+    using enum Piece::Kind;
     if (LiesInAny(item, Wipes)) return {};
-    const auto piece = [&](const QQuickItem& shown, QRectF area, bool isText) {
-        return Piece{&shown, ClippedInWindow(shown, area), isText, LiesInAny(shown, Stacks)};
+    const auto piece = [&](const QQuickItem& shown, QRectF area, Piece::Kind kind) {
+        return Piece{&shown, ClippedInWindow(shown, area), kind, LiesInAny(shown, Stacks)};
     };
-    if (Stacks(item)) return piece(item, item.boundingRect(), false);
+    if (Stacks(item)) return piece(item, item.boundingRect(), Play);
+    if (item.property("guides").toBool()) return piece(item, item.boundingRect(), Guide);
     if (item.inherits("QQuickText") || item.inherits("QQuickTextInput")) {
         if (item.property("text").toString().trimmed().isEmpty()) return {};
-        return piece(item, LettersOf(item), true);
+        return piece(item, LettersOf(item), Text);
     }
     // A blocker only keeps taps from what lies behind it, and the grip of a card is the card's.
     if (!IsControl(item) || item.acceptedMouseButtons() == Qt::AllButtons || !item.parentItem() ||
@@ -171,11 +179,11 @@ std::optional<Piece> PieceOf(const QQuickItem& item) {
     if (const QQuickItem* holder = look->parentItem();
         holder && look->size() == holder->size() && look->position().isNull())
         look = holder;
-    return piece(*look, look->boundingRect(), false);
+    return piece(*look, look->boundingRect(), Control);
 }
 
-// A text, a control or a piece of play that lies over a text drawn before it in the same layer; what it holds is its
-// own, and pieces of play lie over each other by design.
+// Anything that lies over a text drawn before it, outside the covers that hide it by design. What an item
+// holds is its own, and pieces of play lie over each other.
 std::vector<std::string> Overlaps() {
     std::vector<Piece> pieces;
     const QQuickItem& root = Stage::Get().Root();
@@ -185,13 +193,15 @@ std::vector<std::string> Overlaps() {
     std::vector<std::string> faults;
     for (auto upper = pieces.begin(); upper != pieces.end(); ++upper) {
         for (auto lower = pieces.begin(); lower != upper; ++lower) {
-            if (!lower->isText || lower->item == upper->item || (lower->stacks && upper->stacks)) continue;
+            if (!lower->CanBeOverlapped() || lower->item == upper->item || (lower->inPlay && upper->inPlay)) continue;
             if (CoversByDesign(*upper->item, *lower->item, root)) continue;
             if (LiesIn(*lower->item, *upper->item) || LiesIn(*upper->item, *lower->item)) continue;
             const QRectF common = upper->area & lower->area;
             if (common.width() <= 2 * kSlack || common.height() <= 2 * kSlack) continue;
-            faults.push_back(fmt::format("{}: overlaps the text of {}: {}", PathOf(*upper->item), PathOf(*lower->item),
-                                         lower->item->property("text").toString().toStdString()));
+            const bool isText = lower->kind == Piece::Kind::Text;
+            faults.push_back(fmt::format("{}: overlaps the {} of {}{}", PathOf(*upper->item),
+                                         isText ? "text" : "control", PathOf(*lower->item),
+                                         isText ? ": " + lower->item->property("text").toString().toStdString() : ""));
         }
     }
     return faults;
