@@ -106,8 +106,6 @@ struct Piece {
     QRectF area;
     Kind kind;
     bool inPlay;  // lies in a piece of play
-
-    bool CanBeOverlapped() const { return kind == Kind::Text; }
 };
 
 bool IsOfType(const QQuickItem& item, std::string_view type) {
@@ -182,8 +180,8 @@ std::optional<Piece> PieceOf(const QQuickItem& item) {
     return piece(*look, look->boundingRect(), Control);
 }
 
-// Anything that lies over a text drawn before it, outside the covers that hide it by design. What an item
-// holds is its own, and pieces of play lie over each other.
+// Anything that lies over a text drawn before it, outside the covers that hide it by design. What an item holds is its
+// own, and pieces of play lie over each other.
 std::vector<std::string> Overlaps() {
     std::vector<Piece> pieces;
     const QQuickItem& root = Stage::Get().Root();
@@ -193,15 +191,14 @@ std::vector<std::string> Overlaps() {
     std::vector<std::string> faults;
     for (auto upper = pieces.begin(); upper != pieces.end(); ++upper) {
         for (auto lower = pieces.begin(); lower != upper; ++lower) {
-            if (!lower->CanBeOverlapped() || lower->item == upper->item || (lower->inPlay && upper->inPlay)) continue;
+            if (lower->kind != Piece::Kind::Text || lower->item == upper->item || (lower->inPlay && upper->inPlay))
+                continue;
             if (CoversByDesign(*upper->item, *lower->item, root)) continue;
             if (LiesIn(*lower->item, *upper->item) || LiesIn(*upper->item, *lower->item)) continue;
             const QRectF common = upper->area & lower->area;
             if (common.width() <= 2 * kSlack || common.height() <= 2 * kSlack) continue;
-            const bool isText = lower->kind == Piece::Kind::Text;
-            faults.push_back(fmt::format("{}: overlaps the {} of {}{}", PathOf(*upper->item),
-                                         isText ? "text" : "control", PathOf(*lower->item),
-                                         isText ? ": " + lower->item->property("text").toString().toStdString() : ""));
+            faults.push_back(fmt::format("{}: overlaps the text of {}: {}", PathOf(*upper->item), PathOf(*lower->item),
+                                         lower->item->property("text").toString().toStdString()));
         }
     }
     return faults;

@@ -108,8 +108,8 @@ void UiManager::ShowBidDialog(int maxScore, int forceTimeout, bool passIsAllowed
     scoreReadingDialog->ShowDialog(maxScore, forceTimeout, passIsAllowed);
 }
 
-// Every turn of the player's (a bid, the discards, a trick and the lead that names the tarvo) starts here. The clock
-// would run out behind a panel and the server play for the player, so whatever lies over the hand or the turn's
+// Called as each of the player's turns starts: a bid, the discards, a trick and the lead that names the tarvo. The
+// clock would run out behind a panel and the server play for the player, so whatever lies over the hand or the turn's
 // controls gives way; the leave dialog stays, as the player asked a question of their own.
 void UiManager::UncoverForOwnTurn() {
     if (const auto chat = TableChat::Instance()) chat->CloseAll();
