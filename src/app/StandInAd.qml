@@ -1,5 +1,5 @@
-// The desktop's stand-in for a network's rewarded video: it names the network and the placement and runs for five
-// seconds, above everything.
+// The desktop's stand-in for a network's rewarded video: it says in words which network and which placement it stands
+// in for, and runs for five seconds, above everything.
 import QtQuick
 import Korvel
 import Kit
@@ -22,7 +22,7 @@ Rectangle {
         spacing: 32
 
         Pill { anchors.horizontalCenter: parent.horizontalCenter; kind: "red"; text: qsTrId("global/test_ad") }
-        Label { objectName: "network"; width: parent.width; size: Theme.fontHeadline; bold: true; color: Theme.white }
+        Label { objectName: "network"; width: parent.width; wrap: true; size: Theme.fontLarge; bold: true; color: Theme.white }
         Label { objectName: "placement"; width: parent.width; wrap: true; color: Theme.muted }
         Rectangle {
             width: parent.width

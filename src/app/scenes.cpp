@@ -149,8 +149,15 @@ void AttachLiveTable(Node& root) {
 }
 
 void AttachWatchedTable(Node& root) {
-    root.Attach<SpectatorGameManager>(root.Attach<SpectatorUiManager>());
-    root.Find("watchersChat")->Spawn("social/chat/ChatDrawer.qml")->Attach<SpectatorChat>();
+    const Ref<SpectatorUiManager> screen = root.Attach<SpectatorUiManager>();
+    root.Attach<SpectatorGameManager>(screen);
+    const Ref<SpectatorChat> chat =
+        root.Find("watchersChat")->Spawn("social/chat/ChatDrawer.qml")->Attach<SpectatorChat>();
+    screen->SetChatCloser([chat] {
+        const bool isOpen = chat && chat->node().IsActive() && chat->IsOpen();
+        if (isOpen) chat->OnBtnHideChatBox_Click();
+        return isOpen;
+    });
     AttachNetworking(root);
 }
 

@@ -1,9 +1,11 @@
 #include "app/stand_in_ad.h"
 
+#include "core/localization/localize.h"
 #include "engine/application.h"
 #include "engine/scenes.h"
 #include "engine/task.h"
 #include "engine/widgets.h"
+#include "shop/ads/ad_initializer_behaviour.h"
 
 namespace korvel {
 namespace {
@@ -18,6 +20,21 @@ Task<> RunBar(Ref<Node> overlay, Seconds length) {
     overlay->Set("ended", true);
 }
 
+constexpr int kUnlistedPlacement = -1;
+
+// The network's name as the server spells it, and the game's placement that the unit serves, where the server listed
+// the unit; the network's short name otherwise.
+std::pair<std::string, int> ListingOf(const platform::TestAdShow& show) {
+    if (const auto ads = AdInitializerBehaviour::Instance()) {
+        for (const AdPlatformRecord& network : ads->ListedPlatforms().Platforms) {
+            for (const AdvertisementUnitRecord& unit : network.AdvertisementUnits) {
+                if (unit.UnitId == show.unitId) return {network.Name, unit.Type};
+            }
+        }
+    }
+    return {show.network, kUnlistedPlacement};
+}
+
 }  // namespace
 
 void StandInAd::Present(platform::TestAdShow show) {
@@ -27,8 +44,10 @@ void StandInAd::Present(platform::TestAdShow show) {
     _overlay = Scenes().SpawnKept("app/StandInAd.qml");
     _overlay->SetDepth(kAboveEverything);
     _overlay->SetActive(true);
-    Text(_overlay->Find("network")).SetText(_show.network);
-    Text(_overlay->Find("placement")).SetText(_show.unitId);
+    const auto [network, placement] = ListingOf(_show);
+    Text(_overlay->Find("network")).SetLocalized(LocalizeTableName::global, "test_ad_network", {network});
+    Text(_overlay->Find("placement"))
+        .SetLocalized(LocalizeTableName::global, "test_ad_placement", {placement, _show.unitId});
     const auto leave = _overlay->Find("leaveDialog");
     leave->Set("title", _show.leaveDialogTitle);
     Text(leave->Find("leaveText")).SetText(_show.leaveDialogDescription);

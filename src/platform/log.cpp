@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 constexpr std::array kLabels{"info", "warning", "error"};
 
-bool switchedOn = true;
+bool switchedOn = false;  // information is for a developer, who asks for it
 bool alwaysOn = false;
 Sink listener;
 std::atomic<int> errors = 0;

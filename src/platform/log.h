@@ -29,7 +29,8 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Error, fmt::vformat(format, fmt::make_format_args(args...)));
 }
 
-// The game's switch, which silences information only. It has no effect after SetVerbose(true).
+// The game's switch, which lets information through; warnings and errors always pass. It starts off, so that a
+// player's terminal shows only what went wrong, and has no effect after SetVerbose(true).
 void SetEnabled(bool enabled);
 void SetVerbose(bool verbose);
 bool IsEnabled();

@@ -28,7 +28,9 @@ Screen {
         Picture { x: 180; y: felt.middle - 440; width: 720; height: 720; source: "table/medallion" }
         Label {
             objectName: "version"
-            anchors { left: parent.left; bottom: parent.bottom; leftMargin: 28; bottomMargin: 2 }
+            // The watchers' chat keeps the left corner.
+            x: table.watched ? parent.width - width - 28 : 28
+            anchors { bottom: parent.bottom; bottomMargin: 2 }
             size: Theme.fontMicro
             opacity: 0.5
         }

@@ -3,12 +3,15 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/localization.h"
 #include "platform/bitmap.h"
 #include "platform/files.h"
 #include "support/journeys.h"
 
 namespace korvel {
 namespace {
+
+using testing::HasSubstr;
 
 TEST(StandInAd, HidesTheWholeScreenBehindIt) {
     Game game;
@@ -25,6 +28,31 @@ TEST(StandInAd, HidesTheWholeScreenBehindIt) {
         const int x = frame->width / 50, y = static_cast<int>(down * frame->height);
         const std::uint8_t* pixel = &frame->rgba[4 * (static_cast<std::size_t>(y) * frame->width + x)];
         EXPECT_THAT(std::vector<int>(pixel, pixel + 3), testing::Each(0)) << "at " << down << " of the height";
+    }
+}
+
+// It says what it is in words: a test ad, whose network and placement are the server's listing of the unit.
+TEST(StandInAd, SaysWhatItStandsInForInBothLanguages) {
+    Game game;
+    SignUpAsRegular(game);
+    game.RunFor(2s);
+    StandInAd ad;
+    const auto finish = [](platform::TestAdOutcome) {};
+    struct Row {
+        std::string_view language, unitId, network, placement;
+    };
+    for (const Row& row : {Row{kEnglish, "deema-free-coin", "stands in for an ad from Deema", "Placement: free coins"},
+                           Row{kPersian, "admob-daily", "شبکهٔ AdMob", "جایگاه: هدیهٔ روزانه"},
+                           Row{kEnglish, "stray-unit", "from adivery", "one the game does not know (stray-unit)"}}) {
+        SCOPED_TRACE(row.unitId);
+        Strings().Select(row.language);
+        ad.Present({.network = row.unitId == "stray-unit" ? "adivery" : "deema",
+                    .unitId = std::string(row.unitId),
+                    .finish = finish});
+        game.RunFor(0.5s);
+        EXPECT_THAT(game.TextOf("standInAd/network"), HasSubstr(row.network));
+        EXPECT_THAT(game.TextOf("standInAd/placement"), HasSubstr(row.placement));
+        game.Tap("standInAd/skip");
     }
 }
 

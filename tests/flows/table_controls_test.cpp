@@ -5,6 +5,7 @@
 #include "core/shell/custom_scene_manager.h"
 #include "core/ui/user_xp_bar.h"
 #include "engine/application.h"
+#include "engine/localization.h"
 #include "flows/live_table.h"
 #include "table/screen/bidding/bids.h"
 
@@ -70,6 +71,18 @@ TEST_F(TableControls, BiddingHidesNeitherTheHandNorASeatsBid) {
     EXPECT_EQ(Sent(ToServer, "ScoreReading").back().GetInt("newScore"), kPassBid);
 }
 
+// The table never mirrors: Pass keeps the left in Persian too.
+TEST_F(TableControls, TheBidPanelKeepsItsSidesInBothLanguages) {
+    SitDownToPractise(*this);
+    WaitFor("biddingDialog");
+    for (const std::string_view language : {kPersian, kEnglish}) {
+        Strings().Select(language);
+        RunFor(0.1s);
+        EXPECT_LT(Find("biddingDialog/pass")->WorldPosition().x, Find("biddingDialog/korvel")->WorldPosition().x)
+            << language;
+    }
+}
+
 TEST_F(TableControls, TheFingerShowsANewHakemTheDragAndLaterWaitsForHesitation) {
     Prefs().SetInt("Player0HakemCount", 1);
     script.handCount = 2;
@@ -106,6 +119,47 @@ TEST_F(TableControls, AHakemWhoseTimeRunsOutCanDiscardNoMoreAndSendsNothing) {
     EXPECT_FALSE(IsShown("finger") || IsShown("finishDiscard"));
     PlayUntilOwnTurn();
     EXPECT_EQ(FinishRequests(), 0);
+}
+
+// The clock runs on behind a panel, and the server would play for the player: each turn of the player's uncovers the
+// hand and the turn's controls. The bots outbid the player, who bids on to the top, so every hand has all three turns.
+TEST_F(TableControls, NoPanelOutlastsThePlayersTurn) {
+    struct Row {
+        const char* opener;
+        const char* panel;
+    };
+    const auto openThenAwait = [this](const Row& row, const std::function<bool()>& mayOpen,
+                                      const std::function<bool()>& isTurn) {
+        PlayUntil([&] { return mayOpen() && !isTurn() && CanTouch(row.opener); });
+        Tap(row.opener);
+        SCOPED_TRACE(row.panel);
+        RunFor(0.3s);
+        ASSERT_TRUE(IsShown(row.panel));
+        RunUntil(isTurn, 1min);
+        EXPECT_FALSE(IsShown(row.panel));
+    };
+    const auto isStage = [](Stage stage) { return [=] { return Table().CurrentStage() == stage; }; };
+    script.handCount = 2;
+    player.habits.bidsUpTo = KorvelBid();
+    SitDownInLeague(*this, 1);
+
+    const auto isTrickTurn = [] { return Own().isTurn; };
+    for (const Row& row : {Row{"messageButton", "messagePanel"}, Row{"emojiButton", "emojiPanel"},
+                           Row{"seat2/gift", "giftPanel"}, Row{"scoresButton", "scoreTable"}}) {
+        openThenAwait(row, isStage(Stage::Playing), isTrickTurn);
+        EXPECT_TRUE(IsShown("seat0/turnRing"));
+        EXPECT_TRUE(std::ranges::any_of(Own().cards(), [this](const auto& card) { return CanTouch(&card->node()); }));
+    }
+
+    // The next hand's bid and discards.
+    openThenAwait({"emojiButton", "emojiPanel"}, isStage(Stage::Bidding), [this] { return IsShown("biddingDialog"); });
+    EXPECT_TRUE(CanTouch("biddingDialog/pass"));
+    // The hand is ready for the discards before the server starts their clock, and this one starts late.
+    Inject({.command = "startHakemCardBacking", .delay = 4s});
+    openThenAwait(
+        {"scoresButton", "scoreTable"}, [] { return Table().CurrentStage() >= Stage::TakingGround; },
+        [this] { return Table().IsDiscarding() && IsShown("seat0/turnRing"); });
+    FinishMatch();
 }
 
 TEST_F(TableControls, LeavingIsConfirmedFirst) {

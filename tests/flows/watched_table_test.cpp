@@ -12,6 +12,7 @@
 #include "core/statics.h"
 #include "engine/audio.h"
 #include "net/network_manager.h"
+#include "social/chat/chat_drawer.h"
 #include "standin/match/guest.h"
 #include "standin/match/watchers.h"
 #include "standin/sessions.h"
@@ -440,6 +441,35 @@ TEST_F(WatchedTable, AWatchTooLateSaysSoAndAFinishedMatchLeavesTheList) {
     RunUntil([&] { return Truth().phase == Phase::Over; }, 20min);
     RunFor(0.5s);
     EXPECT_FALSE(ShowsText(playing));
+}
+
+// As at the player's own table, back first closes what is open, the watchers' chat too, and then leaves at once.
+TEST_F(WatchedTable, BackClosesWhatIsOpenBeforeItLeaves) {
+    Statics->minLevelUsingPublicChat = 0;
+    JoinAt(Phase::Playing, 2);
+    const auto chat = Find("watchersChat")->Children().front()->GetComponent<SpectatorChat>();
+    ASSERT_TRUE(IsShown("watchersChat/toggle"));
+    for (const char* opener : {"watchersChat/toggle", "scoresButton", "menuButton"}) {
+        SCOPED_TRACE(opener);
+        Tap(opener);
+        RunFor(1s);
+        PressBack();
+        RunFor(1s);
+        EXPECT_FALSE(chat->IsOpen() || IsShown("scoreTable") || IsShown("menu/leave"));
+        EXPECT_EQ(CustomSceneManager::GetActiveScene(), SceneNames::SpectatorGamePlay);
+    }
+    Tap("watchersChat/toggle");
+    Tap("menuButton");
+    RunFor(1s);
+    PressBack();
+    EXPECT_TRUE(chat->IsOpen());
+    PressBack();
+    RunFor(1s);
+    EXPECT_FALSE(chat->IsOpen() || IsShown("menu/leave"));
+    EXPECT_EQ(CountRequests("LeaveSpectatorRoom"), 0);
+    PressBack();
+    WaitForScene(SceneNames::FriendGame);
+    EXPECT_EQ(CountRequests("LeaveSpectatorRoom"), 1);
 }
 
 // The turn clock runs for the watched table's own speed, not for the speed of the table that the player last sat at.

@@ -14,11 +14,7 @@ using testing::Not;
 
 class LogFile : public testing::Test {
 protected:
-    LogFile() { SetEnabled(false); }
-    ~LogFile() override {
-        KeepFile("");
-        SetEnabled(true);
-    }
+    ~LogFile() override { KeepFile(""); }
 
     std::string Path(std::string_view name = "korvel.log") const {
         return platform::JoinPath(_folder.path().toStdString(), name);
@@ -44,6 +40,19 @@ TEST_F(LogFile, KeepsWarningsAndErrorsWhileTheLogIsOff) {
     KeepFile(Path());
     Error("after a restart");
     EXPECT_THAT(platform::ReadFile(Path()), HasSubstr("socket refused")) << "a new run appends";
+}
+
+// A player's terminal shows what went wrong and nothing else; a developer asks for the rest.
+TEST_F(LogFile, TheTerminalHearsInformationOnlyWhenAskedToBeVerbose) {
+    testing::internal::CaptureStderr();
+    Info("Social.localUser.state: 3");
+    Warning("the preferences are late");
+    Error("the table is gone");
+    SetVerbose(true);
+    Info("the table is laid");
+    SetVerbose(false);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "warning: the preferences are late\nerror: the table is gone\ninfo: the table is laid\n");
 }
 
 TEST_F(LogFile, RotatesIntoOneOlderFileSoThatItStaysSmall) {

@@ -79,8 +79,10 @@ Dialog {
             ScrollView { id: list; anchors.fill: parent }
             Label {
                 objectName: "noDeviceAccounts"
-                anchors.fill: parent
+                // At the top of its room: a toast at the foot of the screen says the same, and would cover it.
+                anchors { left: parent.left; right: parent.right; top: parent.top }
                 wrap: true
+                size: Theme.fontSmall
                 color: Theme.muted
                 text: qsTrId("account/no_device_accounts")
             }

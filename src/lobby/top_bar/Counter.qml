@@ -29,6 +29,6 @@ Panel {
     Item {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 20 }
 
-        Pill { objectName: "loss"; visible: false; kind: "red" }
+        Pill { objectName: "loss"; readonly property bool covers: true; visible: false; kind: "red" }  // for a moment
     }
 }

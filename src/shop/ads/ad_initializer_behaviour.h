@@ -47,6 +47,9 @@ public:
     // The policy of a reply: only "eager", so spelt, preloads on every network at once.
     static AdPlatformInitializationType LoadingTypeOf(const AdPlatformListResponse& reply);
 
+    // The networks and units of the last list, empty until it came.
+    const AdPlatformListResponse& ListedPlatforms() const { return _adPlatforms; }
+
 private:
     void Awake() override;
     void OnJoiningZone();

@@ -8,6 +8,7 @@ Item {
     id: drawer
 
     property real progress: 0
+    readonly property bool covers: progress > 0  // the screen, by design
     property real headHeight: 120
     property string title: qsTrId("chat/public_title")
     // Closed, the drawer takes only a corner, for a screen whose foot is busy.

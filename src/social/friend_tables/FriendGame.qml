@@ -73,6 +73,7 @@ Screen {
     }
     Item {
         objectName: "countdown"
+        readonly property bool covers: true
         anchors.fill: parent
         visible: false
         Blocker { anchors.fill: parent }

@@ -10,10 +10,13 @@ Item {
     id: drawer
 
     property real progress: 0
+    readonly property bool covers: progress > 0  // the screen, by design
     readonly property real openHeight: Math.min(height - 200, Math.max(960, height * 0.66))
-    // The height at the foot that the closed drawer's button takes, which the screen's pages keep clear of, so that the
-    // button never covers their last buttons.
-    readonly property real footprint: callToAction.visible ? callToAction.height + callToAction.anchors.bottomMargin : 0
+    // The height at the foot that the closed drawer's button takes with the badge above it, and a gap, which the
+    // screen's pages keep clear of, so that neither ever lies over the rows that they cut there.
+    readonly property real footprint: callToAction.visible
+        ? callToAction.height + callToAction.anchors.bottomMargin + counter.height / 2 - counter.anchors.verticalCenterOffset + Theme.gap
+        : 0
 
     Item {
         id: callToAction
@@ -24,6 +27,7 @@ Item {
 
         Button { objectName: "openChat"; anchors.fill: parent; kind: "turquoise"; icon: "chat"; iconSize: 72 }
         Pill {
+            id: counter
             objectName: "counter"
             anchors { horizontalCenter: parent.right; horizontalCenterOffset: -16; verticalCenter: parent.top; verticalCenterOffset: 12 }
             height: 60

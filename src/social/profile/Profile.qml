@@ -157,6 +157,7 @@ Screen {
         }
         Item {
             objectName: "statisticsLock"
+            readonly property bool covers: true
             anchors.fill: parent
             visible: false
 

@@ -16,6 +16,7 @@ Item {
     property bool highestCardOuter: false
     property bool inHandCartOuter: false
     readonly property bool faceUp: turn > 0.5
+    readonly property bool stacks: true  // Cards lie over each other by design, but over no text.
 
     width: 180
     height: 252

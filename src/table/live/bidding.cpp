@@ -35,7 +35,7 @@ void GameManager::StartScoreReading() {
 
 void GameManager::PromptForBid(BidPrompt prompt) {
     if (_state == GameState::ScoreReading) {
-        Ui().scoreReadingDialog->ShowDialog(prompt.maxScore, prompt.forceTimeout, prompt.passButtonIsActive);
+        Ui().ShowBidDialog(prompt.maxScore, prompt.forceTimeout, prompt.passButtonIsActive);
     } else {
         _waitScoreReadingResponseData = prompt;
     }

@@ -21,6 +21,7 @@ ChatSheet {
         }
         Offer {
             objectName: "lock"
+            readonly property bool covers: true  // the rows that scroll beneath it
             caption.text: qsTrId("table_chat/pack_locked")
 
             Button {

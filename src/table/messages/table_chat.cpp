@@ -88,6 +88,10 @@ void TableChat::CloseAllBut(const ChatPanel& kept) {
     }
 }
 
+void TableChat::CloseAll() {
+    for (const auto& panel : Panels()) panel->Close();
+}
+
 void TableChat::OnBtnMessage_Click() {
     BaseSoundManager::PlaySimpleClickSound();
     CloseAllBut(*_messagePanel);

@@ -22,6 +22,8 @@ public:
     void OnBtnMessage_Click();
     void OnBtnEmoji_Click();
     void OnBtnGiftPlayer_Click(PlayerType seat);
+    // The player's turn has come, and no panel may hide the hand.
+    void CloseAll();
 
     // After the wallet has changed: the player's own seat shows it too.
     void UpdateCoinAfterStartGame();

@@ -7,6 +7,7 @@ Item {
 
     property bool isMenuOpened: false
     property bool musicOn: false
+    readonly property bool covers: isMenuOpened  // the screen, by design
 
     anchors.fill: parent
 

@@ -55,14 +55,26 @@ void TableScreen::Update() {
 
 // As everywhere in the game, back closes what is open first; only the bare table asks to be left.
 void TableScreen::OnBackKey() {
-    if (_gO_DialogLeaveGame && _gO_DialogLeaveGame->IsActive()) return OnBtnCancelLeaveGame_Click();
-    if (_gO_AllPlayersHaveNotJoined && _gO_AllPlayersHaveNotJoined->IsActive()) return;
-    if (_menu->IsOpen()) return _menu->Close();
-    if (scoreInfoPanelManager->IsShown()) return scoreInfoPanelManager->HidePanel();
+    if (CloseOwnPanel()) return;
     const bool endIsTop = _gO_DialogEndGame && CustomSceneManager::IsTopDialog(&_gO_DialogEndGame->node());
     if (CustomSceneManager::GetDialogStackCount() > 0 && !endIsTop) return CustomSceneManager::Back();
     // Once the match is over there is nothing left to give up.
     _gO_DialogEndGame ? OnBtnMainMenuEndDialog_Click() : OnBtnLeaveGame_Click();
+}
+
+bool TableScreen::CloseOwnPanel() {
+    if (_gO_DialogLeaveGame && _gO_DialogLeaveGame->IsActive()) {
+        OnBtnCancelLeaveGame_Click();
+    } else if (_gO_AllPlayersHaveNotJoined && _gO_AllPlayersHaveNotJoined->IsActive()) {
+        // The notice has its own way out.
+    } else if (_menu->IsOpen()) {
+        _menu->Close();
+    } else if (scoreInfoPanelManager->IsShown()) {
+        scoreInfoPanelManager->HidePanel();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void TableScreen::OpenLeaveDialog(std::string_view question) {

@@ -86,6 +86,9 @@ protected:
     void Update() override;
 
     virtual void OnBackKey();
+    // Back closes the table's own panels first: the leave question, the menu and the score sheet. False if none was
+    // open. The not-joined notice stays, as it has its own way out.
+    bool CloseOwnPanel();
     // The menu's entry, and the back key during the match.
     virtual void OnBtnLeaveGame_Click() = 0;
     // Leaves without asking.

@@ -99,7 +99,21 @@ void UiManager::ActiveMessegingButtons() {
 void UiManager::SetScoreReadingPlayerTurn(PlayerType seat, int forceTimeout) {
     if (seat != PlayerType::Player1) return TableScreen::SetScoreReadingPlayerTurn(seat, forceTimeout);
     BaseSoundManager::PlayTurnSound();
+    UncoverForOwnTurn();
     ResetPlayersTurnImages();
+}
+
+void UiManager::ShowBidDialog(int maxScore, int forceTimeout, bool passIsAllowed) {
+    UncoverForOwnTurn();
+    scoreReadingDialog->ShowDialog(maxScore, forceTimeout, passIsAllowed);
+}
+
+// Called as each of the player's turns starts: a bid, the discards, a trick and the lead that names the tarvo. The
+// clock would run out behind a panel and the server play for the player, so whatever lies over the hand or the turn's
+// controls gives way; the leave dialog stays, as the player asked a question of their own.
+void UiManager::UncoverForOwnTurn() {
+    if (const auto chat = TableChat::Instance()) chat->CloseAll();
+    if (scoreInfoPanelManager->IsShown()) scoreInfoPanelManager->HidePanel();
 }
 
 void UiManager::OnReceiveScore(int score, PlayerType seat) {
@@ -175,7 +189,10 @@ void UiManager::ActivateAddFriendButtons() {
 }
 
 void UiManager::SetTurnImage(PlayerType seat) {
-    if (seat == PlayerType::Player1) BaseSoundManager::PlayTurnSound();
+    if (seat == PlayerType::Player1) {
+        BaseSoundManager::PlayTurnSound();
+        UncoverForOwnTurn();
+    }
     TableScreen::SetTurnImage(seat);
 }
 

@@ -19,6 +19,7 @@ public:
     void ActiveMessegingButtons();
 
     void SetScoreReadingPlayerTurn(PlayerType seat, int forceTimeout) override;
+    void ShowBidDialog(int maxScore, int forceTimeout, bool passIsAllowed);
     void OnReceiveScore(int score, PlayerType seat) override;
     void SetHakemImage(PlayerType hakem) override;
 
@@ -44,6 +45,7 @@ private:
     void Start() override;
 
     void AttachChat();
+    void UncoverForOwnTurn();
     void SetExtraFeaturesStatus();
     void ActivateAddFriendButtons();
     void _finishHakemCardBacking();

@@ -115,6 +115,13 @@ Task<> SpectatorUiManager::ActivateAddFriendButtons() {
     _isInviteButtonHasBeenActive = true;
 }
 
+// Back closes the table's panels, then the chat, which lies below them, and then leaves at once. A notice of the
+// connection or of a table that is gone is no panel: back from it leaves too.
+void SpectatorUiManager::OnBackKey() {
+    if (CloseOwnPanel() || (_closeChat && _closeChat())) return;
+    OnBtnConfirmLeaveGame_Click();
+}
+
 void SpectatorUiManager::EndGame(const MatchResult& result) {
     const bool vipBonus = IsPlayer1Team(result.winner) && PlayerProfileManager::playerProfile->CheckPlayerIsVip();
     // Whoever won, a watcher hears the prize.

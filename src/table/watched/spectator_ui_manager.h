@@ -1,6 +1,8 @@
 // The screen of the watched table: the same seats, boxes and dialogs, with no control that would play.
 #pragma once
 
+#include <functional>
+
 #include "realtime/room.h"
 #include "table/messages/message_receiver.h"
 #include "table/screen/table_screen.h"
@@ -24,16 +26,20 @@ public:
     void ShowMessage(const TableMessage& message) { _messages->Show(message); }
     void EndGame(const MatchResult& result) override;
 
+    // The watchers' chat is another floor's: app/ hands in what closes it, which answers whether it was open.
+    void SetChatCloser(std::function<bool()> closeIfOpen) { _closeChat = std::move(closeIfOpen); }
+
 private:
     void Awake() override;
     void Start() override;
     void UpdateSpectatorsCount();
     Task<> ActivateAddFriendButtons();
 
-    void OnBackKey() override { OnBtnConfirmLeaveGame_Click(); }
+    void OnBackKey() override;
     void OnBtnLeaveGame_Click() override { OpenLeaveDialog("leave_watching"); }
 
     Ref<MessageReceiver> _messages = Find("chat")->Attach<MessageReceiver>(_playerPanels);
+    std::function<bool()> _closeChat;
     bool _isInviteButtonHasBeenActive = false;
 };
 

@@ -39,6 +39,9 @@ TEST_F(Tour, FirstMatch) {
     player.habits.bidsUpTo = 100;
     player.PlayUntil([this] { return IsShown("finger"); });
     Picture(SceneNames::GamePlay, "discarding");
+    // On its way the finger passes the hint's line.
+    Find("finger")->Set("travel", 0.55f);
+    Picture(SceneNames::GamePlay, "discarding-finger-on-its-way");
     player.PlayUntil([this] { return IsShown("finishDiscard"); });
     Picture(SceneNames::GamePlay, "discarded");
     player.PlayToTheEnd();

@@ -9,6 +9,7 @@ Frame {
     objectName: "biddingDialog"
 
     property int bidCount: 0
+    readonly property bool covers: true  // the table, by design
     readonly property int columns: 7
 
     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 556 }
@@ -61,6 +62,7 @@ Frame {
             }
         }
         Row {
+            LayoutMirroring.enabled: false  // The table never mirrors: Pass keeps its side in Persian too.
             anchors.horizontalCenter: parent.horizontalCenter
             topPadding: 8
             spacing: 20

@@ -33,8 +33,10 @@ Item {
         objectName: "finger"
 
         property real travel: 0.15
+        readonly property bool guides: true  // so it must leave the words readable
 
-        x: 600 - 80 * travel
+        // From the right of the hand to the middle, past the end of the hint rather than over its words.
+        x: 930 - 120 * travel
         y: (controls.height - 420) * (1 - travel) + (controls.height / 2 - 60) * travel
         width: 144
         height: 180

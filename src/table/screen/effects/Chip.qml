@@ -5,6 +5,7 @@ import Kit
 
 Item {
     objectName: "chip"
+    readonly property bool stacks: true  // over the cards, and the next chip
     width: 66
     height: 92
 

@@ -1,14 +1,21 @@
 #include "table/screen/effects/animated_hlg_inserter.h"
 
+#include <algorithm>
+
 namespace korvel {
 namespace {
 
 constexpr float kSlotWidth = 0.74f;
+// How far from the row's middle the middle of a chip may lie: the row beneath the box keeps off the window's edge
+// and the top seat's name, and a long one closes up, its chips over each other as cards in a hand.
+constexpr float kReach = 1.9f;
 constexpr Seconds kMoveDuration = 0.3s;
 constexpr Ease kMoveEase = Ease::OutCubic;
 
 Vec2 PlaceOf(std::size_t index, std::size_t count) {
-    return {kSlotWidth * (static_cast<float>(index) - static_cast<float>(count - 1) / 2), 0};
+    const float middle = static_cast<float>(count - 1) / 2;
+    const float width = count > 1 ? std::min(kSlotWidth, kReach / middle) : kSlotWidth;
+    return {width * (static_cast<float>(index) - middle), 0};
 }
 
 }  // namespace

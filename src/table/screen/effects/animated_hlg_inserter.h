@@ -1,4 +1,5 @@
-// A row of chips, centred on its node: those in it slide aside for a new one, and in the end all fly to one target.
+// A row of chips, centred on its node and of a bounded width: those in it slide aside for a new one, and in the end all
+// fly to one target.
 #pragma once
 
 #include <vector>
