@@ -249,6 +249,30 @@ TEST_F(ChatScreens, AnEndedBlockRefusesNothingAndItsPanelGoes) {
     EXPECT_TRUE(IsShown("publicChat/coolDown"));
 }
 
+// A friend table whose room names no chat room is chatted in on the socket under its realtime id: the host, seated,
+// and the player who joins hear each other there, and nothing of it reaches the public room.
+TEST_F(ChatScreens, AFriendTableThatNamesNoChatRoomIsChattedInUnderItsRealtimeId) {
+    SignIn();
+    ChatPeer& host = OtherOnSocket("Nima");
+    const auto table = others.back().HostFriendTable();
+    Server().GetRooms().SetVariables(table->id, {{"chatRoomName", realtime::Value()}});
+    const std::string chatRoom = std::to_string(table->id);
+    host.Join(chatRoom);
+    Until([&] { return host.lists.contains(chatRoom); });
+    OpenFriendTables();
+    NetworkManager::Instance()->SendFriendMatchRequest(
+        {{"command", "joinRoom"}, {"roomId", table->variables.GetInt("room_id")}});
+    Until([&] { return Chat().TableBox().IsJoined() && !Chat().TableBox().IsWaitingForHistory(); }, 10s);
+    EXPECT_EQ(Chat().TableBox().RoomId(), chatRoom);
+
+    host.Say(chatRoom, "welcome");
+    Until([&] { return Chat().TableBox().Messages().All().size() == 1; }, 10s);
+    ASSERT_TRUE(Chat().TableBox().Send("thanks"));
+    Until([&] { return host.lists[chatRoom].size() == 2; }, 10s);
+    EXPECT_THAT(host.lists[chatRoom], ElementsAre("Nima: welcome", "Sara: thanks"));
+    EXPECT_THAT(host.lists[ChatPeer::kPublic], IsEmpty());
+}
+
 // A history that a closed box does not count, shown later row by row, takes from a count that is already 0.
 TEST_F(ChatScreens, TheUnseenCountOfATableNeverFallsBelowNothing) {
     SignIn();
