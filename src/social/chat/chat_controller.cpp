@@ -134,40 +134,48 @@ void ChatController::Init(const std::string& roomId) {
     Changed();
 }
 
-void ChatController::OnSimpleDataSocketGetData(const Json& notice) {
-    const Json& type = notice["type"];
-    if (!type.IsString()) return;
-    const std::string& kind = type.AsString();
-    if (kind == "connected") {
-        dataSocketController->HasNodeConnectFailed = false;
-        _hasFallenBack = false;
-        if (!_roomId.empty()) dataSocketController->JoinChatRoom(_roomId);
-        // The history that this connection brings was asked for before anything is sent over it, so it can show only
-        // what went before.
-        MarkWhatWasLost();
-        _unconfirmedBeforeTheBreak.insert(_unconfirmedBeforeTheBreak.end(), _unconfirmed.begin(), _unconfirmed.end());
-        _unconfirmed.clear();
-        // After a cut, what may have been lost goes again first, once the history has shown what arrived.
-        if (_unconfirmedBeforeTheBreak.empty()) FlushPending(false);
-    } else if (kind == "get_privious_public_chats" || kind == "get_privious_private_chats") {
-        const bool isPublic = kind == "get_privious_public_chats";
-        const Json* history = notice.Find(isPublic ? "public_chats" : "private_chats");
-        if (isPublic != _roomId.empty() || !history) return;
-        _messages.Reset();
-        UserJoinedToRoom(true);
-        LoadMessages(*history, true);
-        SendAgainWhatTheHistoryLacks(*history);
-        FlushPending(false);
-    } else if (kind == "get_other_user_chat") {
-        OnSocketMessage(notice);
-    } else if (kind == "connect_failed") {
-        // A box already over the game server has only tried the socket again for what it holds.
-        if (!_hasFallenBack) return OnConnectFailed();
-        QueueWhatTheSocketLost();
-        AskTheSocketAgainLater();
-        FlushPending(true);
-    } else if (kind == "error" || kind == "server_not_respond") {
-        UserJoinedToRoom(false);
+void ChatController::OnSimpleDataSocketGetData(const DataSocketController::Notice& notice) {
+    using enum DataSocketController::NoticeType;
+    switch (notice.type) {
+        case Connected: {
+            dataSocketController->HasNodeConnectFailed = false;
+            _hasFallenBack = false;
+            if (!_roomId.empty()) dataSocketController->JoinChatRoom(_roomId);
+            // The history that this connection brings was asked for before anything is sent over it, so it can show
+            // only what went before.
+            MarkWhatWasLost();
+            _unconfirmedBeforeTheBreak.insert(_unconfirmedBeforeTheBreak.end(), _unconfirmed.begin(),
+                                              _unconfirmed.end());
+            _unconfirmed.clear();
+            // After a cut, what may have been lost goes again first, once the history has shown what arrived.
+            if (_unconfirmedBeforeTheBreak.empty()) FlushPending(false);
+            return;
+        }
+        case Get_privious_public_chats:
+        case Get_privious_private_chats: {
+            const bool isPublic = notice.type == Get_privious_public_chats;
+            const Json* history = notice.body.Find(isPublic ? "public_chats" : "private_chats");
+            if (isPublic != _roomId.empty() || !history) return;
+            _messages.Reset();
+            UserJoinedToRoom(true);
+            LoadMessages(*history, true);
+            SendAgainWhatTheHistoryLacks(*history);
+            return FlushPending(false);
+        }
+        case Get_other_user_chat:
+            return OnSocketMessage(notice.body);
+        case Connect_failed:
+            // A box already over the game server has only tried the socket again for what it holds.
+            if (!_hasFallenBack) return OnConnectFailed();
+            QueueWhatTheSocketLost();
+            AskTheSocketAgainLater();
+            return FlushPending(true);
+        case Error:
+        case Server_not_respond:
+            return UserJoinedToRoom(false);
+        case Request_user_details:
+        case Other:
+            return;
     }
 }
 
@@ -650,14 +658,14 @@ void StartChatSocket(Object& screen, DataSocketController& socket) {
     if (Statics->chatPlatform != ChatPlatform::NodeJS) return;
     const Ref<DataSocketController> owned = &socket;
     socket.onSimpleDataSocketGetData.Remove(screen);
-    socket.onSimpleDataSocketGetData.Add(screen, [owned](const Json& notice) {
-        const Json& type = notice["type"];
-        if (!owned || !type.IsString()) return;
+    socket.onSimpleDataSocketGetData.Add(screen, [owned](const DataSocketController::Notice& notice) {
+        using enum DataSocketController::NoticeType;
+        if (!owned || (notice.type != Connected && notice.type != Request_user_details)) return;
         const PlayerProfile& profile = Profile();
         const std::string id = std::to_string(profile.playerId);
-        if (type.AsString() == "connected") {
+        if (notice.type == Connected) {
             owned->GetUserDetails(id, profile.playerName, profile.avatarCode, profile.level);
-        } else if (type.AsString() == "request_user_details") {
+        } else {
             owned->RecoverUserDetails(id, profile.playerName, profile.avatarCode, profile.level);
         }
     });

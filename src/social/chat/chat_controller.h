@@ -97,7 +97,7 @@ private:
     bool IsTableBox() const { return chatType == ChatType::FriendGameChat || chatType == ChatType::SpectatorChat; }
     bool Starts();
     void SubscribeToSocket();
-    void OnSimpleDataSocketGetData(const platform::Json& notice);
+    void OnSimpleDataSocketGetData(const DataSocketController::Notice& notice);
     void OnSocketMessage(const platform::Json& notice);
     void OnConnectFailed();
     void JoinOverGameServer();
