@@ -256,38 +256,17 @@ void ChatController::FlushPending(bool overGameServer) {
     Changed();
 }
 
-// The history holds the player's own messages as the server took them, cleaned; each unconfirmed one is looked for
-// after the last one found, so that a text said twice counts twice. One sent before the oldest message of the history
-// has been pushed out of it by those that came after, so it arrived.
 void ChatController::SendAgainWhatTheHistoryLacks(const Json& history) {
-    const std::string ownId = std::to_string(Profile().playerId);
-    std::vector<std::string> arrived;
-    std::optional<double> oldest;
-    for (const Json& message : history.IsArray() ? history.AsArray() : Json::Array{}) {
-        if (!message.IsObject()) continue;
-        if (const Json& time = message["message_time"]; time.IsNumber() && !oldest) oldest = time.AsDouble();
-        if (message["sender_details"]["user_id"] != Json(ownId)) continue;
-        const Json& scrambled = message["msg_content"];
-        arrived.push_back(scrambled.IsString()            ? dataSocketController->Unscramble(scrambled.AsString())
-                          : message["message"].IsString() ? message["message"].AsString()
-                                                          : "");
+    const auto unscramble = [this](std::string_view text) { return dataSocketController->Unscramble(text); };
+    for (const PendingChatMessage& message : WhatTheSocketHistoryLacks(std::exchange(_unconfirmedBeforeTheBreak, {}),
+                                                                       history, Profile().playerId, unscramble)) {
+        SendSimpleChatMessage(message.RoomId, message.Message);
     }
-    auto next = arrived.begin();
-    std::vector<PendingChatMessage> lost;
-    for (Unconfirmed& sent : std::exchange(_unconfirmedBeforeTheBreak, {})) {
-        const auto found = std::find(next, arrived.end(), ChatDataObject::RemoveEscapChars(sent.message.Message));
-        if (found != arrived.end()) {
-            next = found + 1;
-        } else if (!oldest || static_cast<double>(sent.sentAt) >= *oldest) {
-            lost.push_back(std::move(sent.message));
-        }
-    }
-    for (const PendingChatMessage& message : lost) SendSimpleChatMessage(message.RoomId, message.Message);
 }
 
 void ChatController::MarkWhatWasLost() {
     const Seconds silentSince = dataSocketController->SilentSinceOnTheLinkThatEnded();
-    for (Unconfirmed& sent : _unconfirmed) sent.wasLost = sent.sentOnLink > silentSince;
+    for (UnconfirmedChatMessage& sent : _unconfirmed) sent.wasLost = sent.sentOnLink > silentSince;
 }
 
 // The socket has given up, and no history of it shows what arrived. What was sent into a link already silent for sure
@@ -299,7 +278,7 @@ void ChatController::QueueWhatTheSocketLost() {
     _unconfirmedBeforeTheBreak.insert(_unconfirmedBeforeTheBreak.end(), _unconfirmed.begin(), _unconfirmed.end());
     _unconfirmed.clear();
     std::deque<PendingChatMessage> lost;
-    std::erase_if(_unconfirmedBeforeTheBreak, [&](Unconfirmed& sent) {
+    std::erase_if(_unconfirmedBeforeTheBreak, [&](UnconfirmedChatMessage& sent) {
         if (!sent.wasLost) return false;
         _messages.Remove({.playerId = Profile().playerId, .messageTime = sent.sentAt, .text = sent.message.Message});
         lost.push_back(std::move(sent.message));
@@ -380,25 +359,13 @@ void ChatController::MessageReceived(const realtime::DataObject& messageData, co
     Store(std::move(received), true);
 }
 
-// The game server echoes the sender's own message. One that went out as the connection broke is lost without a word,
-// unless the room's history, asked for when the connection is back, shows that it arrived and only its echo was lost.
+// One that went out as the connection broke is lost without a word, unless the room's history, asked for when the
+// connection is back, shows that it arrived and only its echo was lost.
 void ChatController::SendAgainWhatTheGameServerLacks(const realtime::DataArray& history) {
-    std::vector<std::string> arrived;
-    for (const realtime::Value& element : history) {
-        if (element.GetKind() != realtime::Kind::Object) continue;
-        const realtime::DataObject& message = element.AsObject();
-        if (message.Contains("playerId") && message.GetInt("playerId") == Profile().playerId &&
-            message.Get("message").GetKind() == realtime::Kind::String) {
-            arrived.push_back(message.GetString("message"));
-        }
-    }
     int again = 0;
-    for (const std::string& text : std::exchange(_unechoedBeforeTheBreak, {})) {
-        if (const auto found = std::ranges::find(arrived, text); found != arrived.end()) {
-            arrived.erase(found);
-        } else if (SendFallbackChatMessage(text)) {
-            ++again;
-        }
+    for (const std::string& text :
+         WhatTheGameServerLacks(std::exchange(_unechoedBeforeTheBreak, {}), history, Profile().playerId)) {
+        if (SendFallbackChatMessage(text)) ++again;
     }
     if (again > 0) Log::Info("[Chat] {} message(s) that the game server lacks went again", again);
 }

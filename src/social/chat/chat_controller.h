@@ -17,6 +17,7 @@
 #include "engine/event.h"
 #include "realtime/event.h"
 #include "social/chat/chat_messages.h"
+#include "social/chat/chat_resend.h"
 #include "social/chat/chat_room.h"
 #include "social/chat/data_socket_controller.h"
 
@@ -25,11 +26,6 @@ namespace korvel {
 class ChatController final : public ChatRoom {
 public:
     static constexpr int MaxPendingMessageCount = 10;
-
-    struct PendingChatMessage {
-        std::string RoomId;  // empty for the public room
-        std::string Message;
-    };
 
     // A public box (`isPublicChat`) joins the public room in Init(); a table box joins its room in Init(roomId). On
     // the socket transport the box needs the screen's socket.
@@ -129,16 +125,9 @@ private:
     std::string _roomId;
     std::deque<PendingChatMessage> pendingMessages;
     // Sent over the socket since the last history, which shows whether they arrived: a message sent as the link
-    // died is lost without a word, and is sent again.
-    struct Unconfirmed {
-        PendingChatMessage message;
-        std::int64_t sentAt;  // on the server's clock, in milliseconds
-        Seconds sentOnLink;   // on the links' clock
-        // Sent into a link that was silent for sure, and then ended.
-        bool wasLost = false;
-    };
-    // Of those, the ones sent before the socket last connected: only they can be in the history that it brings.
-    std::deque<Unconfirmed> _unconfirmed, _unconfirmedBeforeTheBreak;
+    // died is lost without a word, and is sent again. Of those, the ones sent before the socket last connected: only
+    // they can be in the history that it brings.
+    std::deque<UnconfirmedChatMessage> _unconfirmed, _unconfirmedBeforeTheBreak;
     ChatMessages _messages;
     Seconds _coolDownEnd{};
 };
