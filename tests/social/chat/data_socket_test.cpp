@@ -98,6 +98,19 @@ INSTANTIATE_TEST_SUITE_P(Attempts, DataSocketGivingUp,
                          testing::Values(GivingUp{60s, 4, "the first attempt and three retries"},
                                          GivingUp{3s, 2, "tried at once and after 2 s; the time-out came at 3 s"}));
 
+// A connect asked for while the first attempt waits to retry begins an attempt of its own: the first one's retry
+// ends with it, and the second is tried four times, as any other.
+TEST_F(DataSocketTest, AConnectBetweenRetriesEndsTheAttemptBefore) {
+    socket->socketResponseTimeout = 60s;
+    Connect();
+    Run(0.5s);
+    ASSERT_EQ(attempts, 1);
+    socket->ConnectSocket();
+    Run(30s);
+    EXPECT_EQ(attempts, 1 + 4);
+    EXPECT_THAT(notices, testing::ElementsAre("connect_failed"));
+}
+
 TEST_F(DataSocketTest, AClosedSocketTriesNothingMoreAndSendsNothing) {
     Connect();
     socket->DisconnectSocket();
