@@ -61,7 +61,7 @@ void ChatController::Awake() {
         // The chat socket is a link of its own: the game server's loss takes only what was joined over the game server.
         // A box that left its socket's notices here would hear nothing more, as nothing subscribes it again.
         network->ConnectionLostInMenus.Add(*this, [this] {
-            if (IsSocketTransport() && dataSocketController && !dataSocketController->HasNodeConnectFailed) return;
+            if (dataSocketController && !IsOverTheGameServer()) return;
             UserLeavedRoom(false);
         });
     }
@@ -87,14 +87,36 @@ bool ChatController::IsSocketTransport() const {
     return Statics->chatPlatform == ChatPlatform::NodeJS;
 }
 
+ChatController::Route ChatController::CurrentRoute() const {
+    if (!IsSocketTransport()) return Route::GameServer;
+    if (!dataSocketController) return Route::Connecting;
+    if (dataSocketController->HasNodeConnectFailed) return Route::GameServerAfterSocket;
+    return dataSocketController->IsConnected() ? Route::Socket : Route::Connecting;
+}
+
+bool ChatController::IsOverTheGameServer() const {
+    const Route route = CurrentRoute();
+    return route == Route::GameServer || route == Route::GameServerAfterSocket;
+}
+
+// The socket's flag is shared by the boxes on it, so a box that hears the socket give up or come back moves them all.
+void ChatController::Enter(Route route) {
+    if (!dataSocketController || route == Route::GameServer) return;
+    const Route before = CurrentRoute();
+    dataSocketController->HasNodeConnectFailed = route == Route::GameServerAfterSocket;
+    _hasFallenBack = route == Route::GameServerAfterSocket;
+    if (CurrentRoute() != before) {
+        Log::Info("[Chat] the box of {} goes {} -> {}", _roomId.empty() ? "the public room" : "room " + _roomId,
+                  platform::EnumName(before), platform::EnumName(CurrentRoute()));
+    }
+}
+
 // The steps that both kinds of Init share; false when the box stays shut.
 bool ChatController::Starts() {
     node().SetActive(IsEnabled());
     if (!IsEnabled() || Profile().level < Statics->minLevelUsingPublicChat) return false;
     if (IsSocketTransport() && dataSocketController) {
-        if (dataSocketController->IsConnected() || dataSocketController->IsConnecting()) {
-            dataSocketController->HasNodeConnectFailed = false;
-        }
+        if (dataSocketController->IsConnected() || dataSocketController->IsConnecting()) Enter(Route::Socket);
         SubscribeToSocket();
     }
     BlockCheck();
@@ -138,8 +160,7 @@ void ChatController::OnSimpleDataSocketGetData(const DataSocketController::Notic
     using enum DataSocketController::NoticeType;
     switch (notice.type) {
         case Connected: {
-            dataSocketController->HasNodeConnectFailed = false;
-            _hasFallenBack = false;
+            Enter(Route::Socket);
             if (!_roomId.empty()) dataSocketController->JoinChatRoom(_roomId);
             // The history that this connection brings was asked for before anything is sent over it, so it can show
             // only what went before.
@@ -218,8 +239,7 @@ void ChatController::JoinThePublicRoomOverGameServer() {
 void ChatController::OnConnectFailed() {
     QueueWhatTheSocketLost();
     AskTheSocketAgainLater();
-    dataSocketController->HasNodeConnectFailed = true;
-    _hasFallenBack = true;
+    Enter(Route::GameServerAfterSocket);
     // The public room's join over the socket holds nothing on the game server: the box is joined there once the game
     // server answers, so that a join whose answer a break lost is made again when the connection is back, and what was
     // sent meanwhile is checked against the history it brings. A table's room is the table itself, which the player
@@ -290,14 +310,9 @@ void ChatController::QueueWhatTheSocketLost() {
 
 // Chat goes on over the game server meanwhile; a socket that comes back takes it over again on "connected".
 void ChatController::AskTheSocketAgainLater() {
-    if (_asksTheSocketAgain || _unconfirmedBeforeTheBreak.empty()) return;
-    _asksTheSocketAgain = true;
-    RunAfter(kAskTheSocketAgain, [this] {
-        _asksTheSocketAgain = false;
-        if (_unconfirmedBeforeTheBreak.empty() || !dataSocketController ||
-            !dataSocketController->HasNodeConnectFailed) {
-            return;
-        }
+    if (_askTheSocketAgain.IsRunning() || _unconfirmedBeforeTheBreak.empty()) return;
+    _askTheSocketAgain = RunAfter(kAskTheSocketAgain, [this] {
+        if (_unconfirmedBeforeTheBreak.empty() || CurrentRoute() != Route::GameServerAfterSocket) return;
         // A box over the game server whose connection broke has left the socket's notices.
         SubscribeToSocket();
         if (!dataSocketController->ReconnectSocket()) _unconfirmedBeforeTheBreak.clear();
@@ -474,16 +489,19 @@ bool ChatController::ConnectAndSendLastMessage(const std::string& roomID, const 
 }
 
 bool ChatController::SendFallbackChatMessage(const std::string& message) {
+    return SendOverGameServer(message, _roomId.empty() ? std::nullopt : FallbackRoomId());
+}
+
+bool ChatController::SendOverGameServer(const std::string& message, std::optional<int> roomId) {
     const auto network = NetworkManager::Instance();
     if (!network || !IsGameServerUp() || platform::IsBlank(message)) return false;
     if (_roomId.empty()) {
         network->SendChat(message);
-        _unechoed.push_back(message);
-        return true;
+    } else if (roomId) {
+        network->SendChat(message, *roomId);
+    } else {
+        return false;
     }
-    const auto id = FallbackRoomId();
-    if (!id) return false;
-    network->SendChat(message, *id);
     _unechoed.push_back(message);
     return true;
 }
@@ -527,33 +545,29 @@ bool ChatController::Send(const std::string& input) {
     if (Statics->chatBadWordFilterIsActive) {
         text = SwearWordManager::FilterBadWords(text, SwearWordManager::Location::Chat, "****");
     }
+    const Route route = CurrentRoute();
     bool sent = false;
-    if (IsSocketTransport()) {
-        if (!dataSocketController) return false;
-        if (dataSocketController->HasNodeConnectFailed) {
-            sent = SendFallbackChatMessage(text);
-        } else if (!dataSocketController->IsConnected()) {
+    switch (route) {
+        case Route::GameServer:
+            sent = SendOverGameServer(text, platform::ParseInt(_roomId));
+            break;
+        case Route::Connecting:
             sent = ConnectAndSendLastMessage(_roomId, text);
-        } else {
+            break;
+        case Route::Socket:
             sent = SendSimpleChatMessage(_roomId, text);
-        }
-    } else if (const auto network = NetworkManager::Instance(); network && IsGameServerUp()) {
-        if (_roomId.empty()) {
-            network->SendChat(text);
-            sent = true;
-        } else if (const auto id = platform::ParseInt(_roomId)) {
-            network->SendChat(text, *id);
-            sent = true;
-        }
-        if (sent) _unechoed.push_back(text);
+            break;
+        case Route::GameServerAfterSocket:
+            sent = SendFallbackChatMessage(text);
+            break;
     }
     // Which way a message went tells, in the log, where to look for one that someone never got; the text stays out.
     Log::Info("[Chat] a message to {} {}", _roomId.empty() ? "the public room" : "room " + _roomId,
-              !sent                                        ? "was not sent"
-              : !IsSocketTransport()                       ? "went over the game server"
-              : dataSocketController->HasNodeConnectFailed ? "went over the game server, the socket given up"
-              : dataSocketController->IsConnected()        ? "went over the socket"
-                                                           : "waits for the socket");
+              !sent                                   ? "was not sent"
+              : route == Route::GameServer            ? "went over the game server"
+              : route == Route::GameServerAfterSocket ? "went over the game server, the socket given up"
+              : route == Route::Socket                ? "went over the socket"
+                                                      : "waits for the socket");
     if (!sent) return false;
     BaseSoundManager::PlaySimpleClickSound();
     _coolDownEnd = Time::Now() + Statics->ChatCoolDownTimer;
@@ -576,16 +590,14 @@ void ChatController::OnRealtimeEvent(const realtime::Event& event) {
         _unechoed.clear();
     }
     // So may the answer to a join made just before the break.
-    if (isBack && IsSocketTransport() && dataSocketController && dataSocketController->HasNodeConnectFailed &&
+    if (isBack && CurrentRoute() == Route::GameServerAfterSocket &&
         (_joinsOverGameServerWhenBack || event.type == Login || (_hasFallenBack && !_isAlreadyJoined))) {
         return OnConnectFailed();
     }
     if (isBack && !IsSocketTransport() && isInitialized && (!_isAlreadyJoined || event.type == Login)) {
         return JoinOverGameServer();
     }
-    const bool isOverGameServer =
-        !IsSocketTransport() || (dataSocketController && dataSocketController->HasNodeConnectFailed);
-    if (event.type == ConnectionResume && isOverGameServer && !_unechoedBeforeTheBreak.empty()) {
+    if (event.type == ConnectionResume && IsOverTheGameServer() && !_unechoedBeforeTheBreak.empty()) {
         const std::optional<int> room = _roomId.empty() ? _publicRoomId : FallbackRoomId();
         if (room) {
             _checksTheGameServersHistory = true;

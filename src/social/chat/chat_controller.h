@@ -15,6 +15,8 @@
 
 #include "core/chat_settings.h"
 #include "engine/event.h"
+#include "engine/task.h"
+#include "platform/record.h"
 #include "realtime/event.h"
 #include "social/chat/chat_messages.h"
 #include "social/chat/chat_resend.h"
@@ -47,7 +49,21 @@ public:
     void Open(bool canShowAllMessages);
     void Close();
 
-    // The three ways out; Send() chooses among them.
+    // Which way the box's messages go. The socket's phase tells its two routes apart; the socket's giving up, heard
+    // as "connect_failed", turns the box to the game server until the next "connected".
+    enum class Route {
+        GameServer,  // the login chose the game server for chat
+        Connecting,  // messages queue until the socket connects
+        Socket,
+        GameServerAfterSocket,
+    };
+    // clang-format off
+    friend KORVEL_ENUM_NAMES(Route, GameServer, Connecting, Socket, GameServerAfterSocket);
+    // clang-format on
+
+    Route CurrentRoute() const;
+
+    // The three ways out; Send() chooses among them by the route.
     bool SendSimpleChatMessage(const std::string& roomID, const std::string& message);
     bool ConnectAndSendLastMessage(const std::string& roomID, const std::string& message);
     bool SendFallbackChatMessage(const std::string& message);
@@ -90,6 +106,11 @@ private:
 
     static bool IsGameServerUp();
     bool IsSocketTransport() const;
+    bool IsOverTheGameServer() const;
+    // The one place that turns the box to the game server after the socket, or back.
+    void Enter(Route route);
+    // With no room id, to the public room; otherwise to `roomId`, and not at all without one.
+    bool SendOverGameServer(const std::string& message, std::optional<int> roomId);
     bool IsTableBox() const { return chatType == ChatType::FriendGameChat || chatType == ChatType::SpectatorChat; }
     bool Starts();
     void SubscribeToSocket();
@@ -118,7 +139,7 @@ private:
     bool _joinsOverGameServerWhenBack = false;
     bool _checksTheGameServersHistory = false;
     bool _hasFallenBack = false;  // to the game server, since the socket last gave up
-    bool _asksTheSocketAgain = false;
+    TaskHandle _askTheSocketAgain;
     std::optional<int> _publicRoomId;  // the game server's room
     // Sent over the game server, and not yet heard back; of those, the ones sent before the connection last broke.
     std::deque<std::string> _unechoed, _unechoedBeforeTheBreak;

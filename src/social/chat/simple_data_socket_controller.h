@@ -81,11 +81,11 @@ private:
         Connected,
     };
     // clang-format off
-    friend KORVEL_ENUM_NAMES(Phase, Closed, Ready, Connecting, Connected)
-        // clang-format on
+    friend KORVEL_ENUM_NAMES(Phase, Closed, Ready, Connecting, Connected);
+    // clang-format on
 
-        // What one attempt owns, from its phase's entry to the next.
-        struct Attempt : Object {
+    // What one attempt owns, from its phase's entry to the next.
+    struct Attempt : Object {
         int connectingRetriesCount = 0;
         bool hasError = false;  // an "error" was heard since the last dial; the first is the one acted on
         bool isRetryScheduled = false;
