@@ -101,35 +101,39 @@ public:
     const bool isPublicChat;
 
 private:
+    // chat_controller.cpp: the box's life, its route, and what a screen asks of it.
     void Awake() override;
     void OnDestroy() override;
-
-    static bool IsGameServerUp();
     bool IsSocketTransport() const;
     bool IsOverTheGameServer() const;
     // The one place that turns the box to the game server after the socket, or back.
     void Enter(Route route);
-    // With no room id, to the public room; otherwise to `roomId`, and not at all without one.
-    bool SendOverGameServer(const std::string& message, std::optional<int> roomId);
     bool IsTableBox() const { return chatType == ChatType::FriendGameChat || chatType == ChatType::SpectatorChat; }
     bool Starts();
+    void BlockCheck();
+    void Store(ChatMessage message, bool canBroadcastNewMessageNumber);
+    void Changed() { StateChanged(); }
+
+    // chat_over_socket.cpp
     void SubscribeToSocket();
     void OnSimpleDataSocketGetData(const DataSocketController::Notice& notice);
     void OnSocketMessage(const platform::Json& notice);
     void OnConnectFailed();
-    void JoinOverGameServer();
-    void JoinThePublicRoomOverGameServer();
-    void SendAgainWhatTheGameServerLacks(const realtime::DataArray& history);
     void FlushPending(bool overGameServer);
     void SendAgainWhatTheHistoryLacks(const platform::Json& history);
     void MarkWhatWasLost();
     void QueueWhatTheSocketLost();
     void AskTheSocketAgainLater();
-    std::optional<int> FallbackRoomId() const;
-    void BlockCheck();
+
+    // chat_over_game_server.cpp
+    static bool IsGameServerUp();
     void OnRealtimeEvent(const realtime::Event& event);
-    void Store(ChatMessage message, bool canBroadcastNewMessageNumber);
-    void Changed() { StateChanged(); }
+    void JoinOverGameServer();
+    void JoinThePublicRoomOverGameServer();
+    void SendAgainWhatTheGameServerLacks(const realtime::DataArray& history);
+    std::optional<int> FallbackRoomId() const;
+    // With no room id, to the public room; otherwise to `roomId`, and not at all without one.
+    bool SendOverGameServer(const std::string& message, std::optional<int> roomId);
 
     Ref<DataSocketController> dataSocketController;
     bool isInitialized = false;
@@ -138,7 +142,8 @@ private:
     bool _isWaitingForHistory = false;
     bool _joinsOverGameServerWhenBack = false;
     bool _checksTheGameServersHistory = false;
-    bool _hasFallenBack = false;  // to the game server, since the socket last gave up
+    // Joined over the game server since the socket last gave up; a room that is left forgets it.
+    bool _hasFallenBack = false;
     TaskHandle _askTheSocketAgain;
     std::optional<int> _publicRoomId;  // the game server's room
     // Sent over the game server, and not yet heard back; of those, the ones sent before the connection last broke.
