@@ -121,7 +121,9 @@ private:
     void OnConnectFailed();
     void FlushPending(bool overGameServer);
     void SendAgainWhatTheHistoryLacks(const platform::Json& history);
-    void MarkWhatWasLost();
+    // What was sent on the link that ended waits for a history to show whether it arrived; what went into a link
+    // already silent for sure is marked lost.
+    void SetAsideWhatTheLinkTook();
     void QueueWhatTheSocketLost();
     void AskTheSocketAgainLater();
 

@@ -96,8 +96,8 @@ void ChatController::MessageReceived(const realtime::DataObject& messageData, co
     Store(std::move(received), true);
 }
 
-// One that went out as the connection broke is lost without a word, unless the room's history, asked for when the
-// connection is back, shows that it arrived and only its echo was lost.
+// A message that went out as the connection broke is lost without a word, unless the room's history, asked for when
+// the connection is back, shows that it arrived and only its echo was lost.
 void ChatController::SendAgainWhatTheGameServerLacks(const realtime::DataArray& history) {
     int again = 0;
     for (const std::string& text :

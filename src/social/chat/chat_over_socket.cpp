@@ -39,10 +39,7 @@ void ChatController::OnSimpleDataSocketGetData(const DataSocketController::Notic
             if (!_roomId.empty()) dataSocketController->JoinChatRoom(_roomId);
             // The history that this connection brings was asked for before anything is sent over it, so it can show
             // only what went before.
-            MarkWhatWasLost();
-            _unconfirmedBeforeTheBreak.insert(_unconfirmedBeforeTheBreak.end(), _unconfirmed.begin(),
-                                              _unconfirmed.end());
-            _unconfirmed.clear();
+            SetAsideWhatTheLinkTook();
             // After a cut, what may have been lost goes again first, once the history has shown what arrived.
             if (_unconfirmedBeforeTheBreak.empty()) FlushPending(false);
             return;
@@ -137,9 +134,11 @@ void ChatController::SendAgainWhatTheHistoryLacks(const Json& history) {
     }
 }
 
-void ChatController::MarkWhatWasLost() {
+void ChatController::SetAsideWhatTheLinkTook() {
     const Seconds silentSince = dataSocketController->SilentSinceOnTheLinkThatEnded();
     for (UnconfirmedChatMessage& sent : _unconfirmed) sent.wasLost = sent.sentOnLink > silentSince;
+    _unconfirmedBeforeTheBreak.insert(_unconfirmedBeforeTheBreak.end(), _unconfirmed.begin(), _unconfirmed.end());
+    _unconfirmed.clear();
 }
 
 // The socket has given up, and no history of it shows what arrived. What was sent into a link already silent for sure
@@ -147,9 +146,7 @@ void ChatController::MarkWhatWasLost() {
 // sent before that may have arrived or not; sent again on the other way it could reach the room's players twice, so it
 // waits, shown, for the history of the socket's next connection, which tells.
 void ChatController::QueueWhatTheSocketLost() {
-    MarkWhatWasLost();
-    _unconfirmedBeforeTheBreak.insert(_unconfirmedBeforeTheBreak.end(), _unconfirmed.begin(), _unconfirmed.end());
-    _unconfirmed.clear();
+    SetAsideWhatTheLinkTook();
     std::deque<PendingChatMessage> lost;
     std::erase_if(_unconfirmedBeforeTheBreak, [&](UnconfirmedChatMessage& sent) {
         if (!sent.wasLost) return false;
