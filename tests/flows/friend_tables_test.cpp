@@ -280,6 +280,22 @@ TEST_F(FriendTables, OnlyAVipCreatesAndBecomingOneOpensTheButton) {
     EXPECT_FALSE(IsShown("vipLock"));
 }
 
+// Another screen's choice of the watch tab holds for one opening; the next lands on the join tab.
+TEST_F(FriendTables, AWatchTabAskedForOpensOnceAndThenTheJoinTab) {
+    SignIn();
+    Statics->spectatorGamePlayIsActive = true;
+    FriendGame::OnLoadDefaultTab->tab = FriendGame::Tab::Spectator;
+    OpenScreen();
+    EXPECT_TRUE(IsShown("spectatorPanel"));
+    EXPECT_FALSE(IsShown("joinPanel"));
+
+    CustomSceneManager::OpenScene(SceneNames::MainMenu);
+    WaitForScene(SceneNames::MainMenu);
+    OpenScreen();
+    EXPECT_TRUE(IsShown("joinPanel"));
+    EXPECT_FALSE(IsShown("spectatorPanel"));
+}
+
 // A server that no longer seats the player (its exit was lost, or the table was never its own) says nothing to a
 // leave; the screen lets the table go all the same, or the player could never get out.
 TEST_F(FriendTables, ALeaveThatTheServerNeverAnswersStillFreesTheScreen) {

@@ -6,44 +6,16 @@
 #include "core/filter/swear_word_manager.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
-#include "net/active_scene.h"
 #include "net/connection/realtime_connection.h"
 #include "net/network_manager.h"
 #include "platform/log.h"
 #include "platform/text.h"
 
 namespace korvel {
-
-using platform::Json;
-
 namespace {
-
-constexpr std::string_view kPublicRoom = "MainRoom";
-constexpr std::string_view kSpectatorGroup = "spectator_room";
-// How long a box that holds messages of unknown fate waits before it tries the socket that gave up again.
-constexpr Seconds kAskTheSocketAgain = 15s;
 
 const PlayerProfile& Profile() {
     return *PlayerProfileManager::playerProfile;
-}
-
-bool IsFriendRoom(const realtime::Room& room) {
-    return room.name.starts_with("Friend");
-}
-
-bool IsWatchedTableRoom(const realtime::Room& room) {
-    return room.groupId == kSpectatorGroup && room.id == Statics->_spectatorRoomId;
-}
-
-const realtime::DataArray& RoomMessages(const realtime::Room& room) {
-    static const realtime::DataArray none;
-    const realtime::Value& messages = room.variables.Get("messages");
-    return messages.GetKind() == realtime::Kind::Array ? messages.AsArray() : none;
-}
-
-// The peers write line breaks into the echo's text as the letters they escape to, between blanks.
-std::string EscapedLineBreaks(std::string_view text) {
-    return platform::ReplaceAll(platform::ReplaceAll(text, "\r", " \\r "), "\n", " \\n ");
 }
 
 }  // namespace
@@ -61,7 +33,7 @@ void ChatController::Awake() {
         // The chat socket is a link of its own: the game server's loss takes only what was joined over the game server.
         // A box that left its socket's notices here would hear nothing more, as nothing subscribes it again.
         network->ConnectionLostInMenus.Add(*this, [this] {
-            if (IsSocketTransport() && dataSocketController && !dataSocketController->HasNodeConnectFailed) return;
+            if (dataSocketController && !IsOverTheGameServer()) return;
             UserLeavedRoom(false);
         });
     }
@@ -78,13 +50,32 @@ bool ChatController::IsEnabled() const {
     return Statics->chatSettings.IsChatEnabled(chatType);
 }
 
-// A request made while the game server is away is dropped without a word, so nothing is sent over it then.
-bool ChatController::IsGameServerUp() {
-    return RealtimeConnection::instance->IsConnected();
-}
-
 bool ChatController::IsSocketTransport() const {
     return Statics->chatPlatform == ChatPlatform::NodeJS;
+}
+
+ChatController::Route ChatController::CurrentRoute() const {
+    if (!IsSocketTransport()) return Route::GameServer;
+    if (!dataSocketController) return Route::Connecting;
+    if (dataSocketController->HasNodeConnectFailed) return Route::GameServerAfterSocket;
+    return dataSocketController->IsConnected() ? Route::Socket : Route::Connecting;
+}
+
+bool ChatController::IsOverTheGameServer() const {
+    const Route route = CurrentRoute();
+    return route == Route::GameServer || route == Route::GameServerAfterSocket;
+}
+
+// The socket's flag is shared by the boxes on it, so a box that hears the socket give up or come back moves them all.
+void ChatController::Enter(Route route) {
+    if (!dataSocketController || route == Route::GameServer) return;
+    const Route before = CurrentRoute();
+    dataSocketController->HasNodeConnectFailed = route == Route::GameServerAfterSocket;
+    _hasFallenBack = route == Route::GameServerAfterSocket;
+    if (CurrentRoute() != before) {
+        Log::Info("[Chat] the box of {} goes {} -> {}", _roomId.empty() ? "the public room" : "room " + _roomId,
+                  platform::EnumName(before), platform::EnumName(CurrentRoute()));
+    }
 }
 
 // The steps that both kinds of Init share; false when the box stays shut.
@@ -92,18 +83,11 @@ bool ChatController::Starts() {
     node().SetActive(IsEnabled());
     if (!IsEnabled() || Profile().level < Statics->minLevelUsingPublicChat) return false;
     if (IsSocketTransport() && dataSocketController) {
-        if (dataSocketController->IsConnected() || dataSocketController->IsConnecting()) {
-            dataSocketController->HasNodeConnectFailed = false;
-        }
+        if (dataSocketController->IsConnected() || dataSocketController->IsConnecting()) Enter(Route::Socket);
         SubscribeToSocket();
     }
     BlockCheck();
     return true;
-}
-
-void ChatController::SubscribeToSocket() {
-    dataSocketController->onSimpleDataSocketGetData.Remove(*this);
-    dataSocketController->onSimpleDataSocketGetData.Add(*this, &ChatController::OnSimpleDataSocketGetData);
 }
 
 void ChatController::Init() {
@@ -134,265 +118,8 @@ void ChatController::Init(const std::string& roomId) {
     Changed();
 }
 
-void ChatController::OnSimpleDataSocketGetData(const Json& notice) {
-    const Json& type = notice["type"];
-    if (!type.IsString()) return;
-    const std::string& kind = type.AsString();
-    if (kind == "connected") {
-        dataSocketController->HasNodeConnectFailed = false;
-        _hasFallenBack = false;
-        if (!_roomId.empty()) dataSocketController->JoinChatRoom(_roomId);
-        // The history that this connection brings was asked for before anything is sent over it, so it can show only
-        // what went before.
-        MarkWhatWasLost();
-        _unconfirmedBeforeTheBreak.insert(_unconfirmedBeforeTheBreak.end(), _unconfirmed.begin(), _unconfirmed.end());
-        _unconfirmed.clear();
-        // After a cut, what may have been lost goes again first, once the history has shown what arrived.
-        if (_unconfirmedBeforeTheBreak.empty()) FlushPending(false);
-    } else if (kind == "get_privious_public_chats" || kind == "get_privious_private_chats") {
-        const bool isPublic = kind == "get_privious_public_chats";
-        const Json* history = notice.Find(isPublic ? "public_chats" : "private_chats");
-        if (isPublic != _roomId.empty() || !history) return;
-        _messages.Reset();
-        UserJoinedToRoom(true);
-        LoadMessages(*history, true);
-        SendAgainWhatTheHistoryLacks(*history);
-        FlushPending(false);
-    } else if (kind == "get_other_user_chat") {
-        OnSocketMessage(notice);
-    } else if (kind == "connect_failed") {
-        // A box already over the game server has only tried the socket again for what it holds.
-        if (!_hasFallenBack) return OnConnectFailed();
-        QueueWhatTheSocketLost();
-        AskTheSocketAgainLater();
-        FlushPending(true);
-    } else if (kind == "error" || kind == "server_not_respond") {
-        UserJoinedToRoom(false);
-    }
-}
-
-void ChatController::OnSocketMessage(const Json& notice) {
-    const Json& object = notice["chat_message_object"];
-    const Json& room = notice["room_name"];
-    if (!object.IsObject() || !room.IsString() || room.AsString().empty()) return;
-    std::string text =
-        object["msg_content"].IsString() ? dataSocketController->Unscramble(object["msg_content"].AsString()) : "";
-    if (text.empty() && object["message"].IsString()) text = object["message"].AsString();
-    if (text.empty()) return;
-    const std::string& ownRoom = _roomId.empty() ? Statics->chatPublicRoomName : _roomId;
-    if (room.AsString() != ownRoom) return;
-    const auto unscramble = [this](std::string_view scrambled) { return dataSocketController->Unscramble(scrambled); };
-    Store(ChatMessages::FromSocket(object, std::move(text), Profile().playerId, unscramble), true);
-}
-
-void ChatController::JoinOverGameServer() {
-    const auto network = NetworkManager::Instance();
-    if (!network) return;
-    if (_roomId.empty()) return JoinThePublicRoomOverGameServer();
-    if (const auto id = platform::ParseInt(_roomId)) network->JoinChatRoom(*id);
-}
-
-// A join of a room that the session is in already is answered with nothing: one whose answer a cut lost, then a
-// resumed session, or another screen's box, may have left the player there. Its history is asked for instead.
-void ChatController::JoinThePublicRoomOverGameServer() {
-    const auto network = NetworkManager::Instance();
-    if (!network) return;
-    const realtime::Client* client = NetworkManager::Client();
-    const std::vector<realtime::RoomPtr> rooms = client ? client->JoinedRooms() : std::vector<realtime::RoomPtr>{};
-    const auto joined = std::ranges::find_if(rooms, [](const auto& room) { return room->name == kPublicRoom; });
-    if (joined == rooms.end()) return network->JoinChatRoom();
-    _publicRoomId = (*joined)->id;
-    UserJoinedToRoom(true);
-    _checksTheGameServersHistory = true;
-    GetRecentChat((*joined)->id);
-}
-
-void ChatController::OnConnectFailed() {
-    QueueWhatTheSocketLost();
-    AskTheSocketAgainLater();
-    dataSocketController->HasNodeConnectFailed = true;
-    _hasFallenBack = true;
-    // The public room's join over the socket holds nothing on the game server: the box is joined there once the game
-    // server answers, so that a join whose answer a break lost is made again when the connection is back, and what was
-    // sent meanwhile is checked against the history it brings. A table's room is the table itself, which the player
-    // is in already.
-    if (_roomId.empty()) _isAlreadyJoined = false;
-    // The join would be lost: it is made when the connection is back.
-    _joinsOverGameServerWhenBack = !IsGameServerUp();
-    if (_joinsOverGameServerWhenBack) return Changed();
-    const auto network = NetworkManager::Instance();
-    if (_roomId.empty()) {
-        JoinThePublicRoomOverGameServer();
-    } else if (const auto id = FallbackRoomId()) {
-        if (network) network->JoinChatRoom(*id);
-        // That join brings no history, for the session is in the table's room already; a box that has shown none
-        // would wait for it for good, and miss what was said before it came. Nor would what went out over the game
-        // server as its connection broke be looked for there, and sent again if it never arrived.
-        if (!_unechoedBeforeTheBreak.empty()) _checksTheGameServersHistory = true;
-        if (_isWaitingForHistory || _checksTheGameServersHistory) GetRecentChat(*id);
-    } else {
-        return UserJoinedToRoom(false);
-    }
-    FlushPending(true);
-}
-
-void ChatController::FlushPending(bool overGameServer) {
-    while (!pendingMessages.empty()) {
-        if (!overGameServer && !dataSocketController->IsConnected()) break;
-        const PendingChatMessage& oldest = pendingMessages.front();
-        const bool sent = overGameServer ? SendFallbackChatMessage(oldest.Message)
-                                         : SendSimpleChatMessage(oldest.RoomId, oldest.Message);
-        if (!sent) break;
-        pendingMessages.pop_front();
-    }
-    Changed();
-}
-
-// The history holds the player's own messages as the server took them, cleaned; each unconfirmed one is looked for
-// after the last one found, so that a text said twice counts twice. One sent before the oldest message of the history
-// has been pushed out of it by those that came after, so it arrived.
-void ChatController::SendAgainWhatTheHistoryLacks(const Json& history) {
-    const std::string ownId = std::to_string(Profile().playerId);
-    std::vector<std::string> arrived;
-    std::optional<double> oldest;
-    for (const Json& message : history.IsArray() ? history.AsArray() : Json::Array{}) {
-        if (!message.IsObject()) continue;
-        if (const Json& time = message["message_time"]; time.IsNumber() && !oldest) oldest = time.AsDouble();
-        if (message["sender_details"]["user_id"] != Json(ownId)) continue;
-        const Json& scrambled = message["msg_content"];
-        arrived.push_back(scrambled.IsString()            ? dataSocketController->Unscramble(scrambled.AsString())
-                          : message["message"].IsString() ? message["message"].AsString()
-                                                          : "");
-    }
-    auto next = arrived.begin();
-    std::vector<PendingChatMessage> lost;
-    for (Unconfirmed& sent : std::exchange(_unconfirmedBeforeTheBreak, {})) {
-        const auto found = std::find(next, arrived.end(), ChatDataObject::RemoveEscapChars(sent.message.Message));
-        if (found != arrived.end()) {
-            next = found + 1;
-        } else if (!oldest || static_cast<double>(sent.sentAt) >= *oldest) {
-            lost.push_back(std::move(sent.message));
-        }
-    }
-    for (const PendingChatMessage& message : lost) SendSimpleChatMessage(message.RoomId, message.Message);
-}
-
-void ChatController::MarkWhatWasLost() {
-    const Seconds silentSince = dataSocketController->SilentSinceOnTheLinkThatEnded();
-    for (Unconfirmed& sent : _unconfirmed) sent.wasLost = sent.sentOnLink > silentSince;
-}
-
-// The socket has given up, and no history of it shows what arrived. What was sent into a link already silent for sure
-// goes again over the game server, in the server's order there, so its echo from the socket's time goes. What was
-// sent before that may have arrived or not; sent again on the other way it could reach the room's players twice, so it
-// waits, shown, for the history of the socket's next connection, which tells.
-void ChatController::QueueWhatTheSocketLost() {
-    MarkWhatWasLost();
-    _unconfirmedBeforeTheBreak.insert(_unconfirmedBeforeTheBreak.end(), _unconfirmed.begin(), _unconfirmed.end());
-    _unconfirmed.clear();
-    std::deque<PendingChatMessage> lost;
-    std::erase_if(_unconfirmedBeforeTheBreak, [&](Unconfirmed& sent) {
-        if (!sent.wasLost) return false;
-        _messages.Remove({.playerId = Profile().playerId, .messageTime = sent.sentAt, .text = sent.message.Message});
-        lost.push_back(std::move(sent.message));
-        return true;
-    });
-    pendingMessages.insert(pendingMessages.begin(), lost.begin(), lost.end());
-    while (pendingMessages.size() > MaxPendingMessageCount) pendingMessages.pop_front();
-}
-
-// Chat goes on over the game server meanwhile; a socket that comes back takes it over again on "connected".
-void ChatController::AskTheSocketAgainLater() {
-    if (_asksTheSocketAgain || _unconfirmedBeforeTheBreak.empty()) return;
-    _asksTheSocketAgain = true;
-    RunAfter(kAskTheSocketAgain, [this] {
-        _asksTheSocketAgain = false;
-        if (_unconfirmedBeforeTheBreak.empty() || !dataSocketController ||
-            !dataSocketController->HasNodeConnectFailed) {
-            return;
-        }
-        // A box over the game server whose connection broke has left the socket's notices.
-        SubscribeToSocket();
-        if (!dataSocketController->ReconnectSocket()) _unconfirmedBeforeTheBreak.clear();
-        Changed();
-    });
-}
-
-std::optional<int> ChatController::FallbackRoomId() const {
-    if (chatType == ChatType::SpectatorChat && Statics->_spectatorRoomId > 0) return Statics->_spectatorRoomId;
-    if (Statics->FriendRoom) return Statics->FriendRoom->id;
-    return platform::ParseInt(_roomId);
-}
-
-void ChatController::LoadMessages(const realtime::DataArray& messages, bool canBroadcastNewMessageNumber) {
-    if (!IsEnabled()) return;
-    for (const realtime::Value& element : messages) {
-        if (element.GetKind() != realtime::Kind::Object) continue;
-        const realtime::DataObject& data = element.AsObject();
-        const realtime::Value& text = data.Get("message");
-        const std::string message = text.GetKind() == realtime::Kind::String ? text.AsString() : "";
-        Store(ChatMessages::FromGameServer(data, message, Profile().playerId), canBroadcastNewMessageNumber);
-    }
-    _isWaitingForHistory = false;
-    Changed();
-}
-
-void ChatController::LoadMessages(const Json& messages, bool canBroadcastNewMessageNumber) {
-    if (!IsEnabled() || !messages.IsArray()) return;
-    const auto unscramble = [this](std::string_view scrambled) {
-        return dataSocketController ? dataSocketController->Unscramble(scrambled) : std::string();
-    };
-    for (const Json& object : messages.AsArray()) {
-        if (!object.IsObject()) continue;
-        const Json& scrambled = object["msg_content"];
-        std::string text = scrambled.IsString()           ? unscramble(scrambled.AsString())
-                           : object["message"].IsString() ? object["message"].AsString()
-                                                          : "";
-        Store(ChatMessages::FromSocket(object, std::move(text), Profile().playerId, unscramble),
-              canBroadcastNewMessageNumber);
-    }
-    _isWaitingForHistory = false;
-    Changed();
-}
-
 void ChatController::Store(ChatMessage message, bool canBroadcastNewMessageNumber) {
     _messages.Store(std::move(message), canBroadcastNewMessageNumber && !_isOpen);
-}
-
-void ChatController::MessageReceived(const realtime::DataObject& messageData, const std::string& message) {
-    ChatMessage received = ChatMessages::FromGameServer(messageData, message, Profile().playerId);
-    if (received.isOwn) {
-        for (auto* sent : {&_unechoedBeforeTheBreak, &_unechoed}) {
-            if (const auto echoed = std::ranges::find(*sent, received.text); echoed != sent->end()) {
-                sent->erase(echoed);
-                break;
-            }
-        }
-    }
-    Store(std::move(received), true);
-}
-
-// The game server echoes the sender's own message. One that went out as the connection broke is lost without a word,
-// unless the room's history, asked for when the connection is back, shows that it arrived and only its echo was lost.
-void ChatController::SendAgainWhatTheGameServerLacks(const realtime::DataArray& history) {
-    std::vector<std::string> arrived;
-    for (const realtime::Value& element : history) {
-        if (element.GetKind() != realtime::Kind::Object) continue;
-        const realtime::DataObject& message = element.AsObject();
-        if (message.Contains("playerId") && message.GetInt("playerId") == Profile().playerId &&
-            message.Get("message").GetKind() == realtime::Kind::String) {
-            arrived.push_back(message.GetString("message"));
-        }
-    }
-    int again = 0;
-    for (const std::string& text : std::exchange(_unechoedBeforeTheBreak, {})) {
-        if (const auto found = std::ranges::find(arrived, text); found != arrived.end()) {
-            arrived.erase(found);
-        } else if (SendFallbackChatMessage(text)) {
-            ++again;
-        }
-    }
-    if (again > 0) Log::Info("[Chat] {} message(s) that the game server lacks went again", again);
 }
 
 void ChatController::UserJoinedToRoom(bool status) {
@@ -432,26 +159,6 @@ void ChatController::LeaveChatRoom() {
     }
 }
 
-void ChatController::ExecuteCommand(const realtime::DataObject& reply) {
-    const std::string command =
-        reply.Get("command").GetKind() == realtime::Kind::String ? reply.GetString("command") : "";
-    if (command == "getRecentChat") {
-        const realtime::Value& list = reply.Get("messageList");
-        const realtime::DataArray history =
-            list.GetKind() == realtime::Kind::Array ? list.AsArray() : realtime::DataArray{};
-        LoadMessages(history, false);
-        if (std::exchange(_checksTheGameServersHistory, false)) SendAgainWhatTheGameServerLacks(history);
-    } else if (command == "report" && reply.Get("status").GetKind() == realtime::Kind::String &&
-               reply.GetString("status") == "blocked") {
-        PlayerProfileManager::playerProfile->blockTime = reply.GetDouble("blockTime");
-        BlockCheck();
-    }
-}
-
-void ChatController::GetRecentChat(int roomId) {
-    if (const auto network = NetworkManager::Instance()) network->GetRecentChat(roomId);
-}
-
 void ChatController::Open(bool canShowAllMessages) {
     _isOpen = true;
     if (canShowAllMessages || !_messages.empty()) _messages.MarkAllSeen();
@@ -461,56 +168,6 @@ void ChatController::Open(bool canShowAllMessages) {
 void ChatController::Close() {
     _isOpen = false;
     Changed();
-}
-
-bool ChatController::SendSimpleChatMessage(const std::string& roomID, const std::string& message) {
-    if (!dataSocketController || !dataSocketController->IsConnected() || platform::IsBlank(message)) return false;
-    dataSocketController->SendChatMessage(_roomId.empty() ? Statics->chatPublicRoomName : roomID, message);
-    if (_unconfirmed.size() >= MaxPendingMessageCount) _unconfirmed.pop_front();
-    const std::int64_t now = Statics->CurrentUnixTimeMilliSeconds();
-    _unconfirmed.push_back({{roomID, message}, now, dataSocketController->LinkTime()});
-    // The socket does not echo the sender's own message, so the box keeps it itself.
-    const PlayerProfile& profile = Profile();
-    const Json echo = Json::Object{
-        {"sender_details", Json::Object{{"user_id", std::to_string(profile.playerId)},
-                                        {"user_name", std::string(profile.playerName)},
-                                        {"user_avatar_id", profile.avatarCode},
-                                        {"user_level", profile.level}}},
-        {"message", EscapedLineBreaks(message)},
-        {"message_time", now},
-    };
-    _messages.StoreLast(
-        ChatMessages::FromSocket(echo, message, profile.playerId, [](std::string_view) { return std::string(); }),
-        !_isOpen);
-    return true;
-}
-
-bool ChatController::ConnectAndSendLastMessage(const std::string& roomID, const std::string& message) {
-    if (!dataSocketController || platform::IsBlank(message)) return false;
-    if (pendingMessages.size() >= MaxPendingMessageCount) pendingMessages.pop_front();
-    pendingMessages.push_back({roomID, message});
-    Changed();
-    if (dataSocketController->IsConnecting()) return true;
-    if (dataSocketController->IsSocketInitialized()) dataSocketController->DisconnectSocket();
-    if (dataSocketController->ReconnectSocket()) return true;
-    pendingMessages.clear();
-    Changed();
-    return false;
-}
-
-bool ChatController::SendFallbackChatMessage(const std::string& message) {
-    const auto network = NetworkManager::Instance();
-    if (!network || !IsGameServerUp() || platform::IsBlank(message)) return false;
-    if (_roomId.empty()) {
-        network->SendChat(message);
-        _unechoed.push_back(message);
-        return true;
-    }
-    const auto id = FallbackRoomId();
-    if (!id) return false;
-    network->SendChat(message, *id);
-    _unechoed.push_back(message);
-    return true;
 }
 
 bool ChatController::MayWriteWithoutVip() const {
@@ -552,119 +209,35 @@ bool ChatController::Send(const std::string& input) {
     if (Statics->chatBadWordFilterIsActive) {
         text = SwearWordManager::FilterBadWords(text, SwearWordManager::Location::Chat, "****");
     }
+    const Route route = CurrentRoute();
     bool sent = false;
-    if (IsSocketTransport()) {
-        if (!dataSocketController) return false;
-        if (dataSocketController->HasNodeConnectFailed) {
-            sent = SendFallbackChatMessage(text);
-        } else if (!dataSocketController->IsConnected()) {
+    switch (route) {
+        case Route::GameServer:
+            sent = SendOverGameServer(text, platform::ParseInt(_roomId));
+            break;
+        case Route::Connecting:
             sent = ConnectAndSendLastMessage(_roomId, text);
-        } else {
+            break;
+        case Route::Socket:
             sent = SendSimpleChatMessage(_roomId, text);
-        }
-    } else if (const auto network = NetworkManager::Instance(); network && IsGameServerUp()) {
-        if (_roomId.empty()) {
-            network->SendChat(text);
-            sent = true;
-        } else if (const auto id = platform::ParseInt(_roomId)) {
-            network->SendChat(text, *id);
-            sent = true;
-        }
-        if (sent) _unechoed.push_back(text);
+            break;
+        case Route::GameServerAfterSocket:
+            sent = SendFallbackChatMessage(text);
+            break;
     }
     // Which way a message went tells, in the log, where to look for one that someone never got; the text stays out.
     Log::Info("[Chat] a message to {} {}", _roomId.empty() ? "the public room" : "room " + _roomId,
-              !sent                                        ? "was not sent"
-              : !IsSocketTransport()                       ? "went over the game server"
-              : dataSocketController->HasNodeConnectFailed ? "went over the game server, the socket given up"
-              : dataSocketController->IsConnected()        ? "went over the socket"
-                                                           : "waits for the socket");
+              !sent                                   ? "was not sent"
+              : route == Route::GameServer            ? "went over the game server"
+              : route == Route::GameServerAfterSocket ? "went over the game server, the socket given up"
+              : route == Route::Socket                ? "went over the socket"
+                                                      : "waits for the socket");
     if (!sent) return false;
     BaseSoundManager::PlaySimpleClickSound();
     _coolDownEnd = Time::Now() + Statics->ChatCoolDownTimer;
     if (Statics->ChatCoolDownTimer > Seconds(0)) RunAfter(Statics->ChatCoolDownTimer, [this] { Changed(); });
     Changed();
     return true;
-}
-
-void ChatController::OnRealtimeEvent(const realtime::Event& event) {
-    using enum realtime::EventType;
-    const auto& rooms = *ChatRoom::scene;
-    const bool isPublic = rooms.publicChatRoom.Get() == this;
-    const bool isPrivate = rooms.privateChatRoom.Get() == this;
-    if (!isPublic && !isPrivate) return;
-    // A new session has joined no room, and a join made while the connection was away was lost.
-    const bool isBack = event.type == ConnectionResume || event.type == Login;
-    // Only what was sent before the break is looked for: what goes after it may come after the history.
-    if (isBack) {
-        _unechoedBeforeTheBreak.insert(_unechoedBeforeTheBreak.end(), _unechoed.begin(), _unechoed.end());
-        _unechoed.clear();
-    }
-    // So may the answer to a join made just before the break.
-    if (isBack && IsSocketTransport() && dataSocketController && dataSocketController->HasNodeConnectFailed &&
-        (_joinsOverGameServerWhenBack || event.type == Login || (_hasFallenBack && !_isAlreadyJoined))) {
-        return OnConnectFailed();
-    }
-    if (isBack && !IsSocketTransport() && isInitialized && (!_isAlreadyJoined || event.type == Login)) {
-        return JoinOverGameServer();
-    }
-    const bool isOverGameServer =
-        !IsSocketTransport() || (dataSocketController && dataSocketController->HasNodeConnectFailed);
-    if (event.type == ConnectionResume && isOverGameServer && !_unechoedBeforeTheBreak.empty()) {
-        const std::optional<int> room = _roomId.empty() ? _publicRoomId : FallbackRoomId();
-        if (room) {
-            _checksTheGameServersHistory = true;
-            GetRecentChat(*room);
-        }
-        return;
-    }
-    if (!event.room && event.type != RoomJoinError) return;
-    switch (event.type) {
-        case RoomJoin: {
-            const realtime::Room& room = *event.room;
-            const bool isOwnPublic = isPublic && room.name == kPublicRoom;
-            const bool isOwnTable = isPrivate && IsFriendRoom(room) && IsActiveScene(SceneNames::FriendGame) &&
-                                    Profile().level >= Statics->minLevelUsingPublicChat;
-            if (!isOwnPublic && !isOwnTable) return;
-            if (isOwnPublic) _publicRoomId = room.id;
-            UserJoinedToRoom(true);
-            LoadMessages(RoomMessages(room), true);
-            return SendAgainWhatTheGameServerLacks(RoomMessages(room));  // after a new login
-        }
-        case RoomJoinError:
-            return UserJoinedToRoom(false);
-        case PublicMessage: {
-            const bool isTableMessage = IsFriendRoom(*event.room) || IsWatchedTableRoom(*event.room);
-            if (isTableMessage == isPrivate) MessageReceived(event.data, event.message);
-            return;
-        }
-        case UserExitRoom:
-            if (isPrivate && event.user && event.user->isItMe && IsFriendRoom(*event.room)) UserLeavedRoom(true);
-            return;
-        default:
-            return;
-    }
-}
-
-void StartChatSocket(Object& screen, DataSocketController& socket) {
-    if (Statics->chatPlatform != ChatPlatform::NodeJS) return;
-    const Ref<DataSocketController> owned = &socket;
-    socket.onSimpleDataSocketGetData.Remove(screen);
-    socket.onSimpleDataSocketGetData.Add(screen, [owned](const Json& notice) {
-        const Json& type = notice["type"];
-        if (!owned || !type.IsString()) return;
-        const PlayerProfile& profile = Profile();
-        const std::string id = std::to_string(profile.playerId);
-        if (type.AsString() == "connected") {
-            owned->GetUserDetails(id, profile.playerName, profile.avatarCode, profile.level);
-        } else if (type.AsString() == "request_user_details") {
-            owned->RecoverUserDetails(id, profile.playerName, profile.avatarCode, profile.level);
-        }
-    });
-    if (!socket.IsSocketInitialized()) {
-        socket.InitializeSocket(Statics->chatSocketIp, std::to_string(Statics->chatSocketPort));
-    }
-    if (!socket.IsConnected() && !socket.IsConnecting()) socket.ConnectSocket();
 }
 
 }  // namespace korvel

@@ -15,8 +15,11 @@
 
 #include "core/chat_settings.h"
 #include "engine/event.h"
+#include "engine/task.h"
+#include "platform/record.h"
 #include "realtime/event.h"
 #include "social/chat/chat_messages.h"
+#include "social/chat/chat_resend.h"
 #include "social/chat/chat_room.h"
 #include "social/chat/data_socket_controller.h"
 
@@ -25,11 +28,6 @@ namespace korvel {
 class ChatController final : public ChatRoom {
 public:
     static constexpr int MaxPendingMessageCount = 10;
-
-    struct PendingChatMessage {
-        std::string RoomId;  // empty for the public room
-        std::string Message;
-    };
 
     // A public box (`isPublicChat`) joins the public room in Init(); a table box joins its room in Init(roomId). On
     // the socket transport the box needs the screen's socket.
@@ -51,7 +49,21 @@ public:
     void Open(bool canShowAllMessages);
     void Close();
 
-    // The three ways out; Send() chooses among them.
+    // Which way the box's messages go. The socket's phase tells its two routes apart; the socket's giving up, heard
+    // as "connect_failed", turns the box to the game server until the next "connected".
+    enum class Route {
+        GameServer,  // the login chose the game server for chat
+        Connecting,  // messages queue until the socket connects
+        Socket,
+        GameServerAfterSocket,
+    };
+    // clang-format off
+    friend KORVEL_ENUM_NAMES(Route, GameServer, Connecting, Socket, GameServerAfterSocket);
+    // clang-format on
+
+    Route CurrentRoute() const;
+
+    // The three ways out; Send() chooses among them by the route.
     bool SendSimpleChatMessage(const std::string& roomID, const std::string& message);
     bool ConnectAndSendLastMessage(const std::string& roomID, const std::string& message);
     bool SendFallbackChatMessage(const std::string& message);
@@ -89,30 +101,41 @@ public:
     const bool isPublicChat;
 
 private:
+    // chat_controller.cpp: the box's life, its route, and what a screen asks of it.
     void Awake() override;
     void OnDestroy() override;
-
-    static bool IsGameServerUp();
     bool IsSocketTransport() const;
+    bool IsOverTheGameServer() const;
+    // The one place that turns the box to the game server after the socket, or back.
+    void Enter(Route route);
     bool IsTableBox() const { return chatType == ChatType::FriendGameChat || chatType == ChatType::SpectatorChat; }
     bool Starts();
+    void BlockCheck();
+    void Store(ChatMessage message, bool canBroadcastNewMessageNumber);
+    void Changed() { StateChanged(); }
+
+    // chat_over_socket.cpp
     void SubscribeToSocket();
-    void OnSimpleDataSocketGetData(const platform::Json& notice);
+    void OnSimpleDataSocketGetData(const DataSocketController::Notice& notice);
     void OnSocketMessage(const platform::Json& notice);
     void OnConnectFailed();
+    void FlushPending(bool overGameServer);
+    void SendAgainWhatTheHistoryLacks(const platform::Json& history);
+    // What was sent on the link that ended waits for a history to show whether it arrived; what went into a link
+    // already silent for sure is marked lost.
+    void SetAsideWhatTheLinkTook();
+    void QueueWhatTheSocketLost();
+    void AskTheSocketAgainLater();
+
+    // chat_over_game_server.cpp
+    static bool IsGameServerUp();
+    void OnRealtimeEvent(const realtime::Event& event);
     void JoinOverGameServer();
     void JoinThePublicRoomOverGameServer();
     void SendAgainWhatTheGameServerLacks(const realtime::DataArray& history);
-    void FlushPending(bool overGameServer);
-    void SendAgainWhatTheHistoryLacks(const platform::Json& history);
-    void MarkWhatWasLost();
-    void QueueWhatTheSocketLost();
-    void AskTheSocketAgainLater();
     std::optional<int> FallbackRoomId() const;
-    void BlockCheck();
-    void OnRealtimeEvent(const realtime::Event& event);
-    void Store(ChatMessage message, bool canBroadcastNewMessageNumber);
-    void Changed() { StateChanged(); }
+    // With no room id, to the public room; otherwise to `roomId`, and not at all without one.
+    bool SendOverGameServer(const std::string& message, std::optional<int> roomId);
 
     Ref<DataSocketController> dataSocketController;
     bool isInitialized = false;
@@ -121,24 +144,18 @@ private:
     bool _isWaitingForHistory = false;
     bool _joinsOverGameServerWhenBack = false;
     bool _checksTheGameServersHistory = false;
-    bool _hasFallenBack = false;  // to the game server, since the socket last gave up
-    bool _asksTheSocketAgain = false;
+    // Joined over the game server since the socket last gave up; a room that is left forgets it.
+    bool _hasFallenBack = false;
+    TaskHandle _askTheSocketAgain;
     std::optional<int> _publicRoomId;  // the game server's room
     // Sent over the game server, and not yet heard back; of those, the ones sent before the connection last broke.
     std::deque<std::string> _unechoed, _unechoedBeforeTheBreak;
     std::string _roomId;
     std::deque<PendingChatMessage> pendingMessages;
     // Sent over the socket since the last history, which shows whether they arrived: a message sent as the link
-    // died is lost without a word, and is sent again.
-    struct Unconfirmed {
-        PendingChatMessage message;
-        std::int64_t sentAt;  // on the server's clock, in milliseconds
-        Seconds sentOnLink;   // on the links' clock
-        // Sent into a link that was silent for sure, and then ended.
-        bool wasLost = false;
-    };
-    // Of those, the ones sent before the socket last connected: only they can be in the history that it brings.
-    std::deque<Unconfirmed> _unconfirmed, _unconfirmedBeforeTheBreak;
+    // died is lost without a word, and is sent again. Of those, the ones sent before the socket last connected: only
+    // they can be in the history that it brings.
+    std::deque<UnconfirmedChatMessage> _unconfirmed, _unconfirmedBeforeTheBreak;
     ChatMessages _messages;
     Seconds _coolDownEnd{};
 };

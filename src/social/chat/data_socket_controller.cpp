@@ -1,5 +1,8 @@
 #include "social/chat/data_socket_controller.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/log.h"
 
 namespace korvel {
@@ -44,8 +47,27 @@ std::string DataSocketController::Unscramble(std::string_view text) const {
     return scrambler ? scrambler->Unscramble(text) : std::string();
 }
 
+DataSocketController::NoticeType DataSocketController::TypeOf(const Json& notice) {
+    using enum NoticeType;
+    static constexpr std::pair<std::string_view, NoticeType> kNames[] = {
+        {"connected", Connected},
+        {"error", Error},
+        {"connect_failed", Connect_failed},
+        {"server_not_respond", Server_not_respond},
+        {"request_user_details", Request_user_details},
+        {"get_privious_public_chats", Get_privious_public_chats},
+        {"get_privious_private_chats", Get_privious_private_chats},
+        {"get_other_user_chat", Get_other_user_chat},
+    };
+    const Json& type = notice["type"];
+    if (!type.IsString()) return Other;
+    const auto named =
+        std::ranges::find(kNames, std::string_view(type.AsString()), &std::pair<std::string_view, NoticeType>::first);
+    return named == std::end(kNames) ? Other : named->second;
+}
+
 void DataSocketController::NotifyListeners(const Json& notice) {
-    if (!notice.IsNull()) onSimpleDataSocketGetData(notice);
+    if (!notice.IsNull()) onSimpleDataSocketGetData({TypeOf(notice), notice});
 }
 
 void DataSocketController::Notify(Type type) {

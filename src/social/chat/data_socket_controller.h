@@ -14,7 +14,26 @@ namespace korvel {
 
 class DataSocketController : public SimpleDataSocketController {
 public:
-    Event<const platform::Json&> onSimpleDataSocketGetData;
+    // A notice's "type", read once as the notice is raised, so that no listener compares texts.
+    enum class NoticeType {
+        Connected,
+        Error,
+        Connect_failed,
+        Server_not_respond,
+        Request_user_details,
+        Get_privious_public_chats,
+        Get_privious_private_chats,
+        Get_other_user_chat,
+        // Any other "type": raised still, and acted on by nobody.
+        Other,
+    };
+    struct Notice {
+        NoticeType type;
+        const platform::Json& body;  // as it came, its "type" too
+    };
+    static NoticeType TypeOf(const platform::Json& notice);
+
+    Event<const Notice&> onSimpleDataSocketGetData;
     // The socket has given up and chat goes over the game server, until the next "connected".
     bool HasNodeConnectFailed = false;
 

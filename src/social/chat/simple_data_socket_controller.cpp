@@ -1,5 +1,7 @@
 #include "social/chat/simple_data_socket_controller.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "core/util/job_queue.h"
@@ -34,8 +36,14 @@ void SimpleDataSocketController::Hand(std::function<void()> routine) {
     });
 }
 
+void SimpleDataSocketController::Enter(Phase phase) {
+    LogLine(fmt::format("[SocketIO] {} -> {}", platform::EnumName(_phase), platform::EnumName(phase)));
+    _attempt = std::make_unique<Attempt>();
+    _phase = phase;
+}
+
 void SimpleDataSocketController::InitializeSocket(const std::string& ip, const std::string& port) {
-    if (isSocketInitialized) DisconnectSocket();
+    if (IsSocketInitialized()) DisconnectSocket();
     const auto portNumber = platform::ParseInt(platform::Trim(port));
     if (platform::IsBlank(ip) || !portNumber || *portNumber < 1 || *portNumber > 65535) {
         return Log::Error("[SocketIO] Socket component or endpoint is missing.");
@@ -48,13 +56,12 @@ void SimpleDataSocketController::InitializeSocket(const std::string& ip, const s
     socket = std::make_unique<platform::SocketIoClient>(RealtimeConnection::instance->GetChatTransport());
     socketIp = ip;
     socketPort = port;
-    hasConnectFailureNotified = false;
     socket->On("open", [this](const Json& data) { OnOpen(data); });
     socket->On("disconnect", [this](const Json& data) { OnDisconnect(data); });
     socket->On("error", [this](const Json& data) { OnError(data); });
     socket->On("close", [this](const Json& data) { OnClose(data); });
     socket->On("get_data", [this](const Json& data) { OnGetData(data); });
-    isSocketInitialized = true;
+    Enter(Phase::Ready);
 }
 
 void SimpleDataSocketController::Dial() {
@@ -62,18 +69,18 @@ void SimpleDataSocketController::Dial() {
 }
 
 void SimpleDataSocketController::ConnectSocket() {
-    if (!isSocketInitialized || !socket || socket->IsConnecting()) return;
-    hasError = false;
-    isCloseManually = false;
-    hasConnectFailureNotified = false;
-    if (isSocketConnected) return OnOpen(Json());
-    connectingRetriesCount = 0;
+    if (!IsSocketInitialized() || !socket || socket->IsConnecting()) return;
+    if (_phase == Phase::Connected) {
+        Enter(Phase::Connected);
+        return Hand([this] { UserAlreadyConneted(); });
+    }
+    Enter(Phase::Connecting);
     ArmConnectionTimeout();
     Dial();
 }
 
 bool SimpleDataSocketController::IsConnected() const {
-    return socket && isSocketConnected;
+    return socket && _phase == Phase::Connected;
 }
 
 bool SimpleDataSocketController::IsConnecting() const {
@@ -81,43 +88,38 @@ bool SimpleDataSocketController::IsConnecting() const {
 }
 
 bool SimpleDataSocketController::CanProcessConnectedEvent() const {
-    return isSocketInitialized && !isCloseManually && isSocketConnected;
+    return _phase == Phase::Connected;
 }
 
 void SimpleDataSocketController::OnOpen(const Json&) {
-    if (isSocketConnected) return Hand([this] { UserAlreadyConneted(); });
+    if (_phase == Phase::Connected) return Hand([this] { UserAlreadyConneted(); });
     LogLine("User Connected");
-    isSocketConnected = true;
-    isCloseManually = false;
-    hasError = false;
-    connectingRetriesCount = 0;
-    isRetryScheduled = false;
-    hasConnectFailureNotified = false;
+    Enter(Phase::Connected);
     Hand([this] { OnConnectedRoutine(); });
 }
 
 void SimpleDataSocketController::OnDisconnect(const Json& data) {
     LogLine("player disconnected " + DataText(data));
-    isSocketConnected = false;
+    if (_phase == Phase::Connected) Enter(Phase::Connecting);
     silentSinceOnTheLinkThatEnded = socket->SilentSince();
     Hand([this] { OnDisconnectedRoutine(); });
 }
 
 void SimpleDataSocketController::OnError(const Json& data) {
-    if (hasError) return;
+    if (_attempt->hasError) return;
     LogLine(fmt::format("[SocketIO] Error received: error {}", DataText(data)));
-    if (isSocketConnected) {
+    if (_phase == Phase::Connected) {
         Hand([this] { OnErrorRoutine(); });
-    } else if (!isCloseManually) {
+    } else {
         ScheduleRetry();
     }
-    hasError = true;
+    _attempt->hasError = true;
 }
 
 void SimpleDataSocketController::OnClose(const Json& data) {
     LogLine(fmt::format("[SocketIO] Close received: close {}", DataText(data)));
-    isSocketConnected = false;
-    if (!isCloseManually) ScheduleRetry();
+    if (_phase == Phase::Connected) Enter(Phase::Connecting);
+    ScheduleRetry();
 }
 
 void SimpleDataSocketController::OnGetData(const Json& data) {
@@ -134,14 +136,9 @@ void SimpleDataSocketController::DisconnectSocket() {
     LogLine("Data socket disconnected");
     if (!socket) return;
     for (const char* name : kHandled) socket->Off(name);
-    isCloseManually = true;
-    isRetryScheduled = false;
-    isReconnectScheduled = false;
-    StopConnectionTimeout();
-    if (isSocketConnected) silentSinceOnTheLinkThatEnded = socket->SilentSince();
-    isSocketConnected = false;
+    if (_phase == Phase::Connected) silentSinceOnTheLinkThatEnded = socket->SilentSince();
+    Enter(Phase::Closed);
     socket->Disconnect();
-    isSocketInitialized = false;
 }
 
 Seconds SimpleDataSocketController::LinkTime() const {
@@ -149,16 +146,14 @@ Seconds SimpleDataSocketController::LinkTime() const {
 }
 
 bool SimpleDataSocketController::ReconnectSocket() {
-    if (isReconnectScheduled || IsConnected() || IsConnecting()) return true;
+    if (_reconnect.IsRunning() || IsConnected() || IsConnecting()) return true;
     if (platform::IsBlank(socketIp) || platform::IsBlank(socketPort)) return false;
-    isReconnectScheduled = true;
-    Run(Reconnect());
+    _reconnect = Run(Reconnect());
     return true;
 }
 
 Task<> SimpleDataSocketController::Reconnect() {
     co_await EndOfFrame();
-    isReconnectScheduled = false;
     if (platform::IsBlank(socketIp) || platform::IsBlank(socketPort)) co_return;
     const std::string ip = socketIp;
     const std::string port = socketPort;
@@ -169,72 +164,65 @@ Task<> SimpleDataSocketController::Reconnect() {
 // At once rather than a job-queue run later: our socket lives in the frame loop, and a frame that passes between the
 // check and the send may be the one in which the link is found dead, which would lose a message already echoed.
 void SimpleDataSocketController::EmitMessage(const std::string& eventName, const Json& object) {
-    if (!isSocketInitialized || !isSocketConnected || eventName.empty() || object.IsNull() || !socket) return;
+    if (_phase != Phase::Connected || eventName.empty() || object.IsNull() || !socket) return;
     LogLine(eventName);
     const auto sealed = envelope ? envelope->Seal(object.Dump()) : std::nullopt;
     if (sealed && !sealed->empty()) socket->Emit(eventName, {*sealed});
 }
 
+// The attempt owns its time-out, so that a new attempt or a close ends it.
 void SimpleDataSocketController::ArmConnectionTimeout() {
-    if (connectionTimeoutRoutine.IsRunning() || isCloseManually || !isSocketInitialized || isSocketConnected) return;
+    if (_phase != Phase::Connecting || _attempt->connectionTimeoutRoutine.IsRunning()) return;
     const Seconds timeout = socketResponseTimeout > Seconds(0) ? socketResponseTimeout : Seconds(10);
-    connectionTimeoutRoutine = Run(ConnectionTimeout(timeout));
+    _attempt->connectionTimeoutRoutine = _attempt->Run(ConnectionTimeout(timeout));
 }
 
 void SimpleDataSocketController::StopConnectionTimeout() {
-    connectionTimeoutRoutine.Stop();
-    connectionTimeoutRoutine = {};
+    _attempt->connectionTimeoutRoutine.Stop();
 }
 
 Task<> SimpleDataSocketController::ConnectionTimeout(Seconds timeout) {
     co_await WaitRealTime(timeout);
-    connectionTimeoutRoutine = {};
-    if (!isCloseManually && isSocketInitialized && !isSocketConnected) NotifyConnectFailedOnce();
+    if (_phase == Phase::Connecting) NotifyConnectFailedOnce();
 }
 
 void SimpleDataSocketController::ScheduleRetry() {
-    if (isRetryScheduled || isCloseManually || !isSocketInitialized) return;
-    isRetryScheduled = true;
-    Hand([this] { Run(Retry()); });
+    if (_phase != Phase::Connecting || _attempt->isRetryScheduled) return;
+    _attempt->isRetryScheduled = true;
+    Hand([this, attempt = Ref<Attempt>(_attempt.get())] {
+        if (attempt) attempt->Run(Retry());
+    });
 }
 
+// Each retry is started by the failure of the dial before, so a connection is tried at most kMostRetries + 1 times.
 Task<> SimpleDataSocketController::Retry() {
     ArmConnectionTimeout();
-    if (connectingRetriesCount >= kMostRetries) {
-        isRetryScheduled = false;
-        isSocketConnected = false;
+    if (_attempt->connectingRetriesCount >= kMostRetries) {
+        _attempt->isRetryScheduled = false;
         StopConnectionTimeout();
         NotifyConnectFailedOnce();
         co_return;
     }
-    ++connectingRetriesCount;
+    ++_attempt->connectingRetriesCount;
     co_await Wait(socketReconnectDelay);
-    isRetryScheduled = false;
-    if (isCloseManually || !isSocketInitialized || isSocketConnected || !socket) co_return;
-    hasError = false;
+    _attempt->isRetryScheduled = false;
+    if (_phase != Phase::Connecting || !socket) co_return;
+    _attempt->hasError = false;
     Dial();
 }
 
 void SimpleDataSocketController::NotifyConnectFailedOnce() {
-    if (hasConnectFailureNotified) return;
-    hasConnectFailureNotified = true;
+    if (std::exchange(_attempt->hasConnectFailureNotified, true)) return;
     OnConnectFailedRoutine();
-}
-
-void SimpleDataSocketController::OnConnectedRoutine() {
-    if (!CanProcessConnectedEvent()) return;
-    StopConnectionTimeout();
-}
-
-// The base's own steps: the chat layer's override of the connected hook would tell its listeners a second time.
-void SimpleDataSocketController::UserAlreadyConneted() {
-    SimpleDataSocketController::OnConnectedRoutine();
 }
 
 void SimpleDataSocketController::OnDisconnectedRoutine() {
     ArmConnectionTimeout();
 }
 
+// The connecting attempt's waits ended with it, so the base has nothing to do on these.
+void SimpleDataSocketController::OnConnectedRoutine() {}
+void SimpleDataSocketController::UserAlreadyConneted() {}
 void SimpleDataSocketController::OnErrorRoutine() {}
 void SimpleDataSocketController::OnGetDataRoutine(const std::string&) {}
 
@@ -243,11 +231,11 @@ void SimpleDataSocketController::OnConnectFailedRoutine() {
 }
 
 void SimpleDataSocketController::OnDestroy() {
-    if (isSocketInitialized) DisconnectSocket();
+    if (IsSocketInitialized()) DisconnectSocket();
 }
 
 void SimpleDataSocketController::Update() {
-    if (socket && isSocketInitialized) socket->ProcessEvents();
+    if (socket && IsSocketInitialized()) socket->ProcessEvents();
 }
 
 std::optional<std::string> SimpleDataSocketController::Encrypt(std::string_view text, std::string_view key) {

@@ -14,6 +14,7 @@
 #include "engine/task.h"
 #include "platform/envelope.h"
 #include "platform/json.h"
+#include "platform/record.h"
 #include "platform/socket_io_client.h"
 
 namespace korvel {
@@ -37,7 +38,7 @@ public:
 
     bool IsConnected() const;
     bool IsConnecting() const;
-    bool IsSocketInitialized() const { return isSocketInitialized; }
+    bool IsSocketInitialized() const { return _phase != Phase::Closed; }
     // On the links' clock: now, and since when the link that ended last had been silent for sure. What was sent
     // after that was lost with it.
     Seconds LinkTime() const;
@@ -67,6 +68,32 @@ protected:
     void LogLine(std::string_view line) const;
 
 private:
+    // Where the socket stands. Each phase entered ends the attempt of the one before, and so its waits: a time-out or
+    // a retry of an attempt that is over would strike the next.
+    enum class Phase {
+        // Nothing to connect: never initialised, closed by hand (which tries nothing more), or given up.
+        Closed,
+        // Initialised at an address, and not yet asked to connect.
+        Ready,
+        // Dialled, or waiting to dial again. One time-out bounds the attempt with all its retries.
+        Connecting,
+        // The namespace is open; its loss begins a new attempt.
+        Connected,
+    };
+    // clang-format off
+    friend KORVEL_ENUM_NAMES(Phase, Closed, Ready, Connecting, Connected);
+    // clang-format on
+
+    // What one attempt owns, from its phase's entry to the next.
+    struct Attempt : Object {
+        int connectingRetriesCount = 0;
+        bool hasError = false;  // an "error" was heard since the last dial; the first is the one acted on
+        bool isRetryScheduled = false;
+        bool hasConnectFailureNotified = false;
+        TaskHandle connectionTimeoutRoutine;
+    };
+
+    void Enter(Phase phase);
     void OnOpen(const platform::Json& data);
     void OnDisconnect(const platform::Json& data);
     void OnError(const platform::Json& data);
@@ -83,19 +110,14 @@ private:
     void NotifyConnectFailedOnce();
     void Dial();
 
-    // The socket.io client calls its handlers inside its pump, in the frame loop, so these flags need no lock.
+    // The socket.io client calls its handlers inside its pump, in the frame loop, so the phase needs no lock.
     std::unique_ptr<platform::SocketIoClient> socket;
     std::optional<platform::Envelope> envelope;
     std::optional<platform::Scrambler> scrambler;
-    bool isSocketConnected = false;
-    bool hasError = false;
-    int connectingRetriesCount = 0;
-    bool isSocketInitialized = false;
-    bool isCloseManually = false;
-    bool isRetryScheduled = false;
-    bool isReconnectScheduled = false;
-    bool hasConnectFailureNotified = false;
-    TaskHandle connectionTimeoutRoutine;
+    Phase _phase = Phase::Closed;
+    std::unique_ptr<Attempt> _attempt = std::make_unique<Attempt>();
+    // A reconnect asked for comes at the end of the frame, also after a close by hand.
+    TaskHandle _reconnect;
     Seconds silentSinceOnTheLinkThatEnded{};
     std::string socketIp;
     std::string socketPort;

@@ -72,14 +72,13 @@ void FriendGameChat::CheckChatVisibility() {
 }
 
 void FriendGameChat::JoinTable(const realtime::Room& room) {
+    // A table that names no chat room on the socket is chatted in under its realtime id, which every seated client
+    // shares. A watched table has no such fallback: its realtime room is the watchers', not a room of the table.
     const realtime::Value& name = room.variables.Get("chatRoomName");
-    std::string roomId;
-    if (!ChatOverSocket()) {
-        roomId = std::to_string(room.id);
-    } else if (name.GetKind() == realtime::Kind::String) {
-        roomId = name.AsString();
-    }
-    if (roomId.empty() || std::exchange(_tableRoom, room.id) == room.id) return ShowSelectedTab();
+    const std::string roomId = ChatOverSocket() && name.GetKind() == realtime::Kind::String && !name.AsString().empty()
+                                   ? name.AsString()
+                                   : std::to_string(room.id);
+    if (std::exchange(_tableRoom, room.id) == room.id) return ShowSelectedTab();
     privateChatList->Init(roomId);
     ShowSelectedTab();
 }

@@ -253,8 +253,18 @@ void Chat::OnEvent(Socket& socket, const std::string& name, const Json& notice) 
     }
 }
 
+// A table's chat room is the one that its realtime room names; a friend table that names none is chatted in under its
+// realtime id, which every seated client knows.
+const Room* Chat::RealtimeRoomOf(const std::string& room) const {
+    if (const Room* named = _server.GetRooms().FindByVariable("chatRoomName", room)) return named;
+    const auto id = platform::ParseInt(room);
+    const Room* table = id && std::to_string(*id) == room ? _server.GetRooms().Find(*id) : nullptr;
+    if (!table || !table->name.starts_with("Friend") || table->variables.Contains("chatRoomName")) return nullptr;
+    return table;
+}
+
 bool Chat::MayEnter(PlayerId player, const std::string& room) {
-    const Room* realtimeRoom = _server.GetRooms().FindByVariable("chatRoomName", room);
+    const Room* realtimeRoom = RealtimeRoomOf(room);
     return realtimeRoom && Has(realtimeRoom->members, player);
 }
 
@@ -290,7 +300,7 @@ void Chat::SendChatMessage(Socket& socket, const Json& notice) {
     const Json message = SocketMessageOf(_server.GetAccounts().At(socket.player), text);
     Keep(_histories[room], message, kHistory);
     if (observer) {
-        const Room* realtimeRoom = isPublic ? nullptr : _server.GetRooms().FindByVariable("chatRoomName", room);
+        const Room* realtimeRoom = isPublic ? nullptr : RealtimeRoomOf(room);
         observer(realtimeRoom ? realtimeRoom->id : 0, socket.player, text, true);
     }
     const Json heard =

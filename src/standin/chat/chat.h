@@ -63,6 +63,7 @@ private:
     // public room's is named by an empty text.
     void NotifyAtEndOfTurn(Socket& socket, const std::string& room);
     platform::Json SocketMessageOf(const Account& account, const std::string& text) const;
+    const Room* RealtimeRoomOf(const std::string& room) const;
     bool MayEnter(PlayerId player, const std::string& room);
 
     Server& _server;

@@ -249,6 +249,30 @@ TEST_F(ChatScreens, AnEndedBlockRefusesNothingAndItsPanelGoes) {
     EXPECT_TRUE(IsShown("publicChat/coolDown"));
 }
 
+// A friend table whose room names no chat room is chatted in on the socket under its realtime id: the host, seated,
+// and the player who joins hear each other there, and nothing of it reaches the public room.
+TEST_F(ChatScreens, AFriendTableThatNamesNoChatRoomIsChattedInUnderItsRealtimeId) {
+    SignIn();
+    ChatPeer& host = OtherOnSocket("Nima");
+    const auto table = others.back().HostFriendTable();
+    Server().GetRooms().SetVariables(table->id, {{"chatRoomName", realtime::Value()}});
+    const std::string chatRoom = std::to_string(table->id);
+    host.Join(chatRoom);
+    Until([&] { return host.lists.contains(chatRoom); });
+    OpenFriendTables();
+    NetworkManager::Instance()->SendFriendMatchRequest(
+        {{"command", "joinRoom"}, {"roomId", table->variables.GetInt("room_id")}});
+    Until([&] { return Chat().TableBox().IsJoined() && !Chat().TableBox().IsWaitingForHistory(); }, 10s);
+    EXPECT_EQ(Chat().TableBox().RoomId(), chatRoom);
+
+    host.Say(chatRoom, "welcome");
+    Until([&] { return Chat().TableBox().Messages().All().size() == 1; }, 10s);
+    ASSERT_TRUE(Chat().TableBox().Send("thanks"));
+    Until([&] { return host.lists[chatRoom].size() == 2; }, 10s);
+    EXPECT_THAT(host.lists[chatRoom], ElementsAre("Nima: welcome", "Sara: thanks"));
+    EXPECT_THAT(host.lists[ChatPeer::kPublic], IsEmpty());
+}
+
 // A history that a closed box does not count, shown later row by row, takes from a count that is already 0.
 TEST_F(ChatScreens, TheUnseenCountOfATableNeverFallsBelowNothing) {
     SignIn();
@@ -410,6 +434,49 @@ TEST_F(ChatScreens, AWatcherWhoseJoinWasLostInACutTalksInTheWatchersRoom) {
     Until([&] { return !nima.lists[chatRoom].empty(); }, 10s);
     EXPECT_EQ(nima.lists[chatRoom].back(), "Sara: north");
 }
+
+// Who may see and write in the watchers' chat: below the chat level nothing shows and no room opens; a watcher who
+// needs VIP and has none reads the room behind the VIP lock, and cannot send.
+struct Watcher {
+    const char* why;
+    int minLevel;  // the player is at level 5
+    bool isVip;
+    bool tableWithoutVip;
+    bool shown;
+    bool writes;
+};
+
+class WatchersChatGate : public ChatScreens, public WithParamInterface<Watcher> {};
+
+TEST_P(WatchersChatGate, ShowsAndLetsWriteWhomTheSettingsAllow) {
+    const Watcher& watcher = GetParam();
+    SignIn(watcher.isVip);
+    Statics->minLevelUsingPublicChat = watcher.minLevel;
+    Statics->beingAbleToChatInTableWithoutVip = watcher.tableWithoutVip;
+    const int room = Server().GetMatches().OpenBotsTable(LeagueItem::PRACTICAL);
+    WatchTable(*this, room);
+    const auto chat = Find("watchersChat")->Children().front()->GetComponent<SpectatorChat>();
+    RunFor(2s);
+    ASSERT_EQ(IsShown("toggle"), watcher.shown) << watcher.why;
+    if (!watcher.shown) {
+        EXPECT_TRUE(chat->Box().RoomId().empty()) << watcher.why;
+        EXPECT_FALSE(chat->Box().Send("north")) << watcher.why;
+        return;
+    }
+    EXPECT_EQ(chat->Box().RoomId(), Statics->_spectatorChatRoomName) << watcher.why;
+    Until([&] { return !chat->Box().IsWaitingForHistory(); }, 10s);
+    Tap("toggle");
+    RunFor(1s);
+    EXPECT_EQ(IsShown("input"), watcher.writes) << watcher.why;
+    EXPECT_EQ(IsShown("vipLock"), !watcher.writes) << watcher.why;
+    EXPECT_EQ(chat->Box().Send("north"), watcher.writes) << watcher.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(, WatchersChatGate,
+                         Values(Watcher{"below the chat level", 6, true, true, false, false},
+                                Watcher{"a VIP", 1, true, false, true, true},
+                                Watcher{"no VIP, where the table needs it", 1, false, false, true, false},
+                                Watcher{"no VIP, where the table does not", 1, false, true, true, true}));
 
 // A watchers' room that names no chat room leaves the watchers with no chat on the socket. The box has no room of its
 // own, which is the public room's mark: it is not shown, and neither shows the public room nor speaks in it.

@@ -30,7 +30,8 @@ protected:
         const auto node = Root()->Spawn();
         const auto listener = node->Attach<Listener>();
         socket = node->Attach<DataSocketController>();
-        socket->onSimpleDataSocketGetData.Add(*listener, [this](const Json& notice) { notices.push_back(notice); });
+        socket->onSimpleDataSocketGetData.Add(
+            *listener, [this](const DataSocketController::Notice& notice) { notices.push_back(notice.body); });
     }
 
     // Turns the frames and Qt's sockets, for a bounded wait in real time.

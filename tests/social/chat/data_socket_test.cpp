@@ -1,5 +1,7 @@
 // The chat socket's connection on its own, against a scripted server on the memory network: how often it tries, when
 // it gives up, and what it does when asked to connect, reconnect or send at the wrong moment.
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "net/connection/realtime_connection.h"
@@ -29,8 +31,11 @@ protected:
         const auto node = Root()->Spawn();
         const auto listener = node->Attach<Listener>();
         socket = node->Attach<DataSocketController>();
-        socket->onSimpleDataSocketGetData.Add(
-            *listener, [this](const Json& notice) { notices.push_back(notice["type"].AsString()); });
+        socket->onSimpleDataSocketGetData.Add(*listener, [this](const DataSocketController::Notice& notice) {
+            const Json& type = notice.body["type"];
+            notices.push_back(type.IsString() ? type.AsString() : type.Dump());
+            types.push_back(notice.type);
+        });
     }
 
     // Moves the world and the frame loop on together. A refusing server drops every link it accepts before the
@@ -68,6 +73,7 @@ protected:
     std::vector<std::string> frames;
     Ref<DataSocketController> socket;
     std::vector<std::string> notices;
+    std::vector<DataSocketController::NoticeType> types;
 };
 
 // However the attempts end, by their number or by the time-out that bounds them all, they end once.
@@ -91,6 +97,19 @@ TEST_P(DataSocketGivingUp, WithOneNoticeAndNothingMore) {
 INSTANTIATE_TEST_SUITE_P(Attempts, DataSocketGivingUp,
                          testing::Values(GivingUp{60s, 4, "the first attempt and three retries"},
                                          GivingUp{3s, 2, "tried at once and after 2 s; the time-out came at 3 s"}));
+
+// A connect asked for while the first attempt waits to retry begins an attempt of its own: the first one's retry
+// ends with it, and the second is tried four times, as any other.
+TEST_F(DataSocketTest, AConnectBetweenRetriesEndsTheAttemptBefore) {
+    socket->socketResponseTimeout = 60s;
+    Connect();
+    Run(0.5s);
+    ASSERT_EQ(attempts, 1);
+    socket->ConnectSocket();
+    Run(30s);
+    EXPECT_EQ(attempts, 1 + 4);
+    EXPECT_THAT(notices, testing::ElementsAre("connect_failed"));
+}
 
 TEST_F(DataSocketTest, AClosedSocketTriesNothingMoreAndSendsNothing) {
     Connect();
@@ -130,6 +149,58 @@ TEST_F(DataSocketTest, ConnectingWhileConnectedTellsOfTheConnectionAgain) {
     ASSERT_TRUE(opened);
     EXPECT_EQ(*opened, R"({"room_name":"FriendRoom-7"})");
 }
+
+// What the server's "get_data" carries, and the notices it raises: an envelope that does not open, or text that does
+// not parse, is one "error"; what parses but names no "type" raises nothing; a type is read once, for every listener.
+struct Envelope {
+    const char* why;
+    std::optional<std::string> sealed;  // sealed under the envelope key; none: the raw data below
+    Json data;
+    std::vector<std::string> notices;
+    std::vector<DataSocketController::NoticeType> types;
+};
+
+class DataSocketEnvelopes : public DataSocketTest, public testing::WithParamInterface<Envelope> {};
+
+TEST_P(DataSocketEnvelopes, RaiseWhatTheyHold) {
+    using enum DataSocketController::NoticeType;
+    answers = true;
+    Connect();
+    Run(1s);
+    ASSERT_THAT(notices, testing::ElementsAre("connected"));
+    notices.clear();
+    types.clear();
+    const Envelope& envelope = GetParam();
+    const Json data =
+        envelope.sealed ? Json(*SimpleDataSocketController::Encrypt(*envelope.sealed, kEnvelopeKey)) : envelope.data;
+    server->Send(socket_io::Encode(socket_io::EventPacket("get_data", {Json::Object{{"data", data}}})));
+    Run(0.5s);
+    EXPECT_EQ(notices, envelope.notices) << envelope.why;
+    EXPECT_EQ(types, envelope.types) << envelope.why;
+    EXPECT_TRUE(socket->IsConnected()) << envelope.why;
+}
+
+using enum DataSocketController::NoticeType;
+INSTANTIATE_TEST_SUITE_P(
+    , DataSocketEnvelopes,
+    testing::Values(Envelope{"sealed under another key",
+                             std::nullopt,
+                             Json(*SimpleDataSocketController::Encrypt(R"({"type":"connected"})",
+                                                                       "another-key-of-thirty-two-chars!")),
+                             {"error"},
+                             {Error}},
+                    Envelope{"no envelope at all", std::nullopt, Json("plain text"), {"error"}, {Error}},
+                    Envelope{"not JSON", "{\"type\":", {}, {"error"}, {Error}},
+                    Envelope{"an array", R"([{"type":"connected"}])", {}, {}, {}},
+                    Envelope{"an object without a type", R"({"room_name":"r"})", {}, {}, {}},
+                    Envelope{"an empty data field", std::nullopt, Json(""), {}, {}},
+                    Envelope{"a type that is no text", R"({"type":7})", {}, {"7"}, {Other}},
+                    Envelope{"a type of no meaning here", R"({"type":"news"})", {}, {"news"}, {Other}},
+                    Envelope{"a server's notice",
+                             R"({"type":"get_other_user_chat","room_name":"r"})",
+                             {},
+                             {"get_other_user_chat"},
+                             {Get_other_user_chat}}));
 
 TEST(DataSocketAddress, AReconnectWithoutAnAddressIsRefused) {
     BareEngine engine;
