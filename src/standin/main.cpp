@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/application.h"
 #include "platform/assets.h"
 #include "platform/command_line.h"
 #include "platform/device.h"
@@ -48,7 +49,7 @@ int Run(int argc, char** argv) {
 
     // Drawing pictures takes a GUI application, but no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QGuiApplication application(argc, argv);
+    const auto application = platform::GuardedApplication(argc, argv);
     platform::MountAssets();
 
     platform::WebSocketTransport transport;

@@ -202,6 +202,32 @@ TEST_F(Purchases, ALeftoverThatTheStoreCannotConsumeFailsWithoutAProductAndStays
     EXPECT_EQ(Store().Unconsumed().size(), 1U);
 }
 
+// The purchases in a damaged file are the player's: the file is set aside whole, never overwritten, and the store stays
+// closed for the run, which the player is told, while the game plays on and the bank's page sells in its place.
+TEST_F(Purchases, ADamagedFileOfPurchasesIsSetAsideAndClosesTheStoreForTheRun) {
+    const std::string file = platform::JoinPath(game.DataFolder(), "store-purchases.json");
+    const std::string damages[] = {"", R"({"purchases":[{"productId":"coins_1000","tok)",
+                                   std::string("\x9c\0\xff{[", 5)};
+    std::vector<std::string> asides;
+    for (const std::string& damage : damages) {
+        SCOPED_TRACE(damage.size());
+        platform::WriteFile(file, damage);
+        Restart();
+        game.RunFor(10s);
+        EXPECT_EQ(game.Fakes().storeSheet->toldClosed, 1);
+        const int coins = OwnAccount().coin;
+        Buy("coins_1000");
+        game.RunFor(3s);
+        EXPECT_THAT(game.Fakes().storeSheet->asked, IsEmpty()) << "the closed store sold";
+        EXPECT_EQ(OwnAccount().coin, coins);
+        EXPECT_FALSE(platform::FileExists(file));
+        asides.push_back(
+            platform::ReadFile(file + (asides.empty() ? ".damaged" : fmt::format(".damaged-{}", asides.size() + 1))));
+    }
+    EXPECT_THAT(asides, testing::ElementsAreArray(damages));
+    EXPECT_THAT(Sent("submitMyketPayment"), IsEmpty());
+}
+
 TEST_F(Purchases, AnErrorFromTheServerIsOneFailureAndOnlyConsumedIsASuccess) {
     const auto push = [&](std::string status) {
         game.Server().Send(Profile().playerId, "submitMyketPayment",
