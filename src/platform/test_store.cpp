@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "platform/files.h"
+#include "platform/local_files.h"
 #include "platform/log.h"
 
 namespace korvel::platform {
@@ -107,7 +108,7 @@ std::optional<TestStore::Kept> TestStore::Read() {
     if (_isClosed) return std::nullopt;
     try {
         if (!FileExists(_file) && !FolderExists(_file)) return Kept{};
-        return FromJson<Kept>(ReadFile(_file));
+        return FromJson<Kept>(ReadFile(_file, LocalFile::StorePurchases));
     } catch (const std::exception& error) {
         Close(error.what());
         return std::nullopt;

@@ -15,6 +15,7 @@
 #include "engine/scenes.h"
 #include "net/connection/server_config.h"
 #include "net/network_manager.h"
+#include "platform/local_files.h"
 #include "platform/url.h"
 #include "shop/feature/shop_v2.h"
 #include "shop/purchase/in_app_purchase_system.h"
@@ -206,8 +207,9 @@ TEST_F(Purchases, ALeftoverThatTheStoreCannotConsumeFailsWithoutAProductAndStays
 // closed for the run, which the player is told, while the game plays on and the bank's page sells in its place.
 TEST_F(Purchases, ADamagedFileOfPurchasesIsSetAsideAndClosesTheStoreForTheRun) {
     const std::string file = platform::JoinPath(game.DataFolder(), "store-purchases.json");
-    const std::string damages[] = {"", R"({"purchases":[{"productId":"coins_1000","tok)",
-                                   std::string("\x9c\0\xff{[", 5)};
+    const std::string damages[] = {
+        "", R"({"purchases":[{"productId":"coins_1000","tok)", std::string("\x9c\0\xff{[", 5),
+        R"({"purchases":[],"issued":0)" + std::string(platform::CapOf(platform::LocalFile::StorePurchases), ' ') + "}"};
     std::vector<std::string> asides;
     for (const std::string& damage : damages) {
         SCOPED_TRACE(damage.size());
