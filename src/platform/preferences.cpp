@@ -90,4 +90,10 @@ void Preferences::Save() {
     }
 }
 
+bool Preferences::SaveNow() {
+    _saveFailed = false;
+    Save();
+    return !_saveFailed;
+}
+
 }  // namespace korvel::platform
