@@ -78,6 +78,13 @@ TEST_F(Tour, ClosedDoors) {
     Picture("notAvailableDialog");
 }
 
+// The coordinator does not take this version's pass.
+TEST_F(Tour, RefusedPass) {
+    Options().settingsJson = R"({"serverConfig": {"coordinatorPass": "another version's"}})";
+    Restart();
+    Picture("notAvailableDialog", "refused");
+}
+
 TEST_F(Tour, UpdateLinks) {
     const realtime::DataObject reply{{"status", -1}, {"dynamicLinks", R"({"links": [
         {"url": "https://store.test/korvel", "title_fa": "از فروشگاه", "title_en": "From the store"},
