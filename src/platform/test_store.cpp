@@ -133,11 +133,10 @@ void TestStore::Close(const std::string& reason) {
     try {
         const std::string aside = SetAside(_file);
         Log::Warning("{} is damaged and was set aside as {}: {}", _file, aside, reason);
-        _sheet->TellClosed();
     } catch (const FileError& error) {
         Log::Error("{} is damaged: {}; {}", _file, reason, error.what());
-        _sheet->TellClosed();
     }
+    _sheet->TellClosed();
 }
 
 // The callbacks are looked up when the answer falls due, so that one who has gone meanwhile hears nothing.
