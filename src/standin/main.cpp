@@ -8,7 +8,6 @@
 
 #include <fmt/core.h>
 
-#include "platform/application.h"
 #include "platform/assets.h"
 #include "platform/command_line.h"
 #include "platform/device.h"
@@ -49,7 +48,7 @@ int Run(int argc, char** argv) {
 
     // Drawing pictures takes a GUI application, but no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    const auto application = platform::GuardedApplication(argc, argv);
+    const QGuiApplication application(argc, argv);
     platform::MountAssets();
 
     platform::WebSocketTransport transport;
