@@ -5,6 +5,7 @@
 #include "app/desktop.h"
 #include "engine/audio.h"
 #include "net/connection/settings.h"
+#include "platform/application.h"
 #include "platform/command_line.h"
 #include "platform/files.h"
 #include "platform/folder_lock.h"
@@ -23,7 +24,7 @@ void Play(const platform::CommandLine& options, int argc, char** argv) {
     const std::string settings = settingsFile ? ReadSettingsFile(*settingsFile) : "";
 
     platform::PrepareWebViews();
-    const QGuiApplication application(argc, argv);
+    const auto application = platform::GuardedApplication(argc, argv);
     QGuiApplication::setApplicationName("Korvel");
     platform::WebSocketTransport transport;
     platform::WebSocketTransport chatTransport(

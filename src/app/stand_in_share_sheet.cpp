@@ -7,6 +7,7 @@
 #include "engine/scenes.h"
 #include "engine/widgets.h"
 #include "platform/files.h"
+#include "platform/local_files.h"
 #include "platform/log.h"
 
 namespace korvel {
@@ -14,11 +15,9 @@ namespace {
 
 using platform::ShareResult;
 
-constexpr std::uint64_t kLargestPicture = 16 << 20;
-
 Sprite PictureOf(const std::string& file) {
     try {
-        return Sprite::FromFile(platform::ReadFile(file, kLargestPicture));
+        return Sprite::FromFile(platform::ReadFile(file, platform::LocalFile::SharedPicture));
     } catch (const std::exception& error) {
         Log::Warning("The picture to share cannot be read: {}", error.what());
         return {};

@@ -1,6 +1,7 @@
 #include "app/test_store_sheet.h"
 
 #include "core/purchase/in_app_purchase.h"
+#include "core/shell/toast_helper.h"
 #include "engine/localization.h"
 #include "engine/scenes.h"
 #include "engine/widgets.h"
@@ -29,6 +30,10 @@ platform::Pending TestStoreSheet::Ask(const std::string& productId, std::functio
     auto caller = std::make_shared<std::function<void(SheetChoice)>>(std::move(done));
     _caller = caller;
     return platform::Pending(std::move(caller));
+}
+
+void TestStoreSheet::TellClosed() {
+    ToastHelper::ShowLocalizedToast("toast_store_closed_string_value", true);
 }
 
 void TestStoreSheet::Finish(SheetChoice choice) {

@@ -12,6 +12,7 @@ namespace korvel {
 class TestStoreSheet final : public platform::StoreSheet {
 public:
     platform::Pending Ask(const std::string& productId, std::function<void(platform::SheetChoice)> done) override;
+    void TellClosed() override;
 
 private:
     void Finish(platform::SheetChoice choice);

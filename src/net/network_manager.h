@@ -174,7 +174,12 @@ public:
     Event<const IAddressProvider&> TryingAddressProvider;
     Event<> ConnectionAttemptEnded;
     Event<> CoordinatorAttemptFailed;  // Another attempt follows.
-    Event<> DetectConnectionProblem;   // None follows.
+    // Why the attempt was given up, so that the player is told its true cause.
+    enum class ConnectionProblem {
+        NoConnection,
+        ServerRefused,  // the coordinator ended the session in answer to this version's pass
+    };
+    Event<ConnectionProblem> DetectConnectionProblem;  // None follows.
     Event<const ServerDetails&> PromptServerStatus;
     Event<> MissingAccountData;
     Event<> StoredAccountRefused;  // The server knows no such account, or not with this password.
@@ -317,7 +322,7 @@ private:
     Task<> RetryIfOnline();
     // The answer to what has just been sent is due.
     void AwaitAnswer();
-    void GiveUpConnecting();
+    void GiveUpConnecting(ConnectionProblem problem = ConnectionProblem::NoConnection);
     void OnConnectionLost(realtime::DisconnectReason reason);
     void DecideWhatShouldHappen(realtime::DisconnectReason reason);
     void OnConnectionRetry();

@@ -19,7 +19,7 @@ public:
         : _path(JoinPath(device.dataFolder, "credentials.json")),
           _scope(device.id + "/"),
           _keychain(std::move(keychain)),
-          _file(ReadStateFile(_path)) {
+          _file(ReadStateFile(_path, LocalFile::Credentials)) {
         for (const auto& [name, secret] : _file.items()) {
             if (secret.is_string()) {
                 Keep(name, secret.get<std::string>());

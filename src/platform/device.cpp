@@ -7,8 +7,12 @@
 #include <QSysInfo>
 #include <QTimeZone>
 #include <QUuid>
+#include <algorithm>
+#include <cctype>
 
 #include "platform/files.h"
+#include "platform/local_files.h"
+#include "platform/log.h"
 #include "platform/text.h"
 
 namespace korvel::platform {
@@ -22,9 +26,27 @@ std::string NewDeviceId(const std::string& dataFolder) {
     return QCryptographicHash::hash(seed, QCryptographicHash::Sha256).toHex().left(32).toStdString();
 }
 
+bool IsDeviceId(std::string_view id) {
+    return id.size() == 32 &&
+           std::ranges::all_of(id, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+}
+
+// An id of another form was damaged, and the server would refuse it: it is set aside and made again, from the same
+// seed where the machine gives one.
 std::string DeviceId(const std::string& dataFolder) {
     const std::string path = JoinPath(dataFolder, "device-id");
-    std::string id = FileExists(path) ? Trim(ReadFile(path)) : "";
+    std::string id;
+    if (FileExists(path) || FolderExists(path)) {
+        try {
+            id = Trim(ReadFile(path, LocalFile::DeviceId));
+        } catch (const FileError& error) {
+            Log::Warning("{}", error.what());
+        }
+        if (!IsDeviceId(id)) {
+            id.clear();
+            Log::Warning("{} is damaged and was set aside as {}", path, SetAside(path));
+        }
+    }
     if (id.empty()) {
         id = NewDeviceId(dataFolder);
         WriteFile(path, id, FileAccess::OwnerOnly);

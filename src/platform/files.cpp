@@ -89,6 +89,16 @@ void RenameFile(const std::string& from, const std::string& to) {
     Attempt("rename", from, [&] { fs::rename(from, to); });
 }
 
+std::string SetAside(const std::string& path) {
+    std::string aside = path + ".damaged";
+    std::error_code ignored;
+    for (int more = 2; fs::exists(fs::symlink_status(aside, ignored)); ++more) {
+        aside = fmt::format("{}.damaged-{}", path, more);
+    }
+    RenameFile(path, aside);
+    return aside;
+}
+
 void CreateFolder(const std::string& path) {
     Attempt("create", path, [&] { fs::create_directories(path); });
 }

@@ -32,6 +32,9 @@ std::string ReadFile(const std::string& path, std::uint64_t most);
 void WriteFile(const std::string& path, std::string_view content, FileAccess access = FileAccess::Default);
 // Replaces a file at `to`.
 void RenameFile(const std::string& from, const std::string& to);
+// Moves a damaged file, or a folder that stands in its place, to "<path>.damaged", or to "<path>.damaged-2" and on when
+// that is taken, so that no earlier one is lost. Returns where it went.
+std::string SetAside(const std::string& path);
 void CreateFolder(const std::string& path);
 
 // Removing what is not there is no failure.

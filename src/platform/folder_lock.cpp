@@ -14,6 +14,9 @@ namespace korvel::platform {
 
 namespace {
 
+// About what a first login writes: the catalogue, the player's records and the preferences.
+constexpr qsizetype kRoomToStart = 1 << 20;
+
 // Whether the lock file names a process, or is too young to have been written yet by the run that made it.
 bool HoldsOwner(const std::string& folder) {
     const QString path = QString::fromStdString(JoinPath(folder, "korvel.lock"));
@@ -42,6 +45,13 @@ FolderLock::FolderLock(const std::string& folder) {
         return probe.open();
     };
     if (!writable(folder)) throw cannotWrite();
+    // A full disk still takes an empty file, so the probe also writes what a start needs; without it every save of the
+    // run would fail, and the login that depends on them would end as if the network had.
+    QTemporaryFile probe(QString::fromStdString(JoinPath(folder, "korvel.XXXXXX")));
+    const QByteArray room(kRoomToStart, '\0');
+    if (!probe.open() || probe.write(room) != room.size() || !probe.flush()) {
+        throw FileError(fmt::format("the data folder {} cannot be written: its disk is full", folder));
+    }
     std::error_code failure;
     for (auto entry = std::filesystem::recursive_directory_iterator(folder, failure);
          entry != std::filesystem::recursive_directory_iterator(); entry.increment(failure)) {

@@ -10,6 +10,7 @@
 
 #include "platform/assets.h"
 #include "platform/files.h"
+#include "platform/local_files.h"
 #include "platform/log.h"
 
 namespace korvel::platform {
@@ -126,13 +127,24 @@ private:
         if (_saving) return;
         if (!FileExists(_file)) {
             _schedule = {};
-        } else if (auto stored = TryFromJson<ScheduleFile>(ReadFile(_file))) {
+        } else if (auto stored = TryFromJson<ScheduleFile>(ReadSchedule())) {
             _schedule = std::move(*stored);
         }
         if (FileExists(_file) && !_watcher.files().contains(QString::fromStdString(_file))) {
             _watcher.addPath(QString::fromStdString(_file));
         }
         Arm();
+    }
+
+    // A file that cannot be read is as one that does not parse: the schedule in memory stands, and the next save
+    // replaces it.
+    std::string ReadSchedule() const {
+        try {
+            return ReadFile(_file, LocalFile::Reminders);
+        } catch (const FileError& error) {
+            Log::Warning("The reminders could not be read: {}", error.what());
+            return {};
+        }
     }
 
     void Arm() {

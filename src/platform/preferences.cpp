@@ -7,7 +7,7 @@
 namespace korvel::platform {
 
 Preferences::Preferences(std::string path) : _path(std::move(path)) {
-    const nlohmann::json stored = ReadStateFile(_path);
+    const nlohmann::json stored = ReadStateFile(_path, LocalFile::Preferences);
     for (const auto& [key, value] : stored.items()) {
         if (value.is_number_integer()) _values[key] = value.get<int>();
         if (value.is_number_float()) _values[key] = value.get<float>();
@@ -88,6 +88,12 @@ void Preferences::Save() {
         Log::Error("{}", error.what());
         _saveFailed = true;
     }
+}
+
+bool Preferences::SaveNow() {
+    _saveFailed = false;
+    Save();
+    return !_saveFailed;
 }
 
 }  // namespace korvel::platform

@@ -37,6 +37,9 @@ public:
     void Save();
     // Whether Save would write.
     bool HasUnsavedChanges() const { return _changed && !_saveFailed && !_path.empty(); }
+    // As Save, and also after a failure that no change has followed: for what must not be lost. Whether it is all
+    // written.
+    bool SaveNow();
 
 private:
     using Value = std::variant<int, float, std::string>;

@@ -3,21 +3,28 @@
 
 #include <string>
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/files.h"
+#include "platform/local_files.h"
 #include "platform/log.h"
 
 namespace korvel::platform {
 
 // Empty when the file is missing or damaged. A damaged one is set aside, so that the next save does not destroy it.
-inline nlohmann::json ReadStateFile(const std::string& path) {
+inline nlohmann::json ReadStateFile(const std::string& path, LocalFile kind) {
     try {
         if (FileExists(path)) {
-            auto state = nlohmann::json::parse(ReadFile(path), nullptr, /*allow_exceptions=*/false);
-            if (state.is_object()) return state;
+            std::string why = "is damaged";
+            try {
+                auto state = nlohmann::json::parse(ReadFile(path, kind), nullptr, /*allow_exceptions=*/false);
+                if (state.is_object()) return state;
+            } catch (const FileTooLarge&) {
+                why = fmt::format("is damaged, larger than {} bytes,", CapOf(kind));
+            }
             RenameFile(path, path + ".damaged");
-            Log::Warning("{} is damaged and was set aside", path);
+            Log::Warning("{} {} and was set aside", path, why);
         }
     } catch (const FileError& error) {
         Log::Error("{}", error.what());

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "platform/files.h"
+#include "platform/local_files.h"
 #include "platform/log.h"
 
 namespace korvel::platform {
@@ -27,18 +28,19 @@ void TestStore::Bind(std::shared_ptr<const BillingCallbacks> callbacks) {
 }
 
 void TestStore::Initialize(const std::string& publicKey) {
-    _isReady = IsBillingKey(publicKey);
+    _isReady = IsBillingKey(publicKey) && Read();
     if (_isReady) return Answer([](const BillingCallbacks& call) { call.supported(); });
-    Answer([](const BillingCallbacks& call) { call.notSupported("The store's key is not valid"); });
+    const char* reason = _isClosed ? "The store's file of purchases is damaged" : "The store's key is not valid";
+    Answer([reason](const BillingCallbacks& call) { call.notSupported(reason); });
 }
 
 void TestStore::Purchase(const std::string& productId, const std::string& developerPayload) {
     const auto fail = [this](std::string error) {
         Answer([error = std::move(error)](const BillingCallbacks& call) { call.purchaseFailed(error); });
     };
-    if (!_isReady) return fail("Billing is not set up");
-    const Kept kept = Read();
-    if (std::ranges::any_of(kept.purchases, [&](const StorePurchase& p) { return p.productId == productId; })) {
+    const auto kept = _isReady ? Read() : std::nullopt;
+    if (!kept) return fail("Billing is not set up");
+    if (std::ranges::any_of(kept->purchases, [&](const StorePurchase& p) { return p.productId == productId; })) {
         return fail("Item already owned");
     }
     if (_isAsking) return fail("Another purchase is open");
@@ -47,23 +49,26 @@ void TestStore::Purchase(const std::string& productId, const std::string& develo
         _isAsking = false;
         if (choice == SheetChoice::Cancel) return fail("Cancelled by the user");
         if (choice == SheetChoice::Fail) return fail("The payment failed");
-        Kept kept = Read();
+        auto kept = Read();
+        if (!kept) return fail("Billing is not set up");
         const StorePurchase purchase{.productId = productId,
-                                     .token = NewToken(kept.issued++),
+                                     .token = NewToken(kept->issued++),
                                      .developerPayload = payloadOverride.value_or(developerPayload)};
-        kept.purchases.push_back(purchase);
-        // Written before the answer, so that quitting now leaves it for the next start.
-        Write(kept);
+        kept->purchases.push_back(purchase);
+        // Written before the answer, so that quitting now leaves it for the next start; a store that cannot keep it
+        // does not take the payment.
+        if (!Write(*kept)) return fail("The purchase could not be kept");
         Answer([purchase](const BillingCallbacks& call) { call.purchaseSucceeded(purchase); });
     });
 }
 
 void TestStore::Consume(const std::string& productId) {
-    const Kept kept = Read();
-    const auto found = std::ranges::find_if(kept.purchases, [&](const StorePurchase& p) {
+    const std::vector<StorePurchase> purchases =
+        _isReady ? Read().value_or(Kept{}).purchases : std::vector<StorePurchase>{};
+    const auto found = std::ranges::find_if(purchases, [&](const StorePurchase& p) {
         return p.productId == productId && !_beingConsumed.contains(p.token);
     });
-    if (!_isReady || found == kept.purchases.end()) {
+    if (found == purchases.end()) {
         return Answer([](const BillingCallbacks& call) { call.consumeFailed("Nothing of that product to consume"); });
     }
     if (failingConsumptions > 0) {
@@ -73,16 +78,16 @@ void TestStore::Consume(const std::string& productId) {
     const StorePurchase purchase = *found;
     _beingConsumed.insert(purchase.token);
     Answer([this, purchase](const BillingCallbacks& call) {
-        Kept now = Read();
-        std::erase_if(now.purchases, [&](const StorePurchase& p) { return p.token == purchase.token; });
-        Write(now);
         _beingConsumed.erase(purchase.token);
+        auto now = Read();
+        if (now) std::erase_if(now->purchases, [&](const StorePurchase& p) { return p.token == purchase.token; });
+        if (!now || !Write(*now)) return call.consumeFailed("The store could not consume it");
         call.consumeSucceeded(purchase);
     });
 }
 
 void TestStore::QueryPurchases() {
-    std::vector<StorePurchase> listed = Read().purchases;
+    std::vector<StorePurchase> listed = Read().value_or(Kept{}).purchases;
     std::erase_if(listed, [this](const StorePurchase& p) { return _beingConsumed.contains(p.token); });
     Answer([listed = std::move(listed)](const BillingCallbacks& call) { call.purchasesListed(listed); });
 }
@@ -95,22 +100,43 @@ void TestStore::Unbind() {
     _beingConsumed.clear();
 }
 
-std::vector<StorePurchase> TestStore::Unconsumed() const {
-    return Read().purchases;
+std::vector<StorePurchase> TestStore::Unconsumed() {
+    return Read().value_or(Kept{}).purchases;
 }
 
-TestStore::Kept TestStore::Read() const {
-    if (!FileExists(_file)) return {};
+std::optional<TestStore::Kept> TestStore::Read() {
+    if (_isClosed) return std::nullopt;
     try {
-        return FromJson<Kept>(ReadFile(_file));
+        if (!FileExists(_file) && !FolderExists(_file)) return Kept{};
+        return FromJson<Kept>(ReadFile(_file, LocalFile::StorePurchases));
     } catch (const std::exception& error) {
-        // Kept rather than overwritten: the purchases in it are the player's.
-        throw FileError(fmt::format("{} cannot be read: {}", _file, error.what()));
+        Close(error.what());
+        return std::nullopt;
     }
 }
 
-void TestStore::Write(const Kept& kept) const {
-    WriteFile(_file, ToJson(kept), FileAccess::OwnerOnly);
+bool TestStore::Write(const Kept& kept) const {
+    try {
+        WriteFile(_file, ToJson(kept), FileAccess::OwnerOnly);
+        return true;
+    } catch (const FileError& error) {
+        Log::Error("{}", error.what());
+        return false;
+    }
+}
+
+// The purchases in the file are the player's, so it is moved aside rather than overwritten, and the store sells nothing
+// more in this run: a new file in its place would hide them.
+void TestStore::Close(const std::string& reason) {
+    _isClosed = true;
+    _isReady = false;
+    try {
+        const std::string aside = SetAside(_file);
+        Log::Warning("{} is damaged and was set aside as {}: {}", _file, aside, reason);
+    } catch (const FileError& error) {
+        Log::Error("{} is damaged: {}; {}", _file, reason, error.what());
+    }
+    _sheet->TellClosed();
 }
 
 // The callbacks are looked up when the answer falls due, so that one who has gone meanwhile hears nothing.

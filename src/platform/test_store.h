@@ -18,11 +18,13 @@ namespace korvel::platform {
 
 enum class SheetChoice { Buy, Cancel, Fail };
 
-// What the player answers to the store's own sheet.
+// What the player answers to the store's own sheet, and what the store tells the player.
 class StoreSheet {
 public:
     virtual ~StoreSheet() = default;
     virtual Pending Ask(const std::string& productId, std::function<void(SheetChoice)> done) = 0;
+    // The file of purchases was found damaged and set aside: the store sells nothing until the next start.
+    virtual void TellClosed() = 0;
 };
 
 class TestStore final : public Billing {
@@ -40,7 +42,7 @@ public:
     void Unbind() override;
 
     // What the file holds, oldest first.
-    std::vector<StorePurchase> Unconsumed() const;
+    std::vector<StorePurchase> Unconsumed();
 
     // For tests: a payload that the store hands back in place of the one it was given, and consumptions that fail.
     std::optional<std::string> payloadOverride;
@@ -53,8 +55,11 @@ private:
         KORVEL_FIELDS(purchases, issued)
     };
 
-    Kept Read() const;
-    void Write(const Kept& kept) const;
+    // None once the file was found damaged: the store is closed for the run, and the file set aside.
+    std::optional<Kept> Read();
+    // Whether the file took it; a failure closes nothing, the next purchase may find room.
+    bool Write(const Kept& kept) const;
+    void Close(const std::string& reason);
     void Answer(std::function<void(const BillingCallbacks&)> call);
     std::string NewToken(int issued) const;
 
@@ -63,7 +68,7 @@ private:
     Later _later;
     std::uint32_t _seed;
     std::weak_ptr<const BillingCallbacks> _callbacks;
-    bool _isReady = false, _isAsking = false;
+    bool _isReady = false, _isAsking = false, _isClosed = false;
     std::set<std::string> _beingConsumed;  // tokens
     Pending _asking;
     std::map<int, Pending> _answers;

@@ -342,6 +342,38 @@ TEST_F(Accounts, ADamagedCredentialsFileLeadsToTheAccountsOfTheDevice) {
     }
 }
 
+// --- A device that cannot keep the account
+
+// On a full disk each tap made an account that the device then lost. The one account is kept in memory until the disk
+// takes both its password and its id, and the player is told why nothing happens.
+TEST_F(Accounts, ANewAccountThatTheDeviceCannotKeepIsMadeOnceAndKeptWhenThereIsRoom) {
+    for (const char* blocked : {"credentials.json", "preferences.json"}) {
+        SCOPED_TRACE(blocked);
+        requests.clear();
+        LaunchWithCredentialsFile(blocked);
+        if (blocked == std::string_view("preferences.json")) game.ExpectError(blocked);
+        const std::string file = platform::JoinPath(game.DataFolder(), blocked);
+        platform::CreateFolder(file);  // which no file can replace, as on a full disk
+        for (int tap = 0; tap < 3; ++tap) {
+            game.WaitUntilGone("toast");
+            game.RunFor(1s);  // the same toast is not shown again at once
+            Choose("newAccount");
+            game.RunUntil([&] { return Says("toast_storage_full_string_value"); }, 3s);
+            EXPECT_TRUE(game.CanTouch("newAccount"));
+        }
+        EXPECT_EQ(requests["SignUp"].size(), 1U);
+
+        platform::RemoveFolder(file);
+        Choose("newAccount");
+        FinishLoading(game);
+        const int id = PlayerId();
+        EXPECT_EQ(requests["SignUp"].size(), 1U);
+        LaunchWithCredentialsFile(blocked);
+        game.WaitForScene(SceneNames::MainMenu);
+        EXPECT_TRUE(game.Server().IsOnline(id));
+    }
+}
+
 // --- Linking and deletion
 
 TEST_F(Accounts, ASocialIdOfAnotherAccountCanBeMovedHere) {

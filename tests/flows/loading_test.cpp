@@ -6,6 +6,7 @@
 #include "core/shell/custom_scene_manager.h"
 #include "core/statics.h"
 #include "engine/application.h"
+#include "engine/localization.h"
 #include "support/journeys.h"
 
 namespace korvel {
@@ -117,6 +118,23 @@ TEST(Loading, AnUnknownVersionStatusOpensNothing) {
     game.RunFor(5s);
     EXPECT_EQ(game.TextOf("loginPercent"), "30%");
     EXPECT_EQ(CustomSceneManager::GetDialogStackCount(), 0);
+}
+
+// The coordinator ends the session of a client whose pass it does not take, and would end it again: the player is told
+// that this version cannot use this server, not to check a connection that works.
+TEST(Loading, APassThatTheServerRefusesIsNamedAsSuch) {
+    Game game({.settingsJson = R"({"serverConfig": {"coordinatorPass": "another server's"}})"});
+    game.WaitFor("notAvailableDialog");
+    EXPECT_EQ(game.TextOf("notAvailableDialog/title"), Strings().Get("login_progress", "server_refused_title"));
+    EXPECT_EQ(game.TextOf("notAvailableDialog/message"), Strings().Get("login_progress", "server_refused"));
+
+    // A server that cannot be reached on the next try is named as that again.
+    game.StopServer();
+    game.Tap("notAvailableDialog/tryAgain");
+    game.WaitUntilGone("notAvailableDialog");
+    game.WaitFor("notAvailableDialog");
+    EXPECT_EQ(game.TextOf("notAvailableDialog/title"), Strings().Get("login_progress", "not_available_title"));
+    EXPECT_EQ(game.TextOf("notAvailableDialog/message"), Strings().Get("login_progress", "not_available"));
 }
 
 TEST(UpdateDialog, WithoutLinksItOffersTheStorePageAndItsOwnText) {

@@ -9,6 +9,7 @@
 
 #include "platform/files.h"
 #include "platform/folder_lock.h"
+#include "platform/local_files.h"
 #include "platform/log.h"
 #include "platform/services.h"
 #include "support/fake_services.h"
@@ -93,6 +94,48 @@ TEST_F(Storage, DamagedPreferencesAreSetAside) {
         EXPECT_EQ(ReadFile(Path("p.damaged")), damaged);
         EXPECT_EQ(Preferences(Path("p")).GetInt("id"), 2);
     }
+}
+
+// A file that was damaged into a large one is read no further than its cap, and set aside as any damaged one.
+TEST_F(Storage, AStateFilePastItsCapIsSetAsideUnread) {
+    const auto largerThan = [](LocalFile kind) { return R"({"id": ")" + std::string(CapOf(kind), 'x') + R"("})"; };
+    WriteFile(Path("exactly"), std::string(CapOf(LocalFile::DeviceId), 'x'));
+    EXPECT_EQ(ReadFile(Path("exactly"), LocalFile::DeviceId).size(), CapOf(LocalFile::DeviceId));
+    WriteFile(Path("exactly"), std::string(CapOf(LocalFile::DeviceId) + 1, 'x'));
+    EXPECT_THROW(ReadFile(Path("exactly"), LocalFile::DeviceId), FileTooLarge);
+
+    WriteFile(Path("p"), largerThan(LocalFile::Preferences));
+    EXPECT_FALSE(Preferences(Path("p")).HasKey("id"));
+    EXPECT_EQ(FileSize(Path("p.damaged")), largerThan(LocalFile::Preferences).size());
+
+    const Device device{.id = "d", .dataFolder = Path("")};
+    WriteFile(Path("credentials.json"), largerThan(LocalFile::Credentials));
+    EXPECT_EQ(DesktopCredentials(device, nullptr)->Read("id"), "");
+    EXPECT_EQ(FileSize(Path("credentials.json.damaged")), largerThan(LocalFile::Credentials).size());
+}
+
+// An id of another form would be refused by the server, or, grown large, fill the memory and every login.
+TEST_F(Storage, ADeviceIdOfAnotherFormIsSetAsideAndMadeAgain) {
+    const std::string made = DesktopDevice(Path("made")).id;
+    ASSERT_THAT(made, testing::MatchesRegex("[0-9a-f]{32}"));
+    const std::string kept = "0123456789abcdef0123456789ABCDEF";
+    WriteFile(Path("kept/device-id"), kept + "\n");
+    EXPECT_EQ(DesktopDevice(Path("kept")).id, kept);
+
+    const std::string damages[] = {made + std::string(2 << 20, '\0'), "", "not an id", made.substr(1) + "-"};
+    for (const std::string& damage : damages) {
+        SCOPED_TRACE(damage.size());
+        RemoveFolder(Path("device"));
+        WriteFile(Path("device/device-id"), damage);
+        const std::string id = DesktopDevice(Path("device")).id;
+        EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
+        EXPECT_EQ(ReadFile(Path("device/device-id")), id);
+        EXPECT_EQ(ReadFile(Path("device/device-id.damaged")), damage);
+    }
+    RemoveFolder(Path("device"));
+    CreateFolder(Path("device/device-id"));
+    EXPECT_THAT(DesktopDevice(Path("device")).id, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_TRUE(FolderExists(Path("device/device-id.damaged")));
 }
 
 TEST_F(Storage, AFailedSaveOfPreferencesIsTriedAgainAfterAChange) {

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <linux/capability.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -148,6 +149,25 @@ TEST_F(Program, AReadOnlyDataFolderIsRefusedInOneLine) {
         EXPECT_EQ(second->exitCode(), 2);
         EXPECT_THAT(ErrorLines(*second), ElementsAre("korvel: the data folder " + folder + " cannot be written"));
     }
+}
+
+// A full disk takes an empty file, but not what the run would write; a limit on the size of a file stands for it.
+TEST_F(Program, AFullDiskIsRefusedInOneLine) {
+    const auto first = Start(Folder());
+    WaitUntilRunning(*first, Folder());
+    first->terminate();
+    ASSERT_TRUE(first->waitForFinished(kPatience));
+
+    childSetup = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{64 << 10, 64 << 10};
+        if (setrlimit(RLIMIT_FSIZE, &full) != 0) _exit(99);
+    };
+    const auto second = Start(Folder());
+    ASSERT_TRUE(second->waitForFinished(kPatience));
+    EXPECT_EQ(second->exitCode(), 2);
+    EXPECT_THAT(ErrorLines(*second),
+                ElementsAre("korvel: the data folder " + Folder() + " cannot be written: its disk is full"));
 }
 
 // Information goes to the log only with --verbose; a warning always does, to the data folder.

@@ -16,6 +16,7 @@
 #include "engine/scenes.h"
 #include "net/connection/server_config.h"
 #include "net/network_manager.h"
+#include "platform/local_files.h"
 #include "platform/url.h"
 #include "shop/feature/shop_v2.h"
 #include "shop/purchase/in_app_purchase_system.h"
@@ -202,6 +203,33 @@ TEST_F(Purchases, ALeftoverThatTheStoreCannotConsumeFailsWithoutAProductAndStays
     EXPECT_FALSE(game.IsShown("failDialog"));
     EXPECT_FALSE(WaitingPanel::IsDisplayed());
     EXPECT_EQ(Store().Unconsumed().size(), 1U);
+}
+
+// The purchases in a damaged file are the player's: the file is set aside whole, never overwritten, and the store stays
+// closed for the run, which the player is told, while the game plays on and the bank's page sells in its place.
+TEST_F(Purchases, ADamagedFileOfPurchasesIsSetAsideAndClosesTheStoreForTheRun) {
+    const std::string file = platform::JoinPath(game.DataFolder(), "store-purchases.json");
+    const std::string damages[] = {
+        "", R"({"purchases":[{"productId":"coins_1000","tok)", std::string("\x9c\0\xff{[", 5),
+        R"({"purchases":[],"issued":0)" + std::string(platform::CapOf(platform::LocalFile::StorePurchases), ' ') + "}"};
+    std::vector<std::string> asides;
+    for (const std::string& damage : damages) {
+        SCOPED_TRACE(damage.size());
+        platform::WriteFile(file, damage);
+        Restart();
+        game.RunFor(10s);
+        EXPECT_EQ(game.Fakes().storeSheet->toldClosed, 1);
+        const int coins = OwnAccount().coin;
+        Buy("coins_1000");
+        game.RunFor(3s);
+        EXPECT_THAT(game.Fakes().storeSheet->asked, IsEmpty()) << "the closed store sold";
+        EXPECT_EQ(OwnAccount().coin, coins);
+        EXPECT_FALSE(platform::FileExists(file));
+        asides.push_back(
+            platform::ReadFile(file + (asides.empty() ? ".damaged" : fmt::format(".damaged-{}", asides.size() + 1))));
+    }
+    EXPECT_THAT(asides, testing::ElementsAreArray(damages));
+    EXPECT_THAT(Sent("submitMyketPayment"), IsEmpty());
 }
 
 TEST_F(Purchases, AnErrorFromTheServerIsOneFailureAndOnlyConsumedIsASuccess) {

@@ -155,7 +155,8 @@ struct FakeAnalytics : Analytics, FakeCalls {
 struct FakeStoreSheet : StoreSheet, FakeCalls {
     std::optional<SheetChoice> choice = SheetChoice::Buy;
     double latency = 0.5;
-    std::vector<std::string> asked;        // product ids
+    std::vector<std::string> asked;  // product ids
+    int toldClosed = 0;
     std::unique_ptr<StoreSheet> inWindow;  // answers in place of the choice when set, as the desktop's dialog
 
     Pending Ask(const std::string& productId, std::function<void(SheetChoice)> done) override {
@@ -164,6 +165,10 @@ struct FakeStoreSheet : StoreSheet, FakeCalls {
         _done = done;
         if (!choice) return Pending(std::make_shared<int>());
         return After(latency, [done, answer = *choice] { done(answer); });
+    }
+    void TellClosed() override {
+        ++toldClosed;
+        if (inWindow) inWindow->TellClosed();
     }
     void Choose(SheetChoice answer) {
         if (const auto done = std::exchange(_done, {})) done(answer);

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/application.h"
 #include "platform/web_view.h"
 
 int main(int argc, char** argv) {
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     testing::InitGoogleMock(&argc, argv);
     korvel::platform::PrepareWebViews();
-    const QGuiApplication application(argc, argv);
+    const auto application = korvel::platform::GuardedApplication(argc, argv);
     qputenv("QML_DISK_CACHE_PATH", (QCoreApplication::applicationDirPath() + "/qml-cache").toUtf8());
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/application.h"
 #include "platform/files.h"
+#include "platform/local_files.h"
 #include "platform/log.h"
 #include "platform/object_graph.h"
 
@@ -18,7 +19,7 @@ void DataStore::Save(platform::Value record, std::string_view fileName) const {
 bool DataStore::Read(platform::Value record, std::string_view fileName) const {
     const std::string path = PathOf(fileName);
     if (!platform::FileExists(path)) return false;
-    platform::ReadObjectGraph(platform::ReadFile(path), record);
+    platform::ReadObjectGraph(platform::ReadFile(path, platform::LocalFile::Record), record);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "core/images/stable_hash.h"
 #include "engine/time.h"
 #include "platform/files.h"
+#include "platform/local_files.h"
 #include "platform/log.h"
 
 namespace korvel {
@@ -61,7 +62,8 @@ CacheIndex::CacheIndex(std::string folder)
 void CacheIndex::LoadIndex() {
     if (!platform::FileExists(MEATA_DATA_PATH)) return;
     Attempt([&] {
-        IndexFile file = platform::FromJson<IndexFile>(platform::ReadFile(MEATA_DATA_PATH));
+        IndexFile file =
+            platform::FromJson<IndexFile>(platform::ReadFile(MEATA_DATA_PATH, platform::LocalFile::ImageIndex));
         for (CacheMeta& entry : file.list) Put(std::move(entry));
     });
 }

@@ -9,6 +9,7 @@
 #include "core/statics.h"
 #include "engine/application.h"
 #include "engine/download.h"
+#include "platform/local_files.h"
 #include "platform/log.h"
 
 namespace korvel {
@@ -46,11 +47,20 @@ bool CacheSpriteObject(TutorialData& page, const std::string& path) {
     return true;
 }
 
+// Empty for a hash that is missing or cannot be read, so that the page is fetched again and the hash written anew.
+std::string ReadHash(const std::string& companion) {
+    try {
+        return platform::FileExists(companion) ? platform::ReadFile(companion, platform::LocalFile::PictureHash) : "";
+    } catch (const platform::FileError&) {
+        return "";
+    }
+}
+
 bool LoadCachedData(TutorialData& page) {
     const auto path = ImagePath(page);
     if (!path) return false;
     const std::string companion = *path + kCompanion;
-    if ((platform::FileExists(companion) ? platform::ReadFile(companion) : "") != page.hash) return false;
+    if (ReadHash(companion) != page.hash) return false;
     if (!CacheSpriteObject(page, *path)) return false;
     Log::Info("Image '{}' is up to date.", FileName(page, Strings().Locale(), Statics->UserRegion()));
     return true;

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "engine/errors.h"
 #include "engine/node.h"
 
 namespace korvel {
@@ -93,7 +94,8 @@ public:
     SignalRelay(QObject& sender, const QMetaMethod& signal, std::function<void()> call);
 
 private Q_SLOTS:
-    void Relay() { _call(); }
+    // Called from the signal's emitter, which may be QML's, which no exception must cross.
+    void Relay() { Guarded("a signal", _call); }
 
 private:
     std::function<void()> _call;

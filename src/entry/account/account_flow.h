@@ -4,10 +4,12 @@
 #include <optional>
 #include <string_view>
 
+#include "core/shell/toast_helper.h"
 #include "core/shell/waiting_panel.h"
 #include "core/util/platform_detector.h"
 #include "core/util/request_object.h"
 #include "net/account/account_manager.h"
+#include "platform/files.h"
 #include "platform/log.h"
 
 namespace korvel {
@@ -29,6 +31,10 @@ Task<Outcome<T>> BehindOverlay(Task<T> operation) {
         co_return {.result = co_await operation};
     } catch (const std::exception& error) {
         LogAccountWarning(error.what());
+        // An account that this device cannot keep would be lost at the next start.
+        if (dynamic_cast<const platform::FileError*>(&error)) {
+            ToastHelper::ShowLocalizedToast("toast_storage_full_string_value", true);
+        }
         co_return {.timedOut = dynamic_cast<const TimeoutError*>(&error) != nullptr};
     }
 }

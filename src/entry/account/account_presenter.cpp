@@ -10,7 +10,7 @@ void AccountPresenter::Awake() {
     network.MissingAccountData.Add(*this, &AccountPresenter::DisplayAccountPanel);
     network.StoredAccountRefused.Add(*this, &AccountPresenter::OfferAnotherWayIn);
     // Without a connection its requests would wait for ever. The next connection opens it again.
-    network.DetectConnectionProblem.Add(*this, &AccountPresenter::Withdraw);
+    network.DetectConnectionProblem.Add(*this, [this](NetworkManager::ConnectionProblem) { Withdraw(); });
     network.TryingAddressProvider.Add(*this, [this](const IAddressProvider&) { Withdraw(); });
 }
 

@@ -6,7 +6,7 @@ Dialog {
     title: qsTrId("login_progress/not_available_title")
 
     Emblem { icon: "wifi" }
-    Label { width: parent.width; wrap: true; text: qsTrId("login_progress/not_available") }
+    Label { objectName: "message"; width: parent.width; wrap: true; text: qsTrId("login_progress/not_available") }
     ButtonRow {
         Button { objectName: "tryAgain"; icon: "refresh"; text: qsTrId("login_progress/try_again") }
         Button { objectName: "exit"; kind: "lapis"; icon: "exit"; text: qsTrId("login_progress/exit") }

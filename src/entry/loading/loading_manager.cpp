@@ -184,9 +184,13 @@ void LoadingManager::OfferUpdate(const ServerDetails& details, bool isRequired) 
     if (!linkData) panel->OfferStorePage(details.Url);
 }
 
-void LoadingManager::DetectConnectionProblem() {
+void LoadingManager::DetectConnectionProblem(NetworkManager::ConnectionProblem problem) {
     HideConnectingToServer();
     OpenDialog("entry/loading/NotAvailableDialog.qml");
+    if (problem == NetworkManager::ConnectionProblem::ServerRefused) {
+        Text(_dialog->Find("title")).SetLocalized(LocalizeTableName::login_progress, "server_refused_title");
+        Text(_dialog->Find("message")).SetLocalized(LocalizeTableName::login_progress, "server_refused");
+    }
     Button(_dialog->Find("exit")).OnClick(*this, &LoadingManager::OnBtnExit);
     Button(_dialog->Find("tryAgain")).OnClick(*this, &LoadingManager::OnBtnTryAgain_Click);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/widgets.h"
 #include "entry/loading/preloader.h"
+#include "net/network_manager.h"
 #include "realtime/data_object.h"
 
 namespace korvel {
@@ -38,7 +39,7 @@ private:
 
     void PromptServerStatus(const ServerDetails& details);
     void OfferUpdate(const ServerDetails& details, bool isRequired);
-    void DetectConnectionProblem();
+    void DetectConnectionProblem(NetworkManager::ConnectionProblem problem);
     void OnPlayerBanned(const BannedPlayerData& data);
     void OnBtnTryAgain_Click();
     void OnBtnExit();

@@ -2,6 +2,7 @@
 
 #include "core/data/others_data_manager.h"
 #include "core/data/player_profile_manager.h"
+#include "core/images/sprite_file.h"
 #include "core/localization/localize.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/waiting_panel.h"
@@ -192,7 +193,7 @@ void CompetitionManager::OneLoadDone() {
 Task<> CompetitionManager::LoadRulesImage() {
     const std::string file = platform::JoinPath(_rulesFolder, kRulesFile);
     Sprite saved;
-    if (platform::FileExists(file)) saved = Sprite::FromFile(platform::ReadFile(file));
+    if (platform::FileExists(file)) saved = LoadSpriteFromDisk(file);
     Sprite picture;
     if (saved && Prefs().GetString(kSavedVersion) == std::to_string(_record->ruleVersion)) {
         picture = saved;

@@ -55,14 +55,19 @@ Task<bool> AccountManager::DeleteAcount() {
 }
 
 Task<Account> AccountManager::SignUpAndCatchAccountData() {
-    const Account reply = co_await Api().CreateNewAccountRequest({.DeviceId = Platform().device.id,
-                                                                  .Platform = IsAndroid() ? "Android" : "IPhonePlayer",
-                                                                  .ClientVersion = ServerConfig::ClientVersion()});
-    if (WasCreated(reply)) {
-        Store(reply, false);
-        SignupCompleted(reply);
+    if (!_unkept) {
+        const Account reply =
+            co_await Api().CreateNewAccountRequest({.DeviceId = Platform().device.id,
+                                                    .Platform = IsAndroid() ? "Android" : "IPhonePlayer",
+                                                    .ClientVersion = ServerConfig::ClientVersion()});
+        if (!WasCreated(reply)) co_return reply;
+        _unkept = reply;
     }
-    co_return reply;
+    const Account account = *_unkept;
+    Store(account, false);
+    _unkept.reset();
+    SignupCompleted(account);
+    co_return account;
 }
 
 Task<bool> AccountManager::SignUpWithSocialIdAndCatchAccountData(SocialType socialType) {

@@ -1,6 +1,7 @@
 // The account that this device signs in with: its store, and the operations that create, restore, link and delete it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,7 +23,7 @@ public:
     static Account ReadAccountData(bool testAccount);
     static bool AccountDataExist(bool testUser) { return ValidateAccount(ReadAccountData(testUser)); }
     static bool ValidateAccount(const Account& account) { return !account.id.empty(); }
-    // For the servers in use.
+    // For the servers in use. Throws FileError when the device cannot keep it.
     static void SaveSignupData(const Account& data);
     // Every preference and both passwords.
     static void WipeStoredData();
@@ -36,7 +37,9 @@ public:
     Task<bool> LinkSocialIdToAccount(SocialType socialType);
     Task<bool> DeleteAcount();
 
-    // These store the account that they get, and then raise one of the two events.
+    // These store the account that they get, and then raise one of the two events; a device that cannot keep it
+    // throws FileError. A new account that could not be kept is kept here, and the next sign-up stores it rather than
+    // asking for another, which the server would count against the device.
     Task<Account> SignUpAndCatchAccountData();
     Task<bool> SignUpWithSocialIdAndCatchAccountData(SocialType socialType);
     Task<bool> CatchLoginDataUsingSocial(SocialType socialType);
@@ -48,6 +51,8 @@ public:
 
 private:
     void Restore(const Account& account);
+
+    std::optional<Account> _unkept;
 };
 
 }  // namespace korvel

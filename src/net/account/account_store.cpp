@@ -1,6 +1,7 @@
 #include "engine/application.h"
 #include "net/account/account_manager.h"
 #include "net/connection/address_providers.h"
+#include "platform/files.h"
 
 namespace korvel {
 namespace {
@@ -48,7 +49,7 @@ void AccountManager::SaveSignupData(const Account& data) {
     Prefs().SetInt("shouldChangeName", data.shouldChangeName);
     Prefs().SetString("gid", data.googleIdentifier);
     Prefs().SetString("appleId", data.appleIdentifier);
-    Prefs().Save();
+    if (!Prefs().SaveNow()) throw platform::FileError("The account could not be written among the preferences");
 }
 
 void AccountManager::WipeStoredData() {

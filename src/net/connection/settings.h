@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/per_run.h"
+#include "platform/local_files.h"
 #include "platform/notifications.h"
 #include "platform/record.h"
 
@@ -41,7 +42,7 @@ struct StartOptions {
     std::vector<std::string> admobTestDeviceIds;
 };
 
-inline constexpr std::uint64_t kLargestSettingsFile = 256 * 1024;
+inline constexpr std::uint64_t kLargestSettingsFile = platform::CapOf(platform::LocalFile::Settings);
 
 // Refuses a file larger than kLargestSettingsFile, having read no more than one byte beyond it.
 std::string ReadSettingsFile(const std::string& path);

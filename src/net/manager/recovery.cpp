@@ -98,14 +98,21 @@ Task<> NetworkManager::Deadline(Seconds timeOut) {
     GiveUpConnecting();
 }
 
-void NetworkManager::GiveUpConnecting() {
+void NetworkManager::GiveUpConnecting(ConnectionProblem problem) {
     DestroyRealtimeInstance();
     HideRetryDialog();
-    IsActiveScene(SceneNames::Loading) ? DetectConnectionProblem() : OpenLostDialog();
+    IsActiveScene(SceneNames::Loading) ? DetectConnectionProblem(problem) : OpenLostDialog();
 }
 
 void NetworkManager::OnConnectionLost(DisconnectReason reason) {
     Log::Info("NetMan==> OnConnectionLost: {}", NameOf(reason));
+    // A link that breaks after the coordinator's login is resumed, so a session that ends while "$getServer" waits was
+    // ended by the coordinator: it does not take this version's pass, and asked again would end it again.
+    if (_zoneStatus == ZoneStatus::Coordinator && _attempt->isServerAsked && _attempt->phase != Phase::Resuming &&
+        reason != DisconnectReason::Manual) {
+        Log::Warning("The coordinator ended the session while it was asked for a server");
+        return GiveUpConnecting(ConnectionProblem::ServerRefused);
+    }
     const bool wasAskedFor = _attempt->isForceDisconnect;
     DestroyRealtimeInstance();
     if (reason != DisconnectReason::Manual || wasAskedFor) {

@@ -4,6 +4,7 @@
 
 #include "engine/application.h"
 #include "platform/files.h"
+#include "platform/local_files.h"
 #include "platform/log.h"
 
 namespace korvel {
@@ -59,7 +60,12 @@ void AnnouncementStorage::Save(const std::string& json) const {
 
 std::optional<AnnouncementResponseData> AnnouncementStorage::Load() const {
     if (!platform::FileExists(GetPath())) return std::nullopt;
-    return ReadOffer(platform::ReadFile(GetPath()));
+    try {
+        return ReadOffer(platform::ReadFile(GetPath(), platform::LocalFile::Offer));
+    } catch (const platform::FileError& error) {
+        Log::Warning("An offer that cannot be read: {}", error.what());
+        return std::nullopt;
+    }
 }
 
 void AnnouncementStorage::Delete() const {

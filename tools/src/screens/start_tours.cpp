@@ -1,8 +1,11 @@
 // From the first frame to the main menu, and whatever can stand in the way.
 #include "app/stand_in_sign_in.h"
+#include "app/test_store_sheet.h"
 #include "core/scene_names.h"
 #include "engine/application.h"
 #include "net/account/account_manager.h"
+#include "platform/credentials.h"
+#include "platform/files.h"
 #include "screens/tour.h"
 
 namespace korvel {
@@ -76,6 +79,29 @@ TEST_F(Tour, ClosedDoors) {
     Network().SetOnline(false);
     Restart();
     Picture("notAvailableDialog");
+}
+
+// The coordinator does not take this version's pass.
+TEST_F(Tour, RefusedPass) {
+    Options().settingsJson = R"({"serverConfig": {"coordinatorPass": "another version's"}})";
+    Restart();
+    Picture("notAvailableDialog", "refused");
+}
+
+// A device that cannot keep a new account, and later a store whose file of purchases is damaged.
+TEST_F(Tour, UnwritableAndDamagedFiles) {
+    auto fake = std::exchange(Platform().credentials, platform::DesktopCredentials(Platform().device, {}));
+    platform::CreateFolder(platform::JoinPath(DataFolder(), "credentials.json"));
+    TapWhenReady("newAccount");
+    Picture("toast", "storage-full");
+    Platform().credentials = std::move(fake);
+
+    ArriveAsRegular();
+    platform::WriteFile(platform::JoinPath(DataFolder(), "store-purchases.json"), "{");
+    Restart();
+    Fakes().storeSheet->inWindow = std::make_unique<TestStoreSheet>();
+    WaitForScene(SceneNames::MainMenu);
+    Picture("toast", "store-closed");
 }
 
 TEST_F(Tour, UpdateLinks) {
