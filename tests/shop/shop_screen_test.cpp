@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 #include <tuple>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
 #include "engine/application.h"
+#include "net/reply_routes.h"
 #include "shop/screen/shop_list_manager.h"
 #include "shop/vip/vip_manager.h"
 #include "standin/accounts.h"
@@ -41,10 +43,11 @@ protected:
 };
 
 TEST_F(ShopScreen, ACoinPackBoughtAtTheStoreShowsItsGainAndLeavesTheWalletAsTheServerHasIt) {
+    // The gain is the wallet's event's, before and after, wherever the routes of the reply stand.
+    std::ranges::reverse(Routes::joined->replies);
     const int before = OwnAccount().coin;
     game.Tap("coins_1000");
     game.WaitFor("successDialog");
-    // The coin tab sees the reply before the wallet stores it; the other way round there would be no gain to show.
     EXPECT_THAT(game.TextOf("successDialog/message"), HasSubstr("1,000"));
     EXPECT_EQ(OwnAccount().coin, before + 1000);
     EXPECT_EQ(Profile().coin, OwnAccount().coin);
@@ -339,8 +342,9 @@ TEST_F(VipDialog, IsVipMayComeAsANumberOrABool) {
     const auto end = static_cast<int>(Statics->CurrentUnixTimeSeconds()) + 3600;
     for (const realtime::Value& isVip : {realtime::Value(1), realtime::Value(true)}) {
         Profile().isVip = false;
-        VipManager::GetInstance()->SetVipDataAfterPurchase(
-            {{"startOfSubscription", end - 7200}, {"endOfSubscription", end}, {"isVip", isVip}});
+        Profile().UpdatePlayerWallet(
+            {{"startOfSubscription", end - 7200}, {"endOfSubscription", end}, {"isVip", isVip}},
+            PlayerProfile::WalletNews::Asked);
         EXPECT_TRUE(Profile().CheckPlayerIsVip());
     }
 }

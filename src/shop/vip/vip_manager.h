@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "core/data/player_profile.h"
 #include "core/data/shop_catalogue.h"
 #include "core/purchase/in_app_purchase.h"
 #include "engine/widgets.h"
@@ -20,8 +21,8 @@ public:
     void HideVipDialog();
     void UpdateUI();
     bool IsOpen() const;
-    // Every "getPlayerCoin" reply, after the wallet has stored it.
-    void SetVipDataAfterPurchase(const realtime::DataObject& reply);
+    // Every answer to the wallet request, after the wallet has stored it.
+    void SetVipDataAfterPurchase(const WalletChange& change);
     // A coin pack is being bought, not VIP time.
     void SetSelectedShopCost(int amount) { selectedShopCost = amount; }
 

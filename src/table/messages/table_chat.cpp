@@ -65,6 +65,9 @@ TableChat::TableChat(MessageReceiver::Seats seats)
       _giftPanel(node().Attach<GiftPanel>(_receiver)) {}
 
 void TableChat::Awake() {
+    PlayerProfile::WalletChanged->Add(*this, [this](const WalletChange& change) {
+        if (change.Asked()) UpdateCoinAfterStartGame();
+    });
     for (const auto& panel : Panels()) panel->Chosen.Add(*this, &TableChat::Say);
     _receiver->GiftLanded.Add(*this, [this](PlayerType) { _giftPanel->Refresh(); });
 
@@ -182,11 +185,7 @@ void TableChat::PurchaseResponse(const DataObject& reply) {
 }
 
 ReplyRoutes TableChatReplyRoutes() {
-    const auto onWallet = [](const DataObject&) {
-        if (const auto chat = TableChat::Instance()) chat->UpdateCoinAfterStartGame();
-    };
-    return {{CmdPurchaseItem, PurchaseItemResponseHandler, Overlay::HideFirst, Missing::Ignore},
-            {CmdGetPlayerCoin, onWallet}};
+    return {{CmdPurchaseItem, PurchaseItemResponseHandler, Overlay::HideFirst, Missing::Ignore}};
 }
 
 MessageRoutes TableChatMessageRoutes() {

@@ -511,8 +511,9 @@ TEST_F(ChatScreensOverGameServer, TheLeaguesDrawerCountsReadsAndLeavesItsRoom) {
 
     // A VIP bought on this screen opens the input at once.
     const int end = static_cast<int>(Statics->CurrentUnixTimeSeconds()) + 3600;
-    VipManager::GetInstance()->SetVipDataAfterPurchase(
-        {{"startOfSubscription", end - 7200}, {"endOfSubscription", end}, {"isVip", 1}});
+    PlayerProfileManager::playerProfile->UpdatePlayerWallet(
+        {{"startOfSubscription", end - 7200}, {"endOfSubscription", end}, {"isVip", 1}},
+        PlayerProfile::WalletNews::Asked);
     RunFor(100ms);
     EXPECT_FALSE(IsShown("vipLock"));
     EXPECT_TRUE(IsShown("input"));
