@@ -1,6 +1,7 @@
 #include "lobby/league_scene/find_match_manager.h"
 
 #include "core/data/player_profile_manager.h"
+#include "core/match/game_play_player_data_controller.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
@@ -9,7 +10,6 @@
 #include "engine/scenes.h"
 #include "net/network_manager.h"
 #include "platform/text.h"
-#include "table/model/game_play_player_data_controller.h"
 
 namespace korvel {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "core/data/player_profile_manager.h"
 #include "core/data/purchasable_item_type.h"
+#include "core/match/game_play_player_data_controller.h"
 #include "core/match/match_config.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
@@ -14,7 +15,6 @@
 #include "table/messages/emoji_panel.h"
 #include "table/messages/gift_panel.h"
 #include "table/messages/message_panel.h"
-#include "table/model/game_play_player_data_controller.h"
 #include "table/screen/player_panel.h"
 
 namespace korvel {
