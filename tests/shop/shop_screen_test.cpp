@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data/player_profile_manager.h"
+#include "core/feature_configs.h"
 #include "core/localization/localize.h"
 #include "core/purchase/in_app_purchase.h"
 #include "core/purchase/shop_tab.h"
@@ -55,6 +56,35 @@ TEST_F(ShopScreen, ACoinPackBoughtAtTheStoreShowsItsGainAndLeavesTheWalletAsTheS
     game.Tap("successDialog/collect");
     game.WaitUntilGone("successDialog");
     EXPECT_EQ(game.TextOf("coinBar/amount"), "6,000");
+}
+
+// The note tells a player without VIP of the bonus that VIP brings, and a VIP of the bonus had; with no bonus for the
+// player it hides, and the packs rise into its place with their first row clear of the tabs.
+TEST_F(ShopScreen, TheVipNoteTellsThePlayersOwnBonusAndWithoutOneThePacksTakeItsPlace) {
+    VipRewardData->ShopTipsVip = 25;
+    VipRewardData->ShopTips = 15;
+    const auto reopenCoinTab = [&] {
+        game.Tap("ticketTab");
+        game.Tap("coinTab");
+        game.RunFor(0.1s);
+    };
+    const auto top = [&](const char* name) { return game.Find(name)->Get<float>("y"); };
+    reopenCoinTab();
+    EXPECT_EQ(game.TextOf("vipNote"), "با اشتراک ویژه 15٪ سکهٔ بیشتر بگیرید!");
+    const float noteTop = top("vipNote");
+    EXPECT_GE(top("coinList"), noteTop + game.Find("vipNote")->Get<float>("height"));
+    EXPECT_EQ(game.Find("coinList")->Get<float>("topPadding"), 0);
+
+    Profile().isVip = true;
+    Profile().endOfSubscription = static_cast<int>(Statics->CurrentUnixTimeSeconds()) + 3600;
+    reopenCoinTab();
+    EXPECT_EQ(game.TextOf("vipNote"), "اشتراک ویژهٔ شما 25٪ سکهٔ بیشتر می‌دهد.");
+
+    VipRewardData->ShopTipsVip = 0;
+    reopenCoinTab();
+    EXPECT_FALSE(game.IsShown("vipNote"));
+    EXPECT_EQ(top("coinList"), noteTop);
+    EXPECT_EQ(game.Find("coinList")->Get<float>("topPadding"), 35);
 }
 
 TEST_F(ShopScreen, ARefusedPaymentShowsOneFailDialogThoughThreeListsHearIt) {

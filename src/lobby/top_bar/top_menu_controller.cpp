@@ -42,6 +42,7 @@ void TopMenuController::Awake() {
     TicketBar->SetActive(Statics->TicketCurrencyIsActive);
     // The bar shows the profile as each change of the wallet leaves it, whoever made the change.
     PlayerProfile::WalletChanged->Add(*this, [this](const WalletChange& change) {
+        if (change.CoinGain() < 0) ShowAnimCoinLose(SubSat(0, change.CoinGain()));
         ShowCoin(change.after.coin);
         ShowTicket(change.after.ticket);
         txtPlayerLevel.SetText(std::to_string(change.after.level));
@@ -124,7 +125,6 @@ void TopMenuController::OnApplicationPause(bool paused) {
 }
 
 void TopMenuController::ChangeCoin(int newCoin) {
-    if (newCoin < Profile().coin) ShowAnimCoinLose(SubSat(Profile().coin, newCoin));
     Profile().UpdatePlayerWallet({{"coin", newCoin}});
 }
 

@@ -147,7 +147,7 @@ void ShopListManager::OnCoinTab() {
     ShowVipNote(tip > 0);
     if (tip > 0) {
         txtVipDescription.SetLocalized(LocalizeTableName::shop, "vip_note",
-                                       {vip, VipRewardData->ShopTipsVip, VipRewardData->ShopTips});
+                                       {"vip", vip, VipRewardData->ShopTipsVip, VipRewardData->ShopTips});
     }
 }
 
