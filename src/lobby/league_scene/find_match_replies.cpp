@@ -19,7 +19,7 @@ void FindMatchResponseHandler(const DataObject& reply) {
     // The player's own seat shows the profile's figures, which must first be the server's: the fee is paid now.
     if (!isPractice) {
         if (reply.Contains("matchCount")) profile.matchCount = reply.GetInt("matchCount");
-        profile.coin = reply.GetInt("playerCoin");
+        profile.UpdatePlayerWallet({{"coin", reply.GetInt("playerCoin")}});
         profile.score = reply.GetInt("playerScore");
     }
     GamePlayPlayerDataController::GetInstance().ExtractDataFromDataObject(reply, profile);

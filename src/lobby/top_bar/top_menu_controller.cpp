@@ -42,7 +42,8 @@ void TopMenuController::Awake() {
     TicketBar->SetActive(Statics->TicketCurrencyIsActive);
     // The bar shows the profile as each change of the wallet leaves it, whoever made the change.
     PlayerProfile::WalletChanged->Add(*this, [this](const WalletChange& change) {
-        if (change.CoinGain() < 0) ShowAnimCoinLose(SubSat(0, change.CoinGain()));
+        // A fee that a screen has shown falling already falls only once.
+        if (change.after.coin < _coinShown) ShowAnimCoinLose(SubSat(_coinShown, change.after.coin));
         ShowCoin(change.after.coin);
         ShowTicket(change.after.ticket);
         txtPlayerLevel.SetText(std::to_string(change.after.level));
@@ -145,6 +146,7 @@ void TopMenuController::ChangeAvatar(int avatarCode) {
 }
 
 void TopMenuController::ShowCoin(int coin) {
+    _coinShown = coin;
     txtPlayerCoin.SetLocalized(LocalizeTableName::main_menu, "amount", {coin});
 }
 

@@ -73,6 +73,7 @@ private:
     Ref<RemainingXpTime> xpBooster = Find("xpBooster")->Attach<RemainingXpTime>();
     Ref<Node> _notEnoughDialog;  // Made when first needed; it serves both currencies.
     std::string _notEnoughCurrency;
+    int _coinShown = 0;
 };
 
 }  // namespace korvel

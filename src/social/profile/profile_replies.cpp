@@ -17,7 +17,7 @@ void OnNameChangedAgain(const DataObject& reply) {
     PlayerProfile& own = *PlayerProfileManager::playerProfile;
     own.playerName = reply.GetString("name");
     Prefs().SetString("name", own.playerName);
-    own.coin = reply.GetInt("coin");
+    own.UpdatePlayerWallet({{"coin", reply.GetInt("coin")}});
     own.changeNameCount = reply.Contains("changeNameCount") ? reply.GetInt("changeNameCount") : own.changeNameCount + 1;
     CustomSceneManager::Back();
     ProfileManager::UpdatePlayerData();

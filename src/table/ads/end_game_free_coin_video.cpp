@@ -69,7 +69,7 @@ void AdEndGameFreeCoinVideoHandler::OnReply(const std::string& json) {
     WaitingPanel::DisplayWaitingDialog(false);
     const auto reply = platform::TryFromJson<GetEndGameFreeCoinVideoRewardResponse>(json);
     if (!reply) return;
-    PlayerProfileManager::playerProfile->coin = reply->playerCoin;
+    PlayerProfileManager::playerProfile->UpdatePlayerWallet({{"coin", reply->playerCoin}});
     ToastHelper::ShowLocalizedToast("toast_video_ad_reward_received_string_value", true, {reply->rewardCoin});
     BaseSoundManager::PlayGetCoinSound();
 }

@@ -83,7 +83,7 @@ void OnSpectatorCount(GameManager& table, const DataObject& reply) {
 void BookResult(GameManager&, const DataObject& reply) {
     if (reply.GetBool("isSpectatorRoom")) return;
     PlayerProfile& profile = *PlayerProfileManager::playerProfile;
-    profile.coin = reply.GetInt("playerCoin");
+    profile.UpdatePlayerWallet({{"coin", reply.GetInt("playerCoin")}});
     profile.score = reply.GetInt("playerScore");
     profile.dailyScore = reply.GetInt("playerDailyScore");
     profile.weeklyScore = reply.GetInt("playerWeeklyScore");

@@ -174,9 +174,9 @@ void TableChat::PurchaseResponse(const DataObject& reply) {
     } else {
         if (!reply.Contains("alreadyHas")) {
             PlayerProfile& profile = *PlayerProfileManager::playerProfile;
-            profile.coin = reply.GetInt("playerCoin");
             profile.xp = reply.GetInt("playerXp");
             profile.level = reply.GetInt("playerLevel");
+            profile.UpdatePlayerWallet({{"coin", reply.GetInt("playerCoin")}});
         }
         seller->OnPurchased(reply);
     }
