@@ -206,8 +206,7 @@ Task<> VipManager::SetRemainingTime() {
         co_await WaitRealTime(1s);
         --remaining;
     }
-    Profile().isVip = false;
-    Profile().startOfSubscription = Profile().endOfSubscription = 0;
+    Profile().UpdatePlayerWallet({{"isVip", false}, {"startOfSubscription", 0}, {"endOfSubscription", 0}});
     timer = {};
     // The dialog hears it too, and shows the period over.
     (*VipChanged)();
