@@ -188,7 +188,11 @@ TEST_F(ShopScreen, ACardBackIsBoughtWithCoinsAndFittedAndAFreeOneFittedWithoutPa
     game.Tap("cardPack1/buy");
     game.WaitFor("confirmDialog");
     game.Tap("confirmDialog/confirm");
+    // The top bar tells of the price as it falls out of the wallet, and shows what is left.
+    game.WaitFor("coinBar/loss");
+    EXPECT_EQ(game.TextOf("coinBar/loss"), "-1000");
     game.WaitFor("cardPack1/fitted");
+    EXPECT_EQ(game.TextOf("coinBar/amount"), "4,000");
     EXPECT_EQ(OwnAccount().coin, 4000);
     EXPECT_EQ(OwnAccount().cardPackCode, 1);
     EXPECT_EQ(Profile().cardPackCode, 1);
