@@ -1,6 +1,6 @@
 // VIP time, bought with money: the kept dialog that shows the player's VIP state with its countdown and the packs, and
-// takes the subscription fields of every wallet reply. It is made once for the run and follows each scene's purchase
-// system and network manager as the scene opens.
+// reports a period bought here once the wallet's answer shows it. It is made once for the run and follows each scene's
+// purchase system and network manager as the scene opens.
 #pragma once
 
 #include <optional>
