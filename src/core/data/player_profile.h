@@ -80,7 +80,6 @@ struct WalletChange {
 
     // Negative for a loss; the server's values may lie anywhere in their range.
     int CoinGain() const { return SubSat(after.coin, before.coin); }
-    int TicketGain() const { return SubSat(after.ticket, before.ticket); }
     bool Asked() const { return news == PlayerProfile::WalletNews::Asked; }
 };
 
