@@ -5,6 +5,7 @@
 #include "lobby/leaderboard/leaderboard_requests.h"
 #include "lobby/league_scene/league_manager.h"
 #include "lobby/login_keys.h"
+#include "lobby/main_menu/main_menu_manager.h"
 #include "lobby/main_menu/menu_requests.h"
 #include "lobby/support/simple_web_view.h"
 #include "lobby/tutorials/tutorial_requests.h"
@@ -16,6 +17,7 @@
 #include "social/chat/chat_replies.h"
 #include "social/chat/chat_room.h"
 #include "social/friend_tables/friend_game.h"
+#include "social/invite/invite.h"
 #include "social/login_keys.h"
 #include "social/profile/profile_replies.h"
 #include "table/login_keys.h"
@@ -26,10 +28,9 @@ namespace korvel {
 
 Routes GameRoutes() {
     Routes routes;
+    // No route depends on another's place: the wallet's replies reach the screens through its event.
     routes.Join(ShopReplyRoutes());
     routes.Join(MainMenuReplyRoutes());
-    // Those above this line see the wallet as it was before a reply, those below as it is after; the wallet's own
-    // reply keeps its order inside the shop's route.
     routes.Join(NetworkManager::OwnReplyRoutes());
     routes.Join(LeagueReplyRoutes());
     routes.Join(LeaderboardReplyRoutes());
@@ -46,6 +47,16 @@ Routes GameRoutes() {
     routes.Join(ChatReplyRoutes());
     routes.Join(TableChatReplyRoutes());
     routes.Join(TableChatMessageRoutes());
+    // The main menu and the profile's invite screen both send an invitation code; the menu answers while it is there.
+    routes.Join(ReplyRoutes{{CmdInviteFriend,
+                             [](const DataObject& reply) {
+                                 if (const auto menu = MainMenuManager::Instance()) {
+                                     menu->HandleInviteFriendResponse(reply);
+                                 } else if (const auto invite = Invite::Invite::Instance()) {
+                                     invite->HandleInviteFriendResponse(reply);
+                                 }
+                             },
+                             Overlay::HideFirst}});
     routes.tableChatOnScreen = [] { return ChatRoom::scene->privateChatRoom.Get() != nullptr; };
     return routes;
 }

@@ -66,8 +66,9 @@ void AttachMainMenu(Node& root) {
 
 // The purchase system before the offers, which follow it as they start.
 void AttachLeague(Node& root) {
-    root.Attach<LeagueManager>();
-    root.Find("chatSlot")->Spawn("social/chat/ChatDrawer.qml")->Attach<LeagueChat>();
+    const Ref<LeagueManager> league = root.Attach<LeagueManager>();
+    const Ref<LeagueChat> chat = root.Find("chatSlot")->Spawn("social/chat/ChatDrawer.qml")->Attach<LeagueChat>();
+    league->LeavingChatRoom.Add(*chat, [chat] { chat->LeaveRoomOverGameServer(); });
     AttachNetworking(root);
     AttachPurchases(root);
     const Ref<Node> offerDialogs = root.Find("offerSlot")->Spawn("shop/offers/OfferDialogs.qml");

@@ -24,9 +24,6 @@
 
 namespace korvel {
 
-class GameManager;
-class SpectatorGameManager;
-class UiManager;
 struct MatchConfig;
 struct SpeedSettings;
 
@@ -57,10 +54,7 @@ struct SettingsBag {
     static constexpr bool IsZerovadi = false;
     bool ZerovadiScorePanelIsActive = false;
 
-    // The open table and the joined rooms.
-    Ref<korvel::GameManager> GameManager;
-    Ref<korvel::UiManager> UiManager;
-    Ref<korvel::SpectatorGameManager> SpectatorGameManager;
+    // The joined rooms; the open table is the table floor's (table/open_table.h).
     std::shared_ptr<const MatchConfig> LastLoadedMatchConfig;
     realtime::RoomPtr ChatRoom;
     realtime::RoomPtr LobbyRoom;

@@ -1,10 +1,11 @@
 // Reads the messages that both tables take alike. This is where a server seat becomes a seat of the table, once.
 #include "table/table_replies.h"
 
+#include "core/match/game_play_player_data_controller.h"
 #include "core/statics.h"
 #include "core/util/extension.h"
 #include "table/live/game_manager.h"
-#include "table/model/game_play_player_data_controller.h"
+#include "table/open_table.h"
 #include "table/screen/table_screen.h"
 
 namespace korvel {
@@ -19,7 +20,7 @@ PlayerType SeatIfNamed(const TableCore& table, const DataObject& reply, std::str
 }
 
 void StartGameAndHakemRequestHandler(TableCore& table, const DataObject& reply) {
-    if (Statics->GameManager && reply.GetBool("isComeback")) Statics->GameManager->GetGroundStatus();
+    if (OpenTable->GameManager && reply.GetBool("isComeback")) OpenTable->GameManager->GetGroundStatus();
     const PlayerType dealer = SeatIfNamed(table, reply, "dealerUser");
     table.StartAllGame(dealer != PlayerType::None ? dealer : Extension::NextPlayer(table.DealerUser));
 }
@@ -112,7 +113,7 @@ void EndGameRequestHandler(TableCore& table, const DataObject& reply) {
 
 // A message that names another table is left over from one that the player has left, and would pass for news here.
 bool IsForAnotherTable(const DataObject& reply) {
-    return Statics->GameManager && reply.Contains("roomName") &&
+    return OpenTable->GameManager && reply.Contains("roomName") &&
            reply.GetString("roomName") != GamePlayPlayerDataController::GetInstance().GetRoomName();
 }
 

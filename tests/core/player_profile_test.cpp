@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "core/data/join_zone_response_handler.h"
@@ -85,6 +87,21 @@ TEST_F(PlayerProfileTest, RepliesChangeOnlyWhatTheyHold) {
         profile.UpdatePlayerWallet({{"isVip", sent}});
         EXPECT_EQ(profile.isVip, isVip) << sent.ToJson();
     }
+}
+
+// Whoever hears the wallet sees it before and after the reply, and whether it answers the wallet request.
+TEST_F(PlayerProfileTest, TheWalletsEventCarriesItBeforeAndAfter) {
+    PlayerProfile profile{.coin = 5, .ticket = 2};
+    Object hearer;
+    std::vector<std::tuple<int, int, int, bool>> heard;  // Coins before, after, the gain, and whether asked.
+    PlayerProfile::WalletChanged->Add(hearer, [&](const WalletChange& change) {
+        heard.emplace_back(change.before.coin, change.after.coin, change.CoinGain(), change.Asked());
+    });
+    profile.UpdatePlayerWallet({{"coin", 9}}, PlayerProfile::WalletNews::Asked);
+    profile.UpdatePlayerWallet({{"ticket", 1}});
+    profile.UpdatePlayerWallet({{"coin", 4}});
+    EXPECT_EQ(heard,
+              (std::vector<std::tuple<int, int, int, bool>>{{5, 9, 4, true}, {9, 9, 0, false}, {9, 4, -5, false}}));
 }
 
 TEST_F(PlayerProfileTest, VipIsJudgedAtTheTimeOfTheLogin) {

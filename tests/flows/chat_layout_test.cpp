@@ -11,6 +11,7 @@
 #include "support/table_player.h"
 #include "table/cards/card.h"
 #include "table/live/game_manager.h"
+#include "table/open_table.h"
 
 namespace korvel {
 namespace {
@@ -39,7 +40,7 @@ protected:
         player.habits.bidsUpTo = 100;
         Ref<Card> own;
         player.PlayUntil([&] {
-            for (const Ref<Card>& card : Statics->GameManager->CardsOnGround) {
+            for (const Ref<Card>& card : OpenTable->GameManager->CardsOnGround) {
                 if (card->owner == PlayerType::Player1) own = card;
             }
             return own != nullptr;

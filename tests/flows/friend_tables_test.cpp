@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -9,6 +11,7 @@
 #include "engine/application.h"
 #include "engine/localization.h"
 #include "net/network_manager.h"
+#include "net/reply_routes.h"
 #include "social/friend_tables/friend_game.h"
 #include "social/friend_tables/friend_games_lobby_manager.h"
 #include "support/journeys.h"
@@ -268,8 +271,11 @@ TEST_F(FriendTables, GuestFindsByNumberJoinsAndIsRemoved) {
     EXPECT_FALSE(Statics->FriendRoom);
 }
 
-TEST_F(FriendTables, OnlyAVipCreatesAndBecomingOneOpensTheButton) {
+// The wallet's answer reaches the screen through the wallet's event, so the order in which app/ joins the routes of
+// the reply means nothing: joined the other way round, the screen still sees the new period.
+TEST_F(FriendTables, OnlyAVipCreatesAndBecomingOneOpensTheButtonWhateverTheOrderOfTheRoutes) {
     SignIn(false);
+    std::ranges::reverse(Routes::joined->replies);
     OpenScreen();
     Tap("createTab");
     EXPECT_TRUE(IsShown("vipLock"));

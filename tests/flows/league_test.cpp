@@ -4,6 +4,7 @@
 
 #include "core/data/player_profile_manager.h"
 #include "core/images/remote_sprite_provider.h"
+#include "core/match/game_play_player_data_controller.h"
 #include "core/scene_names.h"
 #include "core/statics.h"
 #include "engine/application.h"
@@ -12,7 +13,6 @@
 #include "standin/match/matches.h"
 #include "support/journeys.h"
 #include "support/table_player.h"
-#include "table/model/game_play_player_data_controller.h"
 
 namespace korvel {
 namespace {

@@ -12,6 +12,7 @@
 #include "support/table_checks.h"
 #include "support/table_player.h"
 #include "table/live/game_manager.h"
+#include "table/open_table.h"
 #include "table/screen/table_screen.h"
 
 namespace korvel {
@@ -31,7 +32,7 @@ protected:
         player.habits.bidsUpTo = 100;
     }
 
-    static GameManager& Table() { return *Statics->GameManager; }
+    static GameManager& Table() { return *OpenTable->GameManager; }
     static Player& Own() { return Table().LocalPlayer(); }
     standin::TableState Truth() { return Server().GetMatches().TableOf(id).value(); }
     void Inject(standin::Fault fault) { Server().GetScript().faults.push_back(std::move(fault)); }

@@ -1,10 +1,10 @@
 // The live table when messages are lost, late or wrong, and when the connection breaks.
 #include <random>
 
+#include "core/match/game_play_player_data_controller.h"
 #include "core/scene_names.h"
 #include "flows/live_table.h"
 #include "net/connection/realtime_connection.h"
-#include "table/model/game_play_player_data_controller.h"
 
 namespace korvel {
 namespace {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include <gmock/gmock.h>
@@ -9,6 +10,7 @@
 #include "core/scene_names.h"
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
+#include "engine/scenes.h"
 #include "engine/time.h"
 #include "standin/match/matches.h"
 #include "support/deals.h"
@@ -137,6 +139,25 @@ TEST_F(RewardedVideo, AWatchedDailyVideoDoublesTheGiftOnceAndStartsTheCountdown)
     game.Tap("dailyReward");
     ExpectToast("toast_already_received_reward_string_value");
     EXPECT_FALSE(game.IsShown("dailyRewardDialog"));
+}
+
+// The plain gift bursts the small shower of coins (Low, 12), the doubled one the middle one (Medium, 22).
+TEST_F(RewardedVideo, ThePlainDailyGiftBurstsLowAndTheDoubledOneMedium) {
+    const auto flyingCoins = [] {
+        const auto children = Scenes().ActiveRoot()->Find("coinBurst")->Children();
+        return std::ranges::count_if(
+            children, [](const Ref<Node>& child) { return child->Get<std::string>("objectName") == "flyingCoin"; });
+    };
+    int device = 0;
+    for (const auto& [button, coins] : {std::pair{"dailyRewardDialog/claim", 12}, {"dailyRewardDialog/double", 22}}) {
+        SCOPED_TRACE(button);
+        game.Launch("phone" + std::to_string(++device));
+        ArriveWithGiftDue();
+        OpenClaim();
+        game.Tap(button);
+        game.RunUntil([&] { return flyingCoins() > 0; }, 10s);
+        EXPECT_EQ(flyingCoins(), coins);
+    }
 }
 
 // What the player gets from the daily video when the networks do not play along; nothing is left on screen.

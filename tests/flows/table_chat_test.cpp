@@ -3,13 +3,13 @@
 
 #include "core/data/player_data_manager.h"
 #include "core/data/static_data_manager.h"
+#include "core/match/game_play_player_data_controller.h"
 #include "core/match/match_config.h"
 #include "engine/application.h"
 #include "engine/localization.h"
 #include "flows/live_table.h"
 #include "net/network_manager.h"
 #include "standin/match/guest.h"
-#include "table/model/game_play_player_data_controller.h"
 
 namespace korvel {
 namespace {

@@ -17,6 +17,7 @@
 #include "standin/match/watchers.h"
 #include "standin/sessions.h"
 #include "support/journeys.h"
+#include "table/open_table.h"
 #include "table/watched/spectator_game_manager.h"
 #include "table/watched/spectator_ui_manager.h"
 
@@ -40,7 +41,7 @@ protected:
         };
     }
 
-    static SpectatorGameManager& Table() { return *Statics->SpectatorGameManager; }
+    static SpectatorGameManager& Table() { return *korvel::OpenTable->SpectatorGameManager; }
     standin::TableState Truth() { return matches.TableAt(room).value(); }
     void OpenTable() { room = matches.OpenBotsTable(LeagueItem::PRACTICAL); }
     void Tell(const char* cmd, DataObject reply = {}) { Server().Send(id, kReply, reply.Put("cmd", cmd)); }
@@ -223,7 +224,7 @@ TEST_F(WatchedTable, BetweenHandsTheDeckIsGatheredBeforeTheTableWaitsForTheNextH
     RunUntil([&] { return Truth().phase == Phase::Waiting; }, 10min);
     matches.SetPaused(room, true);
     WatchTable(*this, room);
-    RunUntil([] { return Statics->SpectatorGameManager && Table().Cards().AreCardsLoaded(); }, 10s);
+    RunUntil([] { return korvel::OpenTable->SpectatorGameManager && Table().Cards().AreCardsLoaded(); }, 10s);
     const Seconds loaded = Time::Now();
     const std::string waiting = GetLocalizedString("hint", LocalizeTableName::gameplay, {HintMode::WaitingForHand});
     RunUntil([&] { return IsShown("hint") && TextOf("hint") == waiting; }, 5s);
@@ -246,7 +247,8 @@ TEST_F(WatchedTable, KeepsUpWithAPersonWhoWaitsForNobody) {
     RunWithGuestsUntil([&] { return person.lastCount >= 41; });
     room = matches.TableOf(person.account.id)->roomId;
     NetworkManager::Instance()->JoinSpectatorRoom(room);
-    RunWithGuestsUntil([] { return Statics->SpectatorGameManager && Table().Screen().Winner != PlayerType::None; });
+    RunWithGuestsUntil(
+        [] { return korvel::OpenTable->SpectatorGameManager && Table().Screen().Winner != PlayerType::None; });
 
     ExpectTheServersResult();
     EXPECT_EQ(TextOf(fmt::format("seat{}/name", person.seat)), person.account.name);

@@ -1,5 +1,5 @@
+#include "core/tutorials/game_tutorial_helper.h"
 #include "engine/application.h"
-#include "lobby/tutorials/game_tutorial_helper.h"
 #include "support/downloads.h"
 
 namespace korvel {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 #include <tuple>
 #include <vector>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data/player_profile_manager.h"
+#include "core/feature_configs.h"
 #include "core/localization/localize.h"
 #include "core/purchase/in_app_purchase.h"
 #include "core/purchase/shop_tab.h"
@@ -15,6 +17,7 @@
 #include "core/statics.h"
 #include "engine/application.h"
 #include "engine/localization.h"
+#include "net/reply_routes.h"
 #include "shop/screen/shop_list_manager.h"
 #include "shop/screen/xp_list.h"
 #include "shop/vip/vip_manager.h"
@@ -44,10 +47,11 @@ protected:
 };
 
 TEST_F(ShopScreen, ACoinPackBoughtAtTheStoreShowsItsGainAndLeavesTheWalletAsTheServerHasIt) {
+    // The gain is the wallet's event's, before and after, wherever the routes of the reply stand.
+    std::ranges::reverse(Routes::joined->replies);
     const int before = OwnAccount().coin;
     game.Tap("coins_1000");
     game.WaitFor("successDialog");
-    // The coin tab sees the reply before the wallet stores it; the other way round there would be no gain to show.
     EXPECT_THAT(game.TextOf("successDialog/message"), HasSubstr("1,000"));
     EXPECT_EQ(OwnAccount().coin, before + 1000);
     EXPECT_EQ(Profile().coin, OwnAccount().coin);
@@ -55,6 +59,35 @@ TEST_F(ShopScreen, ACoinPackBoughtAtTheStoreShowsItsGainAndLeavesTheWalletAsTheS
     game.Tap("successDialog/collect");
     game.WaitUntilGone("successDialog");
     EXPECT_EQ(game.TextOf("coinBar/amount"), "6,000");
+}
+
+// The note tells a player without VIP of the bonus that VIP brings, and a VIP of the bonus had; with no bonus for the
+// player it hides, and the packs rise into its place with their first row clear of the tabs.
+TEST_F(ShopScreen, TheVipNoteTellsThePlayersOwnBonusAndWithoutOneThePacksTakeItsPlace) {
+    VipRewardData->ShopTipsVip = 25;
+    VipRewardData->ShopTips = 15;
+    const auto reopenCoinTab = [&] {
+        game.Tap("ticketTab");
+        game.Tap("coinTab");
+        game.RunFor(0.1s);
+    };
+    const auto top = [&](const char* name) { return game.Find(name)->Get<float>("y"); };
+    reopenCoinTab();
+    EXPECT_EQ(game.TextOf("vipNote"), "با اشتراک ویژه 15٪ سکهٔ بیشتر بگیرید!");
+    const float noteTop = top("vipNote");
+    EXPECT_GE(top("coinList"), noteTop + game.Find("vipNote")->Get<float>("height"));
+    EXPECT_EQ(game.Find("coinList")->Get<float>("topPadding"), 0);
+
+    Profile().isVip = true;
+    Profile().endOfSubscription = static_cast<int>(Statics->CurrentUnixTimeSeconds()) + 3600;
+    reopenCoinTab();
+    EXPECT_EQ(game.TextOf("vipNote"), "اشتراک ویژهٔ شما 25٪ سکهٔ بیشتر می‌دهد.");
+
+    VipRewardData->ShopTipsVip = 0;
+    reopenCoinTab();
+    EXPECT_FALSE(game.IsShown("vipNote"));
+    EXPECT_EQ(top("coinList"), noteTop);
+    EXPECT_EQ(game.Find("coinList")->Get<float>("topPadding"), 35);
 }
 
 TEST_F(ShopScreen, ARefusedPaymentShowsOneFailDialogThoughThreeListsHearIt) {
@@ -217,7 +250,11 @@ TEST_F(ShopScreen, ACardBackIsBoughtWithCoinsAndFittedAndAFreeOneFittedWithoutPa
     game.Tap("cardPack1/buy");
     game.WaitFor("confirmDialog");
     game.Tap("confirmDialog/confirm");
+    // The top bar tells of the price as it falls out of the wallet, and shows what is left.
+    game.WaitFor("coinBar/loss");
+    EXPECT_EQ(game.TextOf("coinBar/loss"), "-1000");
     game.WaitFor("cardPack1/fitted");
+    EXPECT_EQ(game.TextOf("coinBar/amount"), "4,000");
     EXPECT_EQ(OwnAccount().coin, 4000);
     EXPECT_EQ(OwnAccount().cardPackCode, 1);
     EXPECT_EQ(Profile().cardPackCode, 1);
@@ -401,8 +438,9 @@ TEST_F(VipDialog, IsVipMayComeAsANumberOrABool) {
     const auto end = static_cast<int>(Statics->CurrentUnixTimeSeconds()) + 3600;
     for (const realtime::Value& isVip : {realtime::Value(1), realtime::Value(true)}) {
         Profile().isVip = false;
-        VipManager::GetInstance()->SetVipDataAfterPurchase(
-            {{"startOfSubscription", end - 7200}, {"endOfSubscription", end}, {"isVip", isVip}});
+        Profile().UpdatePlayerWallet(
+            {{"startOfSubscription", end - 7200}, {"endOfSubscription", end}, {"isVip", isVip}},
+            PlayerProfile::WalletNews::Asked);
         EXPECT_TRUE(Profile().CheckPlayerIsVip());
     }
 }

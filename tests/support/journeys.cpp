@@ -6,6 +6,7 @@
 #include "core/statics.h"
 #include "engine/application.h"
 #include "net/network_manager.h"
+#include "table/open_table.h"
 #include "table/watched/spectator_game_manager.h"
 
 namespace korvel {
@@ -65,7 +66,7 @@ void SitDownInLeague(Driver& game, int leagueId) {
 void WatchTable(Game& game, int roomId) {
     NetworkManager::Instance()->JoinSpectatorRoom(roomId);
     game.WaitForScene(SceneNames::SpectatorGamePlay);
-    game.RunUntil([] { return Statics->SpectatorGameManager->SpectatorDataIsLoaded(); });
+    game.RunUntil([] { return OpenTable->SpectatorGameManager->SpectatorDataIsLoaded(); });
 }
 
 void OpenFriendTables(Driver& game) {

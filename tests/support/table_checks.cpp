@@ -6,13 +6,14 @@
 
 #include "core/statics.h"
 #include "table/live/game_manager.h"
+#include "table/open_table.h"
 #include "table/screen/table_screen.h"
 
 namespace korvel {
 namespace {
 
 GameManager& Table() {
-    return *Statics->GameManager;
+    return *OpenTable->GameManager;
 }
 
 void ExpectSameHands(const standin::TableState& truth, standin::Seat seat) {

@@ -6,6 +6,7 @@
 
 #include "core/statics.h"
 #include "table/live/game_manager.h"
+#include "table/open_table.h"
 #include "table/screen/bidding/bids.h"
 #include "table/screen/table_screen.h"
 
@@ -22,7 +23,7 @@ Rank RankOf(const Ref<Card>& card) {
 }  // namespace
 
 bool TablePlayer::Act() {
-    const Ref<GameManager> table = Statics->GameManager;
+    const Ref<GameManager> table = OpenTable->GameManager;
     if (!table || IsMatchOver()) return false;
     if (table->LocalPlayer().isTurn) return habits.plays && Play(*table);
     if (table->IsDiscarding()) return habits.discards && Discard(*table);

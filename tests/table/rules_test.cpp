@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "core/data/player_profile.h"
+#include "core/match/game_play_player_data_controller.h"
 #include "table/cards/pile_layout.h"
-#include "table/model/game_play_player_data_controller.h"
 #include "table/model/trick_evaluator.h"
 
 namespace korvel {

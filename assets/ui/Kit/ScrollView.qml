@@ -7,6 +7,7 @@ Flickable {
     default property alias content: grid.data
     property alias spacing: grid.spacing
     property alias padding: grid.padding
+    property alias topPadding: grid.topPadding
     property int columns: 1
     property bool horizontal: false
     readonly property real innerWidth: width - 2 * padding

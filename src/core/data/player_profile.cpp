@@ -13,7 +13,8 @@ std::string PlayerProfile::InviteCode() const {
     return letter.empty() ? "" : letter + std::to_string(playerId);
 }
 
-void PlayerProfile::UpdatePlayerWallet(const realtime::DataObject& reply) {
+void PlayerProfile::UpdatePlayerWallet(const realtime::DataObject& reply, WalletNews news) {
+    const PlayerProfile before = *this;
     if (reply.Contains("coin")) coin = reply.GetInt("coin");
     if (reply.Contains("ticket")) ticket = reply.GetInt("ticket");
     if (reply.Contains("startOfSubscription")) startOfSubscription = reply.GetInt("startOfSubscription");
@@ -25,7 +26,7 @@ void PlayerProfile::UpdatePlayerWallet(const realtime::DataObject& reply) {
         const realtime::Value& vip = reply.Get("isVip");
         isVip = vip.GetKind() == realtime::Kind::Bool ? vip.AsBool() : vip.AsInt() == 1;
     }
-    (*WalletChanged)(*this);
+    (*WalletChanged)(WalletChange{.before = before, .after = *this, .news = news});
 }
 
 void PlayerProfile::ChangePlayerCardPack(const realtime::DataObject& reply) {

@@ -3,12 +3,15 @@
 
 #include <string>
 
+#include "core/util/saturating.h"
 #include "engine/event.h"
 #include "engine/per_run.h"
 #include "platform/record.h"
 #include "realtime/data_object.h"
 
 namespace korvel {
+
+struct WalletChange;
 
 struct PlayerProfile {
     int playerId = 0;
@@ -49,11 +52,16 @@ struct PlayerProfile {
     // Empty when the server's prefix names no letter.
     std::string InviteCode() const;
 
-    // Both change only what the reply holds. The first raises WalletChanged, which the top bar hears.
-    void UpdatePlayerWallet(const realtime::DataObject& reply);
+    // Where a wallet reply comes from. Only the answer to the wallet request, which a selling screen sends after a
+    // purchase, tells of goods bought; the server pushes the others on its own, after a match or a reward.
+    enum class WalletNews { Pushed, Asked };
+
+    // Both change only what the reply holds. The first is the one writer of the wallet: it raises WalletChanged with
+    // the wallet before and after, and whoever shows the balance or a gain hears it there while on screen.
+    void UpdatePlayerWallet(const realtime::DataObject& reply, WalletNews news = WalletNews::Pushed);
     void ChangePlayerCardPack(const realtime::DataObject& reply);
 
-    static inline PerRun<Event<const PlayerProfile&>> WalletChanged;
+    static inline PerRun<Event<const WalletChange&>> WalletChanged;
     // Raised when a fit reply names the back of the cards; an open card-back shop shows it.
     static inline PerRun<Event<const PlayerProfile&>> CardPackChanged;
 
@@ -62,6 +70,17 @@ struct PlayerProfile {
                   matchCount, winRate, totalRank, dailyRank, weeklyRank, vipRank, competitionRank, xp, xpBoosterTime,
                   xpBoosterType, avatarCode, changeNameCount, isVip, startOfSubscription, endOfSubscription,
                   cardPackCode, blockTime, invitePrefix, inviteReward, inviteRewardVip, isInvited, timeNextDaily)
+};
+
+// What one wallet reply changed. Every hearer sees the same before and after, in whatever order they listen.
+struct WalletChange {
+    const PlayerProfile& before;
+    const PlayerProfile& after;
+    PlayerProfile::WalletNews news;
+
+    // Negative for a loss; the server's values may lie anywhere in their range.
+    int CoinGain() const { return SubSat(after.coin, before.coin); }
+    bool Asked() const { return news == PlayerProfile::WalletNews::Asked; }
 };
 
 }  // namespace korvel

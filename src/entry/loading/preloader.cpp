@@ -10,8 +10,8 @@
 #include "core/images/remote_sprite_provider.h"
 #include "core/match/leagues_container.h"
 #include "core/statics.h"
+#include "core/tutorials/game_tutorial_helper.h"
 #include "engine/application.h"
-#include "lobby/tutorials/game_tutorial_helper.h"
 
 namespace korvel {
 namespace {

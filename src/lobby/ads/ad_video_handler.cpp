@@ -125,8 +125,7 @@ void AdVideoHandler::OnRewardReply(const std::string& json) {
     }
     Log::Info("++VideoAdManager-DataRecieved:{}", placement->Name);
     if (*placement == AdUnitType::FreeCoin) {
-        PlayerProfileManager::playerProfile->coin = reply->playerCoin;
-        if (const auto topMenu = TopMenuController::Instance()) topMenu->ChangeCoin(reply->playerCoin);
+        PlayerProfileManager::playerProfile->UpdatePlayerWallet({{"coin", reply->playerCoin}});
         ToastHelper::ShowLocalizedToast("toast_video_ad_reward_received_string_value", true, {reply->addedCoin});
         BaseSoundManager::PlayGetCoinSound();
         Platform().analytics->SendResource(

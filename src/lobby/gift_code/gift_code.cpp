@@ -51,9 +51,8 @@ void GiftCode::Apply(int coin, int startOfSubscription, int endOfSubscription) {
     const bool vip =
         Statics->ServerTimeMilliSec / 1000 < endOfSubscription && endOfSubscription != profile.endOfSubscription;
     if (vip) {
-        profile.startOfSubscription = startOfSubscription;
-        profile.endOfSubscription = endOfSubscription;
-        profile.isVip = true;
+        profile.UpdatePlayerWallet(
+            {{"startOfSubscription", startOfSubscription}, {"endOfSubscription", endOfSubscription}, {"isVip", true}});
         (*VipChanged)();
     }
     ToastHelper::ShowLocalizedToast("toast_entered_gift_code_reward_string_value", true, {coin, vip});

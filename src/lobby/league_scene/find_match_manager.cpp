@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/data/player_profile_manager.h"
+#include "core/match/game_play_player_data_controller.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
@@ -12,7 +13,6 @@
 #include "engine/scenes.h"
 #include "net/network_manager.h"
 #include "platform/text.h"
-#include "table/model/game_play_player_data_controller.h"
 
 namespace korvel {
 namespace {

@@ -1,5 +1,6 @@
 // Reads the seating that ends a search: the table's records are filled here, and the search panel counts down to it.
 #include "core/data/player_profile_manager.h"
+#include "core/match/game_play_player_data_controller.h"
 #include "core/match/match_config.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/waiting_panel.h"
@@ -7,7 +8,6 @@
 #include "lobby/league_scene/find_match_manager.h"
 #include "lobby/league_scene/league_manager.h"
 #include "net/network_manager.h"
-#include "table/model/game_play_player_data_controller.h"
 
 namespace korvel {
 namespace {
@@ -19,7 +19,7 @@ void FindMatchResponseHandler(const DataObject& reply) {
     // The player's own seat shows the profile's figures, which must first be the server's: the fee is paid now.
     if (!isPractice) {
         if (reply.Contains("matchCount")) profile.matchCount = reply.GetInt("matchCount");
-        profile.coin = reply.GetInt("playerCoin");
+        profile.UpdatePlayerWallet({{"coin", reply.GetInt("playerCoin")}});
         profile.score = reply.GetInt("playerScore");
     }
     GamePlayPlayerDataController::GetInstance().ExtractDataFromDataObject(reply, profile);

@@ -10,10 +10,10 @@
 #include "core/shell/waiting_panel.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
+#include "core/tutorials/game_tutorial_helper.h"
 #include "core/util/saturating.h"
 #include "engine/application.h"
 #include "lobby/ads/ad_video_handler.h"
-#include "lobby/tutorials/game_tutorial_helper.h"
 #include "net/network_manager.h"
 #include "platform/log.h"
 

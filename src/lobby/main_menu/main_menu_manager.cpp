@@ -82,6 +82,9 @@ MainMenuManager::MainMenuManager()
 }
 
 void MainMenuManager::Awake() {
+    PlayerProfile::WalletChanged->Add(*this, [this](const WalletChange& change) {
+        if (change.Asked()) UpdatePlayerCoin(change);
+    });
     _topMenu->BackPressed.Add(*this, &MainMenuManager::OnBackKey);
     CustomSceneManager::ExitRequested().Add(*this, &MainMenuManager::OnShowConformExit);
 
@@ -278,9 +281,8 @@ void MainMenuManager::OnBtnOkInviteReward() {
     Profile().inviteReward = 0;
 }
 
-void MainMenuManager::UpdatePlayerCoin(const realtime::DataObject& data) {
-    const int coin = data.GetInt("coin");
-    const int gain = SubSat(coin, std::exchange(Profile().coin, coin));
+void MainMenuManager::UpdatePlayerCoin(const WalletChange& change) {
+    const int gain = change.CoinGain();
     if (gain <= 0) return;
     menu::ReportCoinsGained(gain, "purchase", "Special Offer");
     Text(SuccessPaymentDialog->Find("message"))

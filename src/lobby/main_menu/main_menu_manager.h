@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "core/data/player_profile.h"
 #include "engine/widgets.h"
 #include "lobby/main_menu/announcement.h"
 #include "lobby/main_menu/name_dialogs.h"
@@ -23,8 +24,8 @@ class MainMenuManager final : public Controller<MainMenuManager> {
 public:
     MainMenuManager();
 
-    // Presents a gain as a purchase, so it must see the reply before the profile does.
-    void UpdatePlayerCoin(const realtime::DataObject& data);
+    // Presents a gain that the answer to the wallet request shows as a purchase.
+    void UpdatePlayerCoin(const WalletChange& change);
     bool IsPaymentSuccessOpen() const { return SuccessPaymentDialog->IsActive(); }
 
     void OpenInviteFrindDialog();

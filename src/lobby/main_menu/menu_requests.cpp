@@ -35,11 +35,6 @@ void OnNameChangedAgain(const DataObject& reply) {
     }
 }
 
-void OnInviteFriend(const DataObject& reply) {
-    // Without the main menu, the invite screen takes it by a route of its own.
-    if (const auto mainMenu = MainMenuManager::Instance()) mainMenu->HandleInviteFriendResponse(reply);
-}
-
 // A reply without its total would empty the wallet on screen.
 void OnPlayerRateUsReward(const DataObject& reply) {
     const auto mainMenu = MainMenuManager::Instance();
@@ -53,7 +48,6 @@ ReplyRoutes MainMenuReplyRoutes() {
         {CmdNotEnoughCoin, OnNotEnoughCoin, Overlay::HideFirst},
         {CmdNameAndAvatarChanged, OnNameAndAvatarChanged, Overlay::HideFirst},
         {CmdChangeNameAgain, OnNameChangedAgain, Overlay::HideFirst},
-        {CmdInviteFriend, OnInviteFriend, Overlay::HideFirst},
         {"PlayerRateUsReward", OnPlayerRateUsReward, Overlay::HideAfter},
     };
 }

@@ -31,6 +31,12 @@ void CoinTrigger::OnArrival(Vec2 counter) {
     coinReciver->Play();
 }
 
+void CoinParticle::Awake() {
+    (*Asked).Add(*this, [this](const Burst& burst) {
+        if (Instance().Get() == this) CoinParticleManager(burst.from, burst.amount, burst.total);
+    });
+}
+
 void CoinParticle::CoinParticleManager(Vec2 location, ParticleAmount amount, int coinAdded) {
     _howMuchCoin = coinAdded;
     _coinAtLaunch = PlayerProfileManager::playerProfile->coin;
@@ -57,15 +63,14 @@ Task<> CoinParticle::Fly(Vec2 from, ParticleAmount amount) {
 void CoinParticle::AddCoin() {
     auto total = std::exchange(_howMuchCoin, std::nullopt);
     if (!total) return;
-    if (PlayerProfileManager::playerProfile->coin != _coinAtLaunch) total = PlayerProfileManager::playerProfile->coin;
-    if (const auto topMenu = TopMenuController::Instance()) return topMenu->ChangeCoin(*total);
-    PlayerProfileManager::playerProfile->coin = *total;
+    PlayerProfile& wallet = *PlayerProfileManager::playerProfile;
+    if (wallet.coin != _coinAtLaunch) total = wallet.coin;
+    wallet.UpdatePlayerWallet({{"coin", *total}});
 }
 
 void CoinParticle::OnDestroy() {
-    if (_howMuchCoin && PlayerProfileManager::playerProfile->coin == _coinAtLaunch) {
-        PlayerProfileManager::playerProfile->coin = *_howMuchCoin;
-    }
+    PlayerProfile& wallet = *PlayerProfileManager::playerProfile;
+    if (_howMuchCoin && wallet.coin == _coinAtLaunch) wallet.UpdatePlayerWallet({{"coin", *_howMuchCoin}});
 }
 
 }  // namespace korvel

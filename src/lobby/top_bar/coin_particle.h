@@ -4,7 +4,9 @@
 #include <array>
 #include <optional>
 
+#include "engine/event.h"
 #include "engine/particles.h"
+#include "engine/per_run.h"
 
 namespace korvel {
 
@@ -34,7 +36,17 @@ public:
     // closes; of bursts that overlap, the later total wins.
     void CoinParticleManager(Vec2 location, ParticleAmount amount, int coinAdded);
 
+    // What is kept across scenes has no burst of its own to call: it asks, and the burst of the scene on screen, the
+    // youngest, takes the request.
+    struct Burst {
+        Vec2 from;
+        ParticleAmount amount;
+        int total;
+    };
+    static inline PerRun<Event<const Burst&>> Asked;
+
 private:
+    void Awake() override;
     void OnDestroy() override;
 
     Task<> Fly(Vec2 from, ParticleAmount amount);

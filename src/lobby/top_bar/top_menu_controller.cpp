@@ -33,12 +33,24 @@ void ShowLoss(const Text& label, int amount) {
 
 }  // namespace
 
+Ref<TopMenuController> TopMenuController::OfScene(const Node& node) {
+    const Ref<Node> bar = node.SceneRoot()->TryFind("topMenu");
+    return bar ? bar->GetComponent<TopMenuController>() : Ref<TopMenuController>{};
+}
+
 void TopMenuController::Awake() {
     TicketBar->SetActive(Statics->TicketCurrencyIsActive);
-    PlayerProfile::WalletChanged->Add(*this, [this](const PlayerProfile& wallet) {
-        ChangeCoin(wallet.coin);
-        ChangeTicket(wallet.ticket);
+    // The bar shows the profile as each change of the wallet leaves it, whoever made the change.
+    PlayerProfile::WalletChanged->Add(*this, [this](const WalletChange& change) {
+        // A fee that a screen has shown falling already falls only once.
+        if (change.after.coin < _coinShown) ShowAnimCoinLose(SubSat(_coinShown, change.after.coin));
+        ShowCoin(change.after.coin);
+        ShowTicket(change.after.ticket);
+        txtPlayerLevel.SetText(std::to_string(change.after.level));
+        userXPBar->UpdateXpBar();
+        CheckPlayerIsVip();
     });
+    (*VipChanged).Add(*this, [this] { CheckPlayerIsVip(); });
     // A player at a friend table leaves it first, as for the avatar.
     const auto shopEntry = [this](ShopTab tab) {
         return [this, tab] {
@@ -114,15 +126,11 @@ void TopMenuController::OnApplicationPause(bool paused) {
 }
 
 void TopMenuController::ChangeCoin(int newCoin) {
-    if (newCoin < Profile().coin) ShowAnimCoinLose(SubSat(Profile().coin, newCoin));
-    Profile().coin = newCoin;
-    ShowCoin(newCoin);
-    CheckPlayerIsVip();
+    Profile().UpdatePlayerWallet({{"coin", newCoin}});
 }
 
 void TopMenuController::ChangeTicket(int newTicket) {
-    Profile().ticket = newTicket;
-    ShowTicket(newTicket);
+    Profile().UpdatePlayerWallet({{"ticket", newTicket}});
 }
 
 void TopMenuController::ChangeLevelAndXp(int level, int xp) {
@@ -138,6 +146,7 @@ void TopMenuController::ChangeAvatar(int avatarCode) {
 }
 
 void TopMenuController::ShowCoin(int coin) {
+    _coinShown = coin;
     txtPlayerCoin.SetLocalized(LocalizeTableName::main_menu, "amount", {coin});
 }
 

@@ -11,7 +11,7 @@ namespace korvel {
 // The controller of TopMenu.qml: `Find("topMenu")->Attach<TopMenuController>()`.
 class TopMenuController final : public Controller<TopMenuController> {
 public:
-    // These store the value in the profile and show it.
+    // These store the value in the wallet, whose change the bar then shows, and the level in the profile.
     void ChangeCoin(int newCoin);
     void ChangeTicket(int newTicket);
     void ChangeLevelAndXp(int level, int xp);
@@ -29,6 +29,9 @@ public:
 
     void ChangePlayerNameAndAvatar(const realtime::DataObject& data);
     void ChangeNameAgain(const realtime::DataObject& data);
+
+    // The bar of the scene that holds the node, if it has one.
+    static Ref<TopMenuController> OfScene(const Node& node);
 
     // Where the coins of a reward fly to.
     Ref<Node> CoinIcon() const { return Find("coinBar/icon"); }
@@ -70,6 +73,7 @@ private:
     Ref<RemainingXpTime> xpBooster = Find("xpBooster")->Attach<RemainingXpTime>();
     Ref<Node> _notEnoughDialog;  // Made when first needed; it serves both currencies.
     std::string _notEnoughCurrency;
+    int _coinShown = 0;
 };
 
 }  // namespace korvel

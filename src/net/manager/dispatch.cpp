@@ -17,6 +17,11 @@ void UpdateWallet(const DataObject& reply) {
     PlayerProfileManager::playerProfile->UpdatePlayerWallet(reply);
 }
 
+// The screens that sold something hear the gain from the wallet's event, so no route has to come before another.
+void TakeAskedWallet(const DataObject& reply) {
+    PlayerProfileManager::playerProfile->UpdatePlayerWallet(reply, PlayerProfile::WalletNews::Asked);
+}
+
 void ChangeCardPack(const DataObject& reply) {
     PlayerProfileManager::playerProfile->ChangePlayerCardPack(reply);
 }
@@ -50,9 +55,9 @@ void OnChatCommand(const DataObject& reply) {
 }  // namespace
 
 ReplyRoutes NetworkManager::OwnReplyRoutes() {
-    // These go into the features' own tables of reply routes, which app/routes.cpp joins: "getSpecialOffer" in shop's;
-    // "getPlayerCoin" has one ordered route in shop's table: the screen that sold, then the wallet, then the VIP view.
+    // These go into the features' own tables of reply routes, which app/routes.cpp joins: "getSpecialOffer" in shop's.
     return {
+        {CmdGetPlayerCoin, TakeAskedWallet, Overlay::HideFirst},
         {CmdGetServer, &NetworkManager::OnGetServer, Overlay::HideFirst},
         {CmdJoinZoneResponse, &NetworkManager::OnJoinZone, Overlay::HideFirst},
         {CmdBackToGame, &NetworkManager::OnBackToGame},

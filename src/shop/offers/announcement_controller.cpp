@@ -1,5 +1,6 @@
 #include "shop/offers/announcement_controller.h"
 
+#include "core/data/player_profile.h"
 #include "core/scene_names.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/toast_helper.h"
@@ -139,24 +140,13 @@ void AnnouncementController::Unfollow() {
 // The selling screen asks for the wallet; its answer brings the total that the burst carries to the counter.
 void AnnouncementController::OnPurchaseSuccess(const PurchaseSucceededEventArgs&) {
     Unfollow();
-    if (const auto network = NetworkManager::Instance()) {
-        network->AddListener(CmdGetPlayerCoin, *this,
-                             [this](const ResponseData& reply) { OnGetPlayerCoinReceived(reply); });
-    }
-}
-
-// A listener hears the reply before the wallet stores it, so the total is the reply's, not the profile's.
-void AnnouncementController::OnGetPlayerCoinReceived(const ResponseData& reply) {
-    RunAfter(0.1s, [this] { RemoveCoinListener(); });
-    const auto data = realtime::DataObject::FromJson(reply.JsonData);
-    if (!data.Contains("coin")) return;
-    if (const auto burst = CoinParticle::Instance()) {
-        burst->CoinParticleManager({0, 0}, CoinParticle::ParticleAmount::Medium, data.GetInt("coin"));
-    }
-}
-
-void AnnouncementController::RemoveCoinListener() {
-    if (const auto network = NetworkManager::Instance()) network->RemoveListener(CmdGetPlayerCoin, *this);
+    PlayerProfile::WalletChanged->Remove(*this);
+    PlayerProfile::WalletChanged->Add(*this, [this](const WalletChange& change) {
+        if (!change.Asked()) return;
+        PlayerProfile::WalletChanged->Remove(*this);
+        (*CoinParticle::Asked)(
+            {.from = {0, 0}, .amount = CoinParticle::ParticleAmount::Medium, .total = change.after.coin});
+    });
 }
 
 }  // namespace korvel

@@ -43,9 +43,7 @@ private:
     AnnouncementBannerViewModel ViewModel() const;
     void BuyPack(const ActionLink& link);
     void OnPurchaseSuccess(const PurchaseSucceededEventArgs& args);
-    void OnGetPlayerCoinReceived(const ResponseData& reply);
     void Unfollow();
-    void RemoveCoinListener();
 
     Ref<AnnouncementBanner> _announcementBanner;
     AnnouncementStorage _announcementStorage;

@@ -24,10 +24,6 @@ namespace {
 
 constexpr char kReply[] = "getEventSpecialOffer";
 
-PlayerProfile& Profile() {
-    return *PlayerProfileManager::playerProfile;
-}
-
 template <class Row>
 const Row* RowOf(const std::vector<Row>& rows, const std::string& productId) {
     const auto found = std::ranges::find(rows, productId, &Row::shopItem);
@@ -51,9 +47,10 @@ void EventBasedAnnouncementController::Awake() {
 void EventBasedAnnouncementController::OnEnable() {
     if (const auto network = NetworkManager::Instance()) {
         network->AddListener(kReply, *this, [this](const ResponseData& reply) { Run(OnAnnouncementReceived(reply)); });
-        network->AddListener(CmdGetPlayerCoin, *this,
-                             [this](const ResponseData& reply) { OnGetPlayerCoinReceived(reply); });
     }
+    PlayerProfile::WalletChanged->Add(*this, [this](const WalletChange& change) {
+        if (change.Asked()) OnWalletAnswered(change);
+    });
     Prefs().SetString("lastShopItemSelected", "");
 }
 
@@ -76,8 +73,8 @@ void EventBasedAnnouncementController::Start() {
 void EventBasedAnnouncementController::OnDisable() {
     if (const auto network = NetworkManager::Instance()) {
         network->RemoveListener(kReply, *this);
-        network->RemoveListener(CmdGetPlayerCoin, *this);
     }
+    PlayerProfile::WalletChanged->Remove(*this);
     if (_iapSystem) Unfollow(*_iapSystem, *this);
 }
 
@@ -164,12 +161,9 @@ void EventBasedAnnouncementController::OnPurchaseSuccess(const PurchaseSucceeded
     if (const auto network = NetworkManager::Instance()) network->SendRequest(CmdGetPlayerCoin);
 }
 
-void EventBasedAnnouncementController::OnGetPlayerCoinReceived(const ResponseData& reply) {
+void EventBasedAnnouncementController::OnWalletAnswered(const WalletChange& change) {
     WaitingPanel::DisplayWaitingDialog(false);
-    const auto data = realtime::DataObject::FromJson(reply.JsonData);
-    if (!data.Contains("coin")) return;
-    const int coin = data.GetInt("coin");
-    const int gain = SubSat(coin, std::exchange(Profile().coin, coin));
+    const int gain = change.CoinGain();
     if (gain <= 0) return;
     menu::ReportCoinsGained(gain, "purchase", "Special Offer");
     if (!_successTextSet) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "core/data/player_profile.h"
 #include "core/data/shop_catalogue.h"
 #include "core/purchase/event_offer.h"
 #include "core/purchase/in_app_purchase.h"
@@ -43,7 +44,7 @@ private:
     void OnApplicationFocus(bool focused) override;
 
     Task<> OnAnnouncementReceived(ResponseData reply);
-    void OnGetPlayerCoinReceived(const ResponseData& reply);
+    void OnWalletAnswered(const WalletChange& change);
     void OnPurchaseSuccess(const PurchaseSucceededEventArgs& args);
     void OnPurchaseFail(const PurchaseFailedEventArgs& args);
     void OpenSuccessDialog();

@@ -42,6 +42,8 @@ Screen {
     Page {
         objectName: "coinList"
         visible: coinTab.checked
+        // Without the note the list rises to the tabs, and its first row keeps clear of them.
+        topPadding: note.visible ? 0 : 35
 
         Packs { objectName: "coinPacks" }
         Heading { objectName: "xpTitle"; width: 1000; height: 90; text: qsTrId("shop/xp_title"); visible: false }

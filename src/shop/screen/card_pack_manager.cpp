@@ -161,7 +161,7 @@ void CardPackManager::OnBtnConfirmInConfirmPurchaseDialog_Click() {
     if (!clickedIndexCode || !_cardPackPurchaseCode) return;
     if (Profile().coin < CatalogueRow(cardPackData, *clickedIndexCode)->price) {
         CustomSceneManager::Back();
-        if (const auto topMenu = TopMenuController::Instance()) topMenu->OpenNotEnoughCoinDialog();
+        if (const auto topMenu = TopMenuController::OfScene(node())) topMenu->OpenNotEnoughCoinDialog();
         return;
     }
     if (confirmDialog->IsActive()) CustomSceneManager::CloseDialog(confirmDialog);
@@ -172,7 +172,7 @@ void CardPackManager::OnBtnConfirmInConfirmPurchaseDialog_Click() {
 
 void CardPackManager::PurchaseResponse(const realtime::DataObject& reply) {
     if (reply.Contains("notEnoughCoin")) {
-        if (const auto topMenu = TopMenuController::Instance()) topMenu->OpenNotEnoughCoinDialog();
+        if (const auto topMenu = TopMenuController::OfScene(node())) topMenu->OpenNotEnoughCoinDialog();
         return;
     }
     WaitingPanel::DisplayWaitingDialog(true);
@@ -185,10 +185,10 @@ void CardPackManager::PurchaseResponse(const realtime::DataObject& reply) {
     const auto type = static_cast<CardPackType>(Profile().cardPackCode);
     if (!playerCardPacks.Contains(type)) playerCardPacks.Add(type);
     Run(DownloadCardPacks());
-    if (const auto topMenu = TopMenuController::Instance()) {
-        topMenu->ChangeCoin(reply.GetInt("playerCoin"));
-        topMenu->ChangeLevelAndXp(reply.GetInt("playerLevel"), reply.GetInt("playerXp"));
-    }
+    // The top bar shows both as it hears the wallet change.
+    Profile().level = reply.GetInt("playerLevel");
+    Profile().xp = reply.GetInt("playerXp");
+    Profile().UpdatePlayerWallet({{"coin", reply.GetInt("playerCoin")}});
     const CardPackItem* bought = clickedIndexCode ? CatalogueRow(cardPackData, *clickedIndexCode) : nullptr;
     Platform().analytics->SendResource(
         {platform::ResourceFlow::Sink, "coin", bought ? bought->price : 0, "purchase", "buyCardPack"});

@@ -12,7 +12,6 @@
 #include "core/statics.h"
 #include "core/util/saturating.h"
 #include "engine/application.h"
-#include "lobby/top_bar/coin_particle.h"
 #include "lobby/top_bar/wallet.h"
 #include "net/network_manager.h"
 #include "platform/analytics.h"
@@ -43,7 +42,9 @@ void OpenShopDialog(const Ref<Node>& dialog) {
 
 void ShopListManager::Awake() {
     _iapSystem = IInAppPurchaseSystem::OfScene();
-    Find("coinBurst")->Attach<CoinParticle>();
+    PlayerProfile::WalletChanged->Add(*this, [this](const WalletChange& change) {
+        if (change.Asked() && currentTab == ShopTab::Coin) UpdatePlayerCoin(change);
+    });
     Find("shareMenu")->Attach<Invite::ShareMenu>();
     Button(FreeCoinPanel->Find("share")).OnClick(*this, [this] {
         BaseSoundManager::PlaySimpleClickSound();
@@ -146,7 +147,7 @@ void ShopListManager::OnCoinTab() {
     ShowVipNote(tip > 0);
     if (tip > 0) {
         txtVipDescription.SetLocalized(LocalizeTableName::shop, "vip_note",
-                                       {vip, VipRewardData->ShopTipsVip, VipRewardData->ShopTips});
+                                       {"vip", vip, VipRewardData->ShopTipsVip, VipRewardData->ShopTips});
     }
 }
 
@@ -258,17 +259,15 @@ void ShopListManager::OnPurchaseFail(const PurchaseFailedEventArgs& args) {
     if (ShopUtility::TryGetPurchaseType(args.ProductId) == PurchaseType::Normal) OpenShopDialog(FailPurchaseDialog);
 }
 
-void ShopListManager::UpdatePlayerCoin(const realtime::DataObject& reply) {
+void ShopListManager::UpdatePlayerCoin(const WalletChange& change) {
     WaitingPanel::DisplayWaitingDialog(false);
-    const int coinBeforePurchase = Profile().coin;
-    Profile().coin = reply.GetInt("coin");
-    const int gain = SubSat(Profile().coin, coinBeforePurchase);
+    const int gain = change.CoinGain();
     if (gain <= 0) return;
 
     std::string productId;
     int cost = 0, vipTime = 0;
-    const CoinShopItem* pack =
-        lastPurchasedCoinItem ? &*lastPurchasedCoinItem : PackOfGain(coinShopData, gain, Profile().CheckPlayerIsVip());
+    const CoinShopItem* pack = lastPurchasedCoinItem ? &*lastPurchasedCoinItem
+                                                     : PackOfGain(coinShopData, gain, change.before.CheckPlayerIsVip());
     if (pack) {
         productId = pack->shopItem;
         cost = pack->cost;
@@ -286,8 +285,7 @@ void ShopListManager::UpdatePlayerCoin(const realtime::DataObject& reply) {
 void ShopListManager::OnBtnCloseSuccessDialog() {
     BaseSoundManager::PlaySimpleBackSound();
     if (currentTab != ShopTab::Coin) return CustomSceneManager::CloseDialog(SuccessPaymentDialog);
-    CoinParticle::Instance()->CoinParticleManager(_selectedShopItemVector3, CoinParticle::ParticleAmount::Medium,
-                                                  Profile().coin);
+    _coinBurst->CoinParticleManager(_selectedShopItemVector3, CoinParticle::ParticleAmount::Medium, Profile().coin);
     // By name, since the back key may have closed it meanwhile.
     SuccessPaymentDialog->RunAfter(0.3s, [dialog = SuccessPaymentDialog] { CustomSceneManager::CloseDialog(dialog); });
 }

@@ -4,13 +4,14 @@
 
 #include <optional>
 
+#include "core/data/player_profile.h"
 #include "core/data/shop_catalogue.h"
 #include "core/purchase/in_app_purchase.h"
 #include "core/purchase/shop_tab.h"
 #include "engine/widgets.h"
 #include "lobby/ads/ad_video_handler.h"
+#include "lobby/top_bar/coin_particle.h"
 #include "lobby/top_bar/top_menu_controller.h"
-#include "realtime/data_object.h"
 
 namespace korvel {
 
@@ -24,8 +25,8 @@ public:
 
     // Shows the tab that the opener asked for, then forgets the request.
     void ShowDefaultShopTab();
-    // The wallet's reply while the coin tab is current: a grown balance is a bought pack.
-    void UpdatePlayerCoin(const realtime::DataObject& reply);
+    // The answer to the wallet request while the coin tab is current: a grown balance is a bought pack.
+    void UpdatePlayerCoin(const WalletChange& change);
     // The gateway's page may have been paid while the window was away.
     void OnApplicationPause(bool paused) override;
 
@@ -49,6 +50,7 @@ private:
     void FillFreeCoinPanel();
 
     Ref<TopMenuController> _topMenu = Find("topMenu")->Attach<TopMenuController>();
+    Ref<CoinParticle> _coinBurst = Find("coinBurst")->Attach<CoinParticle>();
     Ref<AdVideoHandler> _adVideoHandler = node().Attach<AdVideoHandler>();
     Toggle coinTab = Find("coinTab"), ticketTab = Find("ticketTab"), cardPackTab = Find("cardPackTab");
     Text txtVipDescription = Find("vipNote");

@@ -5,6 +5,7 @@
 #include "core/shell/waiting_panel.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
+#include "core/util/saturating.h"
 #include "engine/application.h"
 #include "net/network_manager.h"
 #include "platform/analytics.h"
@@ -26,6 +27,13 @@ Sprite TicketPicture(const TicketShopItem& pack) {
 }
 
 }  // namespace
+
+void ShopTicketListManager::Awake() {
+    PlayerProfile::WalletChanged->Add(*this, [this](const WalletChange& change) {
+        const auto shop = ShopListManager::GetInstance();
+        if (change.Asked() && shop && shop->CurrentTab() == ShopTab::Ticket) UpdatePlayerTicket(change);
+    });
+}
 
 void ShopTicketListManager::OnEnable() {
     if (!Statics->TicketCurrencyIsActive || !_iapSystem) return;
@@ -93,13 +101,10 @@ void ShopTicketListManager::ClickedOnItem(const std::string& shopItem, int ticke
     if (_iapSystem) _iapSystem->Purchase({shopItem, static_cast<int>(PurchaseType::Ticket)});
 }
 
-void ShopTicketListManager::UpdatePlayerTicket(const realtime::DataObject& reply) {
+void ShopTicketListManager::UpdatePlayerTicket(const WalletChange& change) {
     WaitingPanel::DisplayWaitingDialog(false);
-    Profile().ticket = reply.GetInt("ticket");
-    if (Profile().ticket <= ticketBeforePurchase ||
-        Profile().ticket != ticketBeforePurchase + _selectedShopItemTicket) {
-        return;
-    }
+    const int tickets = change.after.ticket;
+    if (tickets <= ticketBeforePurchase || tickets != AddSat(ticketBeforePurchase, _selectedShopItemTicket)) return;
     const auto& rows = _ticketShopData.ticketShopItems;
     const auto pack =
         std::ranges::find_if(rows, [&](const TicketShopItem& row) { return row.shopItem == _selectedShopItem; });

@@ -2,10 +2,10 @@
 // bought. It does nothing while the server keeps the ticket currency off.
 #pragma once
 
+#include "core/data/player_profile.h"
 #include "core/data/shop_catalogue.h"
 #include "core/purchase/in_app_purchase.h"
 #include "engine/widgets.h"
-#include "realtime/data_object.h"
 #include "shop/screen/shop_rules.h"
 
 namespace korvel {
@@ -14,10 +14,11 @@ class ShopTicketListManager final : public Controller<ShopTicketListManager> {
 public:
     static Ref<ShopTicketListManager> GetInstance() { return Instance(); }
 
-    // The wallet's reply while the ticket tab is current.
-    void UpdatePlayerTicket(const realtime::DataObject& reply);
+    // The answer to the wallet request while the ticket tab is current.
+    void UpdatePlayerTicket(const WalletChange& change);
 
 private:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;

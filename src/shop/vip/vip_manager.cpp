@@ -16,13 +16,11 @@
 #include "core/statics.h"
 #include "engine/application.h"
 #include "engine/scenes.h"
-#include "lobby/top_bar/top_menu_controller.h"
 #include "net/network_manager.h"
 #include "platform/analytics.h"
 #include "shop/screen/shop_list_manager.h"
 #include "shop/screen/shop_rules.h"
-#include "social/chat/chat_drawer.h"
-#include "social/friend_tables/friend_game.h"
+#include "shop/screen/xp_list.h"
 
 namespace korvel {
 namespace {
@@ -39,6 +37,9 @@ void VipManager::Awake() {
     Button(root->Find("close")).OnClick(*this, [this] { HideVipDialog(); });
     (*VipDialogRequested).Add(*this, [this] { ShowVipDialog(); });
     (*VipChanged).Add(*this, [this] { UpdateUI(); });
+    PlayerProfile::WalletChanged->Add(*this, [this](const WalletChange& change) {
+        if (change.Asked()) SetVipDataAfterPurchase(change);
+    });
     Scenes().SceneLoaded.Add(*this, &VipManager::OnSceneLoaded);
 }
 
@@ -145,25 +146,20 @@ void VipManager::ClickedOnItem(const std::string& shopItem, int cost) {
     Prefs().SetString("lastShopItemSelected", shopItem);
 }
 
-// "isVip" comes as 1 or as true.
-void VipManager::SetVipDataAfterPurchase(const realtime::DataObject& reply) {
-    const bool wasVip = _wasVip.value_or(Profile().CheckPlayerIsVip());
-    const int notedEnd = _wasVip ? _notedEnd : Profile().endOfSubscription;
-    Profile().startOfSubscription = reply.GetInt("startOfSubscription");
-    Profile().endOfSubscription = reply.GetInt("endOfSubscription");
-    if (reply.Contains("isVip")) {
-        const realtime::Value& vip = reply.Get("isVip");
-        Profile().isVip = vip.GetKind() == realtime::Kind::Bool ? vip.AsBool() : vip.AsInt() == 1;
-    }
-    const bool isVip = Profile().CheckPlayerIsVip();
-    if ((Profile().endOfSubscription > notedEnd || (isVip && !wasVip)) && selectedShopCost != 0) {
+// The wallet has taken the subscription's fields; a period that the click did not note is judged from them as they
+// are now, so that only a purchase made here is reported.
+void VipManager::SetVipDataAfterPurchase(const WalletChange& change) {
+    const PlayerProfile& now = change.after;
+    const bool wasVip = _wasVip.value_or(now.CheckPlayerIsVip());
+    const int notedEnd = _wasVip ? _notedEnd : now.endOfSubscription;
+    const bool isVip = now.CheckPlayerIsVip();
+    if ((now.endOfSubscription > notedEnd || (isVip && !wasVip)) && selectedShopCost != 0) {
         Platform().analytics->SendBusiness({"IRR", selectedShopCost, "Vip Pack", _selectedShopItem, "Vip"});
         Platform().analytics->SendPurchase(selectedShopCost, _selectedShopItem);
     }
     if (IsOpen()) UpdateUI();
-    if (const auto leagueChat = LeagueChat::Instance()) leagueChat->ActiveLockVipChat();
     _wasVip = isVip;
-    _notedEnd = Profile().endOfSubscription;
+    _notedEnd = now.endOfSubscription;
 }
 
 void VipManager::StopCountdown() {
@@ -191,11 +187,9 @@ void VipManager::UpdateUI() {
     txtGameReward->Parent()->SetActive(VipRewardData->GameReward > 0);
     txtShopItemReward.SetLocalized(LocalizeTableName::vip, "shop_reward", {VipRewardData->ShopItemReward});
     txtShopItemReward->Parent()->SetActive(VipRewardData->ShopItemReward > 0);
-    if (const auto topMenu = TopMenuController::Instance()) topMenu->CheckPlayerIsVip();
     friendGameVipFeatureRow->SetActive(Statics->FriendGameIsActivate);
     // Before the login the configuration is empty, and reads as off.
     jokerFeatureRow->SetActive(FriendsGameConfig::CONFIG->IsGameModeActive);
-    if (const auto friendGame = FriendGame::Instance()) friendGame->CheckVip();
 }
 
 Task<> VipManager::SetRemainingTime() {
@@ -210,10 +204,10 @@ Task<> VipManager::SetRemainingTime() {
         co_await WaitRealTime(1s);
         --remaining;
     }
-    Profile().isVip = false;
-    Profile().startOfSubscription = Profile().endOfSubscription = 0;
+    Profile().UpdatePlayerWallet({{"isVip", false}, {"startOfSubscription", 0}, {"endOfSubscription", 0}});
     timer = {};
-    UpdateUI();
+    // The dialog hears it too, and shows the period over.
+    (*VipChanged)();
 }
 
 }  // namespace korvel

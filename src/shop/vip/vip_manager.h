@@ -1,10 +1,11 @@
 // VIP time, bought with money: the kept dialog that shows the player's VIP state with its countdown and the packs, and
-// takes the subscription fields of every wallet reply. It is made once for the run and follows each scene's purchase
-// system and network manager as the scene opens.
+// reports a period bought here once the wallet's answer shows it. It is made once for the run and follows each scene's
+// purchase system and network manager as the scene opens.
 #pragma once
 
 #include <optional>
 
+#include "core/data/player_profile.h"
 #include "core/data/shop_catalogue.h"
 #include "core/purchase/in_app_purchase.h"
 #include "engine/widgets.h"
@@ -20,8 +21,8 @@ public:
     void HideVipDialog();
     void UpdateUI();
     bool IsOpen() const;
-    // Every "getPlayerCoin" reply, after the wallet has stored it.
-    void SetVipDataAfterPurchase(const realtime::DataObject& reply);
+    // Every answer to the wallet request, after the wallet has stored it.
+    void SetVipDataAfterPurchase(const WalletChange& change);
     // A coin pack is being bought, not VIP time.
     void SetSelectedShopCost(int amount) { selectedShopCost = amount; }
 

@@ -5,6 +5,7 @@
 #include <ranges>
 #include <set>
 
+#include "core/match/game_play_player_data_controller.h"
 #include "core/statics.h"
 #include "core/util/extension.h"
 #include "engine/application.h"
@@ -15,7 +16,6 @@
 #include "platform/log.h"
 #include "platform/text.h"
 #include "social/friend_tables/friend_game.h"
-#include "table/model/game_play_player_data_controller.h"
 
 namespace korvel {
 namespace {

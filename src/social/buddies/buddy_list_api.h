@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "core/match/seats.h"
 #include "engine/component.h"
 #include "engine/task.h"
 #include "platform/record.h"
 #include "realtime/event.h"
 #include "realtime/room.h"
-#include "table/model/seats.h"
 
 namespace korvel {
 

@@ -2,9 +2,9 @@
 
 #include "core/data/player_profile_manager.h"
 #include "core/localization/localize.h"
+#include "core/purchase/shop_tab.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
-#include "lobby/league_scene/league_manager.h"
 #include "net/network_manager.h"
 
 namespace korvel {
@@ -65,9 +65,9 @@ void LeagueChat::Start() {
         _box->Init();
     }
     ActiveLockVipChat();
-    if (const auto league = LeagueManager::Instance()) {
-        league->LeavingChatRoom.Add(*this, &LeagueChat::LeaveRoomOverGameServer);
-    }
+    // A purchase, a gift code or the end of the period may change who writes here while the screen is open.
+    PlayerProfile::WalletChanged->Add(*this, [this](const WalletChange&) { ActiveLockVipChat(); });
+    (*VipChanged).Add(*this, [this] { ActiveLockVipChat(); });
 }
 
 // However the screen goes (the own profile from a message, a block), a room kept over the game server would leave the
@@ -76,7 +76,6 @@ void LeagueChat::OnDestroy() {
     LeaveRoomOverGameServer();
 }
 
-// Over the socket the room goes with the socket, when the scene ends.
 void LeagueChat::LeaveRoomOverGameServer() {
     if (_hasLeftRoom || (ChatOverSocket() && !(_socket && _socket->HasNodeConnectFailed))) return;
     _hasLeftRoom = true;

@@ -46,11 +46,12 @@ public:
 
     // The lock shows exactly while the player may not write here.
     void ActiveLockVipChat();
+    // Over the socket the room goes with the socket, when the scene ends; app/ joins this to the league's leaving.
+    void LeaveRoomOverGameServer();
 
 private:
     void Start() override;
     void OnDestroy() override;
-    void LeaveRoomOverGameServer();
 
     bool _hasLeftRoom = false;
 };

@@ -3,6 +3,7 @@
 #include "core/analytics/analytics_manager.h"
 #include "core/data/player_profile_manager.h"
 #include "core/localization/localize.h"
+#include "core/purchase/shop_tab.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/waiting_panel.h"
 #include "core/sound/base_sound_manager.h"
@@ -29,6 +30,11 @@ int LocalPlayerId() {
 }  // namespace
 
 void FriendGame::Awake() {
+    // A purchase may have made the player a VIP, who can create; so may a gift code, and the period may end.
+    PlayerProfile::WalletChanged->Add(*this, [this](const WalletChange& change) {
+        if (change.Asked()) CheckVip();
+    });
+    (*VipChanged).Add(*this, [this] { CheckVip(); });
     _topMenu->BackPressed.Add(*this, &FriendGame::OnBtnBack_Click);
     _topMenu->LeaveFriendRoomFirst.Add(*this, [this](const std::function<void()>& entry) {
         OpenAlreadyJoinDialog("currently_joined_table_number", {Statics->FriendRoom->id},
@@ -296,11 +302,6 @@ ReplyRoutes FriendTableReplyRoutes() {
              if (const auto screen = FriendGame::Instance()) screen->HandleFriendMatchResponse(reply);
          },
          Overlay::HideFirst},
-        // A purchase may have made the player a VIP, who can create.
-        {CmdGetPlayerCoin,
-         [](const DataObject&) {
-             if (const auto screen = FriendGame::Instance()) screen->CheckVip();
-         }},
     };
 }
 

@@ -11,7 +11,6 @@
 #include "engine/scenes.h"
 #include "engine/widgets.h"
 #include "lobby/league_scene/league_manager.h"
-#include "lobby/top_bar/top_menu_controller.h"
 #include "net/active_scene.h"
 #include "net/connection/realtime_connection.h"
 #include "net/network_manager.h"
@@ -107,7 +106,8 @@ void FriendJoinedNotif::OnBtnOpenFriendScene() {
     }
     CloseNotif();
     // The lobby's scenes, those with the top bar, may hold the public chat room over the game server.
-    if (const auto network = NetworkManager::Instance(); network && TopMenuController::Instance()) {
+    const Ref<Node> shown = Scenes().ActiveRoot();
+    if (const auto network = NetworkManager::Instance(); network && shown && shown->TryFind("topMenu")) {
         network->LeaveChatRoomRequest();
     }
     BaseSoundManager::PlaySimpleClickSound();

@@ -163,8 +163,8 @@ void Invite::HandleInviteFriendResponse(const realtime::DataObject& reply) {
 }
 
 void Invite::ChangeCoinAfterParticle(int total) {
-    CoinParticle::Instance()->CoinParticleManager(InviteFriendPanel->WorldPosition(), CoinParticle::ParticleAmount::Low,
-                                                  total);
+    (*CoinParticle::Asked)(
+        {.from = InviteFriendPanel->WorldPosition(), .amount = CoinParticle::ParticleAmount::Low, .total = total});
     // By name, since the back key may have closed it meanwhile, and one more step back would leave the screen.
     InviteFriendPanel->RunAfter(0.3s, [dialog = InviteFriendPanel] { CustomSceneManager::CloseDialog(dialog); });
 }

@@ -131,7 +131,7 @@ bool TableRow::OnClickJoinFriendMatch(const FriendMatchDTO& table) {
     BaseSoundManager::PlaySimpleClickSound();
     if (AskToLeaveFirst([this, table] { _joinWithDelay = Run(JoinWithDelay(table)); })) return false;
     const PlayerProfile& profile = *PlayerProfileManager::playerProfile;
-    const auto topMenu = TopMenuController::Instance();
+    const auto topMenu = TopMenuController::OfScene(node());
     if (profile.coin < table.Entrance) {
         if (topMenu) topMenu->OpenNotEnoughCoinDialog();
         return false;

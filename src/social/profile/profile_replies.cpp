@@ -5,9 +5,7 @@
 #include "core/shell/custom_scene_manager.h"
 #include "engine/application.h"
 #include "engine/scenes.h"
-#include "lobby/main_menu/main_menu_manager.h"
 #include "social/avatar/avatar_list_manager.h"
-#include "social/invite/invite.h"
 #include "social/profile/profile_manager.h"
 
 namespace korvel {
@@ -19,7 +17,7 @@ void OnNameChangedAgain(const DataObject& reply) {
     PlayerProfile& own = *PlayerProfileManager::playerProfile;
     own.playerName = reply.GetString("name");
     Prefs().SetString("name", own.playerName);
-    own.coin = reply.GetInt("coin");
+    own.UpdatePlayerWallet({{"coin", reply.GetInt("coin")}});
     own.changeNameCount = reply.Contains("changeNameCount") ? reply.GetInt("changeNameCount") : own.changeNameCount + 1;
     CustomSceneManager::Back();
     ProfileManager::UpdatePlayerData();
@@ -34,11 +32,6 @@ void OnAvatarBought(const DataObject& reply) {
     if (const auto picker = Avatar::AvatarListManager::Instance()) picker->PurchaseResponse(reply);
 }
 
-void OnInviteFriend(const DataObject& reply) {
-    if (MainMenuManager::Instance()) return;
-    if (const auto invite = Invite::Invite::Instance()) invite->HandleInviteFriendResponse(reply);
-}
-
 }  // namespace
 
 ReplyRoutes ProfileReplyRoutes() {
@@ -46,7 +39,6 @@ ReplyRoutes ProfileReplyRoutes() {
         {CmdChangeNameAgain, OnNameChangedAgain, Overlay::HideFirst},
         {CmdGetPlayerCoin, OnPlayerCoin, Overlay::HideFirst},
         {CmdPurchaseItem, OnAvatarBought, Overlay::HideFirst, Missing::Ignore},
-        {CmdInviteFriend, OnInviteFriend, Overlay::HideFirst},
     };
 }
 

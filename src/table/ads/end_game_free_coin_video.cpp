@@ -1,6 +1,7 @@
 #include "table/ads/end_game_free_coin_video.h"
 
 #include "core/data/player_profile_manager.h"
+#include "core/match/game_play_player_data_controller.h"
 #include "core/match/match_config.h"
 #include "core/shell/toast_helper.h"
 #include "core/shell/waiting_panel.h"
@@ -9,7 +10,6 @@
 #include "engine/application.h"
 #include "net/network_manager.h"
 #include "platform/record.h"
-#include "table/model/game_play_player_data_controller.h"
 
 namespace korvel {
 namespace {
@@ -69,7 +69,7 @@ void AdEndGameFreeCoinVideoHandler::OnReply(const std::string& json) {
     WaitingPanel::DisplayWaitingDialog(false);
     const auto reply = platform::TryFromJson<GetEndGameFreeCoinVideoRewardResponse>(json);
     if (!reply) return;
-    PlayerProfileManager::playerProfile->coin = reply->playerCoin;
+    PlayerProfileManager::playerProfile->UpdatePlayerWallet({{"coin", reply->playerCoin}});
     ToastHelper::ShowLocalizedToast("toast_video_ad_reward_received_string_value", true, {reply->rewardCoin});
     BaseSoundManager::PlayGetCoinSound();
 }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/game_modes.h"
+#include "core/match/seats.h"
 #include "table/cards/player.h"
-#include "table/model/seats.h"
 
 namespace korvel {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "table/model/seats.h"
+#include "core/match/seats.h"
 
 namespace korvel {
 namespace {

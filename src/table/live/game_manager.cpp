@@ -2,6 +2,7 @@
 #include "table/live/game_manager.h"
 
 #include "core/data/player_profile_manager.h"
+#include "core/match/game_play_player_data_controller.h"
 #include "core/match/match_config.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/waiting_panel.h"
@@ -14,7 +15,7 @@
 #include "table/live/hand_input.h"
 #include "table/live/left_match.h"
 #include "table/live/table_analytics.h"
-#include "table/model/game_play_player_data_controller.h"
+#include "table/open_table.h"
 #include "table/screen/ui_manager.h"
 #include "table/tutorial/onboarding_tutorial.h"
 
@@ -25,7 +26,7 @@ NetworkManager& GameManager::Network() {
 }
 
 UiManager& GameManager::Ui() {
-    return *Statics->UiManager;
+    return *OpenTable->UiManager;
 }
 
 TableSeats& GameManager::Seats() const {
@@ -42,7 +43,7 @@ int GameManager::ServerSeatOf(PlayerType seat) {
 
 void GameManager::Awake() {
     WaitingPanel::DisplayWaitingDialog(true);
-    Statics->GameManager = this;
+    OpenTable->GameManager = this;
     Cards().LoadCards(Statics->LastLoadedMatchConfig->gameCoreMode);
     Cards().tricks->mayOpen = [this] {
         return Statics->EnableSpecialGamePlay &&
@@ -82,7 +83,7 @@ void GameManager::Start() {
 }
 
 void GameManager::OnDestroy() {
-    Statics->GameManager = nullptr;
+    OpenTable->GameManager = nullptr;
     GamePlayPlayerDataController::GetInstance().Destroy();
 }
 

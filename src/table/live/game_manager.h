@@ -1,4 +1,4 @@
-// The live table: one match in which the local player sits as Player1. Reached through `Statics->GameManager`.
+// The live table: one match in which the local player sits as Player1. Reached through `OpenTable->GameManager`.
 //
 // To the table core it adds the player's own moves, the requests with their resends, and the way back after a lost
 // connection. Its definitions are split by phase.

@@ -1,11 +1,12 @@
 // Reads the messages that only a seated player gets, or takes in a way of their own.
 #include "core/data/player_profile_manager.h"
+#include "core/match/game_play_player_data_controller.h"
 #include "core/shell/toast_helper.h"
 #include "core/statics.h"
 #include "core/util/text_utility.h"
 #include "net/network_manager.h"
 #include "table/live/game_manager.h"
-#include "table/model/game_play_player_data_controller.h"
+#include "table/open_table.h"
 #include "table/screen/table_screen.h"
 #include "table/table_replies.h"
 
@@ -83,7 +84,7 @@ void OnSpectatorCount(GameManager& table, const DataObject& reply) {
 void BookResult(GameManager&, const DataObject& reply) {
     if (reply.GetBool("isSpectatorRoom")) return;
     PlayerProfile& profile = *PlayerProfileManager::playerProfile;
-    profile.coin = reply.GetInt("playerCoin");
+    profile.UpdatePlayerWallet({{"coin", reply.GetInt("playerCoin")}});
     profile.score = reply.GetInt("playerScore");
     profile.dailyScore = reply.GetInt("playerDailyScore");
     profile.weeklyScore = reply.GetInt("playerWeeklyScore");
@@ -93,7 +94,7 @@ void BookResult(GameManager&, const DataObject& reply) {
 
 auto AtLiveTable(void (*routine)(GameManager&, const DataObject&)) {
     return [routine](const DataObject& reply) {
-        if (Statics->GameManager) routine(*Statics->GameManager, reply);
+        if (OpenTable->GameManager) routine(*OpenTable->GameManager, reply);
     };
 }
 

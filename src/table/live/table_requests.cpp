@@ -1,9 +1,9 @@
 // The live table's requests. Seats are server seats. When to send, and to send again, is the table's business.
 #include <algorithm>
 
+#include "core/match/game_play_player_data_controller.h"
 #include "core/util/extension.h"
 #include "net/network_manager.h"
-#include "table/model/game_play_player_data_controller.h"
 
 namespace korvel {
 namespace {

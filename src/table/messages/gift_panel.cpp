@@ -6,11 +6,11 @@
 
 #include "core/data/player_profile_manager.h"
 #include "core/data/purchasable_item_type.h"
+#include "core/match/game_play_player_data_controller.h"
 #include "core/shell/toast_helper.h"
 #include "core/sound/base_sound_manager.h"
 #include "net/network_manager.h"
 #include "table/messages/message_receiver.h"
-#include "table/model/game_play_player_data_controller.h"
 #include "table/screen/player_panel.h"
 
 namespace korvel {

@@ -4,10 +4,10 @@
 #include <array>
 
 #include "core/data/static_data_manager.h"
+#include "core/match/seats.h"
 #include "engine/component.h"
 #include "table/messages/canned_messages.h"
 #include "table/messages/gift_category.h"
-#include "table/model/seats.h"
 
 namespace korvel {
 

@@ -5,6 +5,7 @@
 
 #include "core/data/player_profile_manager.h"
 #include "core/data/purchasable_item_type.h"
+#include "core/match/game_play_player_data_controller.h"
 #include "core/match/match_config.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
@@ -14,7 +15,6 @@
 #include "table/messages/emoji_panel.h"
 #include "table/messages/gift_panel.h"
 #include "table/messages/message_panel.h"
-#include "table/model/game_play_player_data_controller.h"
 #include "table/screen/player_panel.h"
 
 namespace korvel {
@@ -65,6 +65,9 @@ TableChat::TableChat(MessageReceiver::Seats seats)
       _giftPanel(node().Attach<GiftPanel>(_receiver)) {}
 
 void TableChat::Awake() {
+    PlayerProfile::WalletChanged->Add(*this, [this](const WalletChange& change) {
+        if (change.Asked()) UpdateCoinAfterStartGame();
+    });
     for (const auto& panel : Panels()) panel->Chosen.Add(*this, &TableChat::Say);
     _receiver->GiftLanded.Add(*this, [this](PlayerType) { _giftPanel->Refresh(); });
 
@@ -175,9 +178,9 @@ void TableChat::PurchaseResponse(const DataObject& reply) {
     } else {
         if (!reply.Contains("alreadyHas")) {
             PlayerProfile& profile = *PlayerProfileManager::playerProfile;
-            profile.coin = reply.GetInt("playerCoin");
             profile.xp = reply.GetInt("playerXp");
             profile.level = reply.GetInt("playerLevel");
+            profile.UpdatePlayerWallet({{"coin", reply.GetInt("playerCoin")}});
         }
         seller->OnPurchased(reply);
     }
@@ -186,11 +189,7 @@ void TableChat::PurchaseResponse(const DataObject& reply) {
 }
 
 ReplyRoutes TableChatReplyRoutes() {
-    const auto onWallet = [](const DataObject&) {
-        if (const auto chat = TableChat::Instance()) chat->UpdateCoinAfterStartGame();
-    };
-    return {{CmdPurchaseItem, PurchaseItemResponseHandler, Overlay::HideFirst, Missing::Ignore},
-            {CmdGetPlayerCoin, onWallet}};
+    return {{CmdPurchaseItem, PurchaseItemResponseHandler, Overlay::HideFirst, Missing::Ignore}};
 }
 
 MessageRoutes TableChatMessageRoutes() {

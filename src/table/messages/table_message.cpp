@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "table/model/seats.h"
+#include "core/match/seats.h"
 
 namespace korvel {
 

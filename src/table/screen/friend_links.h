@@ -6,9 +6,9 @@
 
 #include <functional>
 
+#include "core/match/seats.h"
 #include "engine/per_run.h"
 #include "realtime/room.h"
-#include "table/model/seats.h"
 
 namespace korvel {
 

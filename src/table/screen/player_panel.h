@@ -1,8 +1,8 @@
 // One seat on the screen (SeatPanel.qml): who sits there, the turn ring, the crown, and what the seat bids and says.
 #pragma once
 
+#include "core/match/seats.h"
 #include "engine/widgets.h"
-#include "table/model/seats.h"
 
 namespace korvel {
 

@@ -2,6 +2,7 @@
 
 #include "core/analytics/analytics_manager.h"
 #include "core/data/player_profile_manager.h"
+#include "core/match/game_play_player_data_controller.h"
 #include "core/match/match_config.h"
 #include "core/statics.h"
 #include "core/util/extension.h"
@@ -9,7 +10,7 @@
 #include "engine/application.h"
 #include "net/network_manager.h"
 #include "table/messages/table_chat.h"
-#include "table/model/game_play_player_data_controller.h"
+#include "table/open_table.h"
 #include "table/screen/bidding/discard_controls.h"
 #include "table/screen/end/end_game_dialog.h"
 #include "table/screen/friend_links.h"
@@ -41,7 +42,7 @@ bool OffersExtras() {
 UiManager::UiManager()
     : scoreReadingDialog(Find("controls")->Attach<ScoreReadingDialogController>()),
       _discard(Find("controls")->Spawn("table/screen/bidding/DiscardControls.qml")->Attach<DiscardControls>()) {
-    Statics->UiManager = this;
+    OpenTable->UiManager = this;
 }
 
 void UiManager::Awake() {

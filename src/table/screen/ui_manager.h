@@ -1,4 +1,4 @@
-// The screen of the live table, reached through `Statics->UiManager`: it adds the player's own controls. What the
+// The screen of the live table, reached through `OpenTable->UiManager`: it adds the player's own controls. What the
 // player does with them it raises as an event, and the table controller decides what goes to the server.
 #pragma once
 

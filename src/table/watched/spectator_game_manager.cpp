@@ -12,6 +12,7 @@
 #include "net/network_manager.h"
 #include "platform/log.h"
 #include "table/cards/trick_collection.h"
+#include "table/open_table.h"
 #include "table/watched/spectator_ui_manager.h"
 
 namespace korvel {
@@ -23,7 +24,7 @@ constexpr Seconds kLongestExchange = 7s;
 }  // namespace
 
 void SpectatorGameManager::Awake() {
-    Statics->SpectatorGameManager = this;
+    OpenTable->SpectatorGameManager = this;
     // No video is offered while watching, so none loads meanwhile.
     node().Attach<VideoAdLoadingHandler>();
     Cards().ShowAllHands();

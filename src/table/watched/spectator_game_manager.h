@@ -1,5 +1,5 @@
 // The watched table: a match of four other people, in the server's seats and with every hand face up. Reached through
-// `Statics->SpectatorGameManager`.
+// `OpenTable->SpectatorGameManager`.
 //
 // To the table core it adds joining in the middle of a hand, and mending what a missed card leaves behind. It acts for
 // no seat and holds nobody up.

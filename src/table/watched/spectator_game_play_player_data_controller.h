@@ -4,8 +4,8 @@
 
 #include <optional>
 
+#include "core/match/seats.h"
 #include "table/model/card_types.h"
-#include "table/model/seats.h"
 
 namespace korvel {
 

@@ -7,6 +7,7 @@
 #include "core/statics.h"
 #include "net/network_manager.h"
 #include "realtime/client.h"
+#include "table/open_table.h"
 #include "table/table_replies.h"
 #include "table/watched/spectator_game_manager.h"
 #include "table/watched/spectator_ui_manager.h"
@@ -38,7 +39,7 @@ void OnSpectatorRoomJoint(const DataObject& reply) {
         room && room->variables.Contains("chatRoomName") ? room->variables.GetString("chatRoomName") : std::string();
     TakeMatchConfig(reply.GetObject("match_config"));
     // Back in the room after a new login: the scene starts again, and asks for the table as at first.
-    const auto table = Statics->SpectatorGameManager;
+    const auto table = OpenTable->SpectatorGameManager;
     if (table && table->IsJoiningAgain()) return CustomSceneManager::ReloadActiveScene();
     CustomSceneManager::OpenScene(SceneNames::SpectatorGamePlay);
 }
@@ -47,7 +48,7 @@ void OnSpectatorRoomJoint(const DataObject& reply) {
 void OnRefused(std::string_view toastKey, bool isLong = false) {
     ToastHelper::ShowLocalizedToast(toastKey, isLong);
     WaitingPanel::DisplayWaitingDialog(false);
-    const auto table = Statics->SpectatorGameManager;
+    const auto table = OpenTable->SpectatorGameManager;
     if (table && table->IsJoiningAgain()) {
         NetworkManager::Instance()->GameStatusChanged(NetworkManager::GameStatus::GameNotFound);
     }
@@ -90,7 +91,7 @@ void SpectatorGamePlayResponseHandler(const DataObject& reply) {
     if (cmd == "hasError") return OnRefused("toast_error_occurred_string_value");
 
     // The rest may still be on its way when the watcher leaves.
-    const auto table = Statics->SpectatorGameManager;
+    const auto table = OpenTable->SpectatorGameManager;
     if (!table) return;
     if (cmd == "loadInitializeData") return OnLoadSpectatorRoomData(*table, reply);
     if (cmd == "UpdateGamePlayState") return OnUpdateGamePlayState(*table, reply);
@@ -100,12 +101,12 @@ void SpectatorGamePlayResponseHandler(const DataObject& reply) {
 }
 
 void HandleSetNewScoreResponse_Spectator(const DataObject& reply) {
-    const auto table = Statics->SpectatorGameManager;
+    const auto table = OpenTable->SpectatorGameManager;
     if (table) table->uiManager->OnReceiveScore(reply.GetInt("newScore"), SeatAt(reply.GetInt("playerType")));
 }
 
 void HandleFinishHakemCardBackingResponse_SpectatorGamePlay(const DataObject& reply) {
-    const auto table = Statics->SpectatorGameManager;
+    const auto table = OpenTable->SpectatorGameManager;
     if (table) table->FinishHakemCardBacking(reply.GetIntArray("hakemCardBackingIds"));
 }
 

@@ -9,6 +9,7 @@
 #include "core/util/saturating.h"
 #include "net/network_manager.h"
 #include "platform/text.h"
+#include "table/open_table.h"
 #include "table/screen/end/end_game_dialog.h"
 #include "table/screen/friend_links.h"
 #include "table/watched/spectator_game_manager.h"
@@ -17,7 +18,7 @@ namespace korvel {
 namespace {
 
 const SpectatorGamePlayPlayerDataController& Table() {
-    return Statics->SpectatorGameManager->Data();
+    return OpenTable->SpectatorGameManager->Data();
 }
 
 // Every watched table looks like a table of friends, whatever its league.
@@ -90,7 +91,7 @@ void SpectatorUiManager::EnterTarvoPanelToScreen() {
 }
 
 void SpectatorUiManager::OnReceiveScore(int score, PlayerType seat) {
-    if (!Statics->SpectatorGameManager->SpectatorDataIsLoaded()) return;
+    if (!OpenTable->SpectatorGameManager->SpectatorDataIsLoaded()) return;
     SetTurnImage(seat);
     TableScreen::OnReceiveScore(score, seat);
 }
@@ -104,7 +105,7 @@ void SpectatorUiManager::SetTarvoImage(Suit suit) {
 // Once per screen, for the people at the table who are no friends yet.
 Task<> SpectatorUiManager::ActivateAddFriendButtons() {
     co_await Wait(3s);
-    co_await WaitUntil([] { return Statics->SpectatorGameManager->SpectatorDataIsLoaded(); });
+    co_await WaitUntil([] { return OpenTable->SpectatorGameManager->SpectatorDataIsLoaded(); });
     for (const auto& panel : _playerPanels) panel->SetGiftButtonActive(false);
     if (_isInviteButtonHasBeenActive || !Statics->IsFriendListActive || !Statics->FriendGameIsActivate) co_return;
     for (int seat = 0; seat < kSeatCount; ++seat) {

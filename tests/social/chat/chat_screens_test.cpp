@@ -21,6 +21,7 @@
 #include "standin/sessions.h"
 #include "support/chat_peer.h"
 #include "support/journeys.h"
+#include "table/open_table.h"
 #include "table/watched/spectator_game_manager.h"
 
 namespace korvel {
@@ -108,10 +109,10 @@ protected:
 
     // The server ends the session; the watched table starts afresh once the watcher is back in its room.
     void LogInAgainAtTheTable() {
-        const Ref<SpectatorGameManager> before = Statics->SpectatorGameManager;
+        const Ref<SpectatorGameManager> before = OpenTable->SpectatorGameManager;
         Server().GetSessions().DisconnectUser(Server().UserIdOf(id), realtime::DisconnectReason::Unknown, "lost");
         Until([&] {
-            const auto table = Statics->SpectatorGameManager;
+            const auto table = OpenTable->SpectatorGameManager;
             return !before && table && table->SpectatorDataIsLoaded();
         });
     }
@@ -627,8 +628,9 @@ TEST_F(ChatScreensOverGameServer, TheLeaguesDrawerCountsReadsAndLeavesItsRoom) {
 
     // A VIP bought on this screen opens the input at once.
     const int end = static_cast<int>(Statics->CurrentUnixTimeSeconds()) + 3600;
-    VipManager::GetInstance()->SetVipDataAfterPurchase(
-        {{"startOfSubscription", end - 7200}, {"endOfSubscription", end}, {"isVip", 1}});
+    PlayerProfileManager::playerProfile->UpdatePlayerWallet(
+        {{"startOfSubscription", end - 7200}, {"endOfSubscription", end}, {"isVip", 1}},
+        PlayerProfile::WalletNews::Asked);
     RunFor(100ms);
     EXPECT_FALSE(IsShown("vipLock"));
     EXPECT_TRUE(IsShown("input"));

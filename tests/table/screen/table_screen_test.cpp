@@ -4,13 +4,13 @@
 #include <gmock/gmock.h>
 
 #include "core/data/player_profile_manager.h"
+#include "core/match/game_play_player_data_controller.h"
 #include "core/match/match_config.h"
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
 #include "engine/audio.h"
 #include "engine/localization.h"
 #include "support/bare_engine.h"
-#include "table/model/game_play_player_data_controller.h"
 #include "table/screen/bidding/bids.h"
 #include "table/screen/tarvo_box.h"
 #include "table/screen/ui_manager.h"

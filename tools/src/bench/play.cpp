@@ -24,6 +24,7 @@
 #include "support/journeys.h"
 #include "support/table_player.h"
 #include "table/live/game_manager.h"
+#include "table/open_table.h"
 
 namespace korvel::bench {
 namespace {
@@ -35,7 +36,7 @@ constexpr standin::PlayerId kResident = 500;
 constexpr char kResidentName[] = "Golnar";
 
 bool IsDealingOrCollecting() {
-    const Ref<GameManager> table = Statics->GameManager;
+    const Ref<GameManager> table = OpenTable->GameManager;
     return table &&
            (table->CurrentStage() == TableCore::Stage::Dealing || std::ssize(table->CardsOnGround) == kSeatCount);
 }
@@ -174,9 +175,9 @@ void Play(const std::string& folder) {
     SitDownInLeague(driver, 1);
 
     TablePlayer player(driver);
-    player.PlayUntil([] { return Statics->GameManager->LocalPlayer().isTurn; });
+    player.PlayUntil([] { return OpenTable->GameManager->LocalPlayer().isTurn; });
     driver.RunFor(0.5s);
-    const int dragLatency = DragLatency(driver, *Statics->GameManager);
+    const int dragLatency = DragLatency(driver, *OpenTable->GameManager);
     player.PlayToTheEnd();
     ReturnToMenu(driver);
 

@@ -1,6 +1,9 @@
 // Paying: the phone store's sheet as the desktop stands it in.
+#include <utility>
+
 #include "app/test_store_sheet.h"
 #include "core/data/player_profile_manager.h"
+#include "core/feature_configs.h"
 #include "core/purchase/in_app_purchase.h"
 #include "core/scene_names.h"
 #include "core/shell/custom_scene_manager.h"
@@ -27,6 +30,12 @@ TEST_F(Tour, Shop) {
     TapWhenReady("shop");
     WaitFor("coins_1000");
     Picture(SceneNames::Shop, "coins");
+    // Without a bonus for anyone there is no note, and the packs rise to the tabs.
+    const int tip = std::exchange(VipRewardData->ShopTips, 0);
+    Tap("ticketTab");
+    Tap("coinTab");
+    Picture(SceneNames::Shop, "coinsWithoutBonus");
+    VipRewardData->ShopTips = tip;
     Tap("ticketTab");
     Picture(SceneNames::Shop, "tickets");
     Tap("tickets_5");

@@ -7,6 +7,7 @@
 #include "support/deals.h"
 #include "support/table_player.h"
 #include "table/live/game_manager.h"
+#include "table/open_table.h"
 
 namespace korvel {
 namespace {
@@ -15,7 +16,7 @@ using standin::BotBidding;
 using standin::CardMode;
 
 bool IsOwnTurnAfter(int playedCards, std::size_t onTable) {
-    const GameManager& table = *Statics->GameManager;
+    const GameManager& table = *OpenTable->GameManager;
     return table.LocalPlayer().isTurn && table.lastServerPlayedCard >= playedCards &&
            table.CardsOnGround.size() >= onTable;
 }
@@ -77,7 +78,7 @@ TEST_F(Tour, LostMatch) {
     Tap("biddingDialog/korvel");
 
     TablePlayer player(*this);
-    player.PlayUntil([] { return Statics->GameManager->IsDiscarding(); });
+    player.PlayUntil([] { return OpenTable->GameManager->IsDiscarding(); });
     Picture(SceneNames::GamePlay, "full-hand");
     player.PlayUntil([] { return IsOwnTurnAfter(4, 2); });
     Picture(SceneNames::GamePlay);

@@ -22,6 +22,7 @@
 #include "standin/chat/chat.h"
 #include "standin/peer.h"
 #include "support/chat_peer.h"
+#include "table/open_table.h"
 #include "table/watched/spectator_game_manager.h"
 
 namespace korvel::soak {
@@ -293,7 +294,7 @@ private:
 
     // The table laid out, and its match not over.
     bool IsWatching() {
-        const auto& table = Statics->SpectatorGameManager;
+        const auto& table = OpenTable->SpectatorGameManager;
         return Scenes().ActiveName() == SceneNames::SpectatorGamePlay && table && table->SpectatorDataIsLoaded() &&
                !IsShown("endDialog");
     }

@@ -10,6 +10,7 @@
 #include "standin/match/matches.h"
 #include "support/table_checks.h"
 #include "table/live/game_manager.h"
+#include "table/open_table.h"
 
 namespace korvel::soak {
 namespace {
@@ -47,7 +48,7 @@ Phase Referee::TablePhase() const {
 }
 
 void Referee::Watch() {
-    const bool isAtTable = static_cast<bool>(Statics->GameManager);
+    const bool isAtTable = static_cast<bool>(OpenTable->GameManager);
     const bool wasAtTable = std::exchange(_wasAtTable, isAtTable);
     if (wasAtTable && !isAtTable && !_saboteur.MayHaveLeft()) _game.Fail("the client left the table by itself");
     // A new table scene starts from the first hand, however far the server is.
@@ -59,7 +60,7 @@ void Referee::Watch() {
 }
 
 void Referee::CompareOnTurn() {
-    const GameManager& table = *Statics->GameManager;
+    const GameManager& table = *OpenTable->GameManager;
     const bool hasTurn = table.LocalPlayer().isTurn;
     if (std::exchange(_hadTurn, hasTurn) || !hasTurn) return;
 
@@ -68,7 +69,7 @@ void Referee::CompareOnTurn() {
 }
 
 void Referee::CheckForHang() {
-    const Ref<GameManager> table = Statics->GameManager;
+    const Ref<GameManager> table = OpenTable->GameManager;
     const int stage = table ? static_cast<int>(table->CurrentStage()) : 0;
     const int cardsShown = table ? table->lastServerPlayedCard - table->QueuePlayCardCount() : 0;
     const Seconds still = _client.Of({Scenes().ActiveName(), stage, cardsShown}, Now());
@@ -82,7 +83,7 @@ void Referee::CheckForHang() {
 void Referee::CheckForMissedMove() {
     using enum standin::Phase;
     const Seconds waited = _server.Of({_truth.phase, _truth.turn, _truth.highestBid, _truth.playedCardsCount}, Now());
-    if (_saboteur.CalmFor() < 1s) _firstHandToReplay = std::max(Statics->GameManager->clientRound, 1);
+    if (_saboteur.CalmFor() < 1s) _firstHandToReplay = std::max(OpenTable->GameManager->clientRound, 1);
     // The server deals on while the client catches up, so each hand that it has dealt since counts too.
     const Seconds allowance = kTimeToCatchUp + std::max(_truth.handNumber - _firstHandToReplay, 0) * kTimeToReplayHand;
     if (_truth.turn != _seat || _saboteur.CalmFor() - waited < allowance) return;

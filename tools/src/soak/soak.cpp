@@ -16,6 +16,7 @@
 #include "standin/match/matches.h"
 #include "support/journeys.h"
 #include "table/live/game_manager.h"
+#include "table/open_table.h"
 
 namespace korvel::soak {
 namespace {
@@ -96,7 +97,7 @@ private:
 
     Phase CurrentPhase() const {
         const Phase phase = _referee.TablePhase();
-        if (Statics->GameManager) return phase;
+        if (OpenTable->GameManager) return phase;
         if (!_visitor.IsSearching()) return Phase::Menus;
         return phase == Phase::Seating ? phase : Phase::Search;
     }

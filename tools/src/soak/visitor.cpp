@@ -11,6 +11,7 @@
 #include "core/shell/custom_scene_manager.h"
 #include "core/statics.h"
 #include "table/live/game_manager.h"
+#include "table/open_table.h"
 
 namespace korvel::soak {
 
@@ -41,7 +42,7 @@ bool Visitor::AnswerConnectionDialog() {
 bool Visitor::Uncover() {
     static constexpr std::array kClosers{"leaveDialog/stay", "menu/outside", "chat/close", "skipTutorial",
                                          "tutorialPanel/close"};
-    const TableCore::Stage stage = Statics->GameManager->CurrentStage();
+    const TableCore::Stage stage = OpenTable->GameManager->CurrentStage();
     const bool isBetweenHands = stage == TableCore::Stage::Over || stage == TableCore::Stage::Dealing;
     return std::ranges::any_of(kClosers, [this](const char* closer) { return _driver.TryTap(closer); }) ||
            (!isBetweenHands && _driver.TryTap("scoreTable/close"));

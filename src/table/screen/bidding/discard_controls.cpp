@@ -1,8 +1,8 @@
 #include "table/screen/bidding/discard_controls.h"
 
 #include "core/localization/localize.h"
+#include "core/match/seats.h"
 #include "engine/application.h"
-#include "table/model/seats.h"
 
 namespace korvel {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "core/match/seats.h"
 #include "core/sound/base_sound_manager.h"
-#include "table/model/seats.h"
 #include "table/screen/bidding/bids.h"
 
 namespace korvel {

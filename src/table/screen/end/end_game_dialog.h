@@ -3,8 +3,8 @@
 
 #include <array>
 
+#include "core/match/seats.h"
 #include "engine/widgets.h"
-#include "table/model/seats.h"
 
 namespace korvel {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "core/match/seats.h"
 #include "engine/widgets.h"
-#include "table/model/seats.h"
 #include "table/screen/scores/round_end_animation_manager.h"
 #include "table/screen/scores/score_info_row.h"
 

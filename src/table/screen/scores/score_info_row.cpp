@@ -1,7 +1,7 @@
 #include "table/screen/scores/score_info_row.h"
 
 #include "core/localization/localize.h"
-#include "table/model/seats.h"
+#include "core/match/seats.h"
 
 namespace korvel {
 

@@ -26,6 +26,7 @@
 #include "support/screen.h"
 #include "support/table_player.h"
 #include "table/live/game_manager.h"
+#include "table/open_table.h"
 
 namespace korvel::fuzz {
 namespace {
@@ -614,7 +615,7 @@ void PracticeAsHakem(Game& game) {
     SitDownToPractise(game);
     TablePlayer player(game);
     player.habits.bidsUpTo = 100;
-    player.PlayUntil([] { return Statics->GameManager->clientRound > 1 && Statics->GameManager->IsDiscarding(); });
+    player.PlayUntil([] { return OpenTable->GameManager->clientRound > 1 && OpenTable->GameManager->IsDiscarding(); });
 }
 
 void LeagueWithNeighbour(Game& game) {
@@ -629,7 +630,7 @@ void LeagueWithNeighbour(Game& game) {
     game.WaitForScene(SceneNames::GamePlay);
 
     TablePlayer player(game);
-    player.PlayUntil([] { return Statics->GameManager->tarvo != Suit::NONE; });
+    player.PlayUntil([] { return OpenTable->GameManager->tarvo != Suit::NONE; });
     watcher.Ask("SpectatorGamePlayRequestHandler",
                 {{"cmd", "JoinSpectatorRoom"}, {"roomId", matches.TableOf(account.id).value().roomId}});
     neighbour.Chat(account);
@@ -651,7 +652,7 @@ void ComingBack(Game& game) {
     SitDownToPractise(game);
     TablePlayer player(game);
     for (const auto stage : {TableCore::Stage::Bidding, TableCore::Stage::TakingGround, TableCore::Stage::Playing}) {
-        player.PlayUntil([stage] { return Statics->GameManager->CurrentStage() >= stage; });
+        player.PlayUntil([stage] { return OpenTable->GameManager->CurrentStage() >= stage; });
         game.Network().Cut(3s);
         game.RunFor(5s);
     }

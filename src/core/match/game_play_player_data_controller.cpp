@@ -1,4 +1,4 @@
-#include "table/model/game_play_player_data_controller.h"
+#include "core/match/game_play_player_data_controller.h"
 
 #include <algorithm>
 

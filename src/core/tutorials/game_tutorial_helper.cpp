@@ -1,4 +1,4 @@
-#include "lobby/tutorials/game_tutorial_helper.h"
+#include "core/tutorials/game_tutorial_helper.h"
 
 #include "core/data/player_profile_manager.h"
 #include "core/statics.h"

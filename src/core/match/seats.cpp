@@ -1,4 +1,4 @@
-#include "table/model/seats.h"
+#include "core/match/seats.h"
 
 #include <fmt/core.h>
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "core/match/seats.h"
 #include "engine/event.h"
 #include "engine/per_run.h"
-#include "table/model/seats.h"
 
 namespace korvel {
 
