@@ -15,6 +15,7 @@
 #include "support/layout_faults.h"
 #include "support/table_player.h"
 #include "table/live/game_manager.h"
+#include "table/open_table.h"
 #include "table/screen/table_screen.h"
 
 namespace korvel {
@@ -86,7 +87,7 @@ TEST_P(Overlaps, AFullRowOfChipsLeavesTheSeatsAndTheBoxReadable) {
     SignUpAsRegular(*this);
     SelectLanguage();
     SitDownToPractise(*this);
-    TablePlayer(*this).PlayUntil([] { return Statics->GameManager->CurrentStage() == TableCore::Stage::Playing; });
+    TablePlayer(*this).PlayUntil([] { return OpenTable->GameManager->CurrentStage() == TableCore::Stage::Playing; });
     Server().GetMatches().SetPaused(
         Server().GetMatches().TableOf(PlayerProfileManager::playerProfile->playerId)->roomId, true);
     Statics->ScoreVFXIsActive = true;

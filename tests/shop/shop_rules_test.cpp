@@ -55,8 +55,8 @@ TEST(UnitPrice, TheNumberIsTheStoresOnceReadyElseTheRegionsAndAPackWithoutAPrice
     const Case cases[] = {
         {nullptr, Region::Native, 20000, 1.99f, 20000, {}},
         {starting.Get(), Region::Native, 20000, 1.99f, 20000, {}},
-        {nullptr, Region::NonNative, 20000, 1.99f, 1.99f, DollarPrice(1.99f)},
-        {starting.Get(), Region::NonNative, 20000, 1.99f, 1.99f, DollarPrice(1.99f)},
+        {nullptr, Region::NonNative, 20000, 1.99f, 1.99f, PriceText(Region::NonNative, 199)},
+        {starting.Get(), Region::NonNative, 20000, 1.99f, 1.99f, PriceText(Region::NonNative, 199)},
         {ready.Get(), Region::Native, 20000, 1.99f, 1.5f, {}},
         {ready.Get(), Region::NonNative, 20000, 1.99f, 1.5f, "1.50 EUR"},
         {ready.Get(), Region::NonNative, 0, 1.99f, 1.5f, free},
