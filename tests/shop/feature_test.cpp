@@ -11,14 +11,15 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using enum FeatureProperty;
 
 struct Watched {
     explicit Watched(FeatureState& state) {
         state.PropertyChanged.Add(
-            owner, [this](const FeatureState&, const PropertyChangedEventArgs& e) { names.push_back(e.PropertyName); });
+            owner, [this](const FeatureState&, const PropertyChangedEventArgs& e) { names.push_back(e.Property); });
     }
     Object owner;
-    std::vector<std::string> names;
+    std::vector<FeatureProperty> names;
 };
 
 TEST(FeatureState, OnlyAChangedSwitchIsTold) {
@@ -28,7 +29,7 @@ TEST(FeatureState, OnlyAChangedSwitchIsTold) {
     state.SetIsFeatureOn(true);
     EXPECT_THAT(watched.names, IsEmpty());
     state.SetIsFeatureOn(false);
-    EXPECT_THAT(watched.names, ElementsAre("IsFeatureOn"));
+    EXPECT_THAT(watched.names, ElementsAre(IsFeatureOn));
 }
 
 // The purchase system sees the switch twice when it changes, and the other two also when they do not.
@@ -36,10 +37,10 @@ TEST(FeatureState, TheShopsDataIsToldInItsOrder) {
     ShopV2StateUpdater state;
     Watched watched(state);
     state.UpdateFeatureData({.FeatureEnableStatus = false, .IsFallbackAvailable = true});
-    EXPECT_THAT(watched.names, ElementsAre("IsFallbackAvailable", "IsFeatureOn", "IsFeatureOn", "ConfigData"));
+    EXPECT_THAT(watched.names, ElementsAre(IsFallbackAvailable, IsFeatureOn, IsFeatureOn, ConfigData));
     watched.names.clear();
     state.UpdateFeatureData({.FeatureEnableStatus = false, .IsFallbackAvailable = true});
-    EXPECT_THAT(watched.names, ElementsAre("IsFallbackAvailable", "IsFeatureOn", "ConfigData"));
+    EXPECT_THAT(watched.names, ElementsAre(IsFallbackAvailable, IsFeatureOn, ConfigData));
 }
 
 TEST(FeatureState, ASubscriberEndsWithItsOwner) {
@@ -51,7 +52,7 @@ TEST(FeatureState, ASubscriberEndsWithItsOwner) {
     ended.reset();
     state.SetIsFeatureOn(false);
     EXPECT_EQ(heardByTheEnded, 0);
-    EXPECT_THAT(kept.names, ElementsAre("IsFeatureOn"));
+    EXPECT_THAT(kept.names, ElementsAre(IsFeatureOn));
 }
 
 TEST(FeatureRecords, RepliesReadAsTheServerWritesThem) {

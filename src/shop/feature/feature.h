@@ -10,34 +10,38 @@
 #include "engine/component.h"
 #include "engine/event.h"
 #include "net/network_manager.h"
+#include "platform/record.h"
 
 namespace korvel {
 
+// What a feature's state holds that may change.
+KORVEL_NAMED_ENUM(FeatureProperty, IsFeatureOn, IsFallbackAvailable, ConfigData)
+
 struct PropertyChangedEventArgs {
-    std::string PropertyName;
+    FeatureProperty Property;
 };
 
-// Written by the feature's own logic, and watched by property name. Subscribers run inside the write.
+// Written by the feature's own logic, and watched by property. Subscribers run inside the write.
 class FeatureState {
 public:
     virtual ~FeatureState() = default;
 
     bool IsFeatureOn() const { return _isFeatureOn; }
-    void SetIsFeatureOn(bool value) { SetField(_isFeatureOn, value, "IsFeatureOn"); }
+    void SetIsFeatureOn(bool value) { SetField(_isFeatureOn, value, FeatureProperty::IsFeatureOn); }
 
     Event<const FeatureState&, const PropertyChangedEventArgs&> PropertyChanged;
 
 protected:
-    virtual void OnPropertyChanged(const std::string& propertyName) {
-        PropertyChanged(*this, PropertyChangedEventArgs{propertyName});
+    virtual void OnPropertyChanged(FeatureProperty property) {
+        PropertyChanged(*this, PropertyChangedEventArgs{property});
     }
 
     // Stores and notifies only a value that differs.
     template <class T>
-    bool SetField(T& field, T value, const std::string& propertyName) {
+    bool SetField(T& field, T value, FeatureProperty property) {
         if (field == value) return false;
         field = std::move(value);
-        OnPropertyChanged(propertyName);
+        OnPropertyChanged(property);
         return true;
     }
 

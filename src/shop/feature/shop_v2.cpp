@@ -8,17 +8,17 @@ namespace korvel {
 
 void ShopV2StateUpdater::UpdateFeatureStatus(bool value) {
     SetIsFeatureOn(value);
-    OnPropertyChanged("IsFeatureOn");
+    OnPropertyChanged(FeatureProperty::IsFeatureOn);
 }
 
 void ShopV2StateUpdater::AllowPgwFallback(bool value) {
     _isFallbackAvailable = value;
-    OnPropertyChanged("IsFallbackAvailable");
+    OnPropertyChanged(FeatureProperty::IsFallbackAvailable);
 }
 
 void ShopV2StateUpdater::UpdateFeatureConfig(std::optional<ShopV2ConfigData> config) {
     _configData = config;
-    OnPropertyChanged("ConfigData");
+    OnPropertyChanged(FeatureProperty::ConfigData);
 }
 
 void ShopV2StateUpdater::UpdateFeatureData(const ShopV2StateDto& dto) {

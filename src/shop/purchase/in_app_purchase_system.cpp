@@ -28,10 +28,10 @@ std::unique_ptr<InAppPurchaseModule> InAppPurchaseFactory::Create(const AppStore
     throw InvalidAppStoreException();
 }
 
-void InAppPurchaseSystem::Init(std::unique_ptr<IInAppPurchaseFactory> iapFactory,
-                               std::unique_ptr<IInAppPurchaseService> iapService,
+void InAppPurchaseSystem::Init(std::unique_ptr<InAppPurchaseFactory> iapFactory,
+                               std::unique_ptr<InAppPurchaseService> iapService,
                                std::unique_ptr<IRegionService> regionService,
-                               std::unique_ptr<IAppStoreTargetSelector> appStoreTargetSelector,
+                               std::unique_ptr<RegionBasedAppStoreTargetSelector> appStoreTargetSelector,
                                ShopV2Main& shopV2Main) {
     _iapFactory = std::move(iapFactory);
     _iapService = std::move(iapService);
@@ -160,11 +160,11 @@ InAppPurchaseModule* InAppPurchaseSystem::GetFallbackModule(bool forceToUsePgw) 
 }
 
 void InAppPurchaseSystem::OnShopStateChange(const FeatureState&, const PropertyChangedEventArgs& e) {
-    if (e.PropertyName == "IsFallbackAvailable") {
+    if (e.Property == FeatureProperty::IsFallbackAvailable) {
         if (_shopV2Main->IsFallbackAvailable()) return InitializeFallbackModule();
         return TerminateModule(_pgwIAPmudule);
     }
-    if (e.PropertyName == "IsFeatureOn") {
+    if (e.Property == FeatureProperty::IsFeatureOn) {
         if (!_shopV2Main->IsFeatureOn() && _pgwIAPmudule && _pgwIAPmudule->IsInitialized) {
             TerminateModule(_pgwIAPmudule);
         }

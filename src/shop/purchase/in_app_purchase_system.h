@@ -28,37 +28,23 @@ struct InvalidAppStoreException : std::runtime_error {
     InvalidAppStoreException() : std::runtime_error("App store is invalid") {}
 };
 
-class IAppStoreTargetSelector {
-public:
-    virtual ~IAppStoreTargetSelector() = default;
-    virtual const AppStore& GetStore() const = 0;
-};
-
 // The build sells through one store in every region.
-class RegionBasedAppStoreTargetSelector final : public IAppStoreTargetSelector {
+class RegionBasedAppStoreTargetSelector {
 public:
     explicit RegionBasedAppStoreTargetSelector(Region region) : _region(region) {}
-    const AppStore& GetStore() const override { return AppStore::Myket; }
+    const AppStore& GetStore() const { return AppStore::Myket; }
 
 private:
     [[maybe_unused]] Region _region;
 };
 
-class IInAppPurchaseFactory {
-public:
-    virtual ~IInAppPurchaseFactory() = default;
-    virtual std::unique_ptr<InAppPurchaseModule> Create(const AppStore& appStore,
-                                                        const std::string& productPrefixNaming) = 0;
-};
-
-class InAppPurchaseFactory final : public IInAppPurchaseFactory {
+class InAppPurchaseFactory {
 public:
     InAppPurchaseFactory(INetworkManager& networkManager, IApplicationPauseEvent& applicationPauseEvent)
         : _networkManager(networkManager), _applicationPauseEvent(applicationPauseEvent) {}
 
     // The prefix is passed along; no module uses it.
-    std::unique_ptr<InAppPurchaseModule> Create(const AppStore& appStore,
-                                                const std::string& productPrefixNaming) override;
+    std::unique_ptr<InAppPurchaseModule> Create(const AppStore& appStore, const std::string& productPrefixNaming);
 
 private:
     INetworkManager& _networkManager;
@@ -67,9 +53,9 @@ private:
 
 class InAppPurchaseSystem final : public IInAppPurchaseSystem {
 public:
-    void Init(std::unique_ptr<IInAppPurchaseFactory> iapFactory, std::unique_ptr<IInAppPurchaseService> iapService,
+    void Init(std::unique_ptr<InAppPurchaseFactory> iapFactory, std::unique_ptr<InAppPurchaseService> iapService,
               std::unique_ptr<IRegionService> regionService,
-              std::unique_ptr<IAppStoreTargetSelector> appStoreTargetSelector, ShopV2Main& shopV2Main);
+              std::unique_ptr<RegionBasedAppStoreTargetSelector> appStoreTargetSelector, ShopV2Main& shopV2Main);
 
     bool IsInitialized() const override { return _currentIapModule && _currentIapModule->IsInitialized; }
     void Initialize() override;
@@ -107,12 +93,12 @@ private:
     void OnPurchaseFailed(const PurchaseFailedEventArgs& args);
     void OnInitializeFailed(const InitializeFailedEventArgs& args);
 
-    std::unique_ptr<IInAppPurchaseFactory> _iapFactory;
-    std::unique_ptr<IInAppPurchaseService> _iapService;
+    std::unique_ptr<InAppPurchaseFactory> _iapFactory;
+    std::unique_ptr<InAppPurchaseService> _iapService;
     std::unique_ptr<IRegionService> _regionService;
     std::optional<std::vector<Product>> _products;
     std::unique_ptr<InAppPurchaseModule> _currentIapModule;
-    std::unique_ptr<IAppStoreTargetSelector> _appStoreTargetSelector;
+    std::unique_ptr<RegionBasedAppStoreTargetSelector> _appStoreTargetSelector;
     const AppStore* _appstore = nullptr;
     std::unique_ptr<InAppPurchaseModule> _pgwIAPmudule;
     ShopV2State* _shopV2State = nullptr;

@@ -26,7 +26,7 @@ constexpr Seconds kReceiptAnswerTime = 10s;
 
 // --- The base and the receipt check
 
-InAppPurchaseModule::InAppPurchaseModule(std::unique_ptr<IReceiptValidator> receiptValidator)
+InAppPurchaseModule::InAppPurchaseModule(std::unique_ptr<MyketReceiptValidator> receiptValidator)
     : ReceiptValidator(std::move(receiptValidator)) {
     if (!ReceiptValidator) return;
     ReceiptValidator->ReceiptValidationSucceeded.Add(*this, [this](const ReceiptValidationSucceededEventArgs& args) {
@@ -110,7 +110,7 @@ void MyketReceiptValidator::OnReceiptReceived(const ResponseData& response) {
 
 // --- The phone store
 
-MyketIAPModule::MyketIAPModule(std::unique_ptr<IReceiptValidator> receiptValidator, INetworkManager& networkManager)
+MyketIAPModule::MyketIAPModule(std::unique_ptr<MyketReceiptValidator> receiptValidator, INetworkManager& networkManager)
     : InAppPurchaseModule(std::move(receiptValidator)), _networkManager(networkManager) {
     if (!ReceiptValidator) throw std::invalid_argument("receiptValidator");
     _networkManager.AddListener(kSubmitMyketPayment, *this,

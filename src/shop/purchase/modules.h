@@ -36,20 +36,15 @@ struct GetValidationReceiptResponse {
     KORVEL_FIELDS(status, productId, token)
 };
 
-class IReceiptValidator : public Object {
+// Listens to the command, not to its own request: it also hears the consumption reports, and of those acts on "error"
+// alone, so that an "error" always makes one failure.
+class MyketReceiptValidator final : public Object {
 public:
-    virtual void Validate(const std::string& productId, const std::string& token) = 0;
+    explicit MyketReceiptValidator(INetworkManager& networkManager);
+    void Validate(const std::string& productId, const std::string& token);
 
     Event<const ReceiptValidationSucceededEventArgs&> ReceiptValidationSucceeded;
     Event<const ReceiptValidationFailedEventArgs&> ReceiptValidationFailed;
-};
-
-// Listens to the command, not to its own request: it also hears the consumption reports, and of those acts on "error"
-// alone, so that an "error" always makes one failure.
-class MyketReceiptValidator final : public IReceiptValidator {
-public:
-    explicit MyketReceiptValidator(INetworkManager& networkManager);
-    void Validate(const std::string& productId, const std::string& token) override;
 
 private:
     void OnReceiptReceived(const ResponseData& response);
@@ -59,7 +54,7 @@ private:
 
 class InAppPurchaseModule : public Object {
 public:
-    explicit InAppPurchaseModule(std::unique_ptr<IReceiptValidator> receiptValidator = {});
+    explicit InAppPurchaseModule(std::unique_ptr<MyketReceiptValidator> receiptValidator = {});
 
     // Does nothing once the module is ready.
     void Initialize(const std::vector<Product>& products);
@@ -92,7 +87,7 @@ protected:
 
     const Product* FindProduct(const std::string& productId) const;
 
-    std::unique_ptr<IReceiptValidator> ReceiptValidator;
+    std::unique_ptr<MyketReceiptValidator> ReceiptValidator;
     std::vector<Product> _products;
 };
 
@@ -108,7 +103,7 @@ struct MyketSettings {
 // consumption. At start it consumes and reports what an earlier run left unconsumed.
 class MyketIAPModule final : public InAppPurchaseModule {
 public:
-    MyketIAPModule(std::unique_ptr<IReceiptValidator> receiptValidator, INetworkManager& networkManager);
+    MyketIAPModule(std::unique_ptr<MyketReceiptValidator> receiptValidator, INetworkManager& networkManager);
 
     void DoInitialize(const std::vector<Product>& products) override;
     void Purchase(const PurchaseRequestData& requestData) override;

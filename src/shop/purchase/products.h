@@ -58,18 +58,12 @@ public:
     Task<XpPackData> GetXpPacks();
 };
 
-class IInAppPurchaseService {
-public:
-    virtual ~IInAppPurchaseService() = default;
-    virtual Task<std::vector<Product>> GetAllPaidPacks(Region region) = 0;
-};
-
 // Leaves out what is free ("free_coin").
-class InAppPurchaseService final : public IInAppPurchaseService {
+class InAppPurchaseService {
 public:
     explicit InAppPurchaseService(std::unique_ptr<IShopService> shopService) : _shopService(std::move(shopService)) {}
 
-    Task<std::vector<Product>> GetAllPaidPacks(Region region) override;
+    Task<std::vector<Product>> GetAllPaidPacks(Region region);
     [[clang::coro_wrapper]] Task<std::vector<Product>> GetAllPacks(Region region) {
         return _shopService->GetAllPacks(region);
     }
