@@ -19,7 +19,7 @@ platform::Pending TestStoreSheet::Ask(const std::string& productId, std::functio
     _dialog->SetActive(true);
     Text(_dialog->Find("product")).SetText(productId);
     // The price that the store would show is the one that the catalogue gives the player's region.
-    const auto iap = IInAppPurchaseSystem::OfScene();
+    const auto iap = IInAppPurchaseSystem::Instance();
     Text(_dialog->Find("price")).SetText(iap ? iap->GetLocalizedPriceString(productId, Strings().Locale()) : "");
 
     constexpr std::pair<const char*, SheetChoice> kButtons[] = {

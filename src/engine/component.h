@@ -104,17 +104,6 @@ using Controller = Unique<T, Wins::Youngest, Base>;
 template <class T, class Base = Component>
 using Persistent = Unique<T, Wins::First, Base>;
 
-// A component that registers itself, read through GetInstance: the youngest copy wins, and it reads as empty once that
-// copy is destroyed rather than naming a dead one.
-template <class T, class Base = Component>
-class SingletonBehaviour : public Controller<T, Base> {
-public:
-    static Ref<T> GetInstance() { return Controller<T, Base>::Instance(); }
-
-protected:
-    using Controller<T, Base>::Controller;
-};
-
 // Every living component, in the order of waking.
 std::vector<Component*> AllComponents();
 

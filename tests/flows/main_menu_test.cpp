@@ -407,7 +407,7 @@ TEST_F(MainMenu, SettingsOutliveQuitting) {
 // the screens that sell them.
 TEST_F(MainMenu, ARefusedCoinPackShowsTheMenusFailDialogAndNothingIsCharged) {
     SignUpAsRegular(game);
-    const auto iap = IInAppPurchaseSystem::OfScene();
+    const auto iap = IInAppPurchaseSystem::Instance();
     game.RunUntil([&] { return iap->IsInitialized(); });
     for (const auto& [product, shown] :
          {std::pair{"coins_1000", true}, {"tickets_5", false}, {"sub_vip_week", false}}) {

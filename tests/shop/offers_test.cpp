@@ -238,7 +238,7 @@ TEST_F(Offers, ACoinPackBoughtThroughTheBannerBurstsOnceWithTheNewTotal) {
     game.WaitUntilGone("flyingCoin", 5s);
 
     // A purchase that is not the banner's brings no burst of the banner's.
-    IInAppPurchaseSystem::OfScene()->Purchase({"coins_3300", static_cast<int>(PurchaseType::Normal)});
+    IInAppPurchaseSystem::Instance()->Purchase({"coins_3300", static_cast<int>(PurchaseType::Normal)});
     game.WaitFor("purchaseDialog", 5s);
     game.RunFor(1s);
     EXPECT_EQ(FlyingCoins(), 0);

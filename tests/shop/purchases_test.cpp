@@ -45,7 +45,7 @@ protected:
 
     void Follow() {
         heard.clear();
-        const auto iap = IInAppPurchaseSystem::OfScene();
+        const auto iap = IInAppPurchaseSystem::Instance();
         ASSERT_TRUE(iap);
         iap->ReceiptValidating.Add(scope,
                                    [this](const auto& args) { heard.push_back("validating:" + args.ProductId); });
@@ -56,7 +56,7 @@ protected:
 
     void Buy(const std::string& productId) {
         const auto type = ShopUtility::GetPurchaseTypeByProductId(productId);
-        IInAppPurchaseSystem::OfScene()->Purchase({productId, static_cast<int>(type)});
+        IInAppPurchaseSystem::Instance()->Purchase({productId, static_cast<int>(type)});
     }
 
     // Bought at the store, and the run ends before the server hears of it.
@@ -174,7 +174,7 @@ TEST_F(Purchases, StartingTheSystemAgainAndAgainConsumesALeftoverOnce) {
     game.Launch();
     game.WaitForScene(SceneNames::MainMenu);
     Follow();
-    for (int i = 0; i < 3; ++i) IInAppPurchaseSystem::OfScene()->Initialize();
+    for (int i = 0; i < 3; ++i) IInAppPurchaseSystem::Instance()->Initialize();
     game.RunFor(3s);
 
     EXPECT_THAT(heard, ElementsAre("succeeded:coins_1000"));
@@ -543,7 +543,7 @@ TEST_F(GatewayPurchases, WithTheFeatureOffTheStoreSellsAndTheServerIsNotAsked) {
     game.RunFor(3s);
     EXPECT_THAT(heard, ElementsAre("validating:coins_12000", "succeeded:coins_12000"));
     EXPECT_THAT(Sent("ShopV2.RequestPaymentModule"), IsEmpty());
-    EXPECT_FALSE(static_cast<InAppPurchaseSystem&>(*IInAppPurchaseSystem::OfScene()).HasGatewayModule());
+    EXPECT_FALSE(static_cast<InAppPurchaseSystem&>(*IInAppPurchaseSystem::Instance()).HasGatewayModule());
 }
 
 // Some hundred purchases at the store and the gateway, with random answers and quits at random points: each token is

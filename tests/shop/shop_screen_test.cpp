@@ -162,10 +162,10 @@ TEST_F(ShopScreen, TheTopBarsCountersOpenTheirTabsAlsoInAnOpenShop) {
     game.Tap("ticketBar/open");
     game.RunFor(1s);
     EXPECT_TRUE(game.Find("ticketTab")->Get<bool>("checked"));
-    EXPECT_EQ(ShopListManager::GetInstance()->CurrentTab(), ShopTab::Ticket);
+    EXPECT_EQ(ShopListManager::Instance()->CurrentTab(), ShopTab::Ticket);
     game.Tap("coinBar/open");
     game.RunFor(1s);
-    EXPECT_EQ(ShopListManager::GetInstance()->CurrentTab(), ShopTab::Coin);
+    EXPECT_EQ(ShopListManager::Instance()->CurrentTab(), ShopTab::Coin);
     EXPECT_EQ(*ShopDefaultTab, ShopTab::Coin);
 }
 
@@ -187,7 +187,7 @@ TEST(ShopPrices, EveryButtonShowsWhatTheSheetCharges) {
             game.Tap("shop");
             game.WaitForScene(SceneNames::Shop);
             game.WaitFor("coins_1000");
-            const auto iap = IInAppPurchaseSystem::OfScene();
+            const auto iap = IInAppPurchaseSystem::Instance();
             game.RunUntil([&] { return iap->IsInitialized(); });
             const auto sheet = [&](const char* product) {
                 return iap->GetLocalizedPriceString(product, Strings().Locale());
@@ -295,7 +295,7 @@ TEST_F(ShopScreen, ACardBackDearerThanTheWalletOpensTheNotEnoughDialogAndSendsNo
 
 // A product that no rule types, as an offer's, is nobody's here: nothing raises, and later subscribers still hear it.
 TEST_F(ShopScreen, AnUntypedProductIsNobodysAndLeavesNoOverlay) {
-    const auto iap = IInAppPurchaseSystem::OfScene();
+    const auto iap = IInAppPurchaseSystem::Instance();
     Object scope;
     int heard = 0;
     iap->PurchaseSucceeded.Add(scope, [&](const PurchaseSucceededEventArgs&) { ++heard; });
@@ -318,7 +318,7 @@ class VipDialog : public testing::Test {
 protected:
     VipDialog() {
         SignUpAsRegular(game);
-        game.RunUntil([] { return IInAppPurchaseSystem::OfScene()->IsInitialized(); });
+        game.RunUntil([] { return IInAppPurchaseSystem::Instance()->IsInitialized(); });
     }
 
     static PlayerProfile& Profile() { return *PlayerProfileManager::playerProfile; }
@@ -395,13 +395,13 @@ TEST_F(VipDialog, HowEverItClosesItStopsListening) {
     game.WaitFor("vipDialog");
     game.PressBack();
     game.WaitUntilGone("vipDialog");
-    IInAppPurchaseSystem::OfScene()->PurchaseFailed({"sub_vip_week"});
+    IInAppPurchaseSystem::Instance()->PurchaseFailed({"sub_vip_week"});
     game.RunFor(1s);
     EXPECT_FALSE(game.ShowsText(FailToast()));
 
     game.Tap("vipButton");
     game.WaitFor("vipDialog");
-    IInAppPurchaseSystem::OfScene()->PurchaseFailed({"sub_vip_week"});
+    IInAppPurchaseSystem::Instance()->PurchaseFailed({"sub_vip_week"});
     game.RunFor(0.5s);
     EXPECT_TRUE(game.ShowsText(FailToast()));
 }

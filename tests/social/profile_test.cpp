@@ -149,7 +149,7 @@ TEST_F(Profiles, TheOwnWalletOpensTheShopsTabsAndTheBadgeTheVipDialog) {
         Tap(button);
         WaitForScene(SceneNames::Shop);
         RunFor(1s);
-        EXPECT_EQ(ShopListManager::GetInstance()->CurrentTab(), tab);
+        EXPECT_EQ(ShopListManager::Instance()->CurrentTab(), tab);
         EXPECT_THAT(Fakes().analytics.events, Contains(fmt::format("design:store_opened_{}_Profile", opener)));
         PressBack();
         WaitForScene(SceneNames::Profile);

@@ -16,8 +16,6 @@ namespace korvel {
 // Lives on a kept node from the first scene on. Only a group of funnel steps needs the instance.
 class AnalyticsManager : public Persistent<AnalyticsManager> {
 public:
-    static Ref<AnalyticsManager> GetInstance() { return Instance(); }
-
     static void SetABTestGroup();
 
     static void SendGlobalEvents(GlobalEvents event);

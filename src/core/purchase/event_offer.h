@@ -1,7 +1,7 @@
 // An offer that a screen asks the server for, fitted to a situation: the league screen asks when a player lacks a
 // competitive league's fee, and shows the offer's banner or its own not-enough-coin dialog.
 //
-//     const auto offers = IEventBasedAnnouncement::OfScene();
+//     const auto offers = IEventBasedAnnouncement::Instance();
 //     offers->Received.Add(*this, [](const EventAnnouncementData& offer) { ... offers->ShowBanner(...); });
 //     offers->SendRequest(league.AnnouncementCallSituationIO);
 //
@@ -42,22 +42,14 @@ struct EventAnnouncementData {
     bool IsActive = false;
 };
 
-class IEventBasedAnnouncement : public Component {
+// Its Instance() is the one of the scene that opened last; empty in a scene that asks for no offers.
+class IEventBasedAnnouncement : public Controller<IEventBasedAnnouncement> {
 public:
-    // The one of the scene that opened last; empty in a scene that asks for no offers.
-    static Ref<IEventBasedAnnouncement> OfScene() { return _ofScene; }
-
     // Each request is answered by one Received.
     virtual void SendRequest(int callSituation) = 0;
     virtual void ShowBanner(const AnnouncementBannerViewModel& viewModel) = 0;
 
     Event<const EventAnnouncementData&> Received;
-
-protected:
-    IEventBasedAnnouncement() { _ofScene = this; }
-
-private:
-    static inline Ref<IEventBasedAnnouncement> _ofScene;
 };
 
 }  // namespace korvel

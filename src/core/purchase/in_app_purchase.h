@@ -1,6 +1,6 @@
 // Buying with money: what a selling screen asks of the scene's purchase system, and what it hears back.
 //
-//     const auto iap = IInAppPurchaseSystem::OfScene();
+//     const auto iap = IInAppPurchaseSystem::Instance();
 //     iap->PurchaseSucceeded.Add(*this, [](const PurchaseSucceededEventArgs& bought) { ... });
 //     iap->Initialize();
 //     iap->Purchase({.ProductId = "coins_1000", .PurchaseType = PurchaseType::Normal});
@@ -48,11 +48,9 @@ struct ReceiptValidatingEventArgs {
     std::string Token;  // the store's purchase token; empty from the bank gateway
 };
 
-class IInAppPurchaseSystem : public Component {
+// Its Instance() is the purchase system of the scene that opened last; empty in a scene that sells nothing.
+class IInAppPurchaseSystem : public Controller<IInAppPurchaseSystem> {
 public:
-    // The purchase system of the scene that opened last; empty in a scene that sells nothing.
-    static Ref<IInAppPurchaseSystem> OfScene() { return _ofScene; }
-
     virtual bool IsInitialized() const = 0;
     // Call whenever a selling screen shows: it starts the store, and tries again after a failure.
     virtual void Initialize() = 0;
@@ -66,12 +64,6 @@ public:
     Event<> Initialized;
     Event<const InitializeFailedEventArgs&> InitializeFailed;
     Event<const ReceiptValidatingEventArgs&> ReceiptValidating;
-
-protected:
-    IInAppPurchaseSystem() { _ofScene = this; }
-
-private:
-    static inline Ref<IInAppPurchaseSystem> _ofScene;
 };
 
 }  // namespace korvel

@@ -18,7 +18,6 @@ public:
     static constexpr auto kLocalNotifToggle = "local_Notif_Toggle";
 
     // Attach it to a node that outlives the scenes.
-    static Ref<BaseSoundManager> GetInstance() { return Instance(); }
 
     // For a source of the table's own, so that it obeys the effects switch. Null while no manager lives.
     static AudioGroup* TableSfxGroup();

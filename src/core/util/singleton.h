@@ -22,9 +22,4 @@ private:
     static inline PerRun<bool> applicationIsQuitting;
 };
 
-// The same policy under its other name: the first copy wins, one is made on the first call of Instance(), and none
-// once the application quits.
-template <class T>
-using BaseSingleton = Singleton<T>;
-
 }  // namespace korvel

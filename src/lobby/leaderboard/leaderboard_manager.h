@@ -31,7 +31,7 @@ RankFields RankFieldsOf(int tab);
 // stopping the list.
 const realtime::DataObject& TopPlayerAt(const realtime::DataArray& players, int index);
 
-class LeaderboardManager final : public SingletonBehaviour<LeaderboardManager> {
+class LeaderboardManager final : public Controller<LeaderboardManager> {
 public:
     // A reply of tabs 0 to 3.
     void SetLeaderboardData(const realtime::DataObject& data);

@@ -11,7 +11,7 @@ namespace {
 // The tournament's ranking shares the command; the competition screen takes it by a route of its own.
 void OnTopPlayers(const DataObject& reply) {
     if (reply.GetInt("whichTab") == static_cast<int>(WhichTab::tournament)) return;
-    if (const auto leaderboard = LeaderboardManager::GetInstance()) leaderboard->SetLeaderboardData(reply);
+    if (const auto leaderboard = LeaderboardManager::Instance()) leaderboard->SetLeaderboardData(reply);
 }
 
 }  // namespace

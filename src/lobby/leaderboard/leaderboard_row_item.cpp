@@ -38,7 +38,7 @@ void LeaderboardRowItem::InitializeItem(int rank, int level, const std::string& 
     txtName.SetText(ShownName(name));
     txtScore.SetLocalized(LocalizeTableName::main_menu, "amount", {score});
     imgAvatar.SetSprite(Statics->GetAvatar(avatarCode));
-    const auto manager = LeaderboardManager::GetInstance();
+    const auto manager = LeaderboardManager::Instance();
     if (manager && playerId == menu::Profile().playerId) manager->SetPlayerRank(rank, tab);
 }
 

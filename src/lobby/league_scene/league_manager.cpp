@@ -100,7 +100,7 @@ void LeagueManager::OnClickLeague(LeaguePtr league) {
 
 // A competitive league first asks the server for an offer that fits, and falls back to the usual dialog without one.
 void LeagueManager::AskForOffer(const LeagueItem& league) {
-    const auto offers = IEventBasedAnnouncement::OfScene();
+    const auto offers = IEventBasedAnnouncement::Instance();
     if (!league.config.IsCompetitive || !offers) return _topMenu->OpenNotEnoughCoinDialog();
     offers->Received.Remove(*this);
     offers->Received.Add(*this, &LeagueManager::OnOfferReceived);
@@ -110,7 +110,7 @@ void LeagueManager::AskForOffer(const LeagueItem& league) {
 
 void LeagueManager::OnOfferReceived(const EventAnnouncementData& offer) {
     WaitingPanel::DisplayWaitingDialog(false);
-    const auto offers = IEventBasedAnnouncement::OfScene();
+    const auto offers = IEventBasedAnnouncement::Instance();
     if (offers) offers->Received.Remove(*this);
     Log::Info("EventAnnouncementData: Id={}, CallSituation:{}", offer.Id, offer.CallSituation);
     if (!offers || offer.Id == -1 || !offer.BannerImage || !offer.IsActive) return _topMenu->OpenNotEnoughCoinDialog();

@@ -159,7 +159,7 @@ void MainMenuManager::Start() {
 // The store's start shows no overlay here, so its end hides none: the store answers late, and the overlay may by then
 // be another request's.
 void MainMenuManager::FollowPurchases() {
-    const auto iap = IInAppPurchaseSystem::OfScene();
+    const auto iap = IInAppPurchaseSystem::Instance();
     if (!iap) return;
     iap->ReceiptValidating.Add(*this, [](const ReceiptValidatingEventArgs& args) {
         const auto type = ShopUtility::TryGetPurchaseType(args.ProductId);

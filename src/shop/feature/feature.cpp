@@ -18,7 +18,7 @@ Ref<NetworkManager> FeatureExternalServices::GetNetworkManager() {
 void FeatureExternalServices::ReloadServices() {
     _networkManager = NetworkManager::Instance();
     NetworkManagerReloaded(_networkManager);
-    _iapSystem = IInAppPurchaseSystem::OfScene();
+    _iapSystem = IInAppPurchaseSystem::Instance();
 }
 
 }  // namespace korvel

@@ -116,7 +116,7 @@ void AnnouncementController::OnBannerClicked() {
 // Only a coin pack is followed: its burst needs the wallet's new total. One subscription serves however often the
 // button is pressed, and it ends with the purchase or with the scene's purchase system.
 void AnnouncementController::BuyPack(const ActionLink& link) {
-    const auto iap = IInAppPurchaseSystem::OfScene();
+    const auto iap = IInAppPurchaseSystem::Instance();
     if (!iap) return;
     if (link.PurchaseType == PurchaseType::Normal) {
         if (_purchaseSystem != iap) {

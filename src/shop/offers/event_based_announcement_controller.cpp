@@ -55,7 +55,7 @@ void EventBasedAnnouncementController::OnEnable() {
 }
 
 void EventBasedAnnouncementController::Start() {
-    if (!_iapSystem) _iapSystem = IInAppPurchaseSystem::OfScene();
+    if (!_iapSystem) _iapSystem = IInAppPurchaseSystem::Instance();
     if (_iapSystem) {
         _iapSystem->InitializeFailed.Add(
             *this, [](const InitializeFailedEventArgs&) { WaitingPanel::DisplayWaitingDialog(false); });

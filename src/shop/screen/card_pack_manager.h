@@ -18,7 +18,6 @@ CardPackMode DetectCardPackMode(bool owned, int price, bool current);
 
 class CardPackManager final : public Controller<CardPackManager> {
 public:
-    static Ref<CardPackManager> GetInstance() { return Instance(); }
     static int CurrentCardPackCode();
 
     // The reply to "purchaseItem" of a card back.

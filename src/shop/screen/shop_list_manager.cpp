@@ -41,7 +41,7 @@ void OpenShopDialog(const Ref<Node>& dialog) {
 }
 
 void ShopListManager::Awake() {
-    _iapSystem = IInAppPurchaseSystem::OfScene();
+    _iapSystem = IInAppPurchaseSystem::Instance();
     PlayerProfile::WalletChanged->Add(*this, [this](const WalletChange& change) {
         if (change.Asked() && currentTab == ShopTab::Coin) UpdatePlayerCoin(change);
     });
@@ -202,7 +202,7 @@ void ShopListManager::ClickedOnItem(const CoinShopItem& pack, const Button& tile
     _selectedShopItemVector3 = tile->WorldPosition();
     Prefs().SetString("lastShopItemSelected", "");
     if (pack.shopItem == "free_coin") return OpenShopDialog(FreeCoinPanel);
-    if (const auto vip = VipManager::GetInstance()) vip->SetSelectedShopCost(0);
+    if (const auto vip = VipManager::Instance()) vip->SetSelectedShopCost(0);
     if (!_iapSystem) return;
     _iapSystem->Purchase({std::string(pack.shopItem), static_cast<int>(PurchaseType::Normal)});
     Prefs().SetString("lastShopItemSelected", std::string(pack.shopItem));

@@ -20,7 +20,6 @@ void OpenShopDialog(const Ref<Node>& dialog);
 
 class ShopListManager final : public Controller<ShopListManager> {
 public:
-    static Ref<ShopListManager> GetInstance() { return Instance(); }
     ShopTab CurrentTab() const { return currentTab; }
 
     // Shows the tab that the opener asked for, then forgets the request.

@@ -10,7 +10,7 @@ namespace {
 
 void OnCardPackPurchased(const DataObject& reply) {
     if (reply.GetInt("itemType") != static_cast<int>(PurchasableItemType::cardPack)) return;
-    if (const auto cardPacks = CardPackManager::GetInstance()) cardPacks->PurchaseResponse(reply);
+    if (const auto cardPacks = CardPackManager::Instance()) cardPacks->PurchaseResponse(reply);
 }
 
 // Pushed at any time; the offer waits for the next main menu.

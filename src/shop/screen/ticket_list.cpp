@@ -30,7 +30,7 @@ Sprite TicketPicture(const TicketShopItem& pack) {
 
 void ShopTicketListManager::Awake() {
     PlayerProfile::WalletChanged->Add(*this, [this](const WalletChange& change) {
-        const auto shop = ShopListManager::GetInstance();
+        const auto shop = ShopListManager::Instance();
         if (change.Asked() && shop && shop->CurrentTab() == ShopTab::Ticket) UpdatePlayerTicket(change);
     });
 }

@@ -12,8 +12,6 @@ namespace korvel {
 
 class ShopTicketListManager final : public Controller<ShopTicketListManager> {
 public:
-    static Ref<ShopTicketListManager> GetInstance() { return Instance(); }
-
     // The answer to the wallet request while the ticket tab is current.
     void UpdatePlayerTicket(const WalletChange& change);
 
@@ -32,7 +30,7 @@ private:
     Text txtSuccessPayment = Find("successDialog/message");
     // The shop's success dialog serves the coin tab too, which shows coins on it.
     Image imgSuccessPayment = Find("successDialog/emblem");
-    Ref<IInAppPurchaseSystem> _iapSystem = IInAppPurchaseSystem::OfScene();
+    Ref<IInAppPurchaseSystem> _iapSystem = IInAppPurchaseSystem::Instance();
     Ref<ShopPackProvider> _shopPackProvider = node().GetComponent<ShopPackProvider>();
 
     std::vector<Button> ticketItems;

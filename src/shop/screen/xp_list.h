@@ -20,8 +20,6 @@ std::string XpTitle(const XpItem& pack);
 
 class XpManager final : public Controller<XpManager> {
 public:
-    static Ref<XpManager> GetInstance() { return Instance(); }
-
 private:
     void Awake() override;
     void OnEnable() override;
@@ -35,7 +33,7 @@ private:
     Layout content = Find("xpPacks");
     Ref<Node> alreadyHaveOneDialog = Find("alreadyHaveDialog"), FailPurchaseDialog = Find("failDialog"),
               xpTitle = Find("xpTitle");
-    Ref<IInAppPurchaseSystem> _iapSystem = IInAppPurchaseSystem::OfScene();
+    Ref<IInAppPurchaseSystem> _iapSystem = IInAppPurchaseSystem::Instance();
     Ref<ShopPackProvider> _shopPackProvider = node().GetComponent<ShopPackProvider>();
 
     std::vector<Button> xpItems;

@@ -79,9 +79,9 @@ void VipManager::ShowVipDialog() {
 // Subscribed once while open; the shop's coin tab starts the store there, so the dialog leaves that to it.
 void VipManager::Subscribe() {
     if (_iapSystem) return;
-    _iapSystem = IInAppPurchaseSystem::OfScene();
+    _iapSystem = IInAppPurchaseSystem::Instance();
     if (!_iapSystem) return;
-    _ownsInitialization = !ShopListManager::GetInstance();
+    _ownsInitialization = !ShopListManager::Instance();
     if (_ownsInitialization) {
         const auto rebuild = [this] {
             WaitingPanel::DisplayWaitingDialog(false);
@@ -121,7 +121,7 @@ void VipManager::HideVipDialog() {
 
 void VipManager::SetSubscriptionPackageData() {
     for (const char* slot : kSlots) Find(slot)->SetActive(false);
-    const auto iap = IInAppPurchaseSystem::OfScene();
+    const auto iap = IInAppPurchaseSystem::Instance();
     // The walk goes as far as there are slots, so a hidden row uses one up.
     std::size_t slot = 0;
     for (std::size_t row = 0; row < std::min(subscriptionShopData.size(), kSlots.size()); ++row) {

@@ -15,8 +15,6 @@ namespace korvel {
 
 class VipManager final : public Persistent<VipManager> {
 public:
-    static Ref<VipManager> GetInstance() { return Instance(); }
-
     void ShowVipDialog();
     void HideVipDialog();
     void UpdateUI();

@@ -16,8 +16,6 @@ namespace korvel {
 
 class FriendJoinedNotif final : public Persistent<FriendJoinedNotif> {
 public:
-    static Ref<FriendJoinedNotif> GetInstance() { return Instance(); }
-
     // Shows the name, or queues it while a notice is open or closing.
     void PlayerJoined(std::string name, bool areYouAdmin);
     void OpenGamePlayScene();

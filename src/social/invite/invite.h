@@ -28,7 +28,7 @@ private:
     platform::Pending _share;
 };
 
-class Invite final : public SingletonBehaviour<Invite> {
+class Invite final : public Controller<Invite> {
 public:
     Invite();
 

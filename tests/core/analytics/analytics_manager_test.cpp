@@ -36,7 +36,7 @@ TEST_F(AnalyticsTest, StartsOnceAndAsksForConsentOnlyOnIos) {
     EXPECT_THAT(startUp,
                 ElementsAre("setting:startUpEvent:on", "setting:advertisingIdTracking:on", "dimension02:Myket"));
 
-    AnalyticsManager::GetInstance()->Destroy();
+    AnalyticsManager::Instance()->Destroy();
     engine.Step();
     Platform().device.platform = platform::Os::IOS;
     engine.Fakes().analytics.consent = platform::TrackingConsent::Denied;

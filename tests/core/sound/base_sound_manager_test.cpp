@@ -36,14 +36,14 @@ protected:
 TEST_F(SoundManager, AFirstStartSwitchesEverythingOnAndTakesCallsBeforeItsFirstFrame) {
     Sounds::PlayLoseSound();
     Wake();
-    const auto first = Sounds::GetInstance();
+    const auto first = Sounds::Instance();
     Sounds::PlayFindMatchMusic();
     Sounds::PlayStartCorvaneMusicSound();
     Wake();
     game.RunFor(4s);
     Sounds::PlaySimpleClickSound();
 
-    EXPECT_EQ(Sounds::GetInstance(), first);
+    EXPECT_EQ(Sounds::Instance(), first);
     for (const auto* key : {"music_Toggle", "sfx_Toggle", "local_Notif_Toggle"}) EXPECT_EQ(Prefs().GetInt(key), 1);
     EXPECT_THAT(Levels(),
                 ElementsAre(testing::Pair("click", 0), testing::Pair("music/search", testing::FloatNear(-2, 0.1f)),

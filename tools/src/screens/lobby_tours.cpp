@@ -24,9 +24,9 @@ TEST_F(Tour, MainMenu) {
     Tap("purchaseDialog/collect");
     RunFor(1s);
 
-    RunUntil([] { return IInAppPurchaseSystem::OfScene()->IsInitialized(); });
+    RunUntil([] { return IInAppPurchaseSystem::Instance()->IsInitialized(); });
     Fakes().storeSheet->choice = platform::SheetChoice::Fail;
-    IInAppPurchaseSystem::OfScene()->Purchase({"coins_1000", static_cast<int>(PurchaseType::Normal)});
+    IInAppPurchaseSystem::Instance()->Purchase({"coins_1000", static_cast<int>(PurchaseType::Normal)});
     Picture("failDialog", "menu");
     Tap("failDialog/ok");
     RunFor(1s);

@@ -17,8 +17,8 @@ namespace {
 TEST_F(Tour, TestStore) {
     ArriveAsRegular();
     Fakes().storeSheet->inWindow = std::make_unique<TestStoreSheet>();
-    RunUntil([] { return IInAppPurchaseSystem::OfScene()->IsInitialized(); });
-    IInAppPurchaseSystem::OfScene()->Purchase({"coins_3300", static_cast<int>(PurchaseType::Normal)});
+    RunUntil([] { return IInAppPurchaseSystem::Instance()->IsInitialized(); });
+    IInAppPurchaseSystem::Instance()->Purchase({"coins_3300", static_cast<int>(PurchaseType::Normal)});
     Picture("testStore");
     Tap("testStore/cancel");
     RunFor(1s);
@@ -26,7 +26,7 @@ TEST_F(Tour, TestStore) {
 
 TEST_F(Tour, Shop) {
     ArriveAsRegular();
-    RunUntil([] { return IInAppPurchaseSystem::OfScene()->IsInitialized(); });
+    RunUntil([] { return IInAppPurchaseSystem::Instance()->IsInitialized(); });
     TapWhenReady("shop");
     WaitFor("coins_1000");
     Picture(SceneNames::Shop, "coins");

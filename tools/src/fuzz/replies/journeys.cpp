@@ -151,7 +151,7 @@ void Refusals(Game& game) {
 
 void Buy(const std::string& productId) {
     const auto type = ShopUtility::GetPurchaseTypeByProductId(productId);
-    IInAppPurchaseSystem::OfScene()->Purchase({productId, static_cast<int>(type)});
+    IInAppPurchaseSystem::Instance()->Purchase({productId, static_cast<int>(type)});
 }
 
 // At the store, through the bank gateway's page with its answer, and a purchase that the next start completes.
