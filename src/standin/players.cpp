@@ -1,5 +1,6 @@
 #include "standin/players.h"
 
+#include <QChar>
 #include <algorithm>
 
 #include "platform/text.h"
@@ -15,19 +16,24 @@ DataObject Status(const char* status) {
     return {{"status", status}};
 }
 
-// A name may not pass for another in a different order, nor hide characters. Joiners stay where they join two
-// visible characters, as Persian writing and emoji need them.
+// A name may not pass for another in a different order, nor hide characters. Joiners stay only where writing needs
+// them: between two letters of the Persian script, and the joiner between two emoji. Anywhere else one draws nothing
+// and would let a name pass for another.
 bool IsUsableName(const std::string& name) {
     const std::u32string text = platform::ToCodePoints(name);
     if (text.empty() || text.size() > kLongestName) return false;
-    const auto shows = [&](std::size_t i) {
-        return i < text.size() && !platform::IsInvisible(text[i]) && !platform::IsWhiteSpace(text[i]);
+    const auto isPersian = [&](std::size_t i) {
+        return i < text.size() && QChar::script(text[i]) == QChar::Script_Arabic && !platform::IsInvisible(text[i]);
+    };
+    const auto isEmoji = [&](std::size_t i) {
+        return i < text.size() && QChar::category(text[i]) == QChar::Symbol_Other;
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char32_t letter = text[i];
         if (letter == U' ' || !platform::IsInvisible(letter)) continue;
-        const bool joins = (letter == U'\u200C' || letter == U'\u200D') && i > 0 && shows(i - 1) && shows(i + 1);
-        if (!joins) return false;
+        const bool between = i > 0 && ((isPersian(i - 1) && isPersian(i + 1)) ||
+                                       (letter == U'\u200D' && isEmoji(i - 1) && isEmoji(i + 1)));
+        if ((letter != U'\u200C' && letter != U'\u200D') || !between) return false;
     }
     return std::ranges::any_of(text, [](char32_t letter) { return !platform::IsInvisible(letter); });
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "core/statics.h"
 #include "engine/scenes.h"
 #include "engine/time.h"
+#include "lobby/ads/ad_video_handler.h"
 #include "standin/match/matches.h"
 #include "support/deals.h"
 #include "support/journeys.h"
@@ -261,6 +263,34 @@ TEST_F(RewardedVideo, ACountdownToAnyTimeShowsAnHourOfTheDay) {
         game.RunFor(0.1s);
         EXPECT_EQ(game.TextOf("dailyReward"), test.shown) << test.ahead;
     }
+}
+
+// A server may name a time past any year. The game's clock stops at the last year that a game can mean, and the gift's
+// countdown and the record of a watched video keep to it: a gift due in our days is due, and the video's time is one
+// of that clock, not what the sum of the server's time and the seconds since would wrap to.
+TEST_F(RewardedVideo, AServerTimePastAnyYearIsCountedOnTheGamesClock) {
+    game.Wire().tamper = [](DataObject& frame) {
+        if (frame.GetString("t") == "login" && frame.GetObject("data").Contains("serverTimeMilSec")) {
+            frame.Put(
+                "data",
+                DataObject(frame.GetObject("data")).Put("serverTimeMilSec", std::numeric_limits<std::int64_t>::max()));
+        }
+        return true;
+    };
+    ArriveWithGiftDue();
+    ASSERT_EQ(Statics->ServerTimeMilliSec, std::numeric_limits<std::int64_t>::max());
+    game.Server().Send(OwnAccount().id, "UpdateDailyReward", {{"dailyRewardTime", 2e9}});
+    game.RunFor(2s);
+    EXPECT_EQ(game.TextOf("dailyReward"), GetLocalizedString("daily_reward", LocalizeTableName::main_menu));
+
+    game.Tap("shop");
+    game.WaitForScene(SceneNames::Shop);
+    game.Tap("free_coin");
+    game.WaitFor("freeCoinPanel/video");
+    game.Tap("freeCoinPanel/video");
+    game.RunUntil([&] { return game.ShowsText(RewardToast(50)); }, 5s);
+    EXPECT_EQ(Prefs().GetString(AdVideoHandler::LastSeenRewardVideoTimeKey),
+              std::to_string(Statics->CountdownUnixTimeMilliSeconds() / 1000));
 }
 
 TEST_F(RewardedVideo, ThePlainClaimTakesTheGiftWithoutAVideo) {

@@ -46,10 +46,19 @@ protected:
 };
 
 TEST_F(SpoiltReplies, SumsStopAtTheEndsOfTheRange) {
-    Server().GetCatalogue().loginData.Put("serverTimeMilSec", std::numeric_limits<std::int64_t>::max());
+    // The stand-in writes its own clock into the login data, so the time is changed on its way.
+    Wire().tamper = [](DataObject& frame) {
+        if (frame.GetString("t") == "login" && frame.GetObject("data").Contains("serverTimeMilSec")) {
+            frame.Put(
+                "data",
+                DataObject(frame.GetObject("data")).Put("serverTimeMilSec", std::numeric_limits<std::int64_t>::max()));
+        }
+        return true;
+    };
     Server().GetAccounts().At(id).level = kMost;
     Restart();
     FinishLoading(*this);
+    ASSERT_EQ(Statics->ServerTimeMilliSec, std::numeric_limits<std::int64_t>::max());
     EXPECT_GT(Statics->CurrentUnixTimeSeconds(), 0);
 
     Push("notEnoughCoin", {{"coin", kLeast}});

@@ -6,6 +6,7 @@
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
+#include "core/util/text_utility.h"
 #include "engine/application.h"
 #include "engine/localization.h"
 #include "engine/virtual_list.h"
@@ -159,6 +160,14 @@ TEST_F(CompetitionScreen, RowsFollowEachListAndRewardsStopWithTheirList) {
         ASSERT_TRUE(List().BoundRow(index)) << index << " of " << List().Window().first << ".." << List().Window().last;
         EXPECT_FALSE(List().BoundRow(index)->Find("reward")->IsActive());
     }
+
+    // Another player's name cannot reorder the row, nor show as nothing.
+    const DataArray named{row(6000, 9).Put("name", "\u202E0001 reyalP"), row(6001, 8).Put("name", "\u202E\u200B")};
+    Server().Send(id, "getTopPlayers", {{"whichTab", 4}, {"topPlayers", named}, {"rank", 0L}});
+    RunFor(1s);
+    ASSERT_EQ(Rows(), 2);
+    EXPECT_EQ(List().BoundRow(0)->Find("name")->Get<std::string>("text"), "\u20680001 reyalP\u2069");
+    EXPECT_EQ(List().BoundRow(1)->Find("name")->Get<std::string>("text"), kNoName);
 
     // A row that is not an object shows empty, and the rest of the list as it is.
     DataArray spoilt{row(id, 7)};

@@ -101,6 +101,10 @@ TEST_F(ProfileRequests, ANameThatHidesOrReordersItselfIsRefused) {
         {"Sara Khan", true},
         {"\u0645\u06CC\u200C\u0631\u0627", true},  // the non-joiner inside a Persian word
         {"\U0001F469\u200D\U0001F680", true},
+        // Between letters that never join, a joiner only hides, and one name passes for another.
+        {"Player 10\u200C00", false},
+        {"Sa\u200Dra", false},
+        {"\u0633\u200CA", false},
     };
     for (const auto& row : rows) {
         const DataObject reply = peer.Ask("changeNameAgain", {{"name", row.name}});

@@ -134,6 +134,9 @@ TEST_F(SupportPageInTheEngine, NoDocumentOfAnotherOriginGetsTheBridge) {
         // The stranger has had its time to speak.
         Within(3s, [] { return false; });
         EXPECT_FALSE(PagePosted(R"({"key":"CustomerSupport","data":"stranger"})")) << test.address << "\n" << PageLog();
+        // Only a link that the page follows opens the browser, at the address that it names.
+        EXPECT_EQ(std::ranges::count(Fakes().links.opened, elsewhere), test.toBrowser ? 1 : 0) << test.address;
+        Fakes().links.opened.clear();
         PressBack();
         WaitForScene(SceneNames::MainMenu);
     }

@@ -153,10 +153,7 @@ void AdVideoHandler::EndWithout(AdUnitType placement) {
 }
 
 void AdVideoHandler::RecordView() {
-    Prefs().SetString(LastSeenRewardVideoTimeKey,
-                      std::to_string((Statics->ServerTimeMilliSec +
-                                      1000 * static_cast<std::int64_t>((Time::Real() - Statics->StartTime).count())) /
-                                     1000));
+    Prefs().SetString(LastSeenRewardVideoTimeKey, std::to_string(Statics->CountdownUnixTimeMilliSeconds() / 1000));
     Prefs().SetInt(VideoSeenCountKey, Prefs().GetInt(VideoSeenCountKey) + 1);
 }
 

@@ -9,6 +9,7 @@
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
 #include "core/util/saturating.h"
+#include "core/util/text_utility.h"
 #include "engine/application.h"
 #include "engine/download.h"
 #include "lobby/leaderboard/leaderboard_manager.h"
@@ -235,7 +236,7 @@ void CompetitionManager::InitializeCompetitionItem(const Ref<Node>& row, int ind
     if (rewarded)
         reward.SetText(GetLocalizedString("amount", LocalizeTableName::main_menu, {_record->rewards[rank - 1]}));
     Text(row->Find("level")).SetText(std::to_string(player.Contains("level") ? player.GetInt("level") : 0));
-    Text(row->Find("name")).SetText(player.Contains("name") ? player.GetString("name") : "");
+    Text(row->Find("name")).SetText(player.Contains("name") ? ShownName(player.GetString("name")) : "");
     Text(row->Find("score"))
         .SetText(std::to_string(player.Contains("tournamentScore") ? player.GetInt("tournamentScore") : 0));
     Image(row->Find("avatar"))

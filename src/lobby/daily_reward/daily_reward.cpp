@@ -19,9 +19,9 @@
 namespace korvel {
 namespace {
 
+// The game's clock in whole seconds, kept to plausible years however far the server's time lies.
 double ServerNowSeconds() {
-    const auto elapsed = static_cast<std::int64_t>((Time::Real() - Statics->StartTime).count());
-    return static_cast<double>(Statics->ServerTimeMilliSec + 1000 * elapsed) / 1000;
+    return static_cast<double>(Statics->CountdownUnixTimeMilliSeconds()) / 1000;
 }
 
 // Hours of the day, minutes and seconds; whole days are not shown. A whole day still to wait shows as 24:00:00: the
