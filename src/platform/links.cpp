@@ -16,7 +16,11 @@ public:
     bool Open(const std::string& url) override {
         const std::optional<std::string> link = OpenableLink(url);
         const bool opened = link && QDesktopServices::openUrl(QUrl(QString::fromStdString(*link)));
-        if (!opened) Log::Warning("Cannot open the link {}", url.substr(0, url.find('?')));
+        // The path and query may carry the player's token, as the payment page's do: the log keeps the host alone.
+        constexpr auto kHostOnly = QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment;
+        if (!opened)
+            Log::Warning("Cannot open a link to {}",
+                         QUrl(QString::fromStdString(url)).toString(kHostOnly).toStdString());
         return opened;
     }
     // A desktop has no store app, so only a store's web page opens; the caller falls back for the others.

@@ -4,6 +4,7 @@
 
 #include "platform/command_line.h"
 #include "platform/links.h"
+#include "platform/log.h"
 #include "platform/share_sheet.h"
 #include "platform/url.h"
 
@@ -78,6 +79,17 @@ TEST(Url, AnOriginIsSchemeHostAndPort) {
     for (const char* url : {"", "file:///etc/passwd", "data:text/html,x", "about:blank", "null", "http:///x", "/x"}) {
         EXPECT_EQ(WebOrigin(url), "") << url;
     }
+}
+
+TEST(Url, ALinkThatCannotOpenIsLoggedWithoutItsPathOrQuery) {
+    std::vector<std::string> logged;
+    Log::SetSink([&](Log::Level, std::string_view message) { logged.emplace_back(message); });
+    EXPECT_FALSE(DesktopLinks()->Open("file:///store/TOKEN/pay?player=1&token=TOKEN"));
+    EXPECT_FALSE(DesktopLinks()->Open("gopher://user:TOKEN@example.org/TOKEN"));
+    Log::SetSink({});
+    ASSERT_EQ(logged.size(), 2u);
+    for (const std::string& message : logged) EXPECT_THAT(message, testing::Not(testing::HasSubstr("TOKEN")));
+    EXPECT_THAT(logged[1], testing::HasSubstr("gopher://example.org"));
 }
 
 CommandLine Parse(std::vector<const char*> arguments) {

@@ -7,6 +7,7 @@
 #include "core/shell/toast_helper.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
+#include "core/util/text_utility.h"
 #include "engine/task.h"
 #include "net/network_manager.h"
 
@@ -105,7 +106,7 @@ void UserReportSystem::OpenReportDialog(int userId, const std::string& message) 
     }
     _selectedPlayerIdToReport = userId;
     _selectedMessageToReport = message;
-    Text(reportPanel->Find("reported")).SetText(message);
+    Text(reportPanel->Find("reported")).SetText(Isolated(message));
     reportPanel->SetActive(true);
 }
 
