@@ -1,5 +1,6 @@
 // The support page in the real web engine, served by the stand-in's HTTP side on a loopback port.
 #include <QCoreApplication>
+#include <QOpenGLContext>
 #include <chrono>
 
 #include <fmt/format.h>
@@ -9,8 +10,10 @@
 #include "core/statics.h"
 #include "engine/application.h"
 #include "lobby/support/simple_web_view.h"
+#include "platform/files.h"
 #include "standin/http_listener.h"
 #include "support/journeys.h"
+#include "support/web_engine.h"
 
 namespace korvel {
 namespace {
@@ -44,8 +47,7 @@ protected:
 };
 
 TEST_F(SupportPageInTheEngine, APostedRequestIsAnsweredInThePage) {
-    // Qt 6.4's web engine registers three of its value types so that its own QML warns about them.
-    ExpectError("is neither a QObject, nor default- and copy-constructible");
+    ExpectWebEngineWarnings(*this);
     standin::HttpListener listener(0, [this](std::string_view method, std::string_view path, std::string_view body) {
         return Server().Http(path, method, body);
     });
@@ -65,6 +67,11 @@ TEST_F(SupportPageInTheEngine, APostedRequestIsAnsweredInThePage) {
         page->Evaluate(probe);
         return PagePosted("result=1,1");
     })) << PageLog();
+
+    // The window draws in software, and so does the engine: the client never made an OpenGL context for it, nor
+    // mapped a driver, on Mesa its software rasteriser and LLVM.
+    EXPECT_EQ(QOpenGLContext::globalShareContext(), nullptr);
+    EXPECT_THAT(platform::ReadFile("/proc/self/maps"), Not(AnyOf(HasSubstr("_dri.so"), HasSubstr("libLLVM"))));
 }
 
 }  // namespace
