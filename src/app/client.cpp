@@ -38,6 +38,18 @@ platform::TestAdNetworks& WindowAdNetworks(const StartOptions& options) {
     return networks;
 }
 
+// The notices and dialogs that the server calls up after the login, kept for the whole run. Made before the window's
+// first frame they would hold it back by some 35 ms, for nothing that could come so early: so they come once it is
+// drawn, or soon in a window that is not.
+Task<> SpawnNotices() {
+    co_await WaitUntil([start = Time::Now()] { return WindowHasDrawn() || Time::Now() - start > 0.5s; });
+    Scenes().SpawnKept("social/friend_tables/FriendJoinedNotif.qml")->Attach<FriendJoinedNotif>();
+    Scenes().SpawnKept("social/buddies/InvitationNotice.qml")->Attach<FriendGameInviteNotification>();
+    Scenes().SpawnKept("shop/vip/VipDialog.qml")->Attach<VipManager>();
+    const Ref<Node> offers = Scenes().SpawnKept("shop/offers/OfferBanner.qml");
+    offers->Attach<AnnouncementController>(offers->Attach<AnnouncementBanner>());
+}
+
 }  // namespace
 
 Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
@@ -66,11 +78,7 @@ Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
     Scenes().SceneLoaded.Add(*services, [](const std::string& scene) {
         if (scene == SceneNames::Loading) GameFeatureInstaller::InstallBindings();
     });
-    Scenes().SpawnKept("social/friend_tables/FriendJoinedNotif.qml")->Attach<FriendJoinedNotif>();
-    Scenes().SpawnKept("social/buddies/InvitationNotice.qml")->Attach<FriendGameInviteNotification>();
-    Scenes().SpawnKept("shop/vip/VipDialog.qml")->Attach<VipManager>();
-    const Ref<Node> offers = Scenes().SpawnKept("shop/offers/OfferBanner.qml");
-    offers->Attach<AnnouncementController>(offers->Attach<AnnouncementBanner>());
+    services->Run(SpawnNotices());
 
     auto scenes = GameScenes();
     if (!options.chooseServerAtStart) {

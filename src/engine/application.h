@@ -21,4 +21,7 @@ void TakeBackKey(Object& owner, std::function<void()> taken);
 // Ends the application after the current frame.
 void Quit();
 
+// Whether the window has shown a frame yet. Off screen, where frames are drawn on request, it has from the start.
+bool WindowHasDrawn();
+
 }  // namespace korvel

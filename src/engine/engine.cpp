@@ -60,6 +60,10 @@ void Quit() {
     Running()._hasQuit = true;
 }
 
+bool WindowHasDrawn() {
+    return Stage::Get().HasDrawn();
+}
+
 Engine::Engine(EngineSetup setup) : _services(std::move(setup.services)), _errorsBefore(Log::ErrorCount()) {
     if (current) throw std::logic_error("an engine is running already");
     // Each thread that allocates would otherwise get a heap of its own, with gaps that none of the others can use.

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QFileSystemWatcher>
 #include <QTimer>
+#include <utility>
 
 #include "platform/assets.h"
 #include "platform/files.h"
@@ -73,16 +74,19 @@ public:
     void Initialize(const NotificationChannel& channel) override {
         _channel = channel;
         ClearSchedulingTable();
-        WriteIcons();
     }
 
+    // Each write waits for the disk, and the start of the game clears the schedule: an empty one stays as it is.
     void ClearSchedulingTable() override {
+        if (_schedule.notifications.empty()) return;
         for (const Scheduled& entry : _schedule.notifications) Close(entry.shownId);
         _schedule.notifications.clear();
         Save();
     }
 
     void SendNotification(const LocalNotification& notification) override {
+        // Not at the start, which waits for no reminder: the icons are needed once one is due.
+        if (!std::exchange(_hasIcons, true)) WriteIcons();
         _schedule.notifications.push_back({.title = notification.title,
                                            .text = notification.text,
                                            .time = LocalText(notification.time),
@@ -104,7 +108,10 @@ private:
         try {
             CreateFolder(_icons);
             const std::string icon = ReadAsset("assets/art/logo/icon.svg");
-            for (const char* name : {"app_icon_s", "app_icon_l"}) WriteFile(IconPath(name), icon);
+            for (const char* name : {"app_icon_s", "app_icon_l"}) {
+                const std::string path = IconPath(name);
+                if (!FileExists(path) || ReadFile(path) != icon) WriteFile(path, icon);
+            }
         } catch (const std::exception& error) {
             Log::Warning("The reminders' icons could not be written: {}", error.what());
         }
@@ -220,7 +227,7 @@ private:
     QDBusConnection _bus;
     QTimer _timer;
     QFileSystemWatcher _watcher;
-    bool _granted = true, _saving = false;
+    bool _granted = true, _saving = false, _hasIcons = false;
     QObject _answers;
 };
 

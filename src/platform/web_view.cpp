@@ -1,8 +1,8 @@
 #include "platform/web_view.h"
 
 #include <QColor>
-#include <QCoreApplication>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -85,6 +85,14 @@ WebEngineView {
     }
 }
 )";
+
+// The filter before ours, which we pass every category on to. Those that exist when ours comes keep their settings.
+QLoggingCategory::CategoryFilter otherLogFilter = nullptr;
+
+void KeepEngineContextInfoOff(QLoggingCategory* category) {
+    if (otherLogFilter) otherLogFilter(category);
+    if (qstrcmp(category->categoryName(), "qt.webenginecontext") == 0) category->setEnabled(QtInfoMsg, false);
+}
 
 std::string Text(const QString& text) {
     return text.toStdString();
@@ -224,10 +232,17 @@ void PrepareWebViews() {
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     if (!flags.contains("--disable-gpu")) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags + " --disable-gpu");
     // Qt WebEngine is not linked: its libraries come with the first view, through the imports of its QML, so that a
-    // player who never opens a page never maps, relocates or initialises them. Brought up after the application, the
-    // engine needs only the contexts that the application shares when it is told so before it starts; its own
-    // initialize() would do the same and also ask for OpenGL, which the window's software drawing sets aside anyway.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // player who never opens a page never maps, relocates or initialises them. Nor does the application share OpenGL
+    // contexts for it (Qt::AA_ShareOpenGLContexts, or the engine's own initialize()): that makes Qt create a global
+    // context as the application starts, which on Mesa maps its software rasteriser, LLVM and some thirty threads,
+    // about 50 MB, for a page that most players never open. Without a GPU the engine composites in software and hands
+    // each frame to the scene as a picture, which needs no context; it says so twice on the log, as it finds none to
+    // share and none to draw with. Its one use of the shared context on that path describes the context on its info
+    // log without asking whether there is one, so that log stays off. And as it comes up it asks the platform what
+    // OpenGL it has, which on X11 would load the same rasteriser: the window and the page both draw in software, so
+    // X11 is told to offer none, unless the player says otherwise.
+    if (!otherLogFilter) otherLogFilter = QLoggingCategory::installFilter(KeepEngineContextInfoOff);
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
 }
 
 std::unique_ptr<WebViews> DesktopWebViews() {

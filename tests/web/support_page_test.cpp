@@ -1,5 +1,6 @@
 // The support page in the real web engine, served by the stand-in's HTTP side on a loopback port.
 #include <QCoreApplication>
+#include <QOpenGLContext>
 #include <chrono>
 
 #include <fmt/format.h>
@@ -13,6 +14,7 @@
 #include "standin/http_listener.h"
 #include "support/journeys.h"
 #include "support/temp_folder.h"
+#include "support/web_engine.h"
 
 namespace korvel {
 namespace {
@@ -39,7 +41,7 @@ protected:
     // Qt 6.4's web engine registers three of its value types so that its own QML warns about them, once a process.
     void ExpectEngineWarnings() {
         static bool warned = false;
-        if (!std::exchange(warned, true)) ExpectError("is neither a QObject, nor default- and copy-constructible");
+        if (!std::exchange(warned, true)) ExpectWebEngineWarnings(*this);
     }
     std::string PageLog() {
         std::string lines;
@@ -71,6 +73,11 @@ TEST_F(SupportPageInTheEngine, APostedRequestIsAnsweredInThePage) {
         page->Evaluate(probe);
         return PagePosted("result=1,1");
     })) << PageLog();
+
+    // The window draws in software, and so does the engine: the client never made an OpenGL context for it, nor
+    // mapped a driver, on Mesa its software rasteriser and LLVM.
+    EXPECT_EQ(QOpenGLContext::globalShareContext(), nullptr);
+    EXPECT_THAT(platform::ReadFile("/proc/self/maps"), Not(AnyOf(HasSubstr("_dri.so"), HasSubstr("libLLVM"))));
 }
 
 // A document of another origin, which tells whatever bridge it can reach who it is.

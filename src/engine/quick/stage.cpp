@@ -121,6 +121,10 @@ void Stage::OpenWindow(const Display& display) {
     if (_renderControl) {
         _canvas = QImage(_window->size(), QImage::Format_RGB32);
         _window->setRenderTarget(QQuickRenderTarget::fromPaintDevice(&_canvas));
+        _hasDrawn = true;
+    } else {
+        connect(
+            _window.get(), &QQuickWindow::frameSwapped, this, [this] { _hasDrawn = true; }, Qt::SingleShotConnection);
     }
 }
 

@@ -47,6 +47,8 @@ public:
     // Off screen; it says when the scene changed and would be drawn again.
     QQuickRenderControl* RenderControl() const { return _renderControl.get(); }
     const QImage& Draw();
+    // See WindowHasDrawn.
+    bool HasDrawn() const { return _hasDrawn; }
 
     // Whether a click on this control is the player's. The second tap of a fast double tap, when it lands on another
     // control than the first, is not: the first opened or closed what lay under the finger, and the player meant
@@ -79,6 +81,7 @@ private:
     std::unique_ptr<QQmlEngine> _qml;
     std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> _compiled;
     QImage _canvas;
+    bool _hasDrawn = false;
     std::unique_ptr<QQuickRenderControl> _renderControl;
     std::unique_ptr<QQuickWindow> _window;
     QQuickItem* _root = nullptr;

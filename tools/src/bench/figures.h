@@ -7,6 +7,7 @@ namespace korvel::bench {
 
 // The groups that tools/bench asks for.
 void MeasureStart();
+void MeasureStartInWindow();
 void MeasureIdle();
 void MeasurePlay();
 void MeasureMatches();

@@ -13,11 +13,16 @@
 namespace korvel::bench {
 namespace {
 
-double StatusMegabytes(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
+std::optional<double> StatusMegabytes(const std::string& status, std::string_view field) {
+    std::ifstream lines(status);
+    for (std::string line; std::getline(lines, line);) {
         if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
     }
+    return std::nullopt;
+}
+
+double OwnStatusMegabytes(std::string_view field) {
+    if (const auto megabytes = StatusMegabytes("/proc/self/status", field)) return *megabytes;
     throw std::runtime_error(fmt::format("the system does not tell {}", field));
 }
 
@@ -32,11 +37,15 @@ Seconds ProcessorTime() {
 }
 
 double ResidentMegabytes() {
-    return StatusMegabytes("VmRSS:");
+    return OwnStatusMegabytes("VmRSS:");
 }
 
 double PeakResidentMegabytes() {
-    return StatusMegabytes("VmHWM:");
+    return OwnStatusMegabytes("VmHWM:");
+}
+
+std::optional<double> PeakResidentMegabytes(int process) {
+    return StatusMegabytes(fmt::format("/proc/{}/status", process), "VmHWM:");
 }
 
 Seconds Percentile(std::vector<Seconds> samples, double percent) {

@@ -1,6 +1,7 @@
 // The benchmark's instruments, and the form of its output.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,8 @@ Seconds ProcessorTime();
 // All that this process has in memory, the pages of shared libraries included.
 double ResidentMegabytes();
 double PeakResidentMegabytes();
+// The same of another process, while it runs.
+std::optional<double> PeakResidentMegabytes(int process);
 
 Seconds Percentile(std::vector<Seconds> samples, double percent);
 

@@ -3,10 +3,13 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QProcess>
+#include <QTimer>
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/core.h>
 
+#include "bench/gauges.h"
 #include "platform/files.h"
 
 namespace korvel::bench {
@@ -43,18 +46,27 @@ void Host::Serve(platform::Transport& transport) {
                                                                  _server->WebAddress(), _server->Port()));
 }
 
-std::string Host::RunClient(const char* role) {
+Host::ClientRun Host::Run(const char* role, const QProcessEnvironment& environment) {
     QProcess client;
     QEventLoop serving;
     QObject::connect(&client, &QProcess::finished, &serving, &QEventLoop::quit);
     client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    client.start(QCoreApplication::applicationFilePath(), {role, _folder.path()});
+    client.setProcessEnvironment(environment);
+    client.start(qEnvironmentVariable("KORVEL_BENCH_CLIENT", QCoreApplication::applicationFilePath()),
+                 {role, _folder.path()});
     const bool started = client.waitForStarted();
+    // The peak only grows, so the last reading before the process ends misses at most what its exit added.
+    double peak = 0;
+    QTimer gauge;
+    QObject::connect(&gauge, &QTimer::timeout, [&] {
+        peak = std::max(peak, PeakResidentMegabytes(static_cast<int>(client.processId())).value_or(peak));
+    });
+    gauge.start(5ms);
     if (started) serving.exec();
     if (!started || client.exitStatus() != QProcess::NormalExit || client.exitCode() != 0) {
         throw std::runtime_error(fmt::format("the client failed at \"{}\"", role));
     }
-    return client.readAllStandardOutput().toStdString();
+    return {client.readAllStandardOutput().toStdString(), peak};
 }
 
 }  // namespace korvel::bench

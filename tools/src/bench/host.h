@@ -2,6 +2,7 @@
 // its own.
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <optional>
 #include <string>
@@ -21,8 +22,15 @@ public:
     // Makes the player and `other` friends.
     void Befriend(standin::PlayerId other);
 
-    // Serves until the client has played its role, and gives what it printed. Throws when it fails.
-    std::string RunClient(const char* role);
+    struct ClientRun {
+        std::string printed;
+        double peakMegabytes = 0;  // the most that the client's process had resident, read from outside it
+    };
+
+    // Serves until the client has played its role, and gives what it printed. Throws when it fails. The client is this
+    // program, or the one that KORVEL_BENCH_CLIENT names: another build's, to compare with.
+    ClientRun Run(const char* role, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+    std::string RunClient(const char* role) { return Run(role).printed; }
 
 private:
     std::string Folder() const { return _folder.path().toStdString(); }

@@ -1,5 +1,6 @@
 // The figures of the program's own loop, on real time.
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 
@@ -112,6 +113,31 @@ void IdleIn(const std::string& folder, std::string name, Place place) {
     RunUntilQuit(client);
 }
 
+struct Starts {
+    Seconds firstFrame, menuOverhead;
+    double peakMegabytes;
+};
+
+// Medians of kStarts starts of a returning player, each in a process of its own with `environment`.
+Starts MedianStarts(const QProcessEnvironment& environment) {
+    Host host(Host::Clock::Real);
+    std::vector<Seconds> firstFrames, menus;
+    std::vector<double> peaks;
+    for (int i = 0; i < kStarts; ++i) {
+        const Seconds start = WallTime();
+        const Host::ClientRun run = host.Run("start-up", environment);
+        double firstFrame = 0, menu = 0;
+        if (!(std::istringstream(run.printed) >> firstFrame >> menu)) {
+            throw std::runtime_error("the client told no times");
+        }
+        firstFrames.push_back(Seconds(firstFrame) - start);
+        menus.push_back(Seconds(menu) - start);
+        peaks.push_back(run.peakMegabytes);
+    }
+    std::ranges::sort(peaks);
+    return {Percentile(firstFrames, 50), Percentile(menus, 50) - kDeliberateWaits, peaks[peaks.size() / 2]};
+}
+
 }  // namespace
 
 // Prints the wall times at which the first frame and the first usable menu had been drawn.
@@ -147,22 +173,29 @@ void IdleWithChat(const std::string& folder) {
 // first_frame: from before the process exists until its window has drawn the splash.
 // menu_overhead: from then also through lookup and login, until a menu that takes taps is drawn (its own, or those of
 // the offer over it), less the waits above.
-// Both are medians of starts that find the files in the system's cache and the QML compiled by an earlier one.
+// peak_memory_start: the most that the client had resident by then, read from outside its process.
+// All are medians of starts that find the files in the system's cache and the QML compiled by an earlier one.
 void MeasureStart() {
-    Host host(Host::Clock::Real);
-    std::vector<Seconds> firstFrames, menus;
-    for (int i = 0; i < kStarts; ++i) {
-        const Seconds start = WallTime();
-        double firstFrame = 0, menu = 0;
-        if (!(std::istringstream(host.RunClient("start-up")) >> firstFrame >> menu)) {
-            throw std::runtime_error("the client told no times");
-        }
-        firstFrames.push_back(Seconds(firstFrame) - start);
-        menus.push_back(Seconds(menu) - start);
-    }
-    Report("first_frame", Percentile(firstFrames, 50));
-    Report("menu_overhead", Percentile(menus, 50) - kDeliberateWaits);
+    const Starts starts = MedianStarts(QProcessEnvironment::systemEnvironment());
+    Report("first_frame", starts.firstFrame);
+    Report("menu_overhead", starts.menuOverhead);
+    Report("peak_memory_start", starts.peakMegabytes, "MB");
     MeasureIdle();
+}
+
+// first_frame_window, menu_overhead_window, peak_memory_start_window: the same in a window of the X server that
+// DISPLAY names. The offscreen platform hides what a window system costs: its connection, and whatever its platform
+// plugin loads, such as an OpenGL driver.
+void MeasureStartInWindow() {
+    if (!qEnvironmentVariableIsSet("DISPLAY")) {
+        throw std::runtime_error("a window needs a display, and DISPLAY is unset");
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    const Starts starts = MedianStarts(environment);
+    Report("first_frame_window", starts.firstFrame);
+    Report("menu_overhead_window", starts.menuOverhead);
+    Report("peak_memory_start_window", starts.peakMegabytes, "MB");
 }
 
 // Each client has a stand-in of its own, so that none of them is served beside another's.

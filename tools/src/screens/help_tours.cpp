@@ -16,6 +16,7 @@
 #include "screens/tour.h"
 #include "standin/http_listener.h"
 #include "standin/tournaments.h"
+#include "support/web_engine.h"
 
 namespace korvel {
 namespace {
@@ -46,8 +47,7 @@ TEST_F(Tour, Support) {
     Options().window = drawsPages;
     ArriveAsRegular();
     if (drawsPages) Stage::Get().Window().show();
-    // Qt 6.4's web engine registers three of its value types so that its own QML warns about them.
-    if (drawsPages) ExpectError("is neither a QObject, nor default- and copy-constructible");
+    if (drawsPages) ExpectWebEngineWarnings(*this);
     if (drawsPages) Platform().webViews = platform::DesktopWebViews();
     Statics->webViewServerAddress = fmt::format("http://127.0.0.1:{}/support/page", listener.Port());
     Tap("support");
