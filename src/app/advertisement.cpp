@@ -63,7 +63,15 @@ PerRun<std::unique_ptr<Advertisement>> advertisement;
 void InstallAdvertisement(Node& services, platform::TestAdNetworks& networks, bool testBanners,
                           std::vector<std::string> admobTestDeviceIds) {
     *advertisement = std::make_unique<Advertisement>(networks, std::move(admobTestDeviceIds));
-    if (testBanners) RegisterTestBanners((*advertisement)->bannerFactory, networks);
+    if (testBanners) {
+        RegisterTestBanners((*advertisement)->bannerFactory, networks);
+    } else {
+        // The network is there and its banners are switched off: the server's units get the empty banner, and the
+        // player's terminal hears of nothing gone wrong.
+        (*advertisement)->bannerFactory.Register(VideoAdPlatform::Admob.Value, [](const std::string&) {
+            return std::make_unique<NullNativeBanner>();
+        });
+    }
     const auto behaviour = services.Attach<AdInitializerBehaviour>();
     behaviour->Init((*advertisement)->videoAdSystem, (*advertisement)->bannerSystem,
                     (*advertisement)->initializationSystem);

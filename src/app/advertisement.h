@@ -11,8 +11,8 @@
 namespace korvel {
 
 // The networks stay the caller's and must outlive the run. With `testBanners` the test network serves the server's
-// AdMob banner units; without it the banner factory stays empty, as it ships. AdMob serves its test ads on the devices
-// that the settings name.
+// AdMob banner units; without it, as it ships, those units get the empty banner. AdMob serves its test ads on the
+// devices that the settings name.
 void InstallAdvertisement(Node& services, platform::TestAdNetworks& networks, bool testBanners,
                           std::vector<std::string> admobTestDeviceIds);
 

@@ -25,7 +25,7 @@ TEST(NativeBanner, TheExitConfirmationShowsABannerOnlyWhenANetworkServesOne) {
         {R"({"testBanners": true})", "banner=fail-load", false, "OnLoadingFailed Banner error, No fill"},
         {R"({"testBanners": true})", "banner=fail-show", false,
          "OnLoadingFailed Banner error, [AD] Banner, Failed to show"},
-        // As shipped: the server's AdMob units find no network, and every request fails at once.
+        // As shipped: the server's AdMob units get the empty banner, and every request fails at once.
         {R"({"testBanners": false})", "", false, "OnLoadingFailed Banner error, Null pattern (Empty Banner)"},
     };
     for (const Case& test : cases) {
@@ -36,6 +36,8 @@ TEST(NativeBanner, TheExitConfirmationShowsABannerOnlyWhenANetworkServesOne) {
         SignUpAsRegular(game);
         game.RunFor(3s);
         if (test.failure) EXPECT_THAT(game.LogLines(), Contains(test.failure));
+        // Banners switched off are no fault: nothing about them reaches the player's terminal.
+        EXPECT_THAT(game.LogLines(), testing::Not(Contains(testing::HasSubstr("does not exist"))));
 
         game.PressBack();
         game.WaitFor("exitDialog/yes");

@@ -207,6 +207,21 @@ TEST(ShopPrices, EveryButtonShowsWhatTheSheetCharges) {
     }
 }
 
+// A booster's bonus reads as a coin pack's does, in either direction of the text.
+TEST(ShopBadges, ABoostersBonusReadsAsACoinPacksInEitherLanguage) {
+    for (const std::string_view locale : {kPersian, kEnglish}) {
+        SCOPED_TRACE(locale);
+        Game game;
+        SignUpAsRegular(game);
+        Strings().Select(locale);
+        game.Tap("shop");
+        game.WaitForScene(SceneNames::Shop);
+        game.WaitFor("xp1");
+        EXPECT_EQ(game.TextOf("coins_3300/bonus"), "+10 %");
+        EXPECT_EQ(game.TextOf("xp1/bonus"), "+100 %");
+    }
+}
+
 // The catalogue names boosters in Persian only; English makes the name and the unit from the bonus and the time.
 TEST(XpBoosterTexts, EnglishIsMadeFromTheBonusAndTheTimeAndPersianKeepsTheCataloguesName) {
     const struct {

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include <fmt/format.h>
+
 #include "core/data/player_profile_manager.h"
 #include "core/localization/localize.h"
 #include "core/shell/custom_scene_manager.h"
@@ -86,7 +88,9 @@ void XpManager::SetShopItems() {
                 Text(tile->Find("duration")).SetText(std::move(text));
             }
             tile->Find("bonus")->SetActive(pack.label != 0);
-            Text(tile->Find("bonus")).SetText("% +" + std::to_string(pack.label));
+            // As the coin packs' badge: the sign first reads right in either direction, where "% +" reads
+            // backwards in English.
+            Text(tile->Find("bonus")).SetText(fmt::format("+{} %", pack.label));
             Text(tile->Find("price"))
                 .SetText(UnitPrice(_iapSystem ? &*_iapSystem : nullptr, Statics->UserRegion(), pack).PriceString);
             if (pack.shopItem == "xp1" || pack.shopItem == "xp2") {
