@@ -309,8 +309,9 @@ TEST_F(LeagueScene, ASpecialMatchLeadsToTheTableAndBackToTheMenuWithItsResult) {
     EXPECT_EQ(TextOf("playerLevel"), std::to_string(account.level));
 }
 
-// The names that flick through the seats while the search runs are others', never the player's own.
-TEST_F(LeagueScene, TheSearchNeverShowsThePlayersOwnNameAmongTheOthers) {
+// The names that flick through the seats while the search runs are others', never the player's own, and no name sits
+// on two seats at once.
+TEST_F(LeagueScene, TheSearchNeverShowsThePlayersOwnNameAmongTheOthersNorOneNameTwice) {
     id = SignUpAsRegular(*this, [](standin::Account& account) { account.name = "Sara"; });
     Strings().Select(kEnglish);
     OpenLeagues();
@@ -318,9 +319,12 @@ TEST_F(LeagueScene, TheSearchNeverShowsThePlayersOwnNameAmongTheOthers) {
     if (IsShown("specialDialog")) Tap("plainMatch");
     RunUntil([&] { return IsShown("partner/name"); });
     std::set<std::string> shown;
-    for (int frame = 0; frame < 40; ++frame) {
+    for (int frame = 0; frame < 100; ++frame) {
         RunFor(0.05s);
-        for (const char* seat : {"partner/name", "opponent1/name", "opponent2/name"}) shown.insert(TextOf(seat));
+        std::set<std::string> atOnce;
+        for (const char* seat : {"partner/name", "opponent1/name", "opponent2/name"}) atOnce.insert(TextOf(seat));
+        EXPECT_EQ(atOnce.size(), 3U) << "frame " << frame;
+        shown.insert(atOnce.begin(), atOnce.end());
     }
     EXPECT_GT(shown.size(), 10U);
     EXPECT_FALSE(shown.contains("Sara"));

@@ -1,6 +1,8 @@
 #include "lobby/league_scene/find_match_manager.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "core/data/player_profile_manager.h"
 #include "core/match/game_play_player_data_controller.h"
@@ -89,9 +91,12 @@ Task<> FindMatchManagr::ShuffleSeats() {
     sampleNames.erase(std::remove(sampleNames.begin() + 1, sampleNames.end(), own), sampleNames.end());
     if (sampleNames.size() < 2) co_return;
     while (true) {
+        // One person cannot sit at two seats: each seat of a round draws from the names that the others left.
+        std::vector<std::string_view> left(sampleNames.begin() + 1, sampleNames.end());
         for (const auto& seat : _otherSeats) {
-            const std::string& name = sampleNames.at(Random::Range(1, static_cast<int>(sampleNames.size())));
-            Caption(*seat, name, Random::Range(1, 99));
+            const int pick = Random::Range(0, static_cast<int>(left.size()));
+            Caption(*seat, std::string(left.at(pick)), Random::Range(1, 99));
+            if (left.size() > 1) left.erase(left.begin() + pick);
         }
         co_await Wait(0.05s);
     }
