@@ -230,7 +230,8 @@ TEST(WebSocketTransport, APeerThatReadsNothingIsCutNotBufferedFor) {
     AwaitClosing(*link);
     EXPECT_EQ(link->GetState(), Link::State::Closed);
     EXPECT_LT(sent, 64) << "frames of 1 MB sent before the cut";
-    EXPECT_LT(PeakMegabytes() - peakBefore, 64);
+    // All 256 held would be over 256 MB; the bound leaves room for the sanitizers, whose quarantine keeps freed frames.
+    EXPECT_LT(PeakMegabytes() - peakBefore, 128);
 }
 
 }  // namespace
