@@ -634,8 +634,12 @@ void LeagueWithNeighbour(Game& game) {
     watcher.Ask("SpectatorGamePlayRequestHandler",
                 {{"cmd", "JoinSpectatorRoom"}, {"roomId", matches.TableOf(account.id).value().roomId}});
     neighbour.Chat(account);
+    // The player's turn closes what covers the hand, so the table waits while the panels are tried.
+    const int roomId = matches.TableOf(account.id).value().roomId;
+    matches.SetPaused(roomId, true);
     Choose(game, {"messageButton", "pack3", "buyPack", "message17", "emojiButton", "rent", "emoji7", "seat1/gift",
                   "gift1-2"});
+    matches.SetPaused(roomId, false);
     neighbour.client.Disconnect();
     game.RunFor(1s);
     neighbour.Connect();
