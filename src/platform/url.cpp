@@ -1,5 +1,6 @@
 #include "platform/url.h"
 
+#include <QHostAddress>
 #include <QUrl>
 
 #include <fmt/format.h>
@@ -26,6 +27,12 @@ std::string WebOrigin(std::string_view url) {
     const std::string host = parsed.host().toStdString();
     const bool isIpv6 = host.find(':') != std::string::npos;
     return fmt::format("{}://{}{}{}:{}", scheme.toStdString(), isIpv6 ? "[" : "", host, isIpv6 ? "]" : "", port);
+}
+
+bool IsLoopbackHost(std::string_view host) {
+    const QString name = QString::fromUtf8(host.data(), std::ssize(host));
+    const QHostAddress address(name);
+    return name.compare("localhost", Qt::CaseInsensitive) == 0 || (!address.isNull() && address.isLoopback());
 }
 
 std::string EscapeUrlValue(std::string_view value) {

@@ -14,6 +14,7 @@
 #include <fmt/core.h>
 
 #include "platform/log.h"
+#include "platform/url.h"
 
 namespace korvel::platform {
 namespace {
@@ -137,12 +138,6 @@ private:
     QObject _receiver;
 };
 
-bool IsLoopback(const std::string& host) {
-    const QString name = QString::fromStdString(host);
-    const QHostAddress address(name);
-    return name.compare("localhost", Qt::CaseInsensitive) == 0 || (!address.isNull() && address.isLoopback());
-}
-
 QSslConfiguration ClientTls(const Options::Tls& tls) {
     QSslConfiguration config = QSslConfiguration::defaultConfiguration();
     if (!tls.trustedCertificates.empty()) {
@@ -202,7 +197,7 @@ private:
     void Adopt() {
         while (QWebSocket* socket = _server.nextPendingConnection()) {
             socket->setParent(nullptr);
-            if (!IsLoopback(socket->request().url().host().toStdString())) {
+            if (!IsLoopbackHost(socket->request().url().host().toStdString())) {
                 Log::Warning("[WebSocket] refused a handshake for the host {}",
                              socket->request().rawHeader("Host").left(64).toStdString());
                 socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
@@ -226,7 +221,7 @@ Seconds WebSocketTransport::Now() const {
 }
 
 bool WebSocketTransport::IsSecureFor(const std::string& host, const Options::Tls& tls) {
-    return IsLoopback(host) ? tls.onLoopback : !tls.plainToRemoteHosts;
+    return IsLoopbackHost(host) ? tls.onLoopback : !tls.plainToRemoteHosts;
 }
 
 std::unique_ptr<Link> WebSocketTransport::Connect(const std::string& host, int port) {

@@ -3,10 +3,13 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QUrl>
 #include <optional>
 #include <stdexcept>
 
 #include <fmt/core.h>
+
+#include "platform/url.h"
 
 namespace korvel::standin {
 namespace {
@@ -14,16 +17,27 @@ namespace {
 constexpr qint64 kMaxRequestBytes = 8192;
 constexpr auto kConnectionLife = 10s;
 
-// The body's length, from its header; none when it is missing or not a number. Chunked bodies are not taken.
-std::optional<qsizetype> ContentLength(const QByteArray& head) {
+// The value of a header of the request's head; none when it is missing.
+std::optional<QByteArray> Header(const QByteArray& head, const QByteArray& name) {
     for (const QByteArray& line : head.split('\n')) {
         const qsizetype colon = line.indexOf(':');
-        if (colon < 0 || line.left(colon).trimmed().toLower() != "content-length") continue;
-        bool isNumber = false;
-        const qsizetype length = line.mid(colon + 1).trimmed().toLongLong(&isNumber);
-        return isNumber && length >= 0 ? std::optional(length) : std::nullopt;
+        if (colon >= 0 && line.left(colon).trimmed().toLower() == name) return line.mid(colon + 1).trimmed();
     }
     return std::nullopt;
+}
+
+// The body's length, from its header; none when it is missing or not a number. Chunked bodies are not taken.
+std::optional<qsizetype> ContentLength(const QByteArray& head) {
+    bool isNumber = false;
+    const qsizetype length = Header(head, "content-length").value_or("").toLongLong(&isNumber);
+    return isNumber && length >= 0 ? std::optional(length) : std::nullopt;
+}
+
+// A browser names the host that it meant. Another name than this machine's own is one that some site pointed here,
+// whose pages would then read the answers; a request with no name comes from no browser.
+bool IsForThisMachine(const QByteArray& head) {
+    const std::optional<QByteArray> host = Header(head, "host");
+    return !host || platform::IsLoopbackHost(QUrl("http://" + QString::fromLatin1(*host)).host().toStdString());
 }
 
 const char* Reason(int status) {
@@ -34,6 +48,8 @@ const char* Reason(int status) {
             return "No Content";
         case 302:
             return "Found";
+        case 421:
+            return "Misdirected Request";
         default:
             return "Error";
     }
@@ -55,9 +71,10 @@ void Serve(QTcpSocket& socket, const HttpListener::Answer& answer) {
     if (isKnown && length && bodyStart + *length <= kMaxRequestBytes && request.size() < bodyStart + *length) return;
 
     const bool isWhole = isKnown && length && request.size() >= bodyStart + *length;
-    const HttpResponse response =
-        isWhole ? answer(words[0].toStdString(), words[1].toStdString(), request.mid(bodyStart, *length).toStdString())
-                : HttpResponse{.status = 400};
+    const HttpResponse response = !isWhole                  ? HttpResponse{.status = 400}
+                                  : !IsForThisMachine(head) ? HttpResponse{.status = 421}
+                                                            : answer(words[0].toStdString(), words[1].toStdString(),
+                                                                     request.mid(bodyStart, *length).toStdString());
     socket.write(QByteArray::fromStdString(fmt::format(
         "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n{}Connection: close\r\n\r\n{}", response.status,
         Reason(response.status), response.contentType, response.body.size(),

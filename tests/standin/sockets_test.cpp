@@ -178,6 +178,20 @@ TEST_F(SocketsTest, TheHttpSideAnswersGetsAndPostsOfForms) {
                 testing::EndsWith(std::to_string(server.Port()) + "}"));
     EXPECT_THAT(Exchange(web.Port(), "GET /none HTTP/1.1\r\n\r\n"), HasSubstr(" 404 "));
     EXPECT_THAT(Exchange(web.Port(), "\xff\r\n\r\n"), HasSubstr(" 400 "));
+    // A browser names the host it meant: only this machine's own names reach the answers, so that a site whose name
+    // was pointed here cannot read them.
+    for (const auto& [host, status] : std::vector<std::pair<std::string, std::string>>{
+             {"127.0.0.1:" + std::to_string(web.Port()), " 200 "},
+             {"localhost", " 200 "},
+             {"[::1]:80", " 200 "},
+             {"rebound.example", " 421 "},
+             {"127.0.0.1.rebound.example", " 421 "},
+         }) {
+        EXPECT_THAT(Exchange(web.Port(), QByteArray::fromStdString(
+                                             fmt::format("GET /coordinator HTTP/1.1\r\nHost: {}\r\n\r\n", host))),
+                    HasSubstr(status))
+            << host;
+    }
 
     const std::string form = "token=spent&action=pay";
     const auto post = [&](std::string_view path, std::string_view length) {
