@@ -201,13 +201,14 @@ void PlayAtFriendTable(const std::string& folder) {
     const auto resident = [&]() -> Ref<Node> {
         for (int index = invitable.Window().first; index <= invitable.Window().last; ++index) {
             const Ref<Node> row = invitable.BoundRow(index);
-            if (row && Text(row->Find("name")).GetText() == kResidentName) return row;
+            if (row && AsRead(Text(row->Find("name")).GetText()) == kResidentName) return row;
         }
         return {};
     };
     driver.RunUntil([&] { return resident() != nullptr; });
     driver.Tap(resident()->Find("invite"));
-    driver.RunUntil([&] { return driver.TextOf("Player2/name") == kResidentName; });
+    // The server seats a friend beside the host, opposite on the screen.
+    driver.RunUntil([&] { return driver.TextOf("Player3/name") == kResidentName; });
     driver.PressBack();
 
     driver.Tap("openChat");
