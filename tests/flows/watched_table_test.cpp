@@ -528,6 +528,23 @@ TEST_F(WatchedTable, AfterANewLoginTheWatcherIsBackInTheTablesRoom) {
     WaitForScene(SceneNames::MainMenu);
 }
 
+// A resumed session brings back the rooms that it is still in, and nothing of what was said to it while its link was
+// down. A match that ended meanwhile took its watchers' room with it: left there, the watcher would watch a table that
+// plays no more, whose chat lets nobody in, for as long as the finished match lingers on the server.
+TEST_F(WatchedTable, AMatchThatEndsWhileTheLinkIsDownTurnsTheResumedWatcherAway) {
+    JoinAt(Phase::Playing, 47);
+    const int session = Server().UserIdOf(id);
+    Network().Cut(3s);
+    matches.SetPaused(room, false);
+    RunUntil([&] { return Truth().phase == Phase::Over; }, 1min);
+    WaitFor("notFoundToMenu", 30s);
+    EXPECT_EQ(Server().UserIdOf(id), session) << "the session was not resumed";
+    EXPECT_TRUE(
+        ShowsText(GetLocalizedString("toast_table_game_flow_ended_string_value", LocalizeTableName::toast_message)));
+    Tap("notFoundToMenu");
+    WaitForScene(SceneNames::MainMenu);
+}
+
 TEST_F(WatchedTable, ARemovedRoomLeadsBackToTheMenuUnlessItsMatchIsOver) {
     const auto goBack = [&](std::string_view button) {
         RunFor(1s);

@@ -11,6 +11,7 @@
 #include "core/util/saturating.h"
 #include "net/network_manager.h"
 #include "platform/log.h"
+#include "realtime/client.h"
 #include "table/cards/trick_collection.h"
 #include "table/open_table.h"
 #include "table/watched/spectator_ui_manager.h"
@@ -32,18 +33,27 @@ void SpectatorGameManager::Awake() {
     NetworkManager::Instance()->GetInitializeSpectatorData();
     uiManager->LeaveConfirmed.Add(*this, &SpectatorGameManager::OnLeaveConfirmed);
     NetworkManager::Instance()->Reconnected.Add(*this, [this](NetworkManager::Reconnection how) {
-        if (how == NetworkManager::Reconnection::LoggedInAgain) JoinAgain();
+        if (how == NetworkManager::Reconnection::LoggedInAgain || !IsInTheWatchersRoom()) JoinAgain();
     });
 }
 
 // The server forgets a watcher with the session: without a new join the table hears nothing more, nor its chat. The
-// room's answer lays the table out afresh, for what was missed meanwhile is not sent again. A resumed session kept the
-// room, and a table at its end dialog has nothing more to show.
+// room's answer lays the table out afresh, for what was missed meanwhile is not sent again. A resumed session keeps
+// the room, unless the match ended while the link was down and took the room with it: the news of that went with the
+// link, and the server turns the join away, which tells the watcher. A table at its end dialog has nothing more to
+// show.
 void SpectatorGameManager::JoinAgain() {
     if (_isMatchOver || _isJoiningAgain) return;
     _isJoiningAgain = true;
     WaitingPanel::DisplayWaitingDialog(true);
     NetworkManager::Instance()->JoinSpectatorRoom(Statics->_spectatorRoomId);
+}
+
+// A resumed session brings the rooms that it is still in.
+bool SpectatorGameManager::IsInTheWatchersRoom() {
+    const realtime::Client* client = NetworkManager::Client();
+    const realtime::RoomPtr room = client ? client->GetRoomById(Statics->_spectatorRoomId) : nullptr;
+    return room && room->isJoined;
 }
 
 // Also before the table's data has come.

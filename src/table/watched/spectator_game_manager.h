@@ -20,7 +20,8 @@ public:
     // The first record sets the table up; a later one only replaces it.
     void Load(SpectatorGamePlayPlayerDataController record);
     bool SpectatorDataIsLoaded() const { return !Cards().Cards.empty(); }
-    // A new login has taken the watcher out of the table's room, and the way back in has been asked for.
+    // A new login, or a match that ended while the link was down, has taken the watcher out of the table's room, and
+    // the way back in has been asked for.
     bool IsJoiningAgain() const { return _isJoiningAgain; }
     SpectatorGamePlayPlayerDataController& Data() const { return _data; }
 
@@ -38,6 +39,7 @@ private:
     void Awake() override;
     void OnLeaveConfirmed();
     void JoinAgain();
+    static bool IsInTheWatchersRoom();
     TableSeats& Seats() const override { return _data; }
     bool IsOwnSeat(PlayerType /*seat*/) const override { return false; }
 

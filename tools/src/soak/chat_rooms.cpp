@@ -58,7 +58,7 @@ protected:
           _watches(watchesATable) {
         Server().GetChat().observer = [this](int room, standin::PlayerId, const std::string& text, bool overSocket) {
             _truth[room].push_back(text);
-            _byWay[{overSocket, room}].push_back({text, Server().UnixMilliseconds()});
+            _byWay[{overSocket, room}].push_back(text);
         };
         _nima.Connected().SignUpAndPlay("the other phone");
         Server().GetAccounts().At(_nima.id).name = "Nima";
@@ -167,11 +167,6 @@ protected:
     }
 
 private:
-    struct Taken {
-        std::string text;
-        std::int64_t time;  // the server's, in Unix milliseconds
-    };
-
     // Each way's messages in its own order: the socket and the game server keep a room each.
     // The box of the table that the player still watches, as it stands; else of one that the player watches anew.
     void ExpectTheWatchersBoxInTheServersOrder() {
@@ -203,9 +198,7 @@ private:
 
     void ExpectInOrder(const std::vector<std::string>& shown, int room, const char* name) {
         for (const bool overSocket : {false, true}) {
-            const std::vector<Taken>& truth = _byWay[{overSocket, room}];
-            std::vector<std::string> took;
-            for (const Taken& taken : truth) took.push_back(taken.text);
+            const std::vector<std::string>& took = _byWay[{overSocket, room}];
             const auto fail = [&](const std::string& text, const char* how) {
                 ADD_FAILURE() << name << ": \"" << text << "\" is shown " << how << "\n"
                               << testing::PrintToString(shown) << "\nthe server took\n"
@@ -226,12 +219,10 @@ private:
             for (std::size_t i = 0; i < at.size(); ++i) {
                 for (std::size_t j = i + 1; j < at.size(); ++j) {
                     if (at[i] < at[j]) continue;
-                    if (!MayComeFirst(truth[at[i]], truth[at[j]], overSocket)) {
-                        return fail(truth[at[i]].text, "out of order");
-                    }
+                    if (!MayComeFirst(took[at[i]], took[at[j]], overSocket)) return fail(took[at[i]], "out of order");
                     fmt::print(stderr,
-                               "{}: \"{}\" is shown before \"{}\", which the server took while it was on its way\n",
-                               name, truth[at[i]].text, truth[at[j]].text);
+                               "{}: \"{}\" is shown before \"{}\", which had not reached the box as it was sent\n",
+                               name, took[at[i]], took[at[j]]);
                 }
             }
         }
@@ -242,15 +233,29 @@ private:
         }
     }
 
-    // Over the socket the player's own message is shown as it is sent, and stays there: the chat server
-    // acknowledges nothing and echoes nobody's own message, so only a history, which comes with a new connection or
-    // a join, tells where the server put it. Another player's message that the server took while the player's was on
-    // its way (a delay or a stall of the player's link) can therefore come after it in the player's box, though the
-    // server, and everyone else, has it before. Nothing else may go out of the server's order.
-    bool MayComeFirst(const Taken& mine, const Taken& other, bool overSocket) const {
-        const auto sent = _sentAt.find(mine.text);
-        return overSocket && sent != _sentAt.end() && !_sentAt.contains(other.text) && sent->second <= other.time &&
-               other.time <= mine.time;
+    // Over the socket the player's own message is shown as it is sent, after what the box shows then, and stays
+    // there; what comes later is taken in as it comes. The chat server acknowledges nothing and echoes nobody's own
+    // message, so only a history, which comes with a new connection or a join, tells where the server put it. Another
+    // player's message that had not reached the box as the player's was sent can therefore come after it in the
+    // player's box, though the server, and everyone else, has it before: the server took it while the player's was on
+    // its way (a delay or a stall of the player's link), or before, while it was still on its way to the player (a
+    // delay of either link). The box orders those by the times on them, and dates its own message by the client's
+    // clock, which lags the server's by the login's way here, so either place is the box's to choose. Nothing else may
+    // go out of the server's order.
+    bool MayComeFirst(const std::string& mine, const std::string& other, bool overSocket) const {
+        const auto shown = _shownAsSent.find(mine);
+        return overSocket && shown != _shownAsSent.end() && !_shownAsSent.contains(other) &&
+               !shown->second.contains(other);
+    }
+
+    // What the box shows before the player's message as it goes, or all of it while the message waits.
+    static std::set<std::string> ShownBefore(const ChatController& box, const std::string& text) {
+        std::set<std::string> shown;
+        for (const std::string& held : TextsOf(box)) {
+            if (held == text) break;
+            shown.insert(held);
+        }
+        return shown;
     }
 
     static std::vector<std::string> TextsOf(const ChatController& box) {
@@ -278,7 +283,8 @@ private:
         if (!IsShown("chatPanel")) return void(TryTap("openChat"));
         const bool atTable = dice.OneIn(2);
         TryTap(atTable ? "privateChatButton" : "publicChatButton");
-        Say(atTable ? "privateChat" : "publicChat", atTable ? table : 0);
+        FriendGameChat& chat = FriendGame::Instance()->Chat();
+        Say(atTable ? "privateChat" : "publicChat", atTable ? table : 0, atTable ? chat.TableBox() : chat.PublicBox());
     }
 
     // The first table of the watch tab that has room.
@@ -319,21 +325,20 @@ private:
         const Ref<SpectatorChat> drawer = WatchersChat();
         if (!drawer) return;
         if (!drawer->IsOpen()) return void(TryTap("watchersChat/toggle"));
-        Say("watchersChat", room);
+        Say("watchersChat", room, drawer->Box());
     }
 
     // Types a message into the box and sends it, as the player does.
-    void Say(const std::string& box, int room) {
+    void Say(const std::string& box, int room, const ChatController& shownIn) {
         if (!CanTouch(box + "/input") || !CanTouch(box + "/send")) return;
         const std::string text = Saying("sara", ++_said);
         Type(box + "/input", text);
         // Typing takes a moment, in which a waiting overlay may come over the button: then the text stays.
-        const std::int64_t now = Server().UnixMilliseconds();
         if (!TryTap(box + "/send")) return;
         // Taken, the input is emptied; held back by the cool-down, it keeps the text.
         if (!TextOf(box + "/input").empty()) return;
         _sent.emplace_back(room, text);
-        _sentAt.emplace(text, now);
+        _shownAsSent.emplace(text, ShownBefore(shownIn, text));
     }
 
     // What no server has taken yet, when what holds it goes.
@@ -381,10 +386,10 @@ private:
     bool _nimaInPublic = false;
     int _nimaAt = 0, _said = 0;
     std::map<int, std::vector<std::string>> _truth;
-    std::map<std::pair<bool, int>, std::vector<Taken>> _byWay;  // by the way, socket or not, and the room
-    std::vector<std::pair<int, std::string>> _sent;             // the player's, by room
-    std::map<std::string, std::int64_t> _sentAt;                // and the server's time as each was sent
-    std::map<std::string, const char*> _onItsWayWhenLost;       // not yet taken when its box or login went, and why
+    std::map<std::pair<bool, int>, std::vector<std::string>> _byWay;  // by the way, socket or not, and the room
+    std::vector<std::pair<int, std::string>> _sent;                   // the player's, by room
+    std::map<std::string, std::set<std::string>> _shownAsSent;        // and what the box showed as each went
+    std::map<std::string, const char*> _onItsWayWhenLost;  // not yet taken when its box or login went, and why
     const bool _watches;
     bool _wasLoading = false, _wasWatching = false;
     standin::Timer _refusal;
@@ -413,7 +418,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::PrintToStringParamName());
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Chat);
 INSTANTIATE_TEST_SUITE_P(, WatchedChat,
-                         testing::ValuesIn(SeedsOf(true, {13, 18, 70053, 70613, 74773, 76673, 79253, 93213})),
+                         testing::ValuesIn(SeedsOf(true,
+                                                   {13, 18, 70053, 70613, 74773, 76673, 79253, 93213, 122213, 123853})),
                          testing::PrintToStringParamName());
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(WatchedChat);
 
