@@ -1,5 +1,7 @@
 #include "platform/local_files.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 namespace korvel::platform {
@@ -28,12 +30,10 @@ void WriteFile(const std::string& path, std::string_view content, LocalFile file
     }
 }
 
-NoRoomWatch::NoRoomWatch(std::function<void()> heard) {
-    NoRoomHeard() = std::move(heard);
-}
+NoRoomWatch::NoRoomWatch(std::function<void()> heard) : _older(std::exchange(NoRoomHeard(), std::move(heard))) {}
 
 NoRoomWatch::~NoRoomWatch() {
-    NoRoomHeard() = nullptr;
+    NoRoomHeard() = std::move(_older);
 }
 
 }  // namespace korvel::platform

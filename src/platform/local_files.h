@@ -93,13 +93,17 @@ constexpr bool IsMissedWhenLost(LocalFile file) {
 void WriteFile(const std::string& path, std::string_view content, LocalFile file,
                FileAccess access = FileAccess::Default);
 
-// While it lives, `heard` is called for each write that NoRoom ended of a file that the player would miss.
+// While it lives, `heard` is called for each write that NoRoom ended of a file that the player would miss. A younger
+// watch takes over until it ends, as a second client in the same process does.
 class NoRoomWatch {
 public:
     explicit NoRoomWatch(std::function<void()> heard);
     ~NoRoomWatch();
     NoRoomWatch(const NoRoomWatch&) = delete;
     NoRoomWatch& operator=(const NoRoomWatch&) = delete;
+
+private:
+    std::function<void()> _older;
 };
 
 }  // namespace korvel::platform

@@ -52,10 +52,7 @@ public:
         if (IsOpen()) _socket->close();
     }
 
-    Refusal RefusedBy() const override {
-        if (_refusal != Refusal::None || _isCut) return _refusal;
-        return _socket->closeCode() == QWebSocketProtocol::CloseCodePolicyViolated ? Refusal::Handshake : Refusal::None;
-    }
+    Refusal RefusedBy() const override { return _refusal; }
 
     State GetState() const override {
         if (_isCut) return State::Closed;
