@@ -107,16 +107,19 @@ TEST(SecureSockets, ALoginCrossesTlsAndAnUntrustedCertificateIsRefused) {
         EXPECT_EQ(connection.refusal, test.refusal) << test.name;
         if (test.connects) EXPECT_EQ(peer.SignUpAndPlay("phone").id, 1000);
     }
-    // A trusted certificate for another name is refused too.
-    const TestCertificate misnamed = MakeTestCertificate("DNS:elsewhere.test");
-    platform::WebSocketTransport servingMisnamed(
-        {.tls = {.certificate = misnamed.certificate, .privateKey = misnamed.privateKey}});
-    Server impostor{servingMisnamed, {.port = 0, .passwordRounds = 1}};
-    platform::WebSocketTransport& trusting = dialling.emplace_back(platform::WebSocketTransport::Options{
-        .tls = {.trustedCertificates = misnamed.certificate, .onLoopback = true}});
-    const realtime::Event misnamedConnection = peers.emplace_back(trusting, impostor.Port(), step).Await(Connection);
-    EXPECT_FALSE(misnamedConnection.success);
-    EXPECT_EQ(misnamedConnection.refusal, Certificate);
+    // A trusted certificate for another name is refused too, and so is one that has expired.
+    for (const auto& [name, trusted] : {std::pair("another name", MakeTestCertificate("DNS:elsewhere.test")),
+                                        std::pair("expired", MakeTestCertificate("IP:127.0.0.1", -60))}) {
+        platform::WebSocketTransport servingIt(
+            {.tls = {.certificate = trusted.certificate, .privateKey = trusted.privateKey}});
+        Server impostor{servingIt, {.port = 0, .passwordRounds = 1}};
+        platform::WebSocketTransport& trusting = dialling.emplace_back(platform::WebSocketTransport::Options{
+            .tls = {.trustedCertificates = trusted.certificate, .onLoopback = true}});
+        const realtime::Event connection = peers.emplace_back(trusting, impostor.Port(), step).Await(Connection);
+        EXPECT_FALSE(connection.success) << name;
+        EXPECT_EQ(connection.refusal, Certificate) << name;
+        peers.clear();
+    }
 }
 
 // A port that answers the handshake with anything but its acceptance refused the connection; one that takes nothing,
