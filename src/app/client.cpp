@@ -1,5 +1,7 @@
 #include "app/client.h"
 
+#include <utility>
+
 #include "app/advertisement.h"
 #include "app/routes.h"
 #include "app/scenes.h"
@@ -9,6 +11,7 @@
 #include "core/localization/locale_selectors.h"
 #include "core/scene_names.h"
 #include "core/shell/emoji_asset_loader.h"
+#include "core/shell/toast_helper.h"
 #include "core/sound/base_sound_manager.h"
 #include "lobby/reminders/notification_controller.h"
 #include "net/account/social_login.h"
@@ -52,7 +55,10 @@ Task<> SpawnNotices() {
 
 }  // namespace
 
-Client::Client(ClientSetup setup) : _engine(std::move(setup.engine)) {
+Client::Client(ClientSetup setup)
+    : _engine(std::move(setup.engine)), _noRoom([told = false]() mutable {
+          if (!std::exchange(told, true)) ToastHelper::ShowLocalizedToast("toast_storage_full_string_value", true);
+      }) {
     const StartOptions options = LoadSettings(setup.settingsJson);
     RealtimeConnection::instance->UseTransport(setup.transport);
     if (setup.chatTransport) RealtimeConnection::instance->UseChatTransport(*setup.chatTransport);

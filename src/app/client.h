@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "platform/ad_networks.h"
+#include "platform/local_files.h"
 #include "platform/transport.h"
 
 namespace korvel {
@@ -28,6 +29,9 @@ public:
 
 private:
     Engine _engine;
+    // What the player would miss and the disk had no room for: they are told once in the run, in the words of the
+    // first screen's failure, and not at each of the saves that follow.
+    platform::NoRoomWatch _noRoom;
 };
 
 }  // namespace korvel

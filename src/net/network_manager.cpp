@@ -33,7 +33,7 @@ void NetworkManager::OnRealtimeEvent(const realtime::Event& event) {
     using enum realtime::EventType;
     switch (event.type) {
         case Connection:
-            return OnConnection(event.success);
+            return OnConnection(event.success, event.refusal);
         case ConnectionLost:
             return OnConnectionLost(event.reason);
         case ConnectionRetry:

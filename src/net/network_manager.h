@@ -178,7 +178,12 @@ public:
     enum class ConnectionProblem {
         NoConnection,
         ServerRefused,  // the coordinator ended the session in answer to this version's pass
+        // Neither is a network that failed, and trying again changes nothing until the player does something.
+        CertificateRefused,  // the server did not prove that it is the one that was asked for
+        HandshakeRefused,    // the server, or something on the way, answered and refused the connection
     };
+    // The host that the last connection was meant to reach, which the dialogs of a refusal name.
+    const std::string& RefusedHost() const { return _refusedHost; }
     Event<ConnectionProblem> DetectConnectionProblem;  // None follows.
     Event<const ServerDetails&> PromptServerStatus;
     Event<> MissingAccountData;
@@ -273,6 +278,7 @@ private:
         bool isForceDisconnect = false;  // The loss that follows was asked for.
         // "$getServer" is answered once for each time it is asked; any other is a stray that would log a session out.
         bool isServerAsked = false;
+        std::string host;  // the one that the client connects to
         // The two waits that have names of their own; each is the wait of its phase, and so ends when the next is
         // entered.
         TaskHandle _coordinatorInfoFromWeb;    // LookingUp: the lookup of a coordinator and the connection to it
@@ -294,7 +300,8 @@ private:
     Task<> ConnectToServer(ZoneStatus zone);
     void ConnectToServer(const std::string& ip, int port, const std::string& zone);
     void ConnectToGameServer();
-    void OnConnection(bool success);
+    void OnConnection(bool success, platform::Link::Refusal refusal);
+    void GiveUpRefused(platform::Link::Refusal refusal, std::string host);
 
     // manager/login.cpp
     void SendLoginRequest(ZoneStatus zone);
@@ -373,6 +380,7 @@ private:
     bool _isForceLogin = false;
     bool _isStoredAccountRefused = false;  // until another account is stored
     bool _wasInOnPause = false;
+    std::string _refusedHost;
     int tryConnectToServerCount = 0;  // Survives a success.
     // A wallet question is unanswered. A cut that the session outlives may have lost it, and the wallet would show
     // what it showed before a purchase until the next start; it outlives the scenes, as the session does.

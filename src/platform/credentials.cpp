@@ -41,7 +41,7 @@ public:
     void Write(const std::string& name, const std::string& secret) override {
         if (_secrets.contains(name) && _secrets.at(name) == secret) return;
         _file[name] = secret;
-        WriteStateFile(_path, _file);
+        WriteStateFile(_path, _file, LocalFile::Credentials);
         Keep(name, secret);
     }
 
@@ -50,7 +50,7 @@ public:
         _secrets.erase(name);
         if (_file.erase(name) == 0) return;
         if (_keychain) _keychain->Delete(_scope + name);
-        WriteStateFile(_path, _file);
+        WriteStateFile(_path, _file, LocalFile::Credentials);
     }
 
 private:
@@ -71,6 +71,7 @@ private:
         });
     }
 
+    // Quiet when it fails: the keychain holds the secret, and the file still holds it too.
     void StrikeFromFile(const std::string& name) {
         _file[name] = nullptr;
         try {

@@ -49,7 +49,7 @@ std::string DeviceId(const std::string& dataFolder) {
     }
     if (id.empty()) {
         id = NewDeviceId(dataFolder);
-        WriteFile(path, id, FileAccess::OwnerOnly);
+        WriteFile(path, id, LocalFile::DeviceId, FileAccess::OwnerOnly);
     }
     return id;
 }

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 
@@ -15,6 +17,10 @@ namespace fs = std::filesystem;
 
 [[noreturn]] void Fail(std::string_view action, const std::string& path, const std::string& reason) {
     throw FileError(fmt::format("Cannot {} {}: {}", action, path, reason));
+}
+
+bool IsNoRoom(int cause) {
+    return cause == ENOSPC || cause == EDQUOT || cause == EFBIG;
 }
 
 template <class Operation>
@@ -75,14 +81,32 @@ std::string ReadFile(const std::string& path, std::uint64_t most) {
 }
 
 void WriteFile(const std::string& path, std::string_view content, FileAccess access) {
-    if (const fs::path folder = fs::path(path).parent_path(); !folder.empty()) CreateFolder(folder.string());
+    if (const fs::path folder = fs::path(path).parent_path(); !folder.empty()) {
+        std::error_code failure;
+        fs::create_directories(folder, failure);
+        if (failure) {
+            if (IsNoRoom(failure.value()))
+                throw NoRoom(fmt::format("Cannot create {}: {}", folder.string(), failure.message()));
+            Fail("create", folder.string(), failure.message());
+        }
+    }
     QSaveFile file(QString::fromStdString(path));
     const auto size = static_cast<qint64>(content.size());
+    // Qt keeps only the text of the system's error, so the cause is read where the step failed: a write that the disk
+    // cut short leaves no error of Qt's at all.
+    errno = 0;
     // The permissions are narrowed before the first byte goes in.
     const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
                          (access == FileAccess::Default || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) &&
                          file.write(content.data(), size) == size && file.commit();
-    if (!written) Fail("write", path, file.errorString().toStdString());
+    const int cause = errno;
+    if (written) return;
+    const std::string reason =
+        file.error() == QFileDevice::NoError ? std::strerror(cause) : file.errorString().toStdString();
+    if (IsNoRoom(cause) || file.error() == QFileDevice::ResourceError) {
+        throw NoRoom(fmt::format("Cannot write {}: {}", path, reason));
+    }
+    Fail("write", path, reason);
 }
 
 void RenameFile(const std::string& from, const std::string& to) {

@@ -14,6 +14,12 @@ struct FileError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A write for which the device had no room: the disk, or the user's share of it, is full, or the file would pass the
+// largest that the system allows this process.
+struct NoRoom : FileError {
+    using FileError::FileError;
+};
+
 enum class FileAccess { Default, OwnerOnly };
 
 std::string JoinPath(std::string_view folder, std::string_view name);
@@ -28,7 +34,8 @@ std::optional<std::uint64_t> FileSize(const std::string& path);
 std::string ReadFile(const std::string& path);
 // At most `most` bytes, also of a pipe or a device, whose size says nothing.
 std::string ReadFile(const std::string& path, std::uint64_t most);
-// All or nothing: a failure leaves the old file whole. Creates the folders above the file.
+// All or nothing: a failure leaves the old file whole, and is NoRoom where there was no room for it. Creates the
+// folders above the file.
 void WriteFile(const std::string& path, std::string_view content, FileAccess access = FileAccess::Default);
 // Replaces a file at `to`.
 void RenameFile(const std::string& from, const std::string& to);

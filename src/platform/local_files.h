@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/files.h"
@@ -63,5 +65,45 @@ struct FileTooLarge : FileError {
 
 // The whole file; throws FileTooLarge past its cap, and FileError as ReadFile does.
 std::string ReadFile(const std::string& path, LocalFile file);
+
+// Whether the player would miss what a lost write of the file held: what they chose, bought or sign in with. The rest
+// is fetched again, made again or scheduled again, and its loss costs them nothing.
+constexpr bool IsMissedWhenLost(LocalFile file) {
+    switch (file) {
+        case LocalFile::DeviceId:  // what the account is found again by
+        case LocalFile::Credentials:
+        case LocalFile::Preferences:
+        case LocalFile::StorePurchases:
+            return true;
+        case LocalFile::Reminders:
+        case LocalFile::Settings:
+        case LocalFile::Record:
+        case LocalFile::Offer:
+        case LocalFile::ImageIndex:
+        case LocalFile::Picture:
+        case LocalFile::PictureHash:
+        case LocalFile::SharedPicture:
+            return false;
+    }
+    return false;
+}
+
+// As WriteFile. When the device has no room for a file that the player would miss, the watch that the game keeps is
+// told before the error is thrown, whichever writer it was: the writers keep their own handling of the failure.
+void WriteFile(const std::string& path, std::string_view content, LocalFile file,
+               FileAccess access = FileAccess::Default);
+
+// While it lives, `heard` is called for each write that NoRoom ended of a file that the player would miss. A younger
+// watch takes over until it ends, as a second client in the same process does.
+class NoRoomWatch {
+public:
+    explicit NoRoomWatch(std::function<void()> heard);
+    ~NoRoomWatch();
+    NoRoomWatch(const NoRoomWatch&) = delete;
+    NoRoomWatch& operator=(const NoRoomWatch&) = delete;
+
+private:
+    std::function<void()> _older;
+};
 
 }  // namespace korvel::platform

@@ -25,6 +25,7 @@ struct Pipe {
     int port = 0;
     Seconds opensAt{};
     Link::State state = Link::State::Opening;
+    Link::Refusal refusal = Link::Refusal::None;
     // Of the client and of the server.
     std::array<std::deque<Parcel>, 2> inboxes;
 };
@@ -42,6 +43,7 @@ struct MemoryNetwork::Weather {
     Seconds mostDelay{};
     Seconds stalledUntil{};
     Seconds refusedUntil{};
+    Link::Refusal refusal = Link::Refusal::None;
     bool isOnline = true;
 };
 
@@ -61,8 +63,10 @@ struct MemoryNetwork::World {
             const Weather& weather = *pipe->weather;
             if (pipe->state != Link::State::Opening || !HasCome(pipe->opensAt, weather)) continue;
             const auto port = ports.find(pipe->port);
-            const bool isRefused = port == ports.end() || !weather.isOnline || now < weather.refusedUntil;
+            const bool isRefused = port == ports.end() || !weather.isOnline || now < weather.refusedUntil ||
+                                   weather.refusal != Link::Refusal::None;
             pipe->state = isRefused ? Link::State::Closed : Link::State::Open;
+            if (weather.isOnline) pipe->refusal = weather.refusal;
             if (!isRefused) port->second.backlog.push_back(pipe);
         }
     }
@@ -88,6 +92,7 @@ public:
     ~MemoryLink() override { Post(std::nullopt); }
 
     State GetState() const override { return HasParcel() && !_inbox.front().frame ? State::Closed : _pipe->state; }
+    Refusal RefusedBy() const override { return _pipe->refusal; }
 
     void Send(std::string frame) override { Post(std::move(frame)); }
 
@@ -182,6 +187,10 @@ void MemoryNetwork::Cut(Seconds outage) {
         pipe->state = Link::State::Closed;
         for (auto& inbox : pipe->inboxes) inbox.clear();
     }
+}
+
+void MemoryNetwork::Refuse(Link::Refusal refusal) {
+    _weather->refusal = refusal;
 }
 
 void MemoryNetwork::SetOnline(bool online) {

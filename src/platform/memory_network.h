@@ -27,6 +27,9 @@ public:
     void Stall(Seconds time);
     // Breaks every connection and loses what is on its way. New connections are refused for `outage`.
     void Cut(Seconds outage = {});
+    // New connections close unopened, refused for the cause given, as they are by something on the way that answers in
+    // the servers' place; None lets them through again.
+    void Refuse(Link::Refusal refusal);
     // Going offline is a cut that lasts until the network is set online again.
     void SetOnline(bool online);
     bool IsOnline() const;

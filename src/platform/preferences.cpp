@@ -82,7 +82,7 @@ void Preferences::Save() {
         std::visit([&](const auto& held) { stored[key] = held; }, value);
     }
     try {
-        WriteStateFile(_path, stored);
+        WriteStateFile(_path, stored, LocalFile::Preferences);
         _changed = false;
     } catch (const FileError& error) {
         Log::Error("{}", error.what());

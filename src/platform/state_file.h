@@ -32,9 +32,17 @@ inline nlohmann::json ReadStateFile(const std::string& path, LocalFile kind) {
     return nlohmann::json::object();
 }
 
+inline std::string StateText(const nlohmann::json& state) {
+    return state.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
+}
+
+inline void WriteStateFile(const std::string& path, const nlohmann::json& state, LocalFile kind) {
+    WriteFile(path, StateText(state), kind, FileAccess::OwnerOnly);
+}
+
+// For a write whose loss costs nothing, which is not told to the player even when the disk is full.
 inline void WriteStateFile(const std::string& path, const nlohmann::json& state) {
-    const std::string text = state.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
-    WriteFile(path, text, FileAccess::OwnerOnly);
+    WriteFile(path, StateText(state), FileAccess::OwnerOnly);
 }
 
 }  // namespace korvel::platform

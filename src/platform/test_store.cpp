@@ -117,7 +117,7 @@ std::optional<TestStore::Kept> TestStore::Read() {
 
 bool TestStore::Write(const Kept& kept) const {
     try {
-        WriteFile(_file, ToJson(kept), FileAccess::OwnerOnly);
+        WriteFile(_file, ToJson(kept), LocalFile::StorePurchases, FileAccess::OwnerOnly);
         return true;
     } catch (const FileError& error) {
         Log::Error("{}", error.what());

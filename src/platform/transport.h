@@ -17,11 +17,20 @@ using Seconds = std::chrono::duration<double>;
 class Link {
 public:
     enum class State { Opening, Open, Closed };
+    // Why a link closed without having opened, where that is known: a network that fails is not a server that is
+    // refused, or that refuses, and a player who is told the one keeps trying the other.
+    enum class Refusal {
+        None,         // no answer, or none that says why
+        Certificate,  // the server's certificate was refused: the wrong name, signed by nobody trusted, out of date
+        Handshake,    // the server, or something on the way, answered and refused the connection
+    };
 
     virtual ~Link() = default;
 
     // Closed only once every frame that arrived has been received.
     virtual State GetState() const = 0;
+    // Meaningful once the link has closed.
+    virtual Refusal RefusedBy() const { return Refusal::None; }
     // Does nothing unless the link is open.
     virtual void Send(std::string frame) = 0;
     virtual std::optional<std::string> Receive() = 0;

@@ -53,6 +53,8 @@ public:
         if (IsOpen()) _socket->close();
     }
 
+    Refusal RefusedBy() const override { return _refusal; }
+
     State GetState() const override {
         if (_isCut) return State::Closed;
         if (IsOpen() || !_inbox.empty()) return State::Open;
@@ -92,8 +94,10 @@ private:
     void LimitHandshake() {
         _socket->setReadBufferSize(kHandshakeReadBytes);
         QObject::connect(_socket.get(), &QWebSocket::connected, &_receiver, [this] { LimitFrames(); });
+        HearRefusals();
         auto* tcp = _socket->findChild<QAbstractSocket*>();
         if (!tcp) return;
+        QObject::connect(tcp, &QAbstractSocket::connected, &_receiver, [this] { _isReached = true; });
         QObject::connect(tcp, &QAbstractSocket::readyRead, &_receiver, [this, tcp, reads = 0]() mutable {
             if (_isCut || _socket->state() == QAbstractSocket::ConnectedState) return;
             if (++reads > kHandshakeReads || tcp->bytesAvailable() >= kHandshakeReadBytes) Cut();
@@ -101,6 +105,20 @@ private:
     }
 
     void LimitFrames() { _socket->setReadBufferSize(_readBufferBytes); }
+
+    // Qt names a refused certificate by its errors, which end the link, and an answer to the handshake other than its
+    // acceptance as a refused connection, which a closed port is too: only a port that took the connection answered.
+    void HearRefusals() {
+        QObject::connect(_socket.get(), &QWebSocket::sslErrors, &_receiver,
+                         [this](const QList<QSslError>&) { _refusal = Refusal::Certificate; });
+        QObject::connect(
+            _socket.get(), qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), &_receiver,
+            [this](QAbstractSocket::SocketError error) {
+                if (_refusal == Refusal::None && _isReached && error == QAbstractSocket::ConnectionRefusedError) {
+                    _refusal = Refusal::Handshake;
+                }
+            });
+    }
 
     void TakeBinary(const QByteArray& bytes) {
         if (!_isText) return Deliver(bytes.toStdString());
@@ -134,6 +152,8 @@ private:
     std::deque<std::string> _inbox;
     std::size_t _inboxBytes = 0;
     bool _isCut = false;
+    bool _isReached = false;  // the server's port took the connection
+    Refusal _refusal = Refusal::None;
     // Destroyed first, so that the dying socket signals nobody.
     QObject _receiver;
 };

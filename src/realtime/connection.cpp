@@ -42,9 +42,14 @@ void Connection::Close(DisconnectReason reason, const std::string& text) {
 }
 
 void Connection::Break() {
+    const auto refusal = _link ? _link->RefusedBy() : platform::Link::Refusal::None;
     _link.reset();
     _hasGreeted = false;
-    if (_phase == Phase::Connecting) return End(DisconnectReason::Unknown, "cannot reach the server");
+    if (_phase == Phase::Connecting) {
+        End(DisconnectReason::Unknown, "cannot reach the server");
+        events.back().refusal = refusal;
+        return;
+    }
     if (_phase != Phase::Connected) return;
     if (!isResumable) return End(DisconnectReason::Unknown, "the connection broke");
     _phase = Phase::Retrying;

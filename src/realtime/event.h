@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/transport.h"
 #include "realtime/data_object.h"
 #include "realtime/room.h"
 
@@ -14,7 +15,7 @@ namespace korvel::realtime {
 
 // Beside each type, the fields of Event that it fills.
 enum class EventType {
-    Connection,                 // success, errorMessage
+    Connection,                 // success, errorMessage, refusal
     ConnectionLost,             // reason, errorMessage
     ConnectionResume,           //
     ConnectionRetry,            //
@@ -62,6 +63,9 @@ struct Event {
     DisconnectReason reason = DisconnectReason::Unknown;
     std::int16_t errorCode = 0;
     std::string errorMessage;
+    // Why a connection that failed was refused, where the link knows, so that the player is told that and not to check
+    // the network.
+    platform::Link::Refusal refusal = platform::Link::Refusal::None;
     std::string cmd;
     DataObject params;
     bool hasParams = false;  // A reply may come without its object, and params is then empty.

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include "core/statics.h"
 #include "engine/application.h"
 #include "engine/localization.h"
+#include "platform/transport.h"
 #include "support/journeys.h"
 
 namespace korvel {
@@ -135,6 +137,45 @@ TEST(Loading, APassThatTheServerRefusesIsNamedAsSuch) {
     game.WaitFor("notAvailableDialog");
     EXPECT_EQ(game.TextOf("notAvailableDialog/title"), Strings().Get("login_progress", "not_available_title"));
     EXPECT_EQ(game.TextOf("notAvailableDialog/message"), Strings().Get("login_progress", "not_available"));
+}
+
+// A server whose certificate is refused, or that refuses the handshake, is no connection that failed: told to check it,
+// the player would try again for ever. The host that was meant is named as outside text, whatever the settings or a
+// resolver made of it, and the next try goes through once the network does.
+TEST(Loading, ARefusedServerIsNamedWithTheHostThatWasMeant) {
+    using Refusal = platform::Link::Refusal;
+    const std::string longHost = "\u202E" + std::string(100, 'a') + ".example";
+    struct Case {
+        Refusal refusal;
+        std::string key, host, shown;
+    };
+    const Case cases[] = {
+        {Refusal::Certificate, "certificate_refused", "127.0.0.1", "\u2068127.0.0.1\u2069"},
+        {Refusal::Handshake, "handshake_refused", longHost, "\u2068" + std::string(62, 'a') + "…\u2069"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.key);
+        Game game(
+            {.settingsJson = fmt::format(
+                 R"({{"localServerResolvers": [{{"type": "BuildTimeAddressProvider", "IP": "{}", "Port": 9960}}]}})",
+                 test.host),
+             .launch = false});
+        game.Network().Refuse(test.refusal);
+        game.Launch();
+        game.WaitFor("notAvailableDialog");
+        EXPECT_FALSE(game.IsShown("notAvailableDialog/networkEmblem"));
+        for (const char* language : {"fa", "en"}) {
+            Strings().Select(language);
+            game.RunFor(0.1s);
+            EXPECT_EQ(game.TextOf("notAvailableDialog/title"), Strings().Get("login_progress", test.key + "_title"));
+            EXPECT_EQ(game.Find("notAvailableDialog/message")->Get<std::string>("text"),
+                      Strings().Get("login_progress", test.key, {test.shown}));
+        }
+
+        game.Network().Refuse(Refusal::None);
+        game.Tap("notAvailableDialog/tryAgain");
+        game.WaitFor("newAccount");
+    }
 }
 
 TEST(UpdateDialog, WithoutLinksItOffersTheStorePageAndItsOwnText) {

@@ -25,7 +25,7 @@ constexpr auto kResolver = R"({"type": "WebProvider", "ResolverAddress": "http:/
 constexpr auto kWebSwitch = R"({"type": "SolitaireModeProvider", "flagAddress": "flag"})";
 
 Task<> LookUp(std::optional<Coordinator>* result) {
-    *result = co_await AddressProviderCollection::instance->TryGetValidCoordinatorData();
+    *result = (co_await AddressProviderCollection::instance->TryGetValidCoordinatorData()).coordinator;
 }
 
 TEST(CoordinatorLookup, TakesTheFirstAddressThatAnswers) {

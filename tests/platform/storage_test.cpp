@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "platform/services.h"
 #include "support/fake_services.h"
+#include "support/full_disk.h"
 
 namespace korvel::platform {
 namespace {
@@ -62,6 +63,40 @@ TEST_F(Storage, AWriteThatFailsMidwayLeavesTheOldFileWhole) {
 
     EXPECT_EQ(ReadFile(Path("profile")), "old");
     EXPECT_THAT(ListFiles(Path("")), ElementsAre("profile"));
+}
+
+// Want of room is told apart from the other failures, and told on to the game for each write of a file that the
+// player would miss, whatever its writer makes of the failure; a cache's, or a folder in the way, is not.
+TEST_F(Storage, AWriteWithoutRoomIsToldOnlyOfWhatThePlayerWouldMiss) {
+    int heard = 0;
+    const NoRoomWatch watch([&] { ++heard; });
+    const std::string large(1000, 'x');
+    {
+        const FullDisk full;
+        EXPECT_THROW(WriteFile(Path("picture"), large, LocalFile::Picture), NoRoom);
+        EXPECT_THROW(WriteFile(Path("plain"), large), NoRoom);
+        EXPECT_EQ(heard, 0);
+        EXPECT_THROW(WriteFile(Path("purchases"), large, LocalFile::StorePurchases), NoRoom);
+        EXPECT_EQ(heard, 1);
+        Log::SetSink([](Log::Level, std::string_view) {});
+        {
+            Preferences preferences(Path("preferences.json"));
+            preferences.SetString("name", large);
+            preferences.Save();
+            EXPECT_EQ(heard, 2);
+        }  // and it tries once more as it ends
+        Log::SetSink({});
+        EXPECT_EQ(heard, 3);
+    }
+    CreateFolder(Path("in the way"));
+    try {
+        WriteFile(Path("in the way"), "x", LocalFile::Credentials);
+        ADD_FAILURE() << "a folder took the place of a file";
+    } catch (const NoRoom&) {
+        ADD_FAILURE() << "a folder in the way was taken for a full disk";
+    } catch (const FileError&) {
+    }
+    EXPECT_EQ(heard, 3);
 }
 
 TEST_F(Storage, PreferencesKeepValuesAndTypesWithoutAnExplicitSave) {

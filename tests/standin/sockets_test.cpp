@@ -1,6 +1,7 @@
 // The server on real sockets and real time.
 
 #include <QCoreApplication>
+#include <QTcpServer>
 #include <QTcpSocket>
 
 #include <fmt/core.h>
@@ -73,8 +74,9 @@ TEST_F(SocketsTest, GarbageLeavesTheServerServing) {
 }
 
 // The certificate is made for the test and trusted by that name alone; a client that trusts another one, or only the
-// system's authorities, refuses the server before a word of the login is sent.
+// system's authorities, refuses the server before a word of the login is sent, and says that this was the cause.
 TEST(SecureSockets, ALoginCrossesTlsAndAnUntrustedCertificateIsRefused) {
+    using enum platform::Link::Refusal;
     const TestCertificate served = MakeTestCertificate("IP:127.0.0.1,DNS:localhost");
     const TestCertificate other = MakeTestCertificate("IP:127.0.0.1,DNS:localhost");
     platform::WebSocketTransport serving({.tls = {.certificate = served.certificate, .privateKey = served.privateKey}});
@@ -88,28 +90,65 @@ TEST(SecureSockets, ALoginCrossesTlsAndAnUntrustedCertificateIsRefused) {
         const char* name;
         platform::WebSocketTransport::Options::Tls tls;
         bool connects;
+        platform::Link::Refusal refusal;
     };
     const Case cases[] = {
-        {"the served certificate", {.trustedCertificates = served.certificate, .onLoopback = true}, true},
-        {"another certificate", {.trustedCertificates = other.certificate, .onLoopback = true}, false},
-        {"the system's authorities", {.onLoopback = true}, false},
-        {"plain to a TLS port", {}, false},
+        {"the served certificate", {.trustedCertificates = served.certificate, .onLoopback = true}, true, None},
+        {"another certificate", {.trustedCertificates = other.certificate, .onLoopback = true}, false, Certificate},
+        {"the system's authorities", {.onLoopback = true}, false, Certificate},
+        {"plain to a TLS port", {}, false, None},
     };
     std::list<platform::WebSocketTransport> dialling;
     for (const Case& test : cases) {
         Peer& peer = peers.emplace_back(dialling.emplace_back(platform::WebSocketTransport::Options{.tls = test.tls}),
                                         server.Port(), step);
-        EXPECT_EQ(peer.Await(Connection).success, test.connects) << test.name;
+        const realtime::Event connection = peer.Await(Connection);
+        EXPECT_EQ(connection.success, test.connects) << test.name;
+        EXPECT_EQ(connection.refusal, test.refusal) << test.name;
         if (test.connects) EXPECT_EQ(peer.SignUpAndPlay("phone").id, 1000);
     }
-    // A trusted certificate for another name is refused too.
-    const TestCertificate misnamed = MakeTestCertificate("DNS:elsewhere.test");
-    platform::WebSocketTransport servingMisnamed(
-        {.tls = {.certificate = misnamed.certificate, .privateKey = misnamed.privateKey}});
-    Server impostor{servingMisnamed, {.port = 0, .passwordRounds = 1}};
-    platform::WebSocketTransport& trusting = dialling.emplace_back(platform::WebSocketTransport::Options{
-        .tls = {.trustedCertificates = misnamed.certificate, .onLoopback = true}});
-    EXPECT_FALSE(peers.emplace_back(trusting, impostor.Port(), step).Await(Connection).success);
+    // A trusted certificate for another name is refused too, and so is one that has expired.
+    for (const auto& [name, trusted] : {std::pair("another name", MakeTestCertificate("DNS:elsewhere.test")),
+                                        std::pair("expired", MakeTestCertificate("IP:127.0.0.1", -60))}) {
+        platform::WebSocketTransport servingIt(
+            {.tls = {.certificate = trusted.certificate, .privateKey = trusted.privateKey}});
+        Server impostor{servingIt, {.port = 0, .passwordRounds = 1}};
+        platform::WebSocketTransport& trusting = dialling.emplace_back(platform::WebSocketTransport::Options{
+            .tls = {.trustedCertificates = trusted.certificate, .onLoopback = true}});
+        const realtime::Event connection = peers.emplace_back(trusting, impostor.Port(), step).Await(Connection);
+        EXPECT_FALSE(connection.success) << name;
+        EXPECT_EQ(connection.refusal, Certificate) << name;
+        peers.clear();
+    }
+}
+
+// A port that answers the handshake with anything but its acceptance refused the connection; one that takes nothing,
+// or hangs up unanswered, is a network that failed.
+TEST_F(SocketsTest, AHandshakeThatIsAnsweredAndRefusedIsToldFromNoAnswer) {
+    using enum platform::Link::Refusal;
+    const auto answering = [](std::string answer) {
+        auto port = std::make_unique<QTcpServer>();
+        port->listen(QHostAddress::LocalHost);
+        QObject::connect(port.get(), &QTcpServer::newConnection, [server = port.get(), answer] {
+            QTcpSocket* socket = server->nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, answer] {
+                socket->readAll();
+                socket->write(QByteArray::fromStdString(answer));
+                socket->disconnectFromHost();
+            });
+        });
+        return port;
+    };
+    const auto forbidden = answering("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n");
+    const auto silent = answering("");
+    const int closedPort = transport.Listen(0, [] {})->Port();
+    const std::pair<int, platform::Link::Refusal> cases[] = {
+        {forbidden->serverPort(), Handshake}, {silent->serverPort(), None}, {closedPort, None}};
+    for (const auto& [port, refusal] : cases) {
+        const realtime::Event connection = Dial(port).Await(Connection);
+        EXPECT_FALSE(connection.success) << port;
+        EXPECT_EQ(connection.refusal, refusal) << port;
+    }
 }
 
 TEST(SecureSockets, OnlyThisMachineIsReachedInPlainUnlessTheSettingsSaySo) {

@@ -17,8 +17,8 @@ struct TestCertificate {
     std::string certificate, privateKey;  // PEM
 };
 
-// For the names in `altNames`, as "IP:127.0.0.1,DNS:localhost".
-inline TestCertificate MakeTestCertificate(const std::string& altNames) {
+// For the names in `altNames`, as "IP:127.0.0.1,DNS:localhost", valid from an hour ago until `endsIn` seconds from now.
+inline TestCertificate MakeTestCertificate(const std::string& altNames, long endsIn = 86400) {
     const auto check = [](bool ok) {
         if (!ok) throw std::runtime_error("cannot make a test certificate");
     };
@@ -27,7 +27,7 @@ inline TestCertificate MakeTestCertificate(const std::string& altNames) {
     check(key && certificate);
     X509* cert = certificate.get();
     check(X509_set_version(cert, 2) && ASN1_INTEGER_set(X509_get_serialNumber(cert), 1));
-    check(X509_gmtime_adj(X509_getm_notBefore(cert), -3600) && X509_gmtime_adj(X509_getm_notAfter(cert), 86400));
+    check(X509_gmtime_adj(X509_getm_notBefore(cert), -3600) && X509_gmtime_adj(X509_getm_notAfter(cert), endsIn));
     X509_NAME* name = X509_get_subject_name(cert);
     check(X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("korvel test"),
                                      -1, -1, 0));

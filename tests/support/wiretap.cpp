@@ -14,6 +14,7 @@ public:
     TappedLink(Tap& tap, std::unique_ptr<Link> link) : _tap(tap), _link(std::move(link)) {}
 
     State GetState() const override { return _link->GetState(); }
+    Refusal RefusedBy() const override { return _link->RefusedBy(); }
     void Send(std::string frame) override { _link->Send(std::move(frame)); }
 
     std::optional<std::string> Receive() override {

@@ -21,9 +21,12 @@ constexpr int kWebSwitchPort = -100;
 class ServerConnectionTester {
 public:
     // A refusal is no answer either: only the deadline ends the wait for that address.
-    Task<bool> TryConnect(std::string ip, int port) {
+    Task<AddressProviderCollection::Probe> TryConnect(std::string ip, int port) {
         using realtime::EventType;
-        _client.AddEventListener(EventType::Connection, [this](const auto& event) { _connected = event.success; });
+        _client.AddEventListener(EventType::Connection, [this](const auto& event) {
+            _connected = event.success;
+            _refusal = event.refusal;
+        });
         _client.AddEventListener(EventType::ConnectionLost, [this](const auto&) { _lostConnection = true; });
         _client.Connect({.host = ip, .port = port});
 
@@ -31,7 +34,7 @@ public:
             _client.ProcessEvents();
             if (_connected || _lostConnection) break;
         }
-        co_return _connected;
+        co_return {.answered = _connected, .refusal = _refusal};
     }
 
 private:
@@ -40,6 +43,7 @@ private:
 
     bool _connected = false;
     bool _lostConnection = false;
+    platform::Link::Refusal _refusal = platform::Link::Refusal::None;
     realtime::Client _client{RealtimeConnection::instance->GetTransport()};
 };
 
@@ -70,32 +74,39 @@ Task<std::optional<Coordinator>> SolitaireModeProvider::Resolve() const {
     co_return Coordinator{flagAddress, kWebSwitchPort};
 }
 
-Task<std::optional<Coordinator>> AddressProviderCollection::TryGetValidCoordinatorData(
+Task<CoordinatorLookup> AddressProviderCollection::TryGetValidCoordinatorData(
     std::function<void(const IAddressProvider&)> onServerResolverChange) const {
+    CoordinatorLookup lookup;
     try {
         for (const AddressProviders providers = _resolvers(); const auto& provider : providers) {
             Log::Info("Try Resolve for {}", provider->TypeName());
             if (onServerResolverChange) onServerResolverChange(*provider);
             const auto coordinator = co_await provider->Resolve();
             if (!coordinator) continue;
-            if (coordinator->port < 0 || co_await CheckRealtimeConnection(*coordinator)) co_return coordinator;
+            if (coordinator->port < 0) co_return {.coordinator = coordinator};
+            const Probe probe = co_await CheckRealtimeConnection(*coordinator);
+            if (probe.answered) co_return {.coordinator = coordinator};
+            if (probe.refusal != platform::Link::Refusal::None) {
+                lookup.refusal = probe.refusal;
+                lookup.refusedHost = coordinator->ip;
+            }
         }
     } catch (...) {
         ReportCurrentError("the coordinator lookup");
     }
-    co_return std::nullopt;
+    co_return lookup;
 }
 
-Task<bool> AddressProviderCollection::CheckRealtimeConnection(Coordinator coordinator) {
-    bool connected = false;
+Task<AddressProviderCollection::Probe> AddressProviderCollection::CheckRealtimeConnection(Coordinator coordinator) {
+    Probe probe;
     try {
         ServerConnectionTester tester;
-        connected = co_await tester.TryConnect(coordinator.ip, coordinator.port);
-        Log::Info("Probe of {}:{}: {}", coordinator.ip, coordinator.port, connected);
+        probe = co_await tester.TryConnect(coordinator.ip, coordinator.port);
+        Log::Info("Probe of {}:{}: {}", coordinator.ip, coordinator.port, probe.answered);
     } catch (...) {
         ReportCurrentError("a connection probe");
     }
-    co_return connected;
+    co_return probe;
 }
 
 const ServerConnectionData& AddressProviderCollection::GetTestServerConnectionData(ServerLocation location) const {

@@ -10,6 +10,7 @@
 
 #include "engine/task.h"
 #include "net/connection/server_config.h"
+#include "platform/transport.h"
 
 namespace korvel {
 
@@ -73,6 +74,14 @@ struct ServerConnectionData {
     KORVEL_FIELDS(location, address, port, gameZoneName, coordinatorZoneName)
 };
 
+// What a lookup found. Without a coordinator, the refusal that ended a probe, if one did: a server that is refused, or
+// that refuses, is no network that failed, and the player is told which it was.
+struct CoordinatorLookup {
+    std::optional<Coordinator> coordinator;
+    platform::Link::Refusal refusal = platform::Link::Refusal::None;
+    std::string refusedHost;
+};
+
 struct AddressProviderCollection {
     ServerType serverType = ServerType::ProductionServer;
     AddressProviders _productionServerResolvers_android, _testServerResolvers, _localServerResolvers;
@@ -81,11 +90,15 @@ struct AddressProviderCollection {
     static inline PerRun<AddressProviderCollection> instance;
 
     // Never fails: an error ends the lookup with none. A port below 0 is returned without a probe.
-    Task<std::optional<Coordinator>> TryGetValidCoordinatorData(
+    Task<CoordinatorLookup> TryGetValidCoordinatorData(
         std::function<void(const IAddressProvider&)> onServerResolverChange = {}) const;
 
-    // Probes with a client of its own, for three seconds at most.
-    static Task<bool> CheckRealtimeConnection(Coordinator coordinator);
+    // Probes with a client of its own, for three seconds at most. Whether it answered, and if not, what refused it.
+    struct Probe {
+        bool answered = false;
+        platform::Link::Refusal refusal = platform::Link::Refusal::None;
+    };
+    static Task<Probe> CheckRealtimeConnection(Coordinator coordinator);
 
     // Throws for a location without a preset.
     const ServerConnectionData& GetTestServerConnectionData(ServerLocation location) const;

@@ -86,8 +86,10 @@ void NetworkManager::GetCoordinatorInfoFromWeb(ZoneStatus zone) {
 }
 
 Task<> NetworkManager::ConnectToServer(ZoneStatus zone) {
-    const auto coordinator = co_await AddressProviderCollection::instance->TryGetValidCoordinatorData(
-        [this](const IAddressProvider& provider) { TryingAddressProvider(provider); });
+    const auto [coordinator, refusal, refusedHost] =
+        co_await AddressProviderCollection::instance->TryGetValidCoordinatorData(
+            [this](const IAddressProvider& provider) { TryingAddressProvider(provider); });
+    if (!coordinator && refusal != platform::Link::Refusal::None) co_return GiveUpRefused(refusal, refusedHost);
     if (!coordinator || coordinator->port <= 0) co_return GiveUpConnecting();
 
     Log::Info("Server Found:IP:{} Port:{}", coordinator->ip, coordinator->port);
@@ -101,6 +103,7 @@ Task<> NetworkManager::ConnectToServer(ZoneStatus zone) {
 void NetworkManager::ConnectToServer(const std::string& ip, int port, const std::string& zone) {
     Log::Info("NetMan==> Ip: {} port: {} zone: {}", ip, port, zone);
     Enter(Phase::Connecting);
+    _attempt->host = ip;
     _zoneStatus = zone == CoordinatorZoneName() ? ZoneStatus::Coordinator : ZoneStatus::Game;
     Log::Info("Zone Status: {}, Host: {}, Port: {}, Server Connection Status: {}",
               _zoneStatus == ZoneStatus::Game ? "Game" : "Coordinator", ip, port,
@@ -120,12 +123,28 @@ void NetworkManager::ConnectToGameServer() {
     ConnectToServer(ServerConfig::instance->coordinatorIp, ServerConfig::instance->coordinatorPort, GameZoneName());
 }
 
-void NetworkManager::OnConnection(bool success) {
+void NetworkManager::OnConnection(bool success, platform::Link::Refusal refusal) {
     Log::Info("NetMan==> NetworkManager: OnConnection success {}", success);
     // Either way the next phase is entered, which ends a resume that is still awaited: it has been overtaken.
     ConnectionAttemptEnded();
-    success ? SendLoginRequest(_zoneStatus) : OnConnectionFailed();
+    if (success) {
+        SendLoginRequest(_zoneStatus);
+    } else if (refusal != platform::Link::Refusal::None && !IsTableSceneActive()) {
+        // A table is worth the tries that may find the network mended; elsewhere the same server refuses again.
+        GiveUpRefused(refusal, _attempt->host);
+    } else {
+        OnConnectionFailed();
+    }
     PingMonitor::ForceUpdate();
+}
+
+void NetworkManager::GiveUpRefused(platform::Link::Refusal refusal, std::string host) {
+    Log::Warning("The connection to {} was refused: {}", host,
+                 refusal == platform::Link::Refusal::Certificate ? "its certificate" : "the handshake");
+    _refusedHost = std::move(host);
+    tryConnectToServerCount = 0;
+    GiveUpConnecting(refusal == platform::Link::Refusal::Certificate ? ConnectionProblem::CertificateRefused
+                                                                     : ConnectionProblem::HandshakeRefused);
 }
 
 }  // namespace korvel

@@ -88,6 +88,21 @@ TEST_F(Tour, RefusedPass) {
     Picture("notAvailableDialog", "refused");
 }
 
+// Something on the way refuses the server's certificate, or the server refuses the handshake: the host is named, here
+// one of the longer names that a real server has.
+TEST_F(Tour, RefusedServer) {
+    using Refusal = platform::Link::Refusal;
+    Options().settingsJson = R"({"localServerResolvers": [
+        {"type": "BuildTimeAddressProvider", "IP": "game-eu-west-2.servers.korvel.example", "Port": 9960}]})";
+    for (const auto& [refusal, variant] :
+         {std::pair(Refusal::Certificate, "certificate"), std::pair(Refusal::Handshake, "handshake")}) {
+        Network().Refuse(refusal);
+        Restart();
+        Picture("notAvailableDialog", variant);
+    }
+    Network().Refuse(Refusal::None);
+}
+
 // A device that cannot keep a new account, and later a store whose file of purchases is damaged.
 TEST_F(Tour, UnwritableAndDamagedFiles) {
     auto fake = std::exchange(Platform().credentials, platform::DesktopCredentials(Platform().device, {}));
