@@ -528,6 +528,27 @@ TEST_F(WatchedTable, AfterANewLoginTheWatcherIsBackInTheTablesRoom) {
     WaitForScene(SceneNames::MainMenu);
 }
 
+// The ask for the way back in, or its answer, can go with the next cut: the session that comes back asks again.
+TEST_F(WatchedTable, AWayBackInLostWithTheLinkIsAskedForAgain) {
+    JoinAt(Phase::Playing, 2);
+    const auto watches = [&] {
+        const auto* watchers = Server().GetRooms().Find(room);
+        return watchers && std::ranges::count(watchers->members, id) == 1;
+    };
+    Server().GetSessions().DisconnectUser(Server().UserIdOf(id), realtime::DisconnectReason::Unknown, "lost");
+    const auto asksAgain = [] {
+        return korvel::OpenTable->SpectatorGameManager && korvel::OpenTable->SpectatorGameManager->IsJoiningAgain();
+    };
+    RunUntil(asksAgain, 1min);
+    Network().Cut(3s);
+    RunUntil([&] { return watches() && !IsShown("retryToConnect"); }, 1min);
+    RunFor(standin::Watchers::kLoadingTime + 0.5s);
+    EXPECT_EQ(Scenes().ActiveName(), SceneNames::SpectatorGamePlay);
+    EXPECT_FALSE(WaitingPanel::IsDisplayed());
+    PlayOnTo(9);
+    ExpectTheServersTable();
+}
+
 // A resumed session brings back the rooms that it is still in, and nothing of what was said to it while its link was
 // down. A match that ended meanwhile took its watchers' room with it: left there, the watcher would watch a table that
 // plays no more, whose chat lets nobody in, for as long as the finished match lingers on the server.

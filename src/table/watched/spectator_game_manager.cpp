@@ -1,6 +1,7 @@
 #include "table/watched/spectator_game_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/ads/video_ads.h"
 #include "core/friend_game_tab.h"
@@ -33,19 +34,19 @@ void SpectatorGameManager::Awake() {
     NetworkManager::Instance()->GetInitializeSpectatorData();
     uiManager->LeaveConfirmed.Add(*this, &SpectatorGameManager::OnLeaveConfirmed);
     NetworkManager::Instance()->Reconnected.Add(*this, [this](NetworkManager::Reconnection how) {
-        if (how == NetworkManager::Reconnection::LoggedInAgain || !IsInTheWatchersRoom()) JoinAgain();
+        if (how == NetworkManager::Reconnection::LoggedInAgain || _isJoiningAgain || !IsInTheWatchersRoom())
+            JoinAgain();
     });
 }
 
 // The server forgets a watcher with the session: without a new join the table hears nothing more, nor its chat. The
 // room's answer lays the table out afresh, for what was missed meanwhile is not sent again. A resumed session keeps
 // the room, unless the match ended while the link was down and took the room with it: the news of that went with the
-// link, and the server turns the join away, which tells the watcher. A table at its end dialog has nothing more to
-// show.
+// link, and the server turns the join away, which tells the watcher. The ask, or its answer, may go with the next
+// cut as well, so each new connection asks until an answer comes. A table at its end dialog has nothing more to show.
 void SpectatorGameManager::JoinAgain() {
-    if (_isMatchOver || _isJoiningAgain) return;
-    _isJoiningAgain = true;
-    WaitingPanel::DisplayWaitingDialog(true);
+    if (_isMatchOver) return;
+    if (!std::exchange(_isJoiningAgain, true)) WaitingPanel::DisplayWaitingDialog(true);
     NetworkManager::Instance()->JoinSpectatorRoom(Statics->_spectatorRoomId);
 }
 
