@@ -182,7 +182,9 @@ public:
         CertificateRefused,  // the server did not prove that it is the one that was asked for
         HandshakeRefused,    // the server, or something on the way, answered and refused the connection
     };
-    // The host that the last connection was meant to reach, which the dialogs of a refusal name.
+    // The refusal that ended the last connection, if one did (else NoConnection), and the host that it was meant to
+    // reach, which the dialogs of a refusal name.
+    ConnectionProblem LastRefusal() const;
     const std::string& RefusedHost() const { return _refusedHost; }
     Event<ConnectionProblem> DetectConnectionProblem;  // None follows.
     Event<const ServerDetails&> PromptServerStatus;
@@ -301,7 +303,7 @@ private:
     void ConnectToServer(const std::string& ip, int port, const std::string& zone);
     void ConnectToGameServer();
     void OnConnection(bool success, platform::Link::Refusal refusal);
-    void GiveUpRefused(platform::Link::Refusal refusal, std::string host);
+    void TakeRefusal(platform::Link::Refusal refusal, const std::string& host);
 
     // manager/login.cpp
     void SendLoginRequest(ZoneStatus zone);
@@ -380,6 +382,7 @@ private:
     bool _isForceLogin = false;
     bool _isStoredAccountRefused = false;  // until another account is stored
     bool _wasInOnPause = false;
+    platform::Link::Refusal _lastRefusal = platform::Link::Refusal::None;
     std::string _refusedHost;
     int tryConnectToServerCount = 0;  // Survives a success.
     // A wallet question is unanswered. A cut that the session outlives may have lost it, and the wallet would show

@@ -155,6 +155,14 @@ bool Client::IsConnecting() const {
     return phase == Connection::Phase::Connecting || phase == Connection::Phase::Retrying;
 }
 
+platform::Link::Refusal Client::RetryRefusal() const {
+    return _state->connection.RetryRefusal();
+}
+
+const std::string& Client::Host() const {
+    return _state->connection.Config().host;
+}
+
 const std::string& Client::CurrentZone() const {
     return _state->zone;
 }

@@ -54,6 +54,9 @@ public:
     bool IsConnected() const;
     // Also true while a broken connection is being retried.
     bool IsConnecting() const;
+    // What refused the last try to resume a broken connection, if something did, and the host that it was to reach.
+    platform::Link::Refusal RetryRefusal() const;
+    const std::string& Host() const;
     std::string_view ConnectionMode() const { return "socket"; }
     // Empty unless logged in.
     const std::string& CurrentZone() const;

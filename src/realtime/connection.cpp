@@ -50,6 +50,7 @@ void Connection::Break() {
         events.back().refusal = refusal;
         return;
     }
+    if (_phase == Phase::Retrying) _retryRefusal = refusal;
     if (_phase != Phase::Connected) return;
     if (!isResumable) return End(DisconnectReason::Unknown, "the connection broke");
     _phase = Phase::Retrying;
@@ -123,6 +124,7 @@ bool Connection::Take(const DataObject& frame) {
         _resumeTime = platform::Seconds(frame.GetInt("resumeSeconds"));
     }
     _phase = Phase::Connected;
+    _retryRefusal = platform::Link::Refusal::None;
     _pingedAt = _transport.Now();
     events.push_back({.type = isResume ? EventType::ConnectionResume : EventType::Connection, .success = true});
     return isResume;

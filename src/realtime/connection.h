@@ -18,6 +18,8 @@ public:
     ~Connection();
 
     Phase GetPhase() const { return _phase; }
+    // What refused the last link that failed while a broken connection was retried; None once one resumes it.
+    platform::Link::Refusal RetryRefusal() const { return _retryRefusal; }
     const ConnectionConfig& Config() const { return _config; }
 
     void Open(ConnectionConfig config);
@@ -46,6 +48,7 @@ private:
     Phase _phase = Phase::Closed;
     std::unique_ptr<platform::Link> _link;
     bool _hasGreeted = false;
+    platform::Link::Refusal _retryRefusal = platform::Link::Refusal::None;
     std::string _token;
     platform::Seconds _resumeTime{};
     platform::Seconds _dialledAt{};

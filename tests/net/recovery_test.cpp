@@ -1,7 +1,9 @@
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/waiting_panel.h"
 #include "core/statics.h"
+#include "engine/localization.h"
 #include "net/connected_game.h"
+#include "platform/transport.h"
 #include "standin/sessions.h"
 
 namespace korvel {
@@ -153,6 +155,33 @@ TEST_F(Recovery, ASecondFailureInAMenuEndsInTheLostDialog) {
     game.Server().Kick(game.player);
     game.WaitFor("connectionLost");
     EXPECT_FALSE(game.IsShown("retryToConnect"));
+}
+
+// A refusal is no network that failed: the lost dialog names it, and the host that was meant, as the loading scene's
+// does, in the menu at once and at a table after its tries.
+TEST_F(Recovery, ARefusedServerIsNamedInTheLostDialog) {
+    using Refusal = platform::Link::Refusal;
+    for (const auto& [scene, refusal, key] : {std::tuple{MainMenu, Refusal::Certificate, "certificate_refused"},
+                                              std::tuple{GamePlay, Refusal::Handshake, "handshake_refused"}}) {
+        SCOPED_TRACE(scene);
+        game.Reach(scene);
+        game.Network().Refuse(refusal);
+        game.Network().Cut();
+        game.WaitFor("refusedText", 2min);
+        EXPECT_FALSE(game.IsShown("disconnectedText"));
+        EXPECT_EQ(game.TextOf("connectionLost/title"), Strings().Get("login_progress", std::string(key) + "_title"));
+        EXPECT_EQ(game.Find("refusedText")->Get<std::string>("text"),
+                  Strings().Get("login_progress", key, {"\u2068127.0.0.1\u2069"}));
+
+        game.Network().Refuse(Refusal::None);
+        game.Tap("connectAgain");
+        ExpectToBeBackIn(scene);
+    }
+    // A loss of another cause after a refusal is told as itself.
+    game.Network().SetOnline(false);
+    game.WaitFor("disconnectedText", 2min);
+    EXPECT_FALSE(game.IsShown("refusedText"));
+    EXPECT_EQ(game.TextOf("connectionLost/title"), Strings().Get("game_status", "lost_title"));
 }
 
 TEST_F(Recovery, ARefusedSilentLoginEndsInTheLostDialog) {

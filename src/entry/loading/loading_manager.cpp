@@ -13,27 +13,16 @@
 #include "core/shell/waiting_panel.h"
 #include "core/sound/base_sound_manager.h"
 #include "core/statics.h"
-#include "core/util/text_utility.h"
 #include "engine/application.h"
 #include "entry/ban/banning_dialog.h"
+#include "entry/status/refusal.h"
 #include "lobby/agreement/user_agreement.h"
 #include "lobby/update/update_panel_manager.h"
 #include "net/connection/address_providers.h"
 #include "net/network_manager.h"
-#include "platform/text.h"
 
 namespace korvel {
 namespace {
-
-// A host of a settings file or a resolver's page stands in a sentence: isolated, and cut at a length that no real name
-// reaches, so that neither its direction nor its size can take the dialog over.
-constexpr std::size_t kLongestShownHost = 64;
-
-std::string ShownHost(std::string_view host) {
-    std::u32string shown = platform::ToCodePoints(host);
-    if (shown.size() > kLongestShownHost) shown.replace(kLongestShownHost - 1, shown.npos, U"…");
-    return Isolated(platform::ToUtf8(shown));
-}
 
 // The progress at which no server has answered yet.
 constexpr float kStillConnecting = 0.1f;
@@ -200,15 +189,11 @@ void LoadingManager::DetectConnectionProblem(NetworkManager::ConnectionProblem p
     using enum NetworkManager::ConnectionProblem;
     HideConnectingToServer();
     OpenDialog("entry/loading/NotAvailableDialog.qml");
-    const auto name = [&](std::string_view key, FormatArgs args = {}) {
-        Text(_dialog->Find("title")).SetLocalized(LocalizeTableName::login_progress, fmt::format("{}_title", key));
-        Text(_dialog->Find("message")).SetLocalized(LocalizeTableName::login_progress, key, std::move(args));
-    };
-    if (problem == ServerRefused) name("server_refused");
-    if (problem == CertificateRefused || problem == HandshakeRefused) {
-        // The host came from the settings or from a resolver's page, so it is outside text, and may be long.
-        const std::string host = ShownHost(NetworkManager::Instance()->RefusedHost());
-        name(problem == CertificateRefused ? "certificate_refused" : "handshake_refused", {host});
+    if (problem == ServerRefused) {
+        Text(_dialog->Find("title")).SetLocalized(LocalizeTableName::login_progress, "server_refused_title");
+        Text(_dialog->Find("message")).SetLocalized(LocalizeTableName::login_progress, "server_refused");
+    }
+    if (NameRefusal(problem, Text(_dialog->Find("title")), Text(_dialog->Find("message")))) {
         _dialog->Find("networkEmblem")->SetActive(false);
         _dialog->Find("refusalEmblem")->SetActive(true);
     }

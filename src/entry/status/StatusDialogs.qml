@@ -36,9 +36,11 @@ Item {
         dimmed: false
         title: qsTrId("game_status/lost_title")
 
-        Emblem { icon: "wifi" }
+        Emblem { objectName: "networkEmblem"; icon: "wifi" }
+        Emblem { objectName: "refusalEmblem"; icon: "lock"; visible: false }
         Explanation { objectName: "disconnectedText"; text: qsTrId("game_status/disconnected") }
         Explanation { objectName: "kickedText"; text: qsTrId("game_status/kicked") }
+        Explanation { objectName: "refusedText"; visible: false }
         ButtonRow {
             Button { objectName: "connectAgain"; text: qsTrId("game_status/connect_again") }
             Button { objectName: "exitGame"; kind: "lapis"; icon: "exit"; text: qsTrId("game_status/exit") }

@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "core/localization/localize.h"
 #include "core/shell/custom_scene_manager.h"
 #include "core/shell/waiting_panel.h"
 #include "engine/application.h"
+#include "entry/status/refusal.h"
 #include "net/active_scene.h"
 #include "net/network_manager.h"
 #include "net/ping/ping_monitor.h"
@@ -50,9 +52,16 @@ void GameStatusManager::HideRetryToConnect() {
     if (beneath) Open(beneath);
 }
 
+// A server that refused the last connection is named, as the loading scene names it: the network did not fail.
 void GameStatusManager::OpenConnectionLost(bool kicked) {
+    const auto network = NetworkManager::Instance();
+    const bool isRefused = !kicked && network && NameRefusal(network->LastRefusal(), TxtLostTitle, TxtRefused);
+    if (!isRefused) TxtLostTitle.SetLocalized(LocalizeTableName::game_status, "lost_title");
     TxtKicked->SetActive(kicked);
-    TxtDisconnect->SetActive(!kicked);
+    TxtDisconnect->SetActive(!kicked && !isRefused);
+    TxtRefused->SetActive(isRefused);
+    NetworkEmblem->SetActive(!isRefused);
+    RefusalEmblem->SetActive(isRefused);
     Open(ConnectionLost);
 }
 

@@ -36,6 +36,10 @@ private:
     Text TxtDot = Find("retryDots");
     Text TxtDisconnect = Find("disconnectedText");
     Text TxtKicked = Find("kickedText");
+    Text TxtRefused = Find("refusedText");
+    Text TxtLostTitle = ConnectionLost->Find("title");
+    Ref<Node> NetworkEmblem = ConnectionLost->Find("networkEmblem");
+    Ref<Node> RefusalEmblem = ConnectionLost->Find("refusalEmblem");
 
     Ref<Node> _shown;
     // What the retry dialog covers, and shows again when it closes.

@@ -89,8 +89,13 @@ Task<> NetworkManager::ConnectToServer(ZoneStatus zone) {
     const auto [coordinator, refusal, refusedHost] =
         co_await AddressProviderCollection::instance->TryGetValidCoordinatorData(
             [this](const IAddressProvider& provider) { TryingAddressProvider(provider); });
-    if (!coordinator && refusal != platform::Link::Refusal::None) co_return GiveUpRefused(refusal, refusedHost);
-    if (!coordinator || coordinator->port <= 0) co_return GiveUpConnecting();
+    if (!coordinator) {
+        // What the lookup met is the latest news of the network: a refusal before it is told only if it met one too.
+        TakeRefusal(refusal, refusedHost);
+        if (refusal != platform::Link::Refusal::None) tryConnectToServerCount = 0;
+        co_return GiveUpConnecting();
+    }
+    if (coordinator->port <= 0) co_return GiveUpConnecting();
 
     Log::Info("Server Found:IP:{} Port:{}", coordinator->ip, coordinator->port);
     ServerConfig& config = *ServerConfig::instance;
@@ -127,24 +132,31 @@ void NetworkManager::OnConnection(bool success, platform::Link::Refusal refusal)
     Log::Info("NetMan==> NetworkManager: OnConnection success {}", success);
     // Either way the next phase is entered, which ends a resume that is still awaited: it has been overtaken.
     ConnectionAttemptEnded();
-    if (success) {
-        SendLoginRequest(_zoneStatus);
-    } else if (refusal != platform::Link::Refusal::None && !IsTableSceneActive()) {
-        // A table is worth the tries that may find the network mended; elsewhere the same server refuses again.
-        GiveUpRefused(refusal, _attempt->host);
-    } else {
-        OnConnectionFailed();
-    }
+    TakeRefusal(refusal, _attempt->host);
+    // A refused server may be one that restarts, or a network that signs its users in: it is tried again as any
+    // failure is, and named only if the tries end in the same refusal.
+    success ? SendLoginRequest(_zoneStatus) : OnConnectionFailed();
     PingMonitor::ForceUpdate();
 }
 
-void NetworkManager::GiveUpRefused(platform::Link::Refusal refusal, std::string host) {
+void NetworkManager::TakeRefusal(platform::Link::Refusal refusal, const std::string& host) {
+    _lastRefusal = refusal;
+    if (refusal == platform::Link::Refusal::None) return;
     Log::Warning("The connection to {} was refused: {}", host,
                  refusal == platform::Link::Refusal::Certificate ? "its certificate" : "the handshake");
-    _refusedHost = std::move(host);
-    tryConnectToServerCount = 0;
-    GiveUpConnecting(refusal == platform::Link::Refusal::Certificate ? ConnectionProblem::CertificateRefused
-                                                                     : ConnectionProblem::HandshakeRefused);
+    _refusedHost = host;
+}
+
+NetworkManager::ConnectionProblem NetworkManager::LastRefusal() const {
+    switch (_lastRefusal) {
+        case platform::Link::Refusal::Certificate:
+            return ConnectionProblem::CertificateRefused;
+        case platform::Link::Refusal::Handshake:
+            return ConnectionProblem::HandshakeRefused;
+        case platform::Link::Refusal::None:
+            break;
+    }
+    return ConnectionProblem::NoConnection;
 }
 
 }  // namespace korvel

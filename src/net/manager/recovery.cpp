@@ -84,6 +84,7 @@ Task<> NetworkManager::RetryIfOnline() {
         co_return GetCoordinatorInfoFromWeb(isLoading ? ZoneStatus::Coordinator : ZoneStatus::Game);
     }
     tryConnectToServerCount = 0;
+    TakeRefusal(platform::Link::Refusal::None, {});  // the network itself is down
     if (isLoading || IsActiveScene(SceneNames::GamePlay)) co_return GiveUpConnecting();
     DestroyRealtimeInstance();
     ReturnToLoading();
@@ -101,6 +102,7 @@ Task<> NetworkManager::Deadline(Seconds timeOut) {
 void NetworkManager::GiveUpConnecting(ConnectionProblem problem) {
     DestroyRealtimeInstance();
     HideRetryDialog();
+    if (problem == ConnectionProblem::NoConnection) problem = LastRefusal();
     IsActiveScene(SceneNames::Loading) ? DetectConnectionProblem(problem) : OpenLostDialog();
 }
 
@@ -162,6 +164,8 @@ void NetworkManager::OnConnectionResumed() {
 }
 
 void NetworkManager::StopEverythingAndShowDisconnectDialog() {
+    // The tries to resume may have met a server that refused them, which the dialog then names.
+    if (const realtime::Client* client = Client()) TakeRefusal(client->RetryRefusal(), client->Host());
     DestroyRealtimeInstance();
     DecideWhatShouldHappen(DisconnectReason::Unknown);
     ConnectionGivenUp();

@@ -140,6 +140,16 @@ TEST_F(Tour, Interruptions) {
     Picture("notJoined");
 }
 
+// A server that refuses the tries to resume a table is named in the lost dialog.
+TEST_F(Tour, RefusedAtTheTable) {
+    ArriveAsRegular();
+    SitDownToPractise(*this);
+    Network().Refuse(platform::Link::Refusal::Certificate);
+    Network().Cut();
+    Picture("connectionLost", "refused");
+    Network().Refuse(platform::Link::Refusal::None);
+}
+
 TEST_F(Tour, WatchedMatch) {
     standin::Matches& matches = Server().GetMatches();
     matches.script = {.dealer = 1, .handCount = 1};
