@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <stdexcept>
 
 #include <malloc.h>
@@ -14,6 +15,7 @@
 #include "engine/quick/stage.h"
 #include "engine/random.h"
 #include "engine/scenes.h"
+#include "platform/assets.h"
 #include "platform/files.h"
 #include "platform/log.h"
 
@@ -21,6 +23,7 @@ namespace korvel {
 namespace {
 
 constexpr auto kSaveInterval = 1s;
+constexpr auto kScenesCompiledFor = "scenesCompiledFor";
 
 Engine* current = nullptr;
 
@@ -29,13 +32,26 @@ Engine& Running() {
     return *current;
 }
 
-// While the player waits for the first scenes anyway, so that no later change has to.
+// While the player waits for the first scenes anyway, so that no later change has to compile its scene. The first
+// start of a build compiles each into the disk's cache of compiled QML, from which a change reads it back quickly;
+// later starts compile only the open scene and the one that the start opens next. A change forgets all others in any
+// case, and compiled at every start they raised what it holds at its height, the main menu's first frame, by most of a
+// megabyte.
 Task<> PrepareScenes() {
     co_await Wait(1s);
-    for (const auto scenes = Scenes().Definitions(); const SceneDefinition& scene : scenes) {
+    const std::string build = platform::AssetsIdentity() + " Qt " + qVersion();
+    const bool compiledBefore = Prefs().GetString(kScenesCompiledFor) == build;
+    const std::vector<SceneDefinition> scenes = Scenes().Definitions();
+    const auto open = std::ranges::find(scenes, Scenes().ActiveName(), &SceneDefinition::name);
+    const auto isOpenOrNext = [&](const SceneDefinition& scene) {
+        return open != scenes.end() && (&scene == &*open || (open + 1 != scenes.end() && &scene == &*(open + 1)));
+    };
+    for (const SceneDefinition& scene : scenes) {
+        if (compiledBefore && !isOpenOrNext(scene)) continue;
         Stage::Get().Prepare(scene.qmlFile);
         co_await NextFrame();
     }
+    Prefs().SetString(kScenesCompiledFor, build);
 }
 
 }  // namespace

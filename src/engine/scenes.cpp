@@ -95,6 +95,8 @@ void SceneManager::CarryOutChanges() {
     Lifecycle::Get().CarryOutDestructions();
     std::erase_if(_open, [](const OpenScene& scene) { return !scene.root; });
 
+    // The closed scene's pictures go with its nodes only at the next frame's synchronisation, after the new scene is
+    // built and before its pictures are painted, so those take the memory of these, and no frame goes without a scene.
     if (!_replacement.empty()) {
         const auto name = std::exchange(_replacement, {});
         CloseScenes(Definition(name).qmlFile);

@@ -55,7 +55,7 @@ QSvgRenderer* Drawing(const Sprite& sprite) {
 struct PreparedBitmap {
     std::uint64_t digest = 0;
     std::size_t fileSize = 0;
-    qsizetype bytes = 0;  // of its pixels
+    qsizetype bytes = 0;  // of its pixels, as decoded
     std::shared_future<QImage> image;
 };
 
@@ -68,12 +68,28 @@ std::vector<PreparedBitmap>& PreparedBitmaps() {
     return prepared;
 }
 
-// Premultiplied, as the painter and the smooth reduction would otherwise convert it first.
+// Premultiplied, as the painter and the smooth reduction would otherwise convert it first, and held once.
 QImage DecodedBitmap(const std::string& file) {
-    const auto bitmap = platform::DecodeImage(file);
+    auto bitmap = platform::DecodeShownImage(file);
     if (!bitmap) return {};
-    return QImage(bitmap->rgba.data(), bitmap->width, bitmap->height, QImage::Format_RGBA8888)
-        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    auto* words = new std::vector<std::uint32_t>(std::move(bitmap->argb));
+    return {reinterpret_cast<uchar*>(words->data()),
+            bitmap->width,
+            bitmap->height,
+            4 * bitmap->width,
+            QImage::Format_ARGB32_Premultiplied,
+            [](void* held) { delete static_cast<std::vector<std::uint32_t>*>(held); },
+            words};
+}
+
+// The painter only interpolates, which turns a much reduced photograph into noise.
+bool IsReduced(QSize image, QSize shown) {
+    return shown.width() < image.width() && shown.height() < image.height();
+}
+
+QImage Reduced(const QImage& image, QSize shown) {
+    return IsReduced(image.size(), shown) ? image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                          : image;
 }
 
 // Pads each run of digits, so that the order of the keys is that of the numbers.
@@ -161,7 +177,7 @@ QString quick::ArtworkKey(const Sprite& sprite) {
     return QString::fromStdString(sprite.Name());
 }
 
-void quick::PrepareArtwork(const Sprite& sprite) {
+void quick::PrepareArtwork(const Sprite& sprite, QSize shown) {
     const auto* pixels = sprite.BitmapPixels();
     if (!pixels) return;
     auto& prepared = PreparedBitmaps();
@@ -175,11 +191,21 @@ void quick::PrepareArtwork(const Sprite& sprite) {
 
     auto promise = std::make_shared<std::promise<QImage>>();
     prepared.push_back({pixels->digest, pixels->file.size(), bytes, promise->get_future().share()});
-    QThreadPool::globalInstance()->start([promise, file = pixels->file] { promise->set_value(DecodedBitmap(file)); });
+    // Reduced on that thread too, the whole picture is not held until it is painted, and the paint has only to copy.
+    QThreadPool::globalInstance()->start([promise, file = pixels->file, shown] {
+        const QImage image = DecodedBitmap(file);
+        promise->set_value(shown.isEmpty() ? image : Reduced(image, shown));
+    });
 }
 
 void quick::DropPreparedArtwork() {
     PreparedBitmaps().clear();
+}
+
+std::size_t quick::PreparedArtworkBytes() {
+    std::size_t bytes = 0;
+    for (const PreparedBitmap& bitmap : PreparedBitmaps()) bytes += bitmap.image.get().sizeInBytes();
+    return bytes;
 }
 
 void quick::PaintArtwork(const Sprite& sprite, QPainter& painter, const QRectF& target) {
@@ -188,19 +214,18 @@ void quick::PaintArtwork(const Sprite& sprite, QPainter& painter, const QRectF& 
         const auto ready = std::ranges::find_if(prepared, [&](const PreparedBitmap& bitmap) {
             return bitmap.digest == pixels->digest && bitmap.fileSize == pixels->file.size();
         });
+        const QSize shown = painter.transform().mapRect(target).size().toSize();
         QImage image;
         if (ready != prepared.end()) {
             image = ready->image.get();
             prepared.erase(ready);
-        } else {
-            image = DecodedBitmap(pixels->file);
+            if (image.isNull()) return;
         }
+        // One reduced ahead for another size than this is of no use.
+        if (image.isNull() || (image.size() != pixels->size && image.size() != shown))
+            image = DecodedBitmap(pixels->file);
         if (image.isNull()) return;
-        // The painter only interpolates, which turns a much reduced photograph into noise.
-        const QSize shown = painter.transform().mapRect(target).size().toSize();
-        const bool reduced = shown.width() < image.width() && shown.height() < image.height();
-        painter.drawImage(target,
-                          reduced ? image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : image);
+        painter.drawImage(target, Reduced(image, shown));
     } else if (QSvgRenderer* drawing = Drawing(sprite)) {
         drawing->render(&painter, target);
     }

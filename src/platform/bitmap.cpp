@@ -45,9 +45,11 @@ void ToRgba(std::vector<std::uint8_t>& pixels) {
     }
 }
 
-}  // namespace
-
-std::optional<Bitmap> DecodeImage(std::string_view bytes, int maxSide) {
+// Decodes into the pixels that `bits` gives for the picture's size when the reader's own format is a word a pixel, as
+// for most photographs and drawings: a large picture was otherwise copied twice on its way. `make` turns a QImage that
+// was read otherwise into the result, and `adopt` finishes the pixels that were decoded in place.
+template <typename Result, typename Bits, typename Make, typename Adopt>
+std::optional<Result> Decode(std::string_view bytes, int maxSide, Bits bits, Make make, Adopt adopt) {
     // The format is named so that downloaded bytes never reach Qt's other decoders.
     const char* format = bytes.starts_with(kPngSignature) ? "png" : bytes.starts_with("\xFF\xD8") ? "jpeg" : nullptr;
     if (!format) return std::nullopt;
@@ -59,25 +61,57 @@ std::optional<Bitmap> DecodeImage(std::string_view bytes, int maxSide) {
     const QSize size = reader.size();
     if (size.isEmpty() || size.width() > maxSide || size.height() > maxSide) return std::nullopt;
 
-    // Where the reader's own format is a word a pixel, as for most photographs and drawings, it decodes straight into
-    // the bitmap's bytes, which are then only reordered; a large picture was otherwise copied twice on its way.
-    Bitmap bitmap;
     QImage image;
     const QImage::Format native = reader.imageFormat();
     if (native == QImage::Format_ARGB32 || native == QImage::Format_RGB32) {
-        bitmap = {size.width(), size.height(), std::vector<std::uint8_t>(4ULL * size.width() * size.height())};
-        image = QImage(bitmap.rgba.data(), size.width(), size.height(), native);
+        Result result{size.width(), size.height(), {}};
+        uchar* into = bits(result);
+        image = QImage(into, size.width(), size.height(), native);
         if (!reader.read(&image)) return std::nullopt;
-        if (image.constBits() == bitmap.rgba.data() && image.format() == native && image.size() == size) {
-            ToRgba(bitmap.rgba);
-            return bitmap;
+        if (image.constBits() == into && image.format() == native && image.size() == size) {
+            adopt(result, native);
+            return result;
         }
     } else {
         image = reader.read();
     }
     if (image.isNull()) return std::nullopt;
-    image.convertTo(QImage::Format_RGBA8888);
-    return Bitmap{image.width(), image.height(), {image.constBits(), image.constBits() + image.sizeInBytes()}};
+    return make(std::move(image));
+}
+
+}  // namespace
+
+std::optional<Bitmap> DecodeImage(std::string_view bytes, int maxSide) {
+    return Decode<Bitmap>(
+        bytes, maxSide,
+        [](Bitmap& bitmap) {
+            bitmap.rgba.resize(4ULL * bitmap.width * bitmap.height);
+            return bitmap.rgba.data();
+        },
+        [](QImage image) {
+            image.convertTo(QImage::Format_RGBA8888);
+            return Bitmap{image.width(), image.height(), {image.constBits(), image.constBits() + image.sizeInBytes()}};
+        },
+        [](Bitmap& bitmap, QImage::Format) { ToRgba(bitmap.rgba); });
+}
+
+std::optional<ShownBitmap> DecodeShownImage(std::string_view bytes, int maxSide) {
+    return Decode<ShownBitmap>(
+        bytes, maxSide,
+        [](ShownBitmap& bitmap) {
+            bitmap.argb.resize(std::size_t(bitmap.width) * bitmap.height);
+            return reinterpret_cast<uchar*>(bitmap.argb.data());
+        },
+        [](QImage image) {
+            image.convertTo(QImage::Format_ARGB32_Premultiplied);
+            const auto* words = reinterpret_cast<const std::uint32_t*>(image.constBits());
+            return ShownBitmap{image.width(), image.height(), {words, words + image.sizeInBytes() / 4}};
+        },
+        // Qt's RGB32 is opaque, with its alpha at 0xFF, and so already premultiplied.
+        [](ShownBitmap& bitmap, QImage::Format native) {
+            if (native != QImage::Format_ARGB32) return;
+            for (std::uint32_t& word : bitmap.argb) word = qPremultiply(word);
+        });
 }
 
 std::optional<ImageSize> MeasureImage(std::string_view bytes) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/particles.h"
+#include "engine/quick/artwork.h"
 #include "engine/quick/items.h"
 #include "engine/quick/stage.h"
 #include "engine/widgets.h"
@@ -21,6 +22,18 @@ Sprite RedBitmap() {
     std::vector<std::uint8_t> rgba;
     for (int i = 0; i < 16; ++i) rgba.insert(rgba.end(), {255, 0, 0, 255});
     return Sprite::FromFile(platform::EncodePng({4, 4, std::move(rgba)}));
+}
+
+// Every pixel differs from its neighbours, so that a reduction of it shows in each.
+Sprite Photograph(int side) {
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            rgba.insert(rgba.end(), {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 13),
+                                     static_cast<std::uint8_t>(x * y), static_cast<std::uint8_t>(128 + x % 128)});
+        }
+    }
+    return Sprite::FromFile(platform::EncodePng({side, side, std::move(rgba)}));
 }
 
 class PictureTest : public testing::Test, public BareEngine {
@@ -88,6 +101,33 @@ TEST_F(PictureTest, ABitmapIsPaintedAlikeWhetherDecodedAheadOrOnTheSpot) {
     picture->Set("width", 300);
     EXPECT_EQ(Painted(), 1u);
     EXPECT_EQ(PixelAt({0, 0}), 0xFFFF0000);
+}
+
+// A photograph that is shown much reduced waits, decoded ahead, at the size at which it is expected on screen, rather
+// than whole; its pixels are those of one reduced on the spot. Shown at another size after all, it is decoded again.
+TEST_F(PictureTest, APhotographIsHeldReducedUntilItsFirstPaint) {
+    const Sprite photo = Photograph(900);
+    const auto reset = [&](int width) {
+        picture.SetSprite({});
+        Painted();
+        DropSpareRasters();
+        picture->Set("width", width);
+    };
+    for (const int shownWidth : {400, 300}) {
+        SCOPED_TRACE(shownWidth);
+        // Given the photograph while it has no size, the picture cannot tell its pixels, and reduces them as it paints.
+        reset(0);
+        picture.SetSprite(photo);
+        picture->Set("width", shownWidth);
+        const QImage expected = Stage::Get().Draw();
+
+        reset(400);
+        picture.SetSprite(photo);
+        EXPECT_LT(quick::PreparedArtworkBytes(), 900u * 900 / 4) << "held at the size shown, a fraction of its own";
+        picture->Set("width", shownWidth);
+        EXPECT_EQ(Stage::Get().Draw(), expected);
+        EXPECT_EQ(quick::PreparedArtworkBytes(), 0u);
+    }
 }
 
 TEST_F(PictureTest, MotionPaintsAgainOnlyWhenAZoomWouldBlur) {

@@ -27,7 +27,7 @@ TEST(Bitmap, DecodesPngAndJpeg) {
 }
 
 // The reader decodes some layouts straight into the bitmap's bytes and others by way of a copy: each must come out as
-// the same rows of red, green, blue and unpremultiplied alpha.
+// the same rows of red, green, blue and unpremultiplied alpha, or, for the screen, of premultiplied words.
 TEST(Bitmap, DecodesEveryLayoutOfPixelsIntoTheSameBytes) {
     const QRgb pixels[] = {qRgba(250, 20, 5, 255),    qRgba(3, 128, 64, 255), qRgba(40, 80, 160, 255),
                            qRgba(255, 255, 255, 255), qRgba(0, 0, 0, 255),    qRgba(90, 180, 30, 255)};
@@ -51,17 +51,28 @@ TEST(Bitmap, DecodesEveryLayoutOfPixelsIntoTheSameBytes) {
         ASSERT_TRUE(decoded);
         EXPECT_EQ(decoded->width, 3);
         EXPECT_EQ(decoded->rgba, expected.rgba);
+        const auto shown = DecodeShownImage(buffer.data().toStdString());
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->height, 2);
+        EXPECT_EQ(shown->argb, std::vector<std::uint32_t>(std::begin(pixels), std::end(pixels)));
     }
     const Bitmap translucent{2, 1, {10, 20, 30, 40, 200, 100, 50, 0}};
     EXPECT_EQ(DecodeImage(EncodePng(translucent)), translucent);
+    EXPECT_EQ(DecodeShownImage(EncodePng(translucent)).value().argb,
+              (std::vector<std::uint32_t>{qPremultiply(qRgba(10, 20, 30, 40)), 0}));
 }
 
 TEST(Bitmap, RefusesDamagedOversizedAndForeignPictures) {
-    EXPECT_FALSE(DecodeImage(""));
-    EXPECT_FALSE(DecodeImage(Encoded("png").substr(0, 50)));
-    EXPECT_FALSE(DecodeImage(Encoded("bmp")));
-    EXPECT_FALSE(DecodeImage(Encoded("png"), 7));
-    EXPECT_TRUE(DecodeImage(Encoded("png"), 8));
+    const auto decodes = [](std::string_view bytes, int maxSide = kMaxImageSide) {
+        const bool either = DecodeImage(bytes, maxSide).has_value();
+        EXPECT_EQ(DecodeShownImage(bytes, maxSide).has_value(), either) << "the two decoders differ";
+        return either;
+    };
+    EXPECT_FALSE(decodes(""));
+    EXPECT_FALSE(decodes(Encoded("png").substr(0, 50)));
+    EXPECT_FALSE(decodes(Encoded("bmp")));
+    EXPECT_FALSE(decodes(Encoded("png"), 7));
+    EXPECT_TRUE(decodes(Encoded("png"), 8));
     EXPECT_THROW(EncodePng({2, 2, {1, 2, 3, 4}}), std::invalid_argument);
 }
 

@@ -55,8 +55,22 @@ void Picture::SetSource(const QString& name) {
     if (name == Source()) return;
     _sprite = Sprite(name.toStdString());
     if (_sprite && !_sprite.Exists()) qmlWarning(this) << "no such picture: " << name;
-    PrepareArtwork(_sprite);
+    PrepareArtwork(_sprite, ExpectedPixels());
     Q_EMIT sourceChanged();
+}
+
+Qt::AspectRatioMode Picture::Aspect() const {
+    return _fillMode == Fit    ? Qt::KeepAspectRatio
+           : _fillMode == Crop ? Qt::KeepAspectRatioByExpanding
+                               : Qt::IgnoreAspectRatio;
+}
+
+// As the look below paints it, unturned, for an item shown at the stage's scale; unknown while it has no size. Only a
+// bitmap is prepared, and the size of a drawing would take parsing it.
+QSize Picture::ExpectedPixels() const {
+    if (!_sprite.BitmapPixels() || _turn != 0 || size().isEmpty()) return {};
+    const QSizeF scale = StageScaleOfLook(size()), target = ArtworkSize(_sprite).scaled(size(), Aspect());
+    return QSizeF(target.width() * scale.width(), target.height() * scale.height()).toSize();
 }
 
 Look Picture::CurrentLook() const {
@@ -65,12 +79,9 @@ Look Picture::CurrentLook() const {
     const QRgb tint =
         QColor::fromRgbF(_tint.redF() * light, _tint.greenF() * light, _tint.blueF() * light, _tint.alphaF()).rgba();
 
-    auto paint = [sprite = _sprite, mode = _fillMode, radius = _radius, mirror = _mirror, turn = _turn, tint](
-                     QPainter& painter, QSizeF size) {
+    auto paint = [sprite = _sprite, mode = _fillMode, aspect = Aspect(), radius = _radius, mirror = _mirror,
+                  turn = _turn, tint](QPainter& painter, QSizeF size) {
         const QRectF box({}, size);
-        const auto aspect = mode == Fit    ? Qt::KeepAspectRatio
-                            : mode == Crop ? Qt::KeepAspectRatioByExpanding
-                                           : Qt::IgnoreAspectRatio;
         QRectF target(
             {}, turn == 0 ? ArtworkSize(sprite).scaled(size, aspect) : TurnedFit(ArtworkSize(sprite), size, turn));
         target.moveCenter(turn == 0 ? box.center() : QPointF());

@@ -38,6 +38,8 @@ Q_SIGNALS:
 
 private:
     Look CurrentLook() const override;
+    Qt::AspectRatioMode Aspect() const;
+    QSize ExpectedPixels() const;
 
     Sprite _sprite;
     FillMode _fillMode = Fit;

@@ -53,9 +53,18 @@ void Remember(const QString& key, const QImage& image) {
     cache.insert(key, new QImage(image), image.sizeInBytes());
 }
 
+// No side of a look's pixels passes kLongestSide.
+qreal DensityOfLook(QSizeF size, qreal density) {
+    return std::min(density, kLongestSide / std::max(size.width(), size.height()));
+}
+
+QSize BodyOf(QSizeF size, qreal density) {
+    return (size * density).toSize().expandedTo({1, 1});
+}
+
 Raster Rasterise(const quick::Look& look, QSizeF size, qreal density) {
-    density = std::min(density, kLongestSide / std::max(size.width(), size.height()));
-    const QSize body = (size * density).toSize().expandedTo({1, 1});
+    density = DensityOfLook(size, density);
+    const QSize body = BodyOf(size, density);
     const int rim = look.opaque ? 0 : static_cast<int>(std::ceil(look.overhang * density)) + 1;
     const QString key = QString::asprintf("%d %d %d %.0f ", body.width(), body.height(), rim, size.height()) + look.key;
     if (const QImage* cached = cache.object(key)) return {*cached, body, rim};
@@ -183,7 +192,7 @@ std::size_t RasterCount() {
 namespace quick {
 
 QImage PaintLook(const Look& look, QSizeF size, qreal density, int rim) {
-    const QSize body = (size * density).toSize().expandedTo({1, 1});
+    const QSize body = BodyOf(size, density);
     QImage image(body + QSize(2 * rim, 2 * rim),
                  look.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -200,6 +209,11 @@ QImage PaintLook(const Look& look, QSizeF size, qreal density, int rim) {
 QImage PaintLookOnce(const Look& look, QSizeF size, qreal density) {
     const Raster raster = Rasterise(look, size, density);
     return raster.rim == 0 && raster.image.size() == raster.body ? raster.image : PaintLook(look, size, density, 0);
+}
+
+QSizeF StageScaleOfLook(QSizeF size) {
+    const QSize body = BodyOf(size, DensityOfLook(size, stageScale));
+    return {body.width() / size.width(), body.height() / size.height()};
 }
 
 RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent) {

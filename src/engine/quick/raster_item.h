@@ -20,6 +20,9 @@ struct Look {
 QImage PaintLook(const Look& look, QSizeF size, qreal density, int rim);
 // The same with no rim, from the caches of painted looks when they hold it, and kept there as an item's own look is.
 QImage PaintLookOnce(const Look& look, QSizeF size, qreal density);
+// The pixels per unit, across and down, at which a look of `size` is painted for an item shown unturned and unscaled
+// at the stage's scale.
+QSizeF StageScaleOfLook(QSizeF size);
 
 // Painting waits until the item really reaches the screen, because only then is its size in pixels known, and
 // because most of a scene is hidden when it loads.

@@ -11,6 +11,10 @@ import "../daily_reward"
 import "../ads"
 
 Screen {
+    // The courtyard's picture carries the wall where it shows, and the top bar covers the rest: the screen's own, a
+    // picture the size of the window, would be painted for nothing that shows.
+    backdrop.visible: false
+
     Item {
         id: home
         objectName: "home"
