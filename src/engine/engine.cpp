@@ -1,6 +1,8 @@
 #include "engine/engine.h"
 
+#include <QDir>
 #include <QEventLoop>
+#include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
 #include <stdexcept>
@@ -32,6 +34,14 @@ Engine& Running() {
     return *current;
 }
 
+// Qt keeps compiled QML in the cache folder, which the system or the player may empty, and reads none while its disk
+// cache is switched off; then a scene that the start did not compile is compiled by the change into it.
+bool KeepsCompiledScenes() {
+    if (qEnvironmentVariableIsSet("QML_DISABLE_DISK_CACHE")) return false;
+    const QDir cache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/qmlcache");
+    return !cache.isEmpty(QDir::Files);
+}
+
 // While the player waits for the first scenes anyway, so that no later change has to compile its scene. The first
 // start of a build compiles each into the disk's cache of compiled QML, from which a change reads it back quickly;
 // later starts compile only the open scene and the one that the start opens next. A change forgets all others in any
@@ -40,7 +50,7 @@ Engine& Running() {
 Task<> PrepareScenes() {
     co_await Wait(1s);
     const std::string build = platform::AssetsIdentity() + " Qt " + qVersion();
-    const bool compiledBefore = Prefs().GetString(kScenesCompiledFor) == build;
+    const bool compiledBefore = Prefs().GetString(kScenesCompiledFor) == build && KeepsCompiledScenes();
     const std::vector<SceneDefinition> scenes = Scenes().Definitions();
     const auto open = std::ranges::find(scenes, Scenes().ActiveName(), &SceneDefinition::name);
     const auto isOpenOrNext = [&](const SceneDefinition& scene) {

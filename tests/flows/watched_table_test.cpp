@@ -560,8 +560,17 @@ TEST_F(WatchedTable, AMatchThatEndsWhileTheLinkIsDownTurnsTheResumedWatcherAway)
     RunUntil([&] { return Truth().phase == Phase::Over; }, 1min);
     WaitFor("notFoundToMenu", 30s);
     EXPECT_EQ(Server().UserIdOf(id), session) << "the session was not resumed";
-    EXPECT_TRUE(
-        ShowsText(GetLocalizedString("toast_table_game_flow_ended_string_value", LocalizeTableName::toast_message)));
+    const std::string ended =
+        GetLocalizedString("toast_table_game_flow_ended_string_value", LocalizeTableName::toast_message);
+    EXPECT_TRUE(ShowsText(ended));
+
+    // Turned away, the watcher asks no more: another cut brings no second telling.
+    RunUntil([&] { return !ShowsText(ended); }, 15s);
+    Network().Cut(1s);
+    for (int second = 0; second < 10; ++second) {
+        RunFor(1s);
+        EXPECT_FALSE(ShowsText(ended)) << second;
+    }
     Tap("notFoundToMenu");
     WaitForScene(SceneNames::MainMenu);
 }

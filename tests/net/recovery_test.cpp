@@ -158,13 +158,18 @@ TEST_F(Recovery, ASecondFailureInAMenuEndsInTheLostDialog) {
 }
 
 // A refusal is no network that failed: the lost dialog names it, and the host that was meant, as the loading scene's
-// does, in the menu at once and at a table after its tries.
+// does, in the menu at once and at a table after its tries, whether the table's patience or the server's time to
+// resume ends them.
 TEST_F(Recovery, ARefusedServerIsNamedInTheLostDialog) {
     using Refusal = platform::Link::Refusal;
-    for (const auto& [scene, refusal, key] : {std::tuple{MainMenu, Refusal::Certificate, "certificate_refused"},
-                                              std::tuple{GamePlay, Refusal::Handshake, "handshake_refused"}}) {
-        SCOPED_TRACE(scene);
-        game.Reach(scene);
+    const Seconds patience = Statics->TimeoutRetryToConnect;
+    for (const auto& [scene, refusal, key, outwaitsTheServer] :
+         {std::tuple{MainMenu, Refusal::Certificate, "certificate_refused", false},
+          std::tuple{GamePlay, Refusal::Handshake, "handshake_refused", false},
+          std::tuple{GamePlay, Refusal::Certificate, "certificate_refused", true}}) {
+        SCOPED_TRACE(testing::Message() << scene << (outwaitsTheServer ? ", the server's time ends the tries" : ""));
+        if (Scenes().ActiveName() != scene) game.Reach(scene);
+        Statics->TimeoutRetryToConnect = outwaitsTheServer ? 10min : patience;
         game.Network().Refuse(refusal);
         game.Network().Cut();
         game.WaitFor("refusedText", 2min);
@@ -178,6 +183,7 @@ TEST_F(Recovery, ARefusedServerIsNamedInTheLostDialog) {
         ExpectToBeBackIn(scene);
     }
     // A loss of another cause after a refusal is told as itself.
+    Statics->TimeoutRetryToConnect = patience;
     game.Network().SetOnline(false);
     game.WaitFor("disconnectedText", 2min);
     EXPECT_FALSE(game.IsShown("refusedText"));

@@ -95,7 +95,10 @@ Task<> NetworkManager::ConnectToServer(ZoneStatus zone) {
         if (refusal != platform::Link::Refusal::None) tryConnectToServerCount = 0;
         co_return GiveUpConnecting();
     }
-    if (coordinator->port <= 0) co_return GiveUpConnecting();
+    if (coordinator->port <= 0) {
+        TakeRefusal(platform::Link::Refusal::None, {});  // a lookup that names no server is no refusal
+        co_return GiveUpConnecting();
+    }
 
     Log::Info("Server Found:IP:{} Port:{}", coordinator->ip, coordinator->port);
     ServerConfig& config = *ServerConfig::instance;

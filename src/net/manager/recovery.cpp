@@ -108,6 +108,8 @@ void NetworkManager::GiveUpConnecting(ConnectionProblem problem) {
 
 void NetworkManager::OnConnectionLost(DisconnectReason reason) {
     Log::Info("NetMan==> OnConnectionLost: {}", NameOf(reason));
+    // The server's time to resume may have run out while its tries were refused; any other loss is told as itself.
+    if (const realtime::Client* client = Client()) TakeRefusal(client->RetryRefusal(), client->Host());
     // A link that breaks after the coordinator's login is resumed, so a session that ends while "$getServer" waits was
     // ended by the coordinator: it does not take this version's pass, and asked again would end it again.
     if (_zoneStatus == ZoneStatus::Coordinator && _attempt->isServerAsked && _attempt->phase != Phase::Resuming &&

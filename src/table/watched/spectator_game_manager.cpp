@@ -45,7 +45,7 @@ void SpectatorGameManager::Awake() {
 // link, and the server turns the join away, which tells the watcher. The ask, or its answer, may go with the next
 // cut as well, so each new connection asks until an answer comes. A table at its end dialog has nothing more to show.
 void SpectatorGameManager::JoinAgain() {
-    if (_isMatchOver) return;
+    if (_isMatchOver || _isTurnedAway) return;
     if (!std::exchange(_isJoiningAgain, true)) WaitingPanel::DisplayWaitingDialog(true);
     NetworkManager::Instance()->JoinSpectatorRoom(Statics->_spectatorRoomId);
 }

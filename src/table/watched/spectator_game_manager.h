@@ -23,6 +23,11 @@ public:
     // A new login, or a match that ended while the link was down, has taken the watcher out of the table's room, and
     // the way back in has been asked for.
     bool IsJoiningAgain() const { return _isJoiningAgain; }
+    // The server turned the way back in away: the game is gone, and nothing more is asked.
+    void TurnedAway() {
+        _isJoiningAgain = false;
+        _isTurnedAway = true;
+    }
     SpectatorGamePlayPlayerDataController& Data() const { return _data; }
 
     PlayerType SeatOf(int serverSeat) const override { return SeatAt(serverSeat); }
@@ -58,6 +63,7 @@ private:
     mutable SpectatorGamePlayPlayerDataController _data;
     TaskHandle _exchange, _waitForHand;
     bool _isMatchOver = false;
+    bool _isTurnedAway = false;
     bool _isJoiningAgain = false;
 };
 

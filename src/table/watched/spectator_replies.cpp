@@ -50,6 +50,7 @@ void OnRefused(std::string_view toastKey, bool isLong = false) {
     WaitingPanel::DisplayWaitingDialog(false);
     const auto table = OpenTable->SpectatorGameManager;
     if (table && table->IsJoiningAgain()) {
+        table->TurnedAway();
         NetworkManager::Instance()->GameStatusChanged(NetworkManager::GameStatus::GameNotFound);
     }
 }
