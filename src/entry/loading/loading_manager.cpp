@@ -116,7 +116,14 @@ Task<> LoadingManager::DownloadingRemoteAssets() {
         OpenDialog("lobby/agreement/UserAgreement.qml");
         _dialog->Attach<UserAgreement>();
     } else {
-        CustomSceneManager::OpenSceneWithDelay(SceneNames::MainMenu, 1s);
+        // A loss meanwhile, after a long pause say, begins the way in again from the coordinator, whose session answers
+        // nothing of the game's: the menu then waits for the game zone's login that the way ends in, which brings the
+        // scene here again. A cut that the session outlives keeps the login, and the menu rides it out.
+        co_await Wait(1s);
+        const realtime::Client* client = NetworkManager::Client();
+        if (client && client->CurrentZone() == NetworkManager::GameZoneName()) {
+            CustomSceneManager::OpenSceneWithDelay(SceneNames::MainMenu, 0s);
+        }
     }
 }
 

@@ -413,9 +413,10 @@ TEST_P(WatchedChat, TheWatchersBoxHoldsEveryMessageOnceInOrder) {
     Play();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , Chat, testing::ValuesIn(SeedsOf(false, {7, 11, 63, 87, 195, 913, 947, 2838, 3853, 7298, 12018, 34423, 53283})),
-    testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, Chat,
+                         testing::ValuesIn(SeedsOf(false, {7, 11, 63, 87, 195, 913, 947, 2838, 3853, 7298, 12018, 34423,
+                                                           53283, 172428})),
+                         testing::PrintToStringParamName());
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Chat);
 INSTANTIATE_TEST_SUITE_P(, WatchedChat,
                          testing::ValuesIn(SeedsOf(true,
