@@ -183,6 +183,17 @@ TEST_F(LiveTable, MessagesThatMakeNoSenseLeaveTheTableStanding) {
     EXPECT_THAT(Own().cards(), SizeIs(12));
 }
 
+// The last hand's row is the only word of it that the table gets: one missed with the link is asked for, as the row
+// of any other hand is.
+TEST_F(LiveTable, TheLastHandsMissedRowIsAskedForAndCountedInTheEnd) {
+    script.handCount = 2;
+    SitDownToPractise(*this);
+    PlayUntil([&] { return Truth().handNumber == 2 && Truth().phase == Phase::Playing; });
+    Lose(ToClient, "finishRound");
+    FinishMatch();
+    EXPECT_THAT(Sent(ToServer, "GetFinishRoundData"), SizeIs(1));
+}
+
 // After a new login the whole last hand and the end may come while the table is still dealing that hand. The dialog
 // comes once the plays are shown, which here the paused server never lets them be.
 TEST_F(LiveTable, TheEndWaitsForThePlaysThatTheDealHolds) {
@@ -283,6 +294,21 @@ TEST_F(BrokenConnection, WhatARecoveryAsksForIsAskedAgainAfterTheNextCut) {
     EXPECT_FALSE(IsShown("scoreTable"));
     Outage(1s);
     FinishMatch();
+}
+
+// The end dialog is already open when the row comes, after the cut took the first answer.
+TEST_F(BrokenConnection, TheLastHandsRowIsAskedForAgainAfterACutAndShownInTheOpenDialog) {
+    script.handCount = 2;
+    SitDownToPractise(*this);
+    PlayUntil([&] { return Truth().handNumber == 2 && Truth().phase == Phase::Playing; });
+    Lose(ToClient, "finishRound", 2);
+    PlayUntil(TablePlayer::IsMatchOver);
+    const std::string ownTotal = std::to_string(Truth().totals[standin::TeamOf(*script.seat)]);
+    EXPECT_NE(TextOf("endDialog/team0/total"), ownTotal);
+
+    Outage(1s);
+    RunUntil([&] { return TextOf("endDialog/team0/total") == ownTotal; }, 5s);
+    ExpectSameResult(*this, Truth(), *script.seat);
 }
 
 TEST_F(BrokenConnection, TheFirstDealIsAskedForAgain) {

@@ -31,6 +31,7 @@ Task<> TableCore::Co_EndGame(MatchResult result) {
     co_await WaitUntil([this] { return !_playing.IsRunning() && _queuePlayCard.empty(); });
     _co_setPlayerTurn.Stop();
     EndTurn();
+    OnLastPlayShown();
     co_await Wait(1s);
     Screen().EndGame(result);
     OnEndDialogShown(result);

@@ -108,6 +108,8 @@ protected:
     virtual void OnTurnExpired(PlayerType /*seat*/) {}
     // The last trick is collected, the next hand's cards are in the seats, and the table is about to be cleared.
     virtual void OnRoundEnd() = 0;
+    // The match is over and its last plays are shown; the end dialog opens a second later.
+    virtual void OnLastPlayShown() {}
     virtual void OnEndDialogShown(const MatchResult& /*result*/) {}
 
     // deal.cpp

@@ -181,6 +181,10 @@ void GameManager::EndGame(const MatchResult& result) {
     TableCore::EndGame(result);
 }
 
+void GameManager::OnLastPlayShown() {
+    AskForMissedLastRow();
+}
+
 void GameManager::OnEndDialogShown(const MatchResult& result) {
     TableAnalytics::ReportMatchEnded(IsPlayer1Team(result.winner));
 }

@@ -107,6 +107,7 @@ private:
     Task<> co_TimeoutReadyToStart();
     void OnRoundEnd() override;
     Task<> co_StartGameRoundWithDelay(Seconds delay);
+    void OnLastPlayShown() override;
     void OnEndDialogShown(const MatchResult& result) override;
 
     // bidding.cpp
@@ -143,6 +144,7 @@ private:
     void WatchGroundStatus();
     void AskForHakemAndDiscards();
     void AskForMissedRoundEnd(bool isComeback);
+    void AskForMissedLastRow();
     void FinishRoundInUserComebackToGameState();
 
     GameState _state = GameState::None;

@@ -116,7 +116,10 @@ void GameManager::GetGroundStatus() {
 void GameManager::ComeBackToGame(const DataObject& comebackData, bool force) {
     Log::Info("***: ComeBackToGame - Game State: {}", platform::EnumName(_state));
     // Plays still held are the last hand's, which the table goes on to show.
-    if (_isMatchOver && QueuePlayCardCount() == 0) return CaughtUp();
+    if (_isMatchOver && QueuePlayCardCount() == 0) {
+        AskForMissedLastRow();
+        return CaughtUp();
+    }
     _isComeBackToGame = true;
     if (!force && !(comebackData.GetBool("roomExist") && comebackData.GetBool("joined"))) {
         return Network().GameStatusChanged(NetworkManager::GameStatus::GameNotFound);
@@ -174,6 +177,13 @@ void GameManager::AskForMissedRoundEnd(bool isComeback) {
     const int lastRound = SubSat(clientRound, 1);
     Network().SendGetFinishRoundDataRequest(lastRound);
     Network().SendReadyToPlayRequest(QueuePlayCardCount() > 0 ? lastRound : clientRound, isComeback);
+}
+
+// The row of every other hand that the link lost is asked for at that hand's end; the last has no end of its own, and
+// the end dialog counts its totals from the rows. A row that comes after the dialog has opened still reaches it.
+void GameManager::AskForMissedLastRow() {
+    const bool isMissed = round >= 1 && !Ui().scoreInfoPanelManager->HasRow(round);
+    if (isMissed && RealtimeConnection::instance->IsConnected()) Network().SendGetFinishRoundDataRequest(round);
 }
 
 }  // namespace korvel

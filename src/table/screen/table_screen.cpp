@@ -225,6 +225,7 @@ void TableScreen::UpdateGamePlayScores() {
 void TableScreen::UpdateScore(const ScoreInfoRowData& row, int player1TeamScore, int player2TeamScore) {
     scoreInfoPanelManager->AddNewRowToGrid(row, player1TeamScore, player2TeamScore);
     _tarvoPanel->ShowTotals(player1TeamScore, player2TeamScore);
+    if (_gO_DialogEndGame) _gO_DialogEndGame->ShowTotals({player1TeamScore, player2TeamScore});
 }
 
 void TableScreen::ResetGroundUi() {

@@ -25,7 +25,7 @@ constexpr Seconds kReactionTime = 0.3s;
 
 // Each of these once failed, by a fault of the client or of the soak itself.
 std::vector<int> Seeds() {
-    return SeedsOf(Scenario::Match, {28, 42, 182, 315, 656, 950, 951, 986, 4970, 441630, 498731, 910021});
+    return SeedsOf(Scenario::Match, {28, 42, 182, 315, 656, 950, 951, 986, 4970, 181730, 441630, 498731, 910021});
 }
 
 class Soak : public testing::TestWithParam<int>, protected Game {

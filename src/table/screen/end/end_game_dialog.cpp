@@ -51,10 +51,10 @@ void EndGameDialog::Show(const MatchSummary& summary, bool won, std::array<int, 
         const Ref<Node> box = Find(fmt::format("team{}", team));
         ShowPerson(*box->Find("right"), summary, team);
         ShowPerson(*box->Find("left"), summary, team + 2);
-        Text(box->Find("total")).SetText(std::to_string(totals[team]));
         Text(box->Find("cupScore")).SetText(summary.cupScores[team]);
         Text(box->Find("coins")).SetText(std::to_string(summary.coins));
     }
+    ShowTotals(totals);
     // Only the live table has the video's handler.
     const auto video = Find("freeCoinVideo");
     video->SetActive(false);
@@ -63,6 +63,12 @@ void EndGameDialog::Show(const MatchSummary& summary, bool won, std::array<int, 
     CustomSceneManager::OpenDialog(&node());
     won ? Celebrate() : BaseSoundManager::PlayLoseSound();
     Run(PresentPrize(Find(won ? "team0/coins" : "team1/coins"), summary.playsPrizeSound));
+}
+
+void EndGameDialog::ShowTotals(std::array<int, 2> totals) {
+    for (int team = 0; team < 2; ++team) {
+        Text(Find(fmt::format("team{}/total", team))).SetText(std::to_string(totals[team]));
+    }
 }
 
 void EndGameDialog::Celebrate() {

@@ -21,6 +21,7 @@ struct MatchSummary {
 class EndGameDialog : public Component {
 public:
     void Show(const MatchSummary& summary, bool won, std::array<int, 2> totals);
+    void ShowTotals(std::array<int, 2> totals);
 
     const Button scoresButton = Find("showScores");
     const Button mainMenuButton = Find("mainMenu");

@@ -27,8 +27,12 @@ void ScoreInfoPanelManager::SetGameInfo(const TableSeats& seats) {
     Refresh();
 }
 
+bool ScoreInfoPanelManager::HasRow(int roundNumber) const {
+    return std::ranges::count(_rows, roundNumber, &ScoreInfoRowData::roundNumber) > 0;
+}
+
 void ScoreInfoPanelManager::AddNewRowToGrid(const ScoreInfoRowData& row, int player1TeamScore, int player2TeamScore) {
-    if (std::ranges::count(_rows, row.roundNumber, &ScoreInfoRowData::roundNumber) == 0) _rows.push_back(row);
+    if (!HasRow(row.roundNumber)) _rows.push_back(row);
     Player1TeamSumScore = player1TeamScore;
     Player2TeamSumScore = player2TeamScore;
     Refresh();

@@ -27,6 +27,7 @@ public:
     bool IsShown() const { return _panel && _panel->IsActive(); }
 
     int roundScoreInfoRecordCount() const { return static_cast<int>(_rows.size()); }
+    bool HasRow(int roundNumber) const;
     int Player1TeamSumScore = 0;
     int Player2TeamSumScore = 0;
 
