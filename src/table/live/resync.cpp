@@ -180,10 +180,11 @@ void GameManager::AskForMissedRoundEnd(bool isComeback) {
 }
 
 // The row of every other hand that the link lost is asked for at that hand's end; the last has no end of its own, and
-// the end dialog counts its totals from the rows. A row that comes after the dialog has opened still reaches it.
+// the end dialog counts its totals from the rows. A row that comes after the dialog has opened still reaches it. The
+// hand is the one of the tricks collected before the last, whatever number the match's last card gives.
 void GameManager::AskForMissedLastRow() {
-    const bool isMissed = round >= 1 && !Ui().scoreInfoPanelManager->HasRow(round);
-    if (isMissed && RealtimeConnection::instance->IsConnected()) Network().SendGetFinishRoundDataRequest(round);
+    const bool isMissed = clientRound >= 1 && !Ui().scoreInfoPanelManager->HasRow(clientRound);
+    if (isMissed && RealtimeConnection::instance->IsConnected()) Network().SendGetFinishRoundDataRequest(clientRound);
 }
 
 }  // namespace korvel
