@@ -174,10 +174,18 @@ private:
             GoHome();
             RunUntil([this] { return Scenes().ActiveName() == SceneNames::FriendGame || TryTap("friendTables"); }, 60s);
             WaitForScene(SceneNames::FriendGame);
-            // The table's scene comes a while before the table is laid out.
+            // The table's scene comes a while before the table is laid out. The server may end the chosen match
+            // between the join and the table's load, and then the table is not found: its dialog leads to the menu,
+            // from where the player chooses again.
             RunUntil(
                 [this] {
-                    if (Scenes().ActiveName() == SceneNames::FriendGame) ToAWatchedTable();
+                    if (TryTap("notFoundToMenu")) return false;
+                    const std::string scene = Scenes().ActiveName();
+                    if (scene == SceneNames::MainMenu) {
+                        CustomSceneManager::GetDialogStackCount() > 0 ? PressBack() : void(TryTap("friendTables"));
+                    } else if (scene == SceneNames::FriendGame) {
+                        ToAWatchedTable();
+                    }
                     return IsWatching();
                 },
                 120s);
@@ -419,8 +427,8 @@ INSTANTIATE_TEST_SUITE_P(, Chat,
                          testing::PrintToStringParamName());
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Chat);
 INSTANTIATE_TEST_SUITE_P(, WatchedChat,
-                         testing::ValuesIn(SeedsOf(true,
-                                                   {13, 18, 70053, 70613, 74773, 76673, 79253, 93213, 122213, 123853})),
+                         testing::ValuesIn(SeedsOf(true, {13, 18, 70053, 70613, 74773, 76673, 79253, 93213, 122213,
+                                                          123853, 183698})),
                          testing::PrintToStringParamName());
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(WatchedChat);
 
