@@ -1,3 +1,4 @@
+#include <functional>
 #include <random>
 #include <regex>
 #include <set>
@@ -458,6 +459,43 @@ TEST_F(GatewayPurchases, AnEndedGatewayModuleSendsNothingOnTheReturn) {
     ComeBack();
     EXPECT_THAT(Sent("getPurchaseReceiptList"), IsEmpty());
     EXPECT_THAT(heard, IsEmpty());
+}
+
+// A page left open as its module ends may be paid after: no module checks it, and the wallet, asked as the module
+// ended, holds the total from before. The return to the game shows what the server granted, once.
+TEST_F(GatewayPurchases, APagePaidAfterItsModuleEndedShowsInTheWalletOnTheReturn) {
+    struct Case {
+        const char* ended;
+        std::function<void()> end;
+    };
+    const Case cases[] = {
+        {"by leaving the scene",
+         [this] {
+             game.Tap("shop");
+             game.WaitForScene(SceneNames::Shop);
+             Follow();
+         }},
+        {"by the gateway withdrawn",
+         [] { static_cast<ShopV2StateUpdater&>(ShopV2Main::Instance()->GetState()).AllowPgwFallback(false); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.ended);
+        const int coins = OwnAccount().coin;
+        Buy("coins_12000");
+        game.RunFor(1s);
+        test.end();
+        game.RunFor(1s);
+        AnswerPage("pay");
+        ASSERT_GE(OwnAccount().coin, coins + 12000);
+        const std::size_t asked = Sent("getPlayerCoin").size();
+        ComeBack();
+        EXPECT_EQ(Profile().coin, OwnAccount().coin);
+        EXPECT_EQ(Profile().endOfSubscription, OwnAccount().endOfSubscription);
+        EXPECT_EQ(Sent("getPlayerCoin").size(), asked + 1);
+        ComeBack();
+        EXPECT_EQ(Sent("getPlayerCoin").size(), asked + 1);
+        EXPECT_THAT(Sent("getPurchaseReceiptList"), IsEmpty());
+    }
 }
 
 // Without the feature's configuration the question cannot be asked, and the store sells as it does on any other

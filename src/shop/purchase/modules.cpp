@@ -11,6 +11,7 @@
 #include "engine/application.h"
 #include "net/commands.h"
 #include "net/connection/server_config.h"
+#include "net/network_manager.h"
 #include "platform/log.h"
 #include "platform/url.h"
 
@@ -289,6 +290,18 @@ void BankPaymentVerification::OnResponseReceived(const ResponseData& response) {
     for (const PurchaseReceipt& receipt : reply.PurchaseReceipts) PurchaseVerificationSucceeded(receipt.ProductId);
 }
 
+void LeftPaymentPage::AskOnTheReturn() {
+    if (const Ref<LeftPaymentPage> page = Instance()) page->_waiting = true;
+}
+
+void LeftPaymentPage::OnApplicationPause(bool paused) {
+    if (paused || !_waiting) return;
+    const Ref<NetworkManager> network = NetworkManager::Instance();
+    if (!network) return;
+    _waiting = false;
+    network->SendRequest(CmdGetPlayerCoin, {});
+}
+
 std::string PaymentPageAddress(const std::string& baseUrl, int playerId, const PurchaseRequestData& requestData,
                                int clientVersion, const std::string& appId) {
     using platform::EscapeUrlValue;
@@ -306,6 +319,8 @@ ZarinPalInAppPurchaseModule::ZarinPalInAppPurchaseModule(IApplicationPauseEvent&
     _purchaseVerification->PurchaseVerificationFailed.Add(*this,
                                                           &ZarinPalInAppPurchaseModule::OnPurchaseVerificationFailed);
     _purchaseVerification->PurchaseVerificationUnknown.Add(*this, [this] { _requestData.reset(); });
+    // Made now, while the run goes on: a module ends also as the application quits, when nothing is made anew.
+    LeftPaymentPage::Instance();
 }
 
 void ZarinPalInAppPurchaseModule::DoInitialize(const std::vector<Product>& products) {
@@ -327,10 +342,14 @@ void ZarinPalInAppPurchaseModule::Purchase(const PurchaseRequestData& requestDat
     RaisePurchaseFailed({requestData.ProductId});
 }
 
-// Ended, the module hears its sources no more, so a return to the game sends nothing. A purchase that still waits for
-// its check may have been paid: the wallet, asked again, shows what the server granted.
+// Ended, the module hears its sources no more, so a return to the game sends no check. A purchase that still waits
+// for it may have been paid, and the wallet, asked at once, shows what the server granted; or it may be paid after,
+// and the wallet is asked again on the return.
 void ZarinPalInAppPurchaseModule::Destroy() {
-    if (std::exchange(_requestData, {}) && _purchaseVerification) _purchaseVerification->AskForTheWallet();
+    if (std::exchange(_requestData, {}) && _purchaseVerification) {
+        _purchaseVerification->AskForTheWallet();
+        LeftPaymentPage::AskOnTheReturn();
+    }
     if (_pauseEvent) _pauseEvent->Paused.Remove(*this);
     _purchaseVerification.reset();
 }

@@ -14,6 +14,7 @@
 #include "core/purchase/in_app_purchase.h"
 #include "core/util/application_events.h"
 #include "core/util/request_object.h"
+#include "core/util/singleton.h"
 #include "engine/per_run.h"
 #include "engine/task.h"
 #include "platform/billing.h"
@@ -180,6 +181,19 @@ private:
 // The payment page's address. The product id and the gateway's app id are escaped, as they come from the server.
 std::string PaymentPageAddress(const std::string& baseUrl, int playerId, const PurchaseRequestData& requestData,
                                int clientVersion, const std::string& appId);
+
+// A payment page that was still open when its module ended, with the shop or the gateway. The player may pay on it
+// afterwards, and no module would then ask: the next return to the game asks for the wallet, which shows what the
+// server granted.
+class LeftPaymentPage final : public Singleton<LeftPaymentPage> {
+public:
+    static void AskOnTheReturn();
+
+private:
+    void OnApplicationPause(bool paused) override;
+
+    bool _waiting = false;
+};
 
 // Pays through the bank gateway: the payment page opens in the browser, and on the return to the game the server's
 // receipts tell how it went.

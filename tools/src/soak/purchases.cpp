@@ -130,7 +130,8 @@ TEST_P(Purchases, EachIsGrantedOnceAndTheWalletEndsAsTheAccount) {
     EXPECT_EQ(PlayerProfileManager::playerProfile->cardPackCode, Account().cardPackCode);
 }
 
-INSTANTIATE_TEST_SUITE_P(, Purchases, testing::ValuesIn(SeedsOf(Scenario::Purchases, {2, 5, 11, 27, 342, 1737, 8887})),
+INSTANTIATE_TEST_SUITE_P(, Purchases,
+                         testing::ValuesIn(SeedsOf(Scenario::Purchases, {2, 5, 11, 27, 342, 1737, 8887, 190947})),
                          testing::PrintToStringParamName());
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Purchases);
 
