@@ -450,14 +450,15 @@ TEST_F(GatewayPurchases, QuittingAfterPayKeepsTheGoodsOnce) {
     EXPECT_EQ(OwnAccount().coin, coins + 12000);
 }
 
-TEST_F(GatewayPurchases, AnEndedGatewayModuleSendsNothingOnTheReturn) {
+// The one question on the return only takes the left page's receipt: nothing is pending to hear it.
+TEST_F(GatewayPurchases, AnEndedGatewayModuleReportsNothingOnTheReturn) {
     Buy("coins_12000");
     game.RunFor(1s);
     auto& state = static_cast<ShopV2StateUpdater&>(ShopV2Main::Instance()->GetState());
     state.AllowPgwFallback(false);
     AnswerPage("pay");
     ComeBack();
-    EXPECT_THAT(Sent("getPurchaseReceiptList"), IsEmpty());
+    EXPECT_EQ(Sent("getPurchaseReceiptList").size(), 1U);
     EXPECT_THAT(heard, IsEmpty());
 }
 
@@ -488,14 +489,36 @@ TEST_F(GatewayPurchases, APagePaidAfterItsModuleEndedShowsInTheWalletOnTheReturn
         AnswerPage("pay");
         ASSERT_GE(OwnAccount().coin, coins + 12000);
         const std::size_t asked = Sent("getPlayerCoin").size();
+        const std::size_t checked = Sent("getPurchaseReceiptList").size();
         ComeBack();
         EXPECT_EQ(Profile().coin, OwnAccount().coin);
         EXPECT_EQ(Profile().endOfSubscription, OwnAccount().endOfSubscription);
         EXPECT_EQ(Sent("getPlayerCoin").size(), asked + 1);
         ComeBack();
         EXPECT_EQ(Sent("getPlayerCoin").size(), asked + 1);
-        EXPECT_THAT(Sent("getPurchaseReceiptList"), IsEmpty());
+        EXPECT_EQ(Sent("getPurchaseReceiptList").size(), checked + 1);
+        EXPECT_THAT(heard, IsEmpty());
     }
+}
+
+// The server keeps a receipt until it is asked for: one left by a page paid after its module ended must not complete
+// a later purchase, which the player cancelled.
+TEST_F(GatewayPurchases, AReceiptLeftByAnEndedModuleCompletesNoLaterPurchase) {
+    Buy("coins_12000");
+    game.RunFor(1s);
+    game.Tap("shop");
+    game.WaitForScene(SceneNames::Shop);
+    Follow();
+    AnswerPage("pay");
+    ComeBack();
+    ASSERT_EQ(Profile().coin, OwnAccount().coin);
+
+    Buy("tickets_20");
+    game.RunFor(1s);
+    AnswerPage("cancel");
+    ComeBack();
+    EXPECT_THAT(heard, ElementsAre("failed:tickets_20"));
+    EXPECT_EQ(Profile().coin, OwnAccount().coin);
 }
 
 // Without the feature's configuration the question cannot be asked, and the store sells as it does on any other

@@ -299,7 +299,15 @@ void LeftPaymentPage::OnApplicationPause(bool paused) {
     const Ref<NetworkManager> network = NetworkManager::Instance();
     if (!network) return;
     _waiting = false;
+    // The server keeps the page's receipt until it is asked for, and the next purchase's check would take it for its
+    // own: it is asked for here, when no purchase is pending to hear the answer. The wallet, asked after it, shows
+    // what the server granted.
+    network->SendRequest(kGetPurchaseReceiptList, {{"clientVersion", ServerConfig::ClientVersion()}});
     network->SendRequest(CmdGetPlayerCoin, {});
+}
+
+void LeftPaymentPage::Forget() {
+    if (const Ref<LeftPaymentPage> page = Persistent<LeftPaymentPage>::Instance()) page->_waiting = false;
 }
 
 std::string PaymentPageAddress(const std::string& baseUrl, int playerId, const PurchaseRequestData& requestData,
@@ -336,7 +344,8 @@ void ZarinPalInAppPurchaseModule::Purchase(const PurchaseRequestData& requestDat
     const std::string address = PaymentPageAddress(Statics->BaseUrl, PlayerProfileManager::playerProfile->playerId,
                                                    requestData, ServerConfig::ClientVersion(), Statics->ZarrinPalAppID);
     // With nothing to open the page there is nothing to pay on, and no return to the game would end the wait.
-    if (Platform().links->Open(address)) return;
+    // The check of this page takes any receipt that an earlier page left.
+    if (Platform().links->Open(address)) return LeftPaymentPage::Forget();
     _requestData.reset();
     ToastHelper::ShowLocalizedToast("toast_cannot_open_link_string_value");
     RaisePurchaseFailed({requestData.ProductId});

@@ -183,11 +183,13 @@ std::string PaymentPageAddress(const std::string& baseUrl, int playerId, const P
                                int clientVersion, const std::string& appId);
 
 // A payment page that was still open when its module ended, with the shop or the gateway. The player may pay on it
-// afterwards, and no module would then ask: the next return to the game asks for the wallet, which shows what the
-// server granted.
+// afterwards, and no module would then ask: the next return to the game takes its receipt and asks for the wallet,
+// which shows what the server granted.
 class LeftPaymentPage final : public Singleton<LeftPaymentPage> {
 public:
     static void AskOnTheReturn();
+    // A later page was opened, whose own check takes the receipt.
+    static void Forget();
 
 private:
     void OnApplicationPause(bool paused) override;
