@@ -290,8 +290,9 @@ void BankPaymentVerification::OnResponseReceived(const ResponseData& response) {
     for (const PurchaseReceipt& receipt : reply.PurchaseReceipts) PurchaseVerificationSucceeded(receipt.ProductId);
 }
 
+// Both find the page made with its module, and make none: a module may end as the application quits.
 void LeftPaymentPage::AskOnTheReturn() {
-    if (const Ref<LeftPaymentPage> page = Instance()) page->_waiting = true;
+    if (const Ref<LeftPaymentPage> page = Persistent<LeftPaymentPage>::Instance()) page->_waiting = true;
 }
 
 void LeftPaymentPage::OnApplicationPause(bool paused) {
